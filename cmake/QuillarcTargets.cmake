@@ -1,0 +1,45 @@
+# Shared helpers for the project's targets: warnings, include roots, tests.
+
+set(QUILLARC_COMMON_SOURCE_ROOT ${CMAKE_SOURCE_DIR}/app/common/src)
+
+# Our own code builds warning-free; generated code is exempt.
+function(quillarc_set_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+endfunction()
+
+# A static library of our own code.
+#   quillarc_add_library(<name> SOURCES <files...> [PUBLIC_DEPS <targets...>] [PRIVATE_DEPS <targets...>])
+function(quillarc_add_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+    qt_add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${QUILLARC_COMMON_SOURCE_ROOT})
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    quillarc_set_warnings(${name})
+endfunction()
+
+# A QtTest executable registered with CTest. Every test runs in a fresh HOME/XDG
+# folder (tests/run-isolated.sh) so no real settings are touched.
+#   quillarc_add_test(<name> SOURCES <files...> LIBS <targets...>
+#                     [LABELS unit|integration|gui] [TIMEOUT <s>] [RENDERING])
+# RENDERING runs the test under Xvfb with the OpenGL scene graph instead of the
+# software one, for tests that check drawn pixels.
+function(quillarc_add_test name)
+    cmake_parse_arguments(ARG "RENDERING" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    if(NOT ARG_LABELS)
+        set(ARG_LABELS unit)
+    endif()
+    qt_add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+    target_compile_definitions(${name} PRIVATE QUILLARC_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    quillarc_set_warnings(${name})
+    set(mode offscreen)
+    if(ARG_RENDERING)
+        set(mode rendering)
+    endif()
+    add_test(NAME ${name}
+             COMMAND ${CMAKE_SOURCE_DIR}/tests/run-isolated.sh ${mode} $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
+endfunction()
