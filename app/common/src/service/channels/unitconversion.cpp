@@ -1,0 +1,140 @@
+#include "service/channels/unitconversion.h"
+
+#include <QtCore/QDebug>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+
+#include <cmath>
+
+namespace {
+
+// Runs a read-only query; on failure logs the driver's error and gives nothing.
+std::optional<QSqlQuery> runQuery(const QSqlDatabase &database, const QString &text)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.prepare(text) || !query.exec()) {
+        qInfo() << query.lastError();
+        return std::nullopt;
+    }
+    return query;
+}
+
+} // namespace
+
+bool UnitConversion::load(const QSqlDatabase &database)
+{
+    return loadUnits(database) && loadUnitConversions(database);
+}
+
+bool UnitConversion::loadUnits(const QSqlDatabase &database)
+{
+    auto query = runQuery(database, QStringLiteral("select id, symbol from units"));
+    if (!query)
+        return false;
+
+    m_units.clear();
+    while (query->next())
+        m_units.insert(query->value(0).toInt(), query->value(1).toString());
+    return true;
+}
+
+bool UnitConversion::loadUnitConversions(const QSqlDatabase &database)
+{
+    auto query = runQuery(database,
+                          QStringLiteral("select from_unit, to_unit, offset_pre_multiply, multiplier, "
+                                         "offset_post_multiply, precision_adjust from unit_conversions_all"));
+    if (!query)
+        return false;
+
+    m_conversionsFrom.clear();
+    m_conversionValues.clear();
+    while (query->next()) {
+        const int from = int(query->value(0).toUInt());
+        const int to = int(query->value(1).toUInt());
+        ConversionValues values;
+        values.offsetPreMultiply = query->value(2).toDouble();
+        values.multiplier = query->value(3).toDouble();
+        values.offsetPostMultiply = query->value(4).toDouble();
+        values.precisionAdjust = query->value(5).toInt();
+
+        // A zero (or missing) factor would turn every value into the offset and
+        // cannot be reversed; such a row is a broken catalogue, not a conversion.
+        if (values.multiplier == 0 || !std::isfinite(values.multiplier)) {
+            qInfo().noquote() << "Refusing unit conversion from" << from << "to" << to << "with multiplier"
+                              << (query->isNull(3) ? QStringLiteral("NULL") : QString::number(values.multiplier));
+            continue;
+        }
+        m_conversionsFrom[from].insert(to);
+        m_conversionValues.insert({from, to}, values);
+    }
+    return true;
+}
+
+QStringList UnitConversion::allUnitSymbols() const
+{
+    return m_units.values();
+}
+
+QString UnitConversion::unitSymbol(int unitId) const
+{
+    return m_units.value(unitId);
+}
+
+int UnitConversion::unitId(const QString &symbol) const
+{
+    for (auto it = m_units.cbegin(); it != m_units.cend(); ++it) {
+        if (it.value() == symbol)
+            return it.key();
+    }
+    return -1;
+}
+
+QSet<int> UnitConversion::conversionsFrom(int unitId) const
+{
+    return m_conversionsFrom.value(unitId);
+}
+
+std::optional<ConversionValues> UnitConversion::conversion(int fromUnitId, int toUnitId) const
+{
+    const auto it = m_conversionValues.constFind({fromUnitId, toUnitId});
+    if (it == m_conversionValues.cend())
+        return std::nullopt;
+    return *it;
+}
+
+std::optional<double> UnitConversion::convert(int fromUnitId, int toUnitId, double value) const
+{
+    const auto values = conversion(fromUnitId, toUnitId);
+    if (!values)
+        return std::nullopt;
+    return applyConversion(*values, value);
+}
+
+int UnitConversion::precisionAdjust(int fromUnitId, int toUnitId) const
+{
+    const auto values = conversion(fromUnitId, toUnitId);
+    return values ? values->precisionAdjust : 0;
+}
+
+void UnitConversion::unitConversionDebugDump() const
+{
+    qInfo() << "Unit Conversion Info";
+
+    qInfo() << "\nAll Units";
+    for (auto it = m_units.cbegin(); it != m_units.cend(); ++it)
+        qInfo() << "   " << it.key() << it.value();
+
+    qInfo() << "\nAll Available Conversion";
+    for (auto it = m_conversionsFrom.cbegin(); it != m_conversionsFrom.cend(); ++it)
+        qInfo() << "   " << it.key() << " -> " << it.value();
+
+    qInfo() << "\nConversion Factors";
+    for (auto it = m_conversionValues.cbegin(); it != m_conversionValues.cend(); ++it) {
+        const ConversionValues &values = it.value();
+        qInfo() << "   " << it.key() << values.multiplier << values.offsetPreMultiply
+                << values.offsetPostMultiply << values.precisionAdjust;
+    }
+}
