@@ -1,0 +1,206 @@
+#include "presenter/channels/bossmodelfilter.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// A negative delay would leave the timer unable to start, so the list would
+// never follow the typed text again.
+int timerIntervalFor(int filterDelayMs)
+{
+    return std::max(0, filterDelayMs);
+}
+
+// Compare-store-notify for the properties QML writes.
+template<typename Owner, typename T>
+bool setAndNotify(Owner *owner, T &stored, T value, void (Owner::*changed)(T))
+{
+    if (stored == value)
+        return false;
+    stored = std::move(value);
+    emit(owner->*changed)(stored);
+    return true;
+}
+
+} // namespace
+
+BossModelFilter::BossModelFilter(QObject *parent)
+    : QSortFilterProxyModel(parent)
+    , m_filterTimer(new QTimer(this))
+{
+    m_filterTimer->setSingleShot(true);
+    m_filterTimer->setInterval(timerIntervalFor(m_filterDelayMs));
+
+    connect(this, &BossModelFilter::patternChanged, this, &BossModelFilter::onPatternChanged);
+    connect(m_filterTimer, &QTimer::timeout, this, &BossModelFilter::invalidate);
+    connect(this, &BossModelFilter::removedIdsChanged, this, &BossModelFilter::invalidateFilter);
+    const auto resolveThenRefilter = [this](void (BossModelFilter::*resolve)()) {
+        return [this, resolve] {
+            (this->*resolve)();
+            invalidateFilter();
+        };
+    };
+    connect(this, &BossModelFilter::idRoleNameChanged, this, resolveThenRefilter(&BossModelFilter::resolveIdRole));
+    connect(this, &BossModelFilter::filterTextRoleNameChanged, this,
+            resolveThenRefilter(&BossModelFilter::resolveFilterTextRole));
+    connect(this, &BossModelFilter::ignoreEmptyRoleNameChanged, this,
+            resolveThenRefilter(&BossModelFilter::resolveIgnoreEmptyRole));
+    connect(this, &QAbstractProxyModel::sourceModelChanged, this,
+            resolveThenRefilter(&BossModelFilter::resolveRoles));
+    connect(this, &BossModelFilter::filterDelayMsChanged, this,
+            [this](int filterDelayMs) { m_filterTimer->setInterval(timerIntervalFor(filterDelayMs)); });
+}
+
+void BossModelFilter::classBegin()
+{
+}
+
+void BossModelFilter::componentComplete()
+{
+    if (!sourceModel())
+        return;
+    resolveRoles();
+    invalidateFilter();
+}
+
+bool BossModelFilter::set_idRoleName(QString idRoleName)
+{
+    return setAndNotify(this, m_idRoleName, std::move(idRoleName), &BossModelFilter::idRoleNameChanged);
+}
+
+bool BossModelFilter::set_filterTextRoleName(QString filterTextRoleName)
+{
+    return setAndNotify(this, m_filterTextRoleName, std::move(filterTextRoleName),
+                        &BossModelFilter::filterTextRoleNameChanged);
+}
+
+bool BossModelFilter::set_ignoreEmptyRoleName(QString ignoreEmptyRoleName)
+{
+    return setAndNotify(this, m_ignoreEmptyRoleName, std::move(ignoreEmptyRoleName),
+                        &BossModelFilter::ignoreEmptyRoleNameChanged);
+}
+
+bool BossModelFilter::set_removedIds(QList<int> removedIds)
+{
+    return setAndNotify(this, m_removedIds, std::move(removedIds), &BossModelFilter::removedIdsChanged);
+}
+
+bool BossModelFilter::set_pattern(QString pattern)
+{
+    if (pattern == m_pattern)
+        return false;
+    m_matcher = WordPrefixMatcher(pattern);
+    return setAndNotify(this, m_pattern, std::move(pattern), &BossModelFilter::patternChanged);
+}
+
+bool BossModelFilter::set_filterDelayMs(int filterDelayMs)
+{
+    return setAndNotify(this, m_filterDelayMs, filterDelayMs, &BossModelFilter::filterDelayMsChanged);
+}
+
+int BossModelFilter::roleNameToRole(const QByteArray &roleName) const
+{
+    if (!sourceModel())
+        return NoRole;
+    return sourceModel()->roleNames().key(roleName, NoRole);
+}
+
+int BossModelFilter::filteredRowToSourceRow(int row) const
+{
+    if (!sourceModel())
+        return -1;
+    return mapToSource(index(row, 0)).row();
+}
+
+int BossModelFilter::sourceRowToFilteredRow(int sourceRow) const
+{
+    if (!sourceModel())
+        return sourceRow;
+    return mapFromSource(sourceModel()->index(sourceRow, 0)).row();
+}
+
+int BossModelFilter::indexOfValue(const QVariant &value, int role) const
+{
+    const QAbstractItemModel *source = sourceModel();
+    if (!source)
+        return -1;
+    const int rows = source->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (source->index(row, 0).data(role) == value)
+            return row;
+    }
+    return -1;
+}
+
+bool BossModelFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    if (m_pattern.isEmpty())
+        return true;
+
+    const QModelIndex sourceIndex = sourceModel()->index(sourceRow, 0, sourceParent);
+    if (m_idRole != NoRole && m_removedIds.contains(sourceIndex.data(m_idRole).toInt()))
+        return false;
+    if (m_ignoreEmptyRole != NoRole && sourceIndex.data(m_ignoreEmptyRole).toString().isEmpty())
+        return false;
+
+    const QString text = sourceIndex.data(m_filterTextRole).toString();
+    return !text.isEmpty() && m_matcher.matches(text);
+}
+
+bool BossModelFilter::lessThan(const QModelIndex &sourceLeft, const QModelIndex &sourceRight) const
+{
+    if (m_pattern.isEmpty())
+        return sourceLeft.row() < sourceRight.row();
+
+    const QString leftText = sourceLeft.data(m_filterTextRole).toString();
+    const QString rightText = sourceRight.data(m_filterTextRole).toString();
+    const bool leftStarts = leftText.startsWith(m_pattern, Qt::CaseInsensitive);
+    const bool rightStarts = rightText.startsWith(m_pattern, Qt::CaseInsensitive);
+    if (leftStarts && rightStarts)
+        return leftText.size() < rightText.size();
+    if (leftStarts != rightStarts)
+        return leftStarts;
+    return sourceLeft.row() < sourceRight.row();
+}
+
+int BossModelFilter::resolveRole(const QString &roleName, int fallback) const
+{
+    return roleNames().key(roleName.toLatin1(), fallback);
+}
+
+void BossModelFilter::resolveIdRole()
+{
+    m_idRole = resolveRole(m_idRoleName, NoRole);
+}
+
+void BossModelFilter::resolveFilterTextRole()
+{
+    m_filterTextRole = resolveRole(m_filterTextRoleName, Qt::DisplayRole);
+}
+
+void BossModelFilter::resolveIgnoreEmptyRole()
+{
+    m_ignoreEmptyRole = resolveRole(m_ignoreEmptyRoleName, NoRole);
+}
+
+// QML may assign the role names before the source model; resolving all of them
+// again once the source is known keeps the result independent of that order.
+void BossModelFilter::resolveRoles()
+{
+    resolveFilterTextRole();
+    resolveIdRole();
+    resolveIgnoreEmptyRole();
+}
+
+void BossModelFilter::onPatternChanged()
+{
+    m_filterTimer->start();
+    if (m_pattern.isEmpty()) {
+        sort(-1, Qt::AscendingOrder);
+    } else {
+        resolveFilterTextRole();
+        sort(0, Qt::AscendingOrder);
+    }
+}

@@ -1,0 +1,312 @@
+#include "presenter/channels/bossmodelfilter.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+
+namespace {
+
+enum Role { NameRole = Qt::UserRole + 1, IdRole, ValueRole };
+
+struct Row
+{
+    int id;
+    QString name;
+    QString value = QStringLiteral("v");
+};
+
+QStandardItem *itemFor(const Row &row)
+{
+    auto *item = new QStandardItem;
+    item->setData(row.id, IdRole);
+    item->setData(row.name, NameRole);
+    item->setData(row.value, ValueRole);
+    item->setData(QStringLiteral("display %1").arg(row.id), Qt::DisplayRole);
+    return item;
+}
+
+std::unique_ptr<QStandardItemModel> sourceWith(const QList<Row> &rows)
+{
+    auto model = std::make_unique<QStandardItemModel>();
+    model->setItemRoleNames({{Qt::DisplayRole, "display"}, {NameRole, "name"}, {IdRole, "id"}, {ValueRole, "value"}});
+    for (const Row &row : rows)
+        model->appendRow(itemFor(row));
+    return model;
+}
+
+QStringList namesShown(const BossModelFilter &filter)
+{
+    QStringList names;
+    for (int row = 0; row < filter.rowCount(); ++row)
+        names << filter.index(row, 0).data(NameRole).toString();
+    return names;
+}
+
+// A filter over `source` that re-filters as soon as events are processed.
+void configure(BossModelFilter &filter, QStandardItemModel *source)
+{
+    filter.set_filterDelayMs(0);
+    filter.setSourceModel(source);
+    filter.set_filterTextRoleName(QStringLiteral("name"));
+    filter.set_idRoleName(QStringLiteral("id"));
+}
+
+void typePattern(BossModelFilter &filter, const QString &pattern)
+{
+    filter.set_pattern(pattern);
+    QTest::qWait(5);
+}
+
+const QList<Row> dashboardRows = {
+    {1, QStringLiteral("Engine Speed")},
+    {2, QStringLiteral("Speed Limit")},
+    {3, QStringLiteral("Oil Pressure")},
+    {4, QStringLiteral("Speed")},
+    {5, QStringLiteral("Front Engine Speed")},
+    {6, QStringLiteral("Speed Trap")},
+};
+
+} // namespace
+
+class TestBossModelFilter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void matchesTypedWordsAsPrefixes_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shown");
+
+        QTest::newRow("consecutive prefixes") << "eng sp" << "Engine Speed" << true;
+        QTest::newRow("consecutive prefixes later in text") << "eng sp" << "Front Engine Speed" << true;
+        QTest::newRow("words in other order") << "eng sp" << "Speed Engine" << false;
+        QTest::newRow("words not consecutive") << "eng sp" << "Engine Oil Speed" << false;
+        QTest::newRow("case ignored") << "ENG" << "engine speed" << true;
+        QTest::newRow("inside a word") << "gine" << "Engine" << false;
+        QTest::newRow("several spaces count as one") << "  eng    sp " << "Engine   Speed" << true;
+        QTest::newRow("pattern longer than text") << "eng sp oil" << "Engine Speed" << false;
+        QTest::newRow("whole word") << "speed" << "Engine Speed" << true;
+        QTest::newRow("pattern word longer than text word") << "speeds" << "Engine Speed" << false;
+        QTest::newRow("spaces only, text has words") << "   " << "Engine" << true;
+        QTest::newRow("spaces only, text is blanks") << "   " << "   " << false;
+        QTest::newRow("empty text") << "e" << "" << false;
+        QTest::newRow("blank text") << "e" << "    " << false;
+        QTest::newRow("tab is not a separator") << "sp" << "Engine\tSpeed" << false;
+        QTest::newRow("non-ASCII case folding") << "ÖL" << "Motor Öltemperatur" << true;
+    }
+
+    void matchesTypedWordsAsPrefixes()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, text);
+        QFETCH(bool, shown);
+
+        auto source = sourceWith({{1, text}});
+        BossModelFilter filter;
+        configure(filter, source.get());
+        typePattern(filter, pattern);
+
+        QCOMPARE(filter.rowCount(), shown ? 1 : 0);
+    }
+
+    void ordersRowsThatStartWithThePatternFirstShortestFirst()
+    {
+        auto source = sourceWith(dashboardRows);
+        BossModelFilter filter;
+        configure(filter, source.get());
+
+        typePattern(filter, QStringLiteral("speed"));
+        QCOMPARE(namesShown(filter), (QStringList{"Speed", "Speed Trap", "Speed Limit", "Engine Speed",
+                                                  "Front Engine Speed"}));
+
+        // The whole pattern, spaces included, decides which rows come first.
+        typePattern(filter, QStringLiteral("speed l"));
+        QCOMPARE(namesShown(filter), (QStringList{"Speed Limit"}));
+        typePattern(filter, QStringLiteral("eng spe"));
+        QCOMPARE(namesShown(filter), (QStringList{"Engine Speed", "Front Engine Speed"}));
+    }
+
+    void emptyPatternShowsEveryRowInSourceOrder()
+    {
+        auto source = sourceWith({{1, "Speed Limit"}, {2, "Speed", ""}, {3, ""}, {4, "Speed Trap"}});
+        BossModelFilter filter;
+        configure(filter, source.get());
+        filter.set_ignoreEmptyRoleName(QStringLiteral("value"));
+        filter.set_removedIds({4});
+
+        QCOMPARE(namesShown(filter), (QStringList{"Speed Limit", "Speed", "", "Speed Trap"}));
+
+        typePattern(filter, QStringLiteral("sp"));
+        QCOMPARE(namesShown(filter), (QStringList{"Speed Limit"}));
+
+        typePattern(filter, QString());
+        QCOMPARE(namesShown(filter), (QStringList{"Speed Limit", "Speed", "", "Speed Trap"}));
+    }
+
+    void removedIdsAndEmptyValuesHideRowsWhilePatternIsSet()
+    {
+        auto source = sourceWith({{1, "Speed"}, {2, "Speed Limit", ""}, {3, "Speed Trap"}});
+        BossModelFilter filter;
+        configure(filter, source.get());
+        typePattern(filter, QStringLiteral("sp"));
+        QCOMPARE(filter.rowCount(), 3);
+
+        filter.set_removedIds({3});
+        QCOMPARE(namesShown(filter), (QStringList{"Speed", "Speed Limit"}));
+
+        filter.set_ignoreEmptyRoleName(QStringLiteral("value"));
+        QCOMPARE(namesShown(filter), (QStringList{"Speed"}));
+
+        filter.set_ignoreEmptyRoleName(QStringLiteral("no such role"));
+        filter.set_idRoleName(QStringLiteral("no such role"));
+        QCOMPARE(filter.rowCount(), 3);
+    }
+
+    void roleNamesGivenBeforeTheSourceTakeEffect()
+    {
+        auto source = sourceWith({{1, "Speed"}, {2, "Speed Limit", ""}, {3, "Speed Trap"}});
+        BossModelFilter filter;
+        filter.set_filterDelayMs(0);
+        filter.set_filterTextRoleName(QStringLiteral("name"));
+        filter.set_idRoleName(QStringLiteral("id"));
+        filter.set_ignoreEmptyRoleName(QStringLiteral("value"));
+        filter.set_removedIds({3});
+        filter.setSourceModel(source.get());
+        filter.componentComplete();
+        typePattern(filter, QStringLiteral("speed"));
+
+        QCOMPARE(namesShown(filter), (QStringList{"Speed"}));
+    }
+
+    void unknownTextRoleFiltersOnDisplayText()
+    {
+        auto source = sourceWith({{1, "Speed"}, {2, "Speed Limit"}});
+        BossModelFilter filter;
+        configure(filter, source.get());
+        filter.set_filterTextRoleName(QStringLiteral("no such role"));
+        typePattern(filter, QStringLiteral("display 2"));
+
+        QCOMPARE(namesShown(filter), (QStringList{"Speed Limit"}));
+    }
+
+    void refiltersOnceAfterTypingPauses()
+    {
+        auto source = sourceWith({{1, "alpha"}, {2, "abacus"}, {3, "beta"}});
+        BossModelFilter filter;
+        configure(filter, source.get());
+        typePattern(filter, QStringLiteral("b"));
+        QCOMPARE(namesShown(filter), (QStringList{"beta"}));
+
+        filter.set_filterDelayMs(50);
+        QSignalSpy layoutChanges(&filter, &QAbstractItemModel::layoutChanged);
+        filter.set_pattern(QStringLiteral("a"));
+        filter.set_pattern(QStringLiteral("ab"));
+        filter.set_pattern(QStringLiteral("a"));
+        QCOMPARE(namesShown(filter), (QStringList{"beta"}));
+
+        QTRY_COMPARE_WITH_TIMEOUT(layoutChanges.count(), 1, 2000);
+        QCOMPARE(namesShown(filter), (QStringList{"alpha", "abacus"}));
+        QTest::qWait(100);
+        QCOMPARE(layoutChanges.count(), 1);
+    }
+
+    void negativeDelayStillRefilters()
+    {
+        auto source = sourceWith({{1, "alpha"}, {2, "beta"}});
+        BossModelFilter filter;
+        configure(filter, source.get());
+        filter.set_filterDelayMs(-5);
+        QCOMPARE(filter.filterDelayMs(), -5);
+
+        filter.set_pattern(QStringLiteral("be"));
+        QTRY_COMPARE_WITH_TIMEOUT(filter.rowCount(), 1, 2000);
+    }
+
+    void settersReportAndAnnounceOnlyChanges()
+    {
+        auto source = sourceWith(dashboardRows);
+        BossModelFilter filter;
+        configure(filter, source.get());
+        typePattern(filter, QStringLiteral("speed"));
+        QVERIFY(filter.set_removedIds({1, 2}));
+
+        QSignalSpy removedIdsChanges(&filter, &BossModelFilter::removedIdsChanged);
+        QSignalSpy rowRemovals(&filter, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy layoutChanges(&filter, &QAbstractItemModel::layoutChanged);
+        QList<int> sameIds;
+        sameIds << 1 << 2;
+        QVERIFY(!filter.set_removedIds(sameIds));
+        QVERIFY(!filter.set_pattern(QStringLiteral("SPEED").toLower()));
+        QVERIFY(!filter.set_filterDelayMs(0));
+        QCOMPARE(removedIdsChanges.count(), 0);
+        QCOMPARE(rowRemovals.count(), 0);
+        QCOMPARE(layoutChanges.count(), 0);
+
+        QSignalSpy patternChanges(&filter, &BossModelFilter::patternChanged);
+        QVERIFY(filter.set_removedIds({2, 1}));
+        QVERIFY(filter.set_pattern(QStringLiteral("oil")));
+        QCOMPARE(removedIdsChanges.count(), 1);
+        QCOMPARE(removedIdsChanges.first().first().value<QList<int>>(), (QList<int>{2, 1}));
+        QCOMPARE(patternChanges.first().first().toString(), QStringLiteral("oil"));
+    }
+
+    void rowHelpersMapBetweenFilteredAndSourceRows()
+    {
+        auto source = sourceWith(dashboardRows);
+        BossModelFilter filter;
+        configure(filter, source.get());
+        typePattern(filter, QStringLiteral("speed"));
+
+        QCOMPARE(filter.roleNameToRole("name"), int(NameRole));
+        QCOMPARE(filter.roleNameToRole("no such role"), -1);
+        QCOMPARE(filter.filteredRowToSourceRow(0), 3);
+        QCOMPARE(filter.filteredRowToSourceRow(5), -1);
+        QCOMPARE(filter.sourceRowToFilteredRow(3), 0);
+        QCOMPARE(filter.sourceRowToFilteredRow(2), -1); // Oil Pressure is filtered out
+        QCOMPARE(filter.sourceRowToFilteredRow(17), -1);
+        QCOMPARE(filter.indexOfValue(3, IdRole), 2); // found although filtered out
+        QCOMPARE(filter.indexOfValue(QStringLiteral("Speed"), NameRole), 3);
+        QCOMPARE(filter.indexOfValue(99, IdRole), -1);
+    }
+
+    void rowHelpersWithoutSource()
+    {
+        BossModelFilter filter;
+        QCOMPARE(filter.roleNameToRole("display"), -1);
+        QCOMPARE(filter.filteredRowToSourceRow(2), -1);
+        QCOMPARE(filter.sourceRowToFilteredRow(2), 2);
+        QCOMPARE(filter.indexOfValue(1, IdRole), -1);
+        filter.componentComplete();
+        QVERIFY(filter.set_pattern(QStringLiteral("x")));
+        QCOMPARE(filter.rowCount(), 0);
+    }
+
+    void keepsModelContractWhileSourceAndPatternChange()
+    {
+        auto source = sourceWith(dashboardRows);
+        BossModelFilter filter;
+        QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        configure(filter, source.get());
+
+        typePattern(filter, QStringLiteral("sp"));
+        source->appendRow(itemFor({7, QStringLiteral("Spark Advance")}));
+        source->insertRow(0, itemFor({8, QStringLiteral("Sp")}));
+        source->item(2)->setData(QStringLiteral("Pit Speed"), NameRole);
+        source->removeRows(1, 2);
+        filter.set_removedIds({4, 8});
+        filter.set_pattern(QStringLiteral("s"));
+        source->clear();
+        QTest::qWait(5);
+        source->appendRow(itemFor({9, QStringLiteral("Speed")}));
+        typePattern(filter, QString());
+        filter.setSourceModel(nullptr);
+
+        QCOMPARE(filter.rowCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBossModelFilter)
+#include "tst_bossmodelfilter.moc"
