@@ -1,0 +1,153 @@
+#include "service/channels/enumparser.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Texts typed into the catalogue use line breaks (also as the two characters
+// backslash-n), tabs and commas where a blank is meant.
+QString withSeparatorsAsBlanks(QString text)
+{
+    text.replace(QLatin1String("\\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    text.replace(QLatin1Char(','), QLatin1Char(' '));
+    return text;
+}
+
+// A JSON "value" that is a whole number in the range of the entry's field, else -1.
+int wholeNumberOrMinusOne(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return -1;
+    const double number = value.toDouble();
+    if (std::floor(number) != number || number < std::numeric_limits<int>::min()
+        || number > std::numeric_limits<int>::max()) {
+        return -1;
+    }
+    return int(number);
+}
+
+// Values are written as unsigned decimal numbers, like the key-value reader expects them.
+quint32 writtenValue(const EnumEntry &entry)
+{
+    return quint32(entry.value);
+}
+
+} // namespace
+
+namespace EnumParser {
+
+EnumEntries parse(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    if (isJsonFormat(text))
+        return parseJson(text);
+    if (isKeyValueFormat(text))
+        return parseKeyValue(text);
+    qWarning() << "EnumParser: Unable to detect format for enum text:" << text;
+    return {};
+}
+
+QMap<int, QString> parseToMap(const QString &text)
+{
+    QMap<int, QString> names;
+    for (const EnumEntry &entry : parse(text))
+        names.insert(entry.value, entry.name);
+    return names;
+}
+
+bool isJsonFormat(const QString &text)
+{
+    if (!text.trimmed().startsWith(QLatin1Char('[')))
+        return false;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    return error.error == QJsonParseError::NoError && document.isArray();
+}
+
+bool isKeyValueFormat(const QString &text)
+{
+    static const QRegularExpression pairs(
+        QStringLiteral("^\\d+\\s*=\\s*[^;=]+(?:;\\s*\\d+\\s*=\\s*[^;=]+)*\\s*;?\\s*$"));
+    return pairs.match(withSeparatorsAsBlanks(text).simplified()).hasMatch();
+}
+
+EnumEntries parseJson(const QString &text)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (!document.isArray()) {
+        qWarning() << "EnumParser: JSON enum is not an array";
+        return {};
+    }
+
+    EnumEntries entries;
+    for (const QJsonValue &element : document.array()) {
+        if (!element.isObject())
+            continue;
+        const QJsonObject object = element.toObject();
+        const int value = wholeNumberOrMinusOne(object.value(QLatin1String("value")));
+        const QString name = object.value(QLatin1String("name")).toString();
+        if (value < 0 || name.isEmpty())
+            continue;
+        entries.emplace_back(value, name, object.value(QLatin1String("description")).toString(),
+                             object.value(QLatin1String("shortName")).toString());
+    }
+    return entries;
+}
+
+EnumEntries parseKeyValue(const QString &text)
+{
+    EnumEntries entries;
+    const QStringList pieces = withSeparatorsAsBlanks(text).split(QLatin1Char(';'));
+    for (const QString &untrimmed : pieces) {
+        const QString piece = untrimmed.trimmed();
+        if (piece.isEmpty())
+            continue;
+        const QStringList parts = piece.split(QLatin1Char('='));
+        if (parts.size() != 2)
+            continue;
+        bool isNumber = false;
+        const uint value = parts.at(0).trimmed().toUInt(&isNumber, 10);
+        // A number beyond the entry's range would come back negative; such a
+        // pair is as unreadable as one without a number.
+        if (!isNumber || value > uint(std::numeric_limits<int>::max()))
+            continue;
+        entries.emplace_back(int(value), parts.at(1).trimmed());
+    }
+    return entries;
+}
+
+QString toJson(const EnumEntries &entries)
+{
+    QJsonArray array;
+    for (const EnumEntry &entry : entries) {
+        QJsonObject object{{QLatin1String("value"), qint64(writtenValue(entry))},
+                           {QLatin1String("name"), entry.name}};
+        if (!entry.shortName.isEmpty())
+            object.insert(QLatin1String("shortName"), entry.shortName);
+        if (!entry.description.isEmpty())
+            object.insert(QLatin1String("description"), entry.description);
+        array.append(object);
+    }
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+QString toKeyValueText(const EnumEntries &entries)
+{
+    QStringList pieces;
+    pieces.reserve(qsizetype(entries.size()));
+    for (const EnumEntry &entry : entries)
+        pieces.append(QStringLiteral("%1=%2").arg(QString::number(writtenValue(entry)), entry.name));
+    return pieces.join(QLatin1Char(';'));
+}
+
+} // namespace EnumParser
