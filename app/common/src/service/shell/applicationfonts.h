@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QtCore/QStringList>
+
+// The fonts compiled into the program and the application-wide font defaults built on them.
+namespace ApplicationFonts {
+
+// The font resources, in the order they are added to the font database.
+QStringList resourcePaths();
+
+// Adds every font resource (one that does not load is skipped), lets "Inconsolata" stand
+// in for "monospace" and makes 13-pixel "Inter" the application font. Needs the
+// application object and the registered font resources.
+void install();
+
+} // namespace ApplicationFonts
