@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QtCore/QString>
+
+// The catalogue's database connection: Qt's default connection on the catalogue
+// file, with the preference database attached as schema "prefs" and its tables
+// in place. GUI thread only.
+namespace CatalogueConnection {
+
+// Opens (or reopens) the connection; false, with the reason logged, when the
+// catalogue file is missing or cannot be opened, or the preferences cannot be
+// attached or prepared.
+bool open(const QString &cataloguePath, const QString &preferencesPath);
+
+// Closes the connection so its files can be replaced.
+void close();
+
+bool isOpen();
+
+} // namespace CatalogueConnection

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "service/catalogue/channelrecord.h"
+#include "service/catalogue/enumerationtable.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <optional>
+
+// Reads the fixed enumerations and channels from the open catalogue connection,
+// with the user's preferences joined in from schema "prefs".
+class CatalogueReader
+{
+public:
+    // `tablePrefix` names the catalogue's views; `language` picks the rows of a
+    // translated catalogue.
+    CatalogueReader(QString tablePrefix, QString language);
+
+    // The catalogue's own enumerations, or nothing when it has none or they
+    // cannot be read.
+    std::optional<EnumerationTable> readEnumerations() const;
+
+    // Every channel and event, after the "NO CHANNEL" placeholder in row 0; an
+    // empty list when the catalogue cannot be queried.
+    QList<ChannelRecord> readChannels() const;
+
+private:
+    struct Columns
+    {
+        bool accessLevel = false;
+        bool lowpassFrequency = false;
+        bool neverStale = false;
+    };
+
+    std::optional<bool> isTranslated() const;
+    std::optional<Columns> probeColumns() const;
+    QString channelQuery(bool translated, const Columns &columns) const;
+
+    QString m_tablePrefix;
+    QString m_language;
+};

@@ -1,0 +1,587 @@
+#include "service/catalogue/channelmanager.h"
+
+#include "messages.pb.h"
+#include "service/catalogue/catalogueconnection.h"
+#include "service/catalogue/cataloguereader.h"
+#include "service/catalogue/databasefile.h"
+#include "service/catalogue/userchannels.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QStringListModel>
+#include <QtQml/QQmlContext>
+#include <QtQml/QQmlEngine>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQueryModel>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+const QString loadFailedMessage = QStringLiteral(
+    "Unable to load channels. Please try writing to a device, reading back and then saving.");
+
+} // namespace
+
+ChannelManager::ChannelManager(const QString &tablePrefix, const QString &locale, QObject *parent)
+    : ChannelManagerCommon(parent)
+    , m_allUnits(new QStringListModel(this))
+    , m_queryResult(new QSqlQueryModel(this))
+    , m_tablePrefix(tablePrefix)
+    , m_preferences(tablePrefix)
+    , m_language(supportedLanguage(locale))
+{
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    m_cataloguePath = dataFolder + QStringLiteral("/device/channels.db");
+    m_preferencesPath = dataFolder + QStringLiteral("/channels-prefs.db");
+    QDir().mkpath(dataFolder + QStringLiteral("/device"));
+}
+
+ChannelManager::~ChannelManager()
+{
+    m_queryResult->clear();
+    CatalogueConnection::close();
+}
+
+QString ChannelManager::supportedLanguage(const QString &locale)
+{
+    static const std::array languages{QStringLiteral("en"), QStringLiteral("ja"), QStringLiteral("es"),
+                                      QStringLiteral("zh"), QStringLiteral("fr"), QStringLiteral("de")};
+    const auto found = std::find_if(languages.cbegin(), languages.cend(),
+                                    [&](const QString &code) { return locale.contains(code); });
+    return found == languages.cend() ? languages.front() : *found;
+}
+
+void ChannelManager::setLanguage(const QString &locale)
+{
+    const QString language = supportedLanguage(locale);
+    if (language == m_language)
+        return;
+    m_language = language;
+    loadFixedChannelsFromDatabaseFile();
+}
+
+const QList<ChannelRecord> &ChannelManager::records(ChannelList list) const
+{
+    return (list == ChannelList::Fixed ? m_fixedChannels : m_userChannels).records();
+}
+
+const EnumerationTable &ChannelManager::enumerations(ChannelList list) const
+{
+    return list == ChannelList::Fixed ? m_fixedEnumerations : m_userEnumerations;
+}
+
+// --- Loading ---------------------------------------------------------------
+
+void ChannelManager::setChannelsDatabaseFilePath(const QString &filePath)
+{
+    m_cataloguePath = filePath;
+}
+
+void ChannelManager::setPreferencesDatabaseFilePath(const QString &filePath)
+{
+    m_preferencesPath = filePath;
+}
+
+void ChannelManager::loadFixedChannelsFromDatabaseFile()
+{
+    setReady(false);
+    if (!CatalogueConnection::open(m_cataloguePath, m_preferencesPath)) {
+        qInfo() << "Failed to setup database";
+        emit userErrorMessage(loadFailedMessage);
+        return;
+    }
+    m_unitConversion.load(QSqlDatabase::database());
+    m_allUnits->setStringList(m_unitConversion.allUnitSymbols());
+
+    const CatalogueReader reader(m_tablePrefix, m_language);
+    std::optional<EnumerationTable> enumerations = reader.readEnumerations();
+    if (enumerations)
+        replaceEnumerations(ChannelList::Fixed, std::move(*enumerations));
+    else
+        m_fixedEnumerations.clear(); // the list keeps showing the last enumerations read
+
+    QList<ChannelRecord> records = reader.readChannels();
+    for (ChannelRecord &record : records)
+        record.applyUnitsOverride(m_unitConversion);
+    replaceChannels(ChannelList::Fixed, std::move(records));
+
+    reloadExportedChannels();
+    emit channelPropertiesChanged();
+    setReady(true);
+}
+
+void ChannelManager::loadFixedChannelsFromDatabaseData(const QByteArray &fileData)
+{
+    qInfo() << "Loading fixed channels from database";
+    replaceDatabaseAndReload(m_cataloguePath, fileData);
+}
+
+void ChannelManager::loadPreferencesFromDatabaseData(const QByteArray &fileData)
+{
+    replaceDatabaseAndReload(m_preferencesPath, fileData);
+}
+
+void ChannelManager::setPreferencesDatabaseFromBytes(const QByteArray &data)
+{
+    loadPreferencesFromDatabaseData(data);
+}
+
+void ChannelManager::replaceDatabaseAndReload(const QString &path, const QByteArray &data)
+{
+    // Replacing a good database with bytes that cannot be one would lose the
+    // user's data and leave every later load failing.
+    if (!DatabaseFile::isDatabaseImage(data)) {
+        qInfo() << "Refused to replace" << path << "with data that is not an SQLite database";
+        emit userErrorMessage(QStringLiteral("The file is not a channel database."));
+        return;
+    }
+    setReady(false);
+    m_queryResult->clear();
+    CatalogueConnection::close();
+    const QString error = DatabaseFile::replace(path, data);
+    if (!error.isEmpty()) {
+        qInfo() << "Failed to replace" << path << error;
+        emit userErrorMessage(QStringLiteral("Unable to save %1: %2").arg(path, error));
+    }
+    loadFixedChannelsFromDatabaseFile();
+}
+
+QByteArray ChannelManager::getPreferencesDatabaseAsBytes() const
+{
+    return DatabaseFile::read(m_preferencesPath).value_or(QByteArray());
+}
+
+void ChannelManager::readPreferencesFromFile(const QUrl &filepath)
+{
+    if (const std::optional<QByteArray> data = DatabaseFile::read(filepath.toLocalFile()))
+        loadPreferencesFromDatabaseData(*data);
+}
+
+void ChannelManager::writePreferencesToFile(const QUrl &filepath)
+{
+    const std::optional<QByteArray> data = DatabaseFile::read(m_preferencesPath);
+    if (!data)
+        return;
+    const QString error = DatabaseFile::replace(filepath.toLocalFile(), *data);
+    if (!error.isEmpty())
+        qInfo() << "Failed to write preferences to" << filepath << error;
+}
+
+void ChannelManager::setReady(bool ready)
+{
+    if (m_ready == ready)
+        return;
+    m_ready = ready;
+    emit readyChanged(ready);
+}
+
+void ChannelManager::replaceChannels(ChannelList list, QList<ChannelRecord> records)
+{
+    emit channelListAboutToBeReplaced(list);
+    (list == ChannelList::Fixed ? m_fixedChannels : m_userChannels).replace(std::move(records));
+    emit channelListReplaced(list);
+}
+
+void ChannelManager::replaceEnumerations(ChannelList list, EnumerationTable enumerations)
+{
+    (list == ChannelList::Fixed ? m_fixedEnumerations : m_userEnumerations) = std::move(enumerations);
+    emit enumerationsReplaced(list);
+}
+
+void ChannelManager::reloadExportedChannels()
+{
+    if (std::optional<QSet<VardixId::Raw>> exported = m_preferences.exportedChannels())
+        m_exportedChannels = std::move(*exported);
+}
+
+// --- User channels ---------------------------------------------------------
+
+void ChannelManager::setUserChannelsFromProtobuf(const std::shared_ptr<api::Channels> &channels)
+{
+    QList<ChannelRecord> records = channels ? UserChannels::records(*channels) : QList<ChannelRecord>();
+    for (ChannelRecord &record : records)
+        record.applyUnitsOverride(m_unitConversion);
+    const qsizetype count = records.size();
+    replaceChannels(ChannelList::User, std::move(records));
+    qInfo() << "Loaded" << count << "user channels.";
+    emit channelPropertiesChanged();
+}
+
+void ChannelManager::setUserEnumsFromProtobuf(const std::shared_ptr<api::UserEnums> &userEnums)
+{
+    if (!userEnums) {
+        qInfo() << "User enums is null";
+        replaceEnumerations(ChannelList::User, {});
+        return;
+    }
+    EnumerationTable enumerations = UserChannels::enumerations(*userEnums);
+    qInfo() << "Loaded" << enumerations.size() << "user enums from protobuf";
+    replaceEnumerations(ChannelList::User, std::move(enumerations));
+}
+
+void ChannelManager::setEnumAssociations(const std::shared_ptr<const api::EnumAssociations> &associations)
+{
+    m_enumAssociations.clear();
+    if (!associations) {
+        qInfo() << "No enum associations to load";
+        return;
+    }
+    m_enumAssociations = UserChannels::associations(*associations);
+    qInfo() << "Loaded" << m_enumAssociations.size() << "channel-to-enum associations";
+}
+
+// --- Lookups ---------------------------------------------------------------
+
+const ChannelRecord *ChannelManager::findChannel(VardixId id) const
+{
+    return (id.isUser() ? m_userChannels : m_fixedChannels).find(id);
+}
+
+QString ChannelManager::name(VardixId::Raw id) const
+{
+    const VardixId channel(id);
+    if (const ChannelRecord *record = findChannel(channel))
+        return record->name;
+    return QStringLiteral("Unknown - %1 %2").arg(channel.baseId()).arg(channel.index());
+}
+
+QString ChannelManager::variableName(VardixId::Raw id) const
+{
+    const ChannelRecord *record = findChannel(VardixId(id));
+    return record ? record->variableName : QString();
+}
+
+QString ChannelManager::units(VardixId::Raw id) const
+{
+    const ChannelRecord *record = findChannel(VardixId(id));
+    return record ? record->activeUnits : QString();
+}
+
+int ChannelManager::decPlaces(VardixId::Raw id) const
+{
+    const ChannelRecord *record = findChannel(VardixId(id));
+    return record ? record->shownDecPlaces() : 0;
+}
+
+AccessLevel::Level ChannelManager::accessLevel(VardixId::Raw id) const
+{
+    const ChannelRecord *record = findChannel(VardixId(id));
+    return record ? AccessLevel::Level(record->accessLevel) : AccessLevel::All;
+}
+
+bool ChannelManager::exportEnabled(VardixId::Raw id) const
+{
+    return m_exportedChannels.contains(id);
+}
+
+double ChannelManager::lowpassTimeConstant(VardixId id) const
+{
+    const ChannelRecord *record = findChannel(id);
+    return record ? record->lowpassTimeConstant : 0.0;
+}
+
+double ChannelManager::lowpassFrequencyHz(VardixId id) const
+{
+    const ChannelRecord *record = findChannel(id);
+    return record ? record->effectiveLowpassFrequencyHz : 0.0;
+}
+
+bool ChannelManager::neverStale(VardixId id) const
+{
+    const ChannelRecord *record = findChannel(id);
+    return record && record->neverStale;
+}
+
+std::optional<ConversionValues> ChannelManager::unitConversionFor(VardixId id) const
+{
+    const ChannelRecord *record = findChannel(id);
+    if (!record || record->unitsId == record->activeUnitsId)
+        return std::nullopt;
+    return m_unitConversion.conversion(int(record->unitsId), int(record->activeUnitsId));
+}
+
+double ChannelManager::convertOrKeep(quint32 fromUnitsId, quint32 toUnitsId, double value) const
+{
+    if (fromUnitsId == toUnitsId)
+        return value;
+    return m_unitConversion.convert(int(fromUnitsId), int(toUnitsId), value).value_or(value);
+}
+
+double ChannelManager::value(VardixId::Raw id, double rawValue) const
+{
+    const ChannelRecord *record = findChannel(VardixId(id));
+    return record ? convertOrKeep(record->unitsId, record->activeUnitsId, rawValue) : rawValue;
+}
+
+double ChannelManager::rawValue(VardixId::Raw id, double value) const
+{
+    const ChannelRecord *record = findChannel(VardixId(id));
+    return record ? convertOrKeep(record->activeUnitsId, record->unitsId, value) : value;
+}
+
+std::optional<QString> ChannelManager::associatedValueName(VardixId id, const QVariant &value) const
+{
+    const auto association = m_enumAssociations.constFind(id);
+    if (association == m_enumAssociations.constEnd())
+        return std::nullopt;
+    const quint32 enumId = *association;
+    const EnumerationTable &table = (enumId & UserChannels::userEnumerationBit) ? m_userEnumerations
+                                                                                 : m_fixedEnumerations;
+    return table.valueName(enumId, value.toInt());
+}
+
+QString ChannelManager::displayValue(VardixId::Raw id, const QVariant &value, bool convertUnits) const
+{
+    const VardixId channel(id);
+    if (channel.isString())
+        return value.toString();
+    const ChannelRecord *record = findChannel(channel);
+    if (!record)
+        return value.toString();
+    if (std::optional<QString> word = associatedValueName(channel, value))
+        return *word;
+    if (!record->enumValues.isEmpty())
+        return record->enumValues.value(value.toInt(),
+                                        QStringLiteral("Unknown: ") + value.toString());
+    double number = value.toDouble();
+    if (convertUnits)
+        number = convertOrKeep(record->unitsId, record->activeUnitsId, number);
+    // An offset below the catalogue's decimals asks for "fewer than none":
+    // show none, while decPlaces() keeps reporting the sum.
+    return QString::number(number, 'F', std::max(0, record->shownDecPlaces()));
+}
+
+QStringList ChannelManager::availableUnits(VardixId::Raw id) const
+{
+    const ChannelRecord *record = findChannel(VardixId(id));
+    if (!record)
+        return {};
+    QStringList symbols{m_unitConversion.unitSymbol(int(record->unitsId))};
+    for (const int unitsId : m_unitConversion.conversionsFrom(int(record->unitsId)))
+        symbols.append(m_unitConversion.unitSymbol(unitsId));
+    return symbols;
+}
+
+QString ChannelManager::enumName(quint32 enumId) const
+{
+    if (const auto fixed = m_fixedEnumerations.names.constFind(enumId);
+        fixed != m_fixedEnumerations.names.constEnd())
+        return *fixed;
+    if (const auto user = m_userEnumerations.names.constFind(enumId);
+        user != m_userEnumerations.names.constEnd())
+        return *user + QStringLiteral(" (User)");
+    return QStringLiteral("Unknown Enum: %1").arg(enumId);
+}
+
+VardixId::Raw ChannelManager::findChannelIdByVariableName(const QString &variableName) const
+{
+    if (variableName.isEmpty())
+        return 0;
+    for (const ChannelTable *table : {&m_fixedChannels, &m_userChannels}) {
+        for (const ChannelRecord &record : table->records()) {
+            if (record.variableName == variableName)
+                return record.id.raw();
+        }
+    }
+    return 0;
+}
+
+ChannelManagerCommon *ChannelManager::fromQmlContext(QObject *object)
+{
+    const QQmlContext *context = QQmlEngine::contextForObject(object);
+    if (!context)
+        return nullptr;
+    return qobject_cast<ChannelManagerCommon *>(
+        context->contextProperty(QStringLiteral("channelManager")).value<QObject *>());
+}
+
+// --- Preferences -----------------------------------------------------------
+
+bool ChannelManager::preferencesAvailable() const
+{
+    if (CatalogueConnection::isOpen())
+        return true;
+    qInfo() << "Channel preferences are unavailable: the catalogue is not loaded";
+    return false;
+}
+
+bool ChannelManager::canShowInstancesIn(quint16 baseId, int unitsId) const
+{
+    if (unitsId < 0)
+        return false;
+    const QList<ChannelRecord> &fixed = m_fixedChannels.records();
+    return std::all_of(fixed.cbegin(), fixed.cend(), [&](const ChannelRecord &record) {
+        return record.id.raw() == 0 || record.id.baseId() != baseId
+               || record.canShowIn(quint32(unitsId), m_unitConversion);
+    });
+}
+
+bool ChannelManager::setUnitsOverride(quint16 baseId, const QString &unitSymbol)
+{
+    if (!preferencesAvailable())
+        return false;
+    // Storing a unit the catalogue cannot convert to would show the base
+    // values under the wrong unit until the next load dropped it again.
+    if (!canShowInstancesIn(baseId, m_unitConversion.unitId(unitSymbol))) {
+        qInfo() << "Units override refused: channel" << baseId << "cannot be shown in" << unitSymbol;
+        return false;
+    }
+    const bool stored = m_preferences.storeUnitsOverride(baseId, unitSymbol);
+    reloadUnitsOverride(baseId);
+    return stored;
+}
+
+void ChannelManager::setUnitsOverrideForUnit(const QString &oldSymbol, const QString &newSymbol)
+{
+    const QList<ChannelRecord> &fixed = m_fixedChannels.records();
+    for (int row = 0; row < fixed.size(); ++row) {
+        if (fixed.at(row).activeUnits == oldSymbol)
+            setUnitsOverride(fixed.at(row).id.baseId(), newSymbol);
+    }
+}
+
+qint32 ChannelManager::referenceDecPlaces(quint16 baseId) const
+{
+    // Catalogue identifiers carry the version bit, so the reference instance is
+    // found by its base identifier, not by the whole identifier.
+    const QList<ChannelRecord> &fixed = m_fixedChannels.records();
+    const auto reference = std::find_if(fixed.cbegin(), fixed.cend(), [&](const ChannelRecord &record) {
+        return record.id.raw() != 0 && record.id.baseId() == baseId;
+    });
+    return reference == fixed.cend() ? 0 : reference->effectiveDecPlaces;
+}
+
+bool ChannelManager::setDecimalPlacesOverride(quint16 baseId, int places)
+{
+    if (!preferencesAvailable()
+        || !m_preferences.storeDecimalPlacesOffset(baseId, places - referenceDecPlaces(baseId)))
+        return false;
+    reloadDecimalPlacesOverrides();
+    return true;
+}
+
+bool ChannelManager::clearDecimalPlacesOverride(quint16 baseId)
+{
+    if (!preferencesAvailable() || !m_preferences.clearDecimalPlacesOffset(baseId))
+        return false;
+    reloadDecimalPlacesOverrides();
+    return true;
+}
+
+bool ChannelManager::setLowpassFilterOverride(quint16 baseId, double hz)
+{
+    if (!std::isfinite(hz) || hz < 0) {
+        qInfo() << "Lowpass override refused: channel" << baseId << "frequency" << hz;
+        return false;
+    }
+    if (!preferencesAvailable() || !m_preferences.storeLowpassFrequency(baseId, hz))
+        return false;
+    reloadLowpassFilterOverrides();
+    return true;
+}
+
+bool ChannelManager::clearLowpassFilterOverride(quint16 baseId)
+{
+    if (!preferencesAvailable() || !m_preferences.clearLowpassFrequency(baseId))
+        return false;
+    reloadLowpassFilterOverrides();
+    return true;
+}
+
+bool ChannelManager::clearAllLowpassFilterOverrides()
+{
+    if (!preferencesAvailable() || !m_preferences.clearAllLowpassFrequencies())
+        return false;
+    reloadLowpassFilterOverrides();
+    return true;
+}
+
+bool ChannelManager::setExportEnabled(VardixId id, bool enabled)
+{
+    if (!preferencesAvailable() || !m_preferences.storeExportEnabled(id, enabled))
+        return false;
+    reloadExportedChannels();
+    emit channelExportedChanged(id);
+    emit channelPropertiesChanged();
+    return true;
+}
+
+template <typename Apply>
+void ChannelManager::applyToFixedInstances(
+    const std::optional<PreferenceStore::InstanceValues> &instances, Apply apply,
+    ChannelChangedSignal changed)
+{
+    if (!instances)
+        return;
+    for (const PreferenceStore::InstanceValue &instance : *instances) {
+        const int row = instance.id.raw() == 0 ? -1 : m_fixedChannels.rowOf(instance.id);
+        if (row < 0)
+            continue;
+        const bool preferenceChanged = apply(m_fixedChannels.recordAt(row), instance.value);
+        emit channelRecordChanged(ChannelList::Fixed, row);
+        if (preferenceChanged)
+            emit(this->*changed)(instance.id);
+    }
+}
+
+void ChannelManager::reloadUnitsOverride(quint16 baseId)
+{
+    applyToFixedInstances(
+        m_preferences.unitsOverrides(baseId),
+        [this](ChannelRecord &record, const QVariant &stored) {
+            const quint32 previous = record.overrideUnitsId;
+            record.overrideUnitsId = stored.toUInt();
+            record.applyUnitsOverride(m_unitConversion);
+            return record.overrideUnitsId != previous;
+        },
+        &ChannelManagerCommon::channelUnitsChanged);
+}
+
+void ChannelManager::reloadDecimalPlacesOverrides()
+{
+    applyToFixedInstances(
+        m_preferences.decimalPlacesOffsets(),
+        [](ChannelRecord &record, const QVariant &stored) {
+            const qint32 previous = record.decPlacesOffset;
+            record.decPlacesOffset = stored.toInt();
+            return record.decPlacesOffset != previous;
+        },
+        &ChannelManagerCommon::channelDecimalPlacesChanged);
+}
+
+void ChannelManager::reloadLowpassFilterOverrides()
+{
+    applyToFixedInstances(
+        m_preferences.lowpassFrequencies(),
+        [](ChannelRecord &record, const QVariant &stored) {
+            const double previous = record.lowpassFrequencyOverrideHz;
+            // A stored 0 reads as "no override", as the load reads it, so the
+            // filter in force does not change across a restart.
+            record.setLowpassFrequencyOverride(stored.toDouble());
+            return !(record.lowpassFrequencyOverrideHz == previous);
+        },
+        &ChannelManagerCommon::channelLowpassFilterChanged);
+}
+
+// --- SQL console -----------------------------------------------------------
+
+void ChannelManager::sqlQuery(const QString &query)
+{
+    m_queryResult->clear();
+    m_queryResult->setQuery(query, QSqlDatabase::database());
+    const QSqlError error = m_queryResult->lastError();
+    setSqlError(error.type() == QSqlError::NoError ? QStringLiteral("OK") : error.text());
+}
+
+void ChannelManager::setSqlError(const QString &sqlError)
+{
+    if (m_sqlError == sqlError)
+        return;
+    m_sqlError = sqlError;
+    emit sqlErrorChanged(sqlError);
+}

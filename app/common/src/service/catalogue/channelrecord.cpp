@@ -1,0 +1,35 @@
+#include "service/catalogue/channelrecord.h"
+
+#include "service/channels/unitconversion.h"
+
+#include <algorithm>
+#include <numbers>
+
+void ChannelRecord::setLowpassFrequencyOverride(double hz)
+{
+    lowpassFrequencyOverrideHz = hz;
+    // A NaN override is "set": it propagates so the fault shows rather than hides.
+    effectiveLowpassFrequencyHz = (hz != 0.0) ? hz : lowpassFrequencyHz;
+    lowpassTimeConstant = (effectiveLowpassFrequencyHz != 0.0)
+                              ? 1.0 / (2.0 * std::numbers::pi * effectiveLowpassFrequencyHz)
+                              : 0.0;
+}
+
+bool ChannelRecord::canShowIn(quint32 targetUnitsId, const UnitConversion &conversion) const
+{
+    return targetUnitsId == unitsId
+           || conversion.conversionsFrom(int(unitsId)).contains(int(targetUnitsId));
+}
+
+void ChannelRecord::applyUnitsOverride(const UnitConversion &conversion)
+{
+    if (overrideUnitsId != 0 && overrideUnitsId != unitsId && canShowIn(overrideUnitsId, conversion)) {
+        activeUnitsId = overrideUnitsId;
+        effectiveDecPlaces
+            = std::max(0, decPlaces + conversion.precisionAdjust(int(unitsId), int(overrideUnitsId)));
+    } else {
+        activeUnitsId = unitsId;
+        effectiveDecPlaces = decPlaces;
+    }
+    activeUnits = conversion.unitSymbol(int(activeUnitsId));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "service/catalogue/channelrecord.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+
+// A list of channel records with a hash from identifier to row, so that every
+// lookup is one probe. List models show the list itself, without copying it.
+class ChannelTable
+{
+public:
+    const QList<ChannelRecord> &records() const { return m_records; }
+
+    // Replaces every record; for equal identifiers the later row wins.
+    void replace(QList<ChannelRecord> records);
+
+    // The row of exactly this identifier, or -1.
+    int rowOf(VardixId id) const;
+
+    const ChannelRecord *find(VardixId id) const;
+    ChannelRecord &recordAt(int row) { return m_records[row]; }
+
+private:
+    QList<ChannelRecord> m_records;
+    QHash<VardixId, int> m_rows;
+};

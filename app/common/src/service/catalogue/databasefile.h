@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <optional>
+
+// Whole-file access to the catalogue and preference databases.
+namespace DatabaseFile {
+
+// The file's bytes, or nothing when it cannot be read.
+std::optional<QByteArray> read(const QString &path);
+
+// Whether `bytes` can stand in for a database file: an SQLite file, or nothing
+// at all (the driver then starts a new database).
+bool isDatabaseImage(const QByteArray &bytes);
+
+// Replaces the file with `bytes` in one step, so a failed write keeps the old
+// file whole. Returns the reason on failure, an empty text on success.
+QString replace(const QString &path, const QByteArray &bytes);
+
+} // namespace DatabaseFile
