@@ -1,5 +1,7 @@
 #include <QtTest/QtTest>
 
+#include <unistd.h>
+
 // Runs the built program the way a user starts it, each time in a fresh home folder.
 class TestQuillarc : public QObject
 {
@@ -13,7 +15,9 @@ private:
         QByteArray standardError;
     };
 
-    Run run(const QStringList &arguments)
+    // closedDescriptor: a standard stream the program starts without, as when started
+    // from the desktop rather than from a console.
+    Run run(const QStringList &arguments, int closedDescriptor = -1)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         const QDir sandbox(m_sandbox->path());
@@ -26,6 +30,8 @@ private:
 
         QProcess process;
         process.setProcessEnvironment(environment);
+        if (closedDescriptor != -1)
+            process.setChildProcessModifier([closedDescriptor] { ::close(closedDescriptor); });
         process.start(QStringLiteral(QUILLARC_EXECUTABLE), arguments);
         Run result;
         if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
@@ -114,6 +120,41 @@ private slots:
         QVERIFY(!help.contains(QStringLiteral("Quillarc version")));
         QCOMPARE(result.standardError, QByteArray());
         QVERIFY(!QFileInfo::exists(dataRoot()));
+    }
+
+    void withoutConsoleNothingIsPrintedAndTheExitStatusStays_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("closedDescriptor");
+        QTest::addColumn<int>("expectedExitCode");
+
+        QTest::newRow("help") << QStringList{"--help"} << STDOUT_FILENO << 0;
+        QTest::newRow("version") << QStringList{"-v"} << STDOUT_FILENO << 0;
+        QTest::newRow("parse error") << QStringList{"--bogus"} << STDERR_FILENO << 1;
+    }
+
+    void withoutConsoleNothingIsPrintedAndTheExitStatusStays()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, closedDescriptor);
+        QFETCH(int, expectedExitCode);
+
+        const Run result = run(arguments, closedDescriptor);
+
+        QCOMPARE(result.exitCode, expectedExitCode);
+        QCOMPARE(result.standardOutput + result.standardError, QByteArray());
+        QVERIFY(!QFileInfo::exists(dataRoot()));
+    }
+
+    void overlongMessageIsCut()
+    {
+        const QString option(5000, u'x');
+
+        const Run result = run({QStringLiteral("--") + option});
+
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.standardError.size(), 4095);
+        QCOMPARE(result.standardError, ("Error: Unknown option '" + option.toLatin1()).left(4095));
     }
 
     void firstStartPreparesTheDataFolder_data()
