@@ -1,0 +1,3 @@
+#include "service/channels/displaytouser.h"
+
+Q_LOGGING_CATEGORY(displayToUser, "displayToUser")
