@@ -1,5 +1,7 @@
 #include "presenter/channels/bossmodelfilter.h"
 
+#include "service/channels/propertysetter.h"
+
 #include <QTimer>
 
 #include <algorithm>
@@ -11,17 +13,6 @@ namespace {
 int timerIntervalFor(int filterDelayMs)
 {
     return std::max(0, filterDelayMs);
-}
-
-// Compare-store-notify for the properties QML writes.
-template<typename Owner, typename T>
-bool setAndNotify(Owner *owner, T &stored, T value, void (Owner::*changed)(T))
-{
-    if (stored == value)
-        return false;
-    stored = std::move(value);
-    emit(owner->*changed)(stored);
-    return true;
 }
 
 } // namespace
@@ -67,24 +58,24 @@ void BossModelFilter::componentComplete()
 
 bool BossModelFilter::set_idRoleName(QString idRoleName)
 {
-    return setAndNotify(this, m_idRoleName, std::move(idRoleName), &BossModelFilter::idRoleNameChanged);
+    return updateProperty(m_idRoleName, std::move(idRoleName), this, &BossModelFilter::idRoleNameChanged);
 }
 
 bool BossModelFilter::set_filterTextRoleName(QString filterTextRoleName)
 {
-    return setAndNotify(this, m_filterTextRoleName, std::move(filterTextRoleName),
-                        &BossModelFilter::filterTextRoleNameChanged);
+    return updateProperty(m_filterTextRoleName, std::move(filterTextRoleName), this,
+                          &BossModelFilter::filterTextRoleNameChanged);
 }
 
 bool BossModelFilter::set_ignoreEmptyRoleName(QString ignoreEmptyRoleName)
 {
-    return setAndNotify(this, m_ignoreEmptyRoleName, std::move(ignoreEmptyRoleName),
-                        &BossModelFilter::ignoreEmptyRoleNameChanged);
+    return updateProperty(m_ignoreEmptyRoleName, std::move(ignoreEmptyRoleName), this,
+                          &BossModelFilter::ignoreEmptyRoleNameChanged);
 }
 
 bool BossModelFilter::set_removedIds(QList<int> removedIds)
 {
-    return setAndNotify(this, m_removedIds, std::move(removedIds), &BossModelFilter::removedIdsChanged);
+    return updateProperty(m_removedIds, std::move(removedIds), this, &BossModelFilter::removedIdsChanged);
 }
 
 bool BossModelFilter::set_pattern(QString pattern)
@@ -92,12 +83,12 @@ bool BossModelFilter::set_pattern(QString pattern)
     if (pattern == m_pattern)
         return false;
     m_matcher = WordPrefixMatcher(pattern);
-    return setAndNotify(this, m_pattern, std::move(pattern), &BossModelFilter::patternChanged);
+    return updateProperty(m_pattern, std::move(pattern), this, &BossModelFilter::patternChanged);
 }
 
 bool BossModelFilter::set_filterDelayMs(int filterDelayMs)
 {
-    return setAndNotify(this, m_filterDelayMs, filterDelayMs, &BossModelFilter::filterDelayMsChanged);
+    return updateProperty(m_filterDelayMs, filterDelayMs, this, &BossModelFilter::filterDelayMsChanged);
 }
 
 int BossModelFilter::roleNameToRole(const QByteArray &roleName) const
