@@ -4,6 +4,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
+#include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QtGlobal>
 #include <QtGui/QGuiApplication>
@@ -48,12 +49,11 @@ void setSurfaceDefaults()
 QDir prepareAppDataFolder()
 {
     const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir folder(path);
-    if (!folder.exists()) {
+    if (!QFileInfo::exists(path)) {
         qInfo() << "Making" << path;
-        folder.mkpath(QStringLiteral("."));
+        QDir().mkpath(path);
     }
-    return folder;
+    return QDir(path);
 }
 
 void releaseProcess()
