@@ -28,7 +28,8 @@ QRectF filledRect(Direction direction, QSizeF gaugeSize, double fill);
 
 // A cropped-image gauge draws its picture at its own size, fixed to the edge or corner
 // the fill grows from (centred across a one-axis direction), and shows only the part
-// inside `clip`.
+// inside `clip`. A direction without an enumerator leaves the picture at the top-left
+// corner with nothing of it shown.
 struct CroppedPicture {
     QRectF picture;
     QRectF clip;
