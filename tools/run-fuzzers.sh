@@ -7,7 +7,7 @@ seconds=$2
 source_root="$(cd "$(dirname "$0")/.." && pwd)"
 found=0
 for target in "$folder"/fuzz_*; do
-    [ -x "$target" ] || continue
+    [ -f "$target" ] && [ -x "$target" ] || continue
     found=$((found + 1))
     name=$(basename "$target")
     work=$(mktemp -d)
