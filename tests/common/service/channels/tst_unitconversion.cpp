@@ -1,11 +1,14 @@
 #include "service/channels/unitconversion.h"
 
+#include "catalogueFixture.h"
+
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <QtTest/QTest>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -53,7 +56,116 @@ private slots:
     void refusesZeroOrMissingMultiplier();
     void failedReloadKeepsTables();
     void duplicateSymbolGivesOneOfTheIds();
+
+    // The shipped catalogue.
+    void initTestCase();
+    void cleanupTestCase();
+    void shippedConversions_data();
+    void shippedConversions();
+    void shippedConversionsReverseEachOther();
+
+private:
+    std::optional<CatalogueFixture> m_shipped;
+    UnitConversion m_shippedUnits;
 };
+
+void TestUnitConversion::initTestCase()
+{
+    m_shipped.emplace();
+    QVERIFY2(m_shipped->isValid(), qPrintable(m_shipped->errorString()));
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shipped"));
+        database.setDatabaseName(m_shipped->cataloguePath());
+        QVERIFY(database.open());
+        QVERIFY(m_shippedUnits.load(database));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("shipped"));
+}
+
+void TestUnitConversion::cleanupTestCase()
+{
+    m_shipped.reset();
+}
+
+void TestUnitConversion::shippedConversions_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<int>("precisionAdjust");
+
+    const struct
+    {
+        const char *from;
+        const char *to;
+        double value;
+        double expected;
+        int forwardAdjust;
+        int backwardAdjust;
+    } pairs[] = {
+        {"km/h", "mph", 100.0, 62.1371192237334, 0, 0},
+        {"°C", "°F", 100.0, 212.0, 0, 0},
+        {"°C", "°F", -40.0, -40.0, 0, 0},
+        {"kPa", "psi", 100.0, 14.503773773020923, 1, -1},
+        {"kPa", "bar", 250.0, 2.5, 2, -2},
+        {"psi", "bar", 29.0, 1.9994796150188247, 2, -1},
+        {"Pa", "kPa", 101325.0, 101.325, 3, -3},
+        {"kW", "hp", 100.0, 134.10220895950278, 0, 0},
+        {"N·m", "lb·ft", 400.0, 295.02485971090616, 0, 0},
+        {"g", "m/s²", 1.5, 14.709975, -1, 1},
+        {"deg", "rad", 180.0, M_PI, 2, -2},
+        {"m", "ft", 1000.0, 3280.839895013123, 0, 0},
+        {"km", "mi", 42.195, 26.21875746, 0, 0},
+    };
+    for (const auto &pair : pairs) {
+        const QString from = QString::fromUtf8(pair.from);
+        const QString to = QString::fromUtf8(pair.to);
+        QTest::addRow("%g %s to %s", pair.value, pair.from, pair.to)
+            << from << to << pair.value << pair.expected << pair.forwardAdjust;
+        QTest::addRow("%g %s to %s", pair.expected, pair.to, pair.from)
+            << to << from << pair.expected << pair.value << pair.backwardAdjust;
+    }
+}
+
+void TestUnitConversion::shippedConversions()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, value);
+    QFETCH(double, expected);
+
+    const int fromId = m_shippedUnits.unitId(from);
+    const int toId = m_shippedUnits.unitId(to);
+    QVERIFY2(fromId > 0 && toId > 0, "unit missing from the catalogue");
+    QVERIFY(m_shippedUnits.conversionsFrom(fromId).contains(toId));
+
+    const std::optional<double> converted = m_shippedUnits.convert(fromId, toId, value);
+    QVERIFY(converted);
+    QVERIFY2(qAbs(*converted - expected) <= 1e-7 * qMax(1.0, qAbs(expected)),
+             qPrintable(QStringLiteral("%1 %2 gives %3 %4").arg(value).arg(from).arg(*converted, 0, 'g', 17).arg(to)));
+    QTEST(m_shippedUnits.precisionAdjust(fromId, toId), "precisionAdjust");
+}
+
+void TestUnitConversion::shippedConversionsReverseEachOther()
+{
+    // Every conversion has its reverse row, and going there and back returns
+    // the value: a mistyped factor in the catalogue shows up here.
+    int pairs = 0;
+    for (const QString &symbol : m_shippedUnits.allUnitSymbols()) {
+        const int from = m_shippedUnits.unitId(symbol);
+        for (const int to : m_shippedUnits.conversionsFrom(from)) {
+            QVERIFY2(m_shippedUnits.conversion(to, from), qPrintable(symbol));
+            for (const double value : {-273.15, -1.0, 0.0, 0.5, 97.3, 12345.678}) {
+                const double back = *m_shippedUnits.convert(to, from, *m_shippedUnits.convert(from, to, value));
+                QVERIFY2(qAbs(back - value) <= 1e-9 * qMax(1.0, qAbs(value)),
+                         qPrintable(QStringLiteral("%1 via %2").arg(symbol, m_shippedUnits.unitSymbol(to))));
+            }
+            ++pairs;
+        }
+    }
+    QCOMPARE(pairs, 24);
+}
 
 void TestUnitConversion::emptyBeforeLoad()
 {
