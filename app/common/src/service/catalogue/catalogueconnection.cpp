@@ -21,12 +21,13 @@ constexpr std::array preferenceTables{
     "CREATE TABLE IF NOT EXISTS prefs.export_enabled (channel_id INTEGER PRIMARY KEY NOT NULL )",
 };
 
-QSqlDatabase defaultConnection()
+const QString connectionName = QString::fromLatin1(QSqlDatabase::defaultConnection);
+
+QSqlDatabase registeredConnection()
 {
-    const QString name = QString::fromLatin1(QSqlDatabase::defaultConnection);
-    if (QSqlDatabase::contains(name))
-        return QSqlDatabase::database(name, false);
-    return QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    if (QSqlDatabase::contains(connectionName))
+        return QSqlDatabase::database(connectionName, false);
+    return QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
 }
 
 bool attachPreferences(QSqlDatabase &database, const QString &preferencesPath)
@@ -62,7 +63,7 @@ namespace CatalogueConnection {
 bool open(const QString &cataloguePath, const QString &preferencesPath)
 {
     qInfo() << "Setting up database" << cataloguePath;
-    QSqlDatabase database = defaultConnection();
+    QSqlDatabase database = registeredConnection();
     database.close();
     database.setDatabaseName(cataloguePath);
     // The driver would create an empty catalogue where none exists and the load
@@ -71,19 +72,26 @@ bool open(const QString &cataloguePath, const QString &preferencesPath)
         qInfo() << "Failed to open database : " << cataloguePath;
         return false;
     }
-    return attachPreferences(database, preferencesPath) && createPreferenceTables(database);
+    if (attachPreferences(database, preferencesPath) && createPreferenceTables(database))
+        return true;
+    // Half set up, it would answer preference queries with errors about "prefs".
+    database.close();
+    return false;
 }
 
 void close()
 {
-    const QString name = QString::fromLatin1(QSqlDatabase::defaultConnection);
-    if (QSqlDatabase::contains(name))
-        QSqlDatabase::database(name, false).close();
+    database().close();
 }
 
 bool isOpen()
 {
-    return QSqlDatabase::database(QString::fromLatin1(QSqlDatabase::defaultConnection), false).isOpen();
+    return database().isOpen();
+}
+
+QSqlDatabase database()
+{
+    return QSqlDatabase::database(connectionName, false);
 }
 
 } // namespace CatalogueConnection

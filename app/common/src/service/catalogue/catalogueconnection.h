@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtSql/QSqlDatabase>
 
 // The catalogue's database connection: Qt's default connection on the catalogue
 // file, with the preference database attached as schema "prefs" and its tables
@@ -16,5 +17,9 @@ bool open(const QString &cataloguePath, const QString &preferencesPath);
 void close();
 
 bool isOpen();
+
+// The connection as it is; never reopens a closed one (that would bring it
+// back without "prefs").
+QSqlDatabase database();
 
 } // namespace CatalogueConnection

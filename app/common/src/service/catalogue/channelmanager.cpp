@@ -5,6 +5,7 @@
 #include "service/catalogue/cataloguereader.h"
 #include "service/catalogue/databasefile.h"
 #include "service/catalogue/userchannels.h"
+#include "service/channels/propertysetter.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
@@ -12,7 +13,6 @@
 #include <QtCore/QStringListModel>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
-#include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQueryModel>
 
@@ -95,7 +95,7 @@ void ChannelManager::loadFixedChannelsFromDatabaseFile()
         emit userErrorMessage(loadFailedMessage);
         return;
     }
-    m_unitConversion.load(QSqlDatabase::database());
+    m_unitConversion.load(CatalogueConnection::database());
     m_allUnits->setStringList(m_unitConversion.allUnitSymbols());
 
     const CatalogueReader reader(m_tablePrefix, m_language);
@@ -174,10 +174,7 @@ void ChannelManager::writePreferencesToFile(const QUrl &filepath)
 
 void ChannelManager::setReady(bool ready)
 {
-    if (m_ready == ready)
-        return;
-    m_ready = ready;
-    emit readyChanged(ready);
+    updateProperty(m_ready, ready, this, &ChannelManager::readyChanged);
 }
 
 void ChannelManager::replaceChannels(ChannelList list, QList<ChannelRecord> records)
@@ -573,15 +570,12 @@ void ChannelManager::reloadLowpassFilterOverrides()
 void ChannelManager::sqlQuery(const QString &query)
 {
     m_queryResult->clear();
-    m_queryResult->setQuery(query, QSqlDatabase::database());
+    m_queryResult->setQuery(query, CatalogueConnection::database());
     const QSqlError error = m_queryResult->lastError();
     setSqlError(error.type() == QSqlError::NoError ? QStringLiteral("OK") : error.text());
 }
 
 void ChannelManager::setSqlError(const QString &sqlError)
 {
-    if (m_sqlError == sqlError)
-        return;
-    m_sqlError = sqlError;
-    emit sqlErrorChanged(sqlError);
+    updateProperty(m_sqlError, sqlError, this, &ChannelManager::sqlErrorChanged);
 }

@@ -1,0 +1,321 @@
+#include "loadedcatalogue.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QStringListModel>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+using List = ChannelManager::ChannelList;
+
+namespace {
+
+// Every column the loader reads, so a test view can stand in for the table.
+const QString baseColumns = QStringLiteral(
+    "b.base_id, b.qualified_id, %1 AS name, b.abbreviation, b.units, b.units_id, b.dec_places, "
+    "b.interpolate, b.lowpass_frequency_hz, b.is_event, b.is_string, b.is_runtime, b.display_min, "
+    "b.display_max, b.warning_min, b.warning_max, b.category, b.quantity, b.variable_name, "
+    "b.enumeration_text, b.access_level, b.never_stale");
+
+// A catalogue translated into German for one channel and English otherwise.
+QString translatedCatalogue()
+{
+    return QStringLiteral(
+               "CREATE TABLE languages (code TEXT);"
+               "INSERT INTO languages VALUES ('en'), ('de');"
+               "CREATE TABLE translated_names (qualified_id INTEGER, language_code TEXT, name TEXT);"
+               "INSERT INTO translated_names VALUES (%1, 'de', 'Fahrgeschwindigkeit');"
+               "CREATE VIEW base_tr AS SELECT %2, l.code AS language_code FROM base b CROSS JOIN "
+               "languages l LEFT JOIN translated_names t ON t.qualified_id = b.qualified_id AND "
+               "t.language_code = l.code;")
+        .arg(SampleChannel::driveSpeed)
+        .arg(baseColumns.arg(QStringLiteral("coalesce(t.name, b.name)")));
+}
+
+int sampleChannelCount()
+{
+    return 124; // rows of "base" in the sample catalogue
+}
+
+} // namespace
+
+class TestChannelManagerLoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void languageFromLocale_data();
+    void languageFromLocale();
+    void loadsTheCatalogue();
+    void failedSetupIsReported_data();
+    void failedSetupIsReported();
+    void preferencePathWithQuoteLoads();
+    void failedReloadKeepsPreviousChannels();
+    void failedChannelQueryLeavesNoChannels();
+    void optionalColumnsDefault();
+    void enumerationsOfTheCatalogue();
+    void missingEnumerationTableKeepsTheListShown();
+    void unusableUnitsOverrideIsIgnoredAtLoad_data();
+    void unusableUnitsOverrideIsIgnoredAtLoad();
+    void translatedCatalogueFollowsTheLanguage();
+    void sameLanguageDoesNotReload();
+};
+
+void TestChannelManagerLoad::languageFromLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("zh_CN") << "zh_CN" << "zh";
+    QTest::newRow("de_DE") << "de_DE" << "de";
+    QTest::newRow("fr") << "fr" << "fr";
+    QTest::newRow("ja_JP") << "ja_JP" << "ja";
+    QTest::newRow("sv_SE has none") << "sv_SE" << "en";
+    QTest::newRow("pt_BR has none") << "pt_BR" << "en";
+    QTest::newRow("en wins wherever it is") << "de_en" << "en";
+    QTest::newRow("case-sensitive") << "DE" << "en";
+    QTest::newRow("empty") << "" << "en";
+}
+
+void TestChannelManagerLoad::languageFromLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QCOMPARE(ChannelManager::supportedLanguage(locale), language);
+    QCOMPARE(ChannelManager(QString(), locale).language(), language);
+}
+
+void TestChannelManagerLoad::loadsTheCatalogue()
+{
+    CatalogueFixture fixture;
+    QVERIFY2(fixture.isValid(), qPrintable(fixture.errorString()));
+    ChannelManager manager(QString(), QStringLiteral("en"));
+    manager.setChannelsDatabaseFilePath(fixture.cataloguePath());
+    manager.setPreferencesDatabaseFilePath(fixture.preferencesPath());
+    QSignalSpy ready(&manager, &ChannelManager::readyChanged);
+    QSignalSpy properties(&manager, &ChannelManager::channelPropertiesChanged);
+    QSignalSpy aboutToReplace(&manager, &ChannelManager::channelListAboutToBeReplaced);
+    QSignalSpy replaced(&manager, &ChannelManager::channelListReplaced);
+    QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
+    QVERIFY(!manager.ready());
+
+    manager.loadFixedChannelsFromDatabaseFile();
+
+    QVERIFY(manager.ready());
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(ready.at(0).at(0).toBool(), true);
+    QCOMPARE(properties.count(), 1);
+    QCOMPARE(aboutToReplace.count(), 1);
+    QCOMPARE(replaced.count(), 1);
+    QCOMPARE(replaced.at(0).at(0).value<List>(), List::Fixed);
+    QCOMPARE(userError.count(), 0);
+
+    const QList<ChannelRecord> &fixed = manager.records(List::Fixed);
+    QCOMPARE(fixed.size(), sampleChannelCount() + 1);
+    QCOMPARE(fixed.at(0).id.raw(), 0u);
+    QCOMPARE(fixed.at(0).name, QStringLiteral("NO CHANNEL"));
+    QCOMPARE(fixed.at(0).abbreviation, QStringLiteral("NO CHANNEL"));
+    QCOMPARE(manager.name(0), QStringLiteral("NO CHANNEL"));
+    QCOMPARE(fixed.at(1).id.raw(), 0x01000001u); // catalogue order follows
+    QVERIFY(manager.records(List::User).isEmpty());
+
+    QCOMPARE(manager.allUnits()->rowCount(), 28);
+    QVERIFY(manager.allUnits()->stringList().contains(QStringLiteral("°F")));
+    QVERIFY(QFile::exists(fixture.preferencesPath()));
+}
+
+void TestChannelManagerLoad::failedSetupIsReported_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("preferences");
+    QTest::addColumn<QByteArray>("preferenceBytes");
+    QTest::newRow("catalogue missing") << "absent.db" << "channels-prefs.db" << QByteArray();
+    QTest::newRow("preference folder missing")
+        << "channels.db" << "missing/channels-prefs.db" << QByteArray();
+    QTest::newRow("preferences not a database")
+        << "channels.db" << "channels-prefs.db" << QByteArray(4096, 'x');
+}
+
+void TestChannelManagerLoad::failedSetupIsReported()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, preferences);
+    QFETCH(QByteArray, preferenceBytes);
+    CatalogueFixture fixture;
+    const QDir folder(fixture.folder());
+    if (!preferenceBytes.isEmpty()) {
+        QFile file(folder.filePath(preferences));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(preferenceBytes);
+    }
+    ChannelManager manager(QString(), QStringLiteral("en"));
+    manager.setChannelsDatabaseFilePath(folder.filePath(catalogue));
+    manager.setPreferencesDatabaseFilePath(folder.filePath(preferences));
+    QSignalSpy ready(&manager, &ChannelManager::readyChanged);
+    QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
+
+    manager.loadFixedChannelsFromDatabaseFile();
+
+    QVERIFY(!manager.ready());
+    QCOMPARE(ready.count(), 0);
+    QCOMPARE(userError.count(), 1);
+    QCOMPARE(userError.at(0).at(0).toString(),
+             QStringLiteral("Unable to load channels. Please try writing to a device, reading back "
+                            "and then saving."));
+    QVERIFY(manager.records(List::Fixed).isEmpty());
+    // The driver would have made an empty catalogue at a missing path.
+    QVERIFY(QFile::exists(folder.filePath(catalogue)) == (catalogue == QStringLiteral("channels.db")));
+    QVERIFY(!manager.setExportEnabled(VardixId(SampleChannel::driveSpeed), true));
+}
+
+void TestChannelManagerLoad::preferencePathWithQuoteLoads()
+{
+    CatalogueFixture fixture;
+    const QString preferences = QDir(fixture.folder()).filePath(QStringLiteral("driver's prefs.db"));
+    ChannelManager manager(QString(), QStringLiteral("en"));
+    manager.setChannelsDatabaseFilePath(fixture.cataloguePath());
+    manager.setPreferencesDatabaseFilePath(preferences);
+
+    manager.loadFixedChannelsFromDatabaseFile();
+
+    QVERIFY(manager.ready());
+    QVERIFY(QFile::exists(preferences));
+    QVERIFY(manager.setExportEnabled(VardixId(SampleChannel::driveSpeed), true));
+}
+
+void TestChannelManagerLoad::failedReloadKeepsPreviousChannels()
+{
+    LoadedCatalogue catalogue;
+    QVERIFY(catalogue.manager.ready());
+    QSignalSpy ready(&catalogue.manager, &ChannelManager::readyChanged);
+    QSignalSpy userError(&catalogue.manager, &ChannelManager::userErrorMessage);
+
+    catalogue.manager.setChannelsDatabaseFilePath(catalogue.fixture.folder() + QStringLiteral("/gone.db"));
+    catalogue.manager.loadFixedChannelsFromDatabaseFile();
+
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(ready.at(0).at(0).toBool(), false);
+    QCOMPARE(userError.count(), 1);
+    QCOMPARE(catalogue.fixed().size(), sampleChannelCount() + 1);
+    QCOMPARE(catalogue.manager.name(SampleChannel::driveSpeed), QStringLiteral("Drive Speed"));
+}
+
+void TestChannelManagerLoad::failedChannelQueryLeavesNoChannels()
+{
+    LoadedCatalogue catalogue(QStringLiteral("ALTER TABLE base DROP COLUMN quantity;"));
+
+    QVERIFY(catalogue.manager.ready());
+    QVERIFY(catalogue.fixed().isEmpty());
+    QCOMPARE(catalogue.manager.name(0), QStringLiteral("Unknown - 0 0"));
+}
+
+void TestChannelManagerLoad::optionalColumnsDefault()
+{
+    LoadedCatalogue catalogue(QStringLiteral(
+        "ALTER TABLE base DROP COLUMN access_level; ALTER TABLE base DROP COLUMN never_stale;"));
+
+    QCOMPARE(catalogue.fixed().size(), sampleChannelCount() + 1);
+    for (const ChannelRecord &record : catalogue.fixed()) {
+        QCOMPARE(record.accessLevel, 0);
+        QCOMPARE(record.neverStale, false);
+    }
+    QCOMPARE(catalogue.manager.accessLevel(SampleChannel::coprocessorStatus), AccessLevel::All);
+    QVERIFY(!catalogue.manager.neverStale(VardixId(SampleChannel::loggingStatus)));
+}
+
+void TestChannelManagerLoad::enumerationsOfTheCatalogue()
+{
+    LoadedCatalogue catalogue;
+    const EnumerationTable &fixed = catalogue.manager.enumerations(List::Fixed);
+
+    QCOMPARE(fixed.size(), 9); // "Reserved" has no values
+    QVERIFY(!fixed.names.contains(61));
+    QCOMPARE(catalogue.manager.enumName(11), QStringLiteral("LoggingStatus"));
+    QCOMPARE(catalogue.manager.enumName(60), QStringLiteral("Enum 60"));
+    QCOMPARE(fixed.valueName(11, 2), QStringLiteral("Logging"));
+    QCOMPARE(fixed.shortNames.value(52).value(3), QStringLiteral("Err"));
+    QVERIFY(!fixed.shortNames.contains(11));
+}
+
+void TestChannelManagerLoad::missingEnumerationTableKeepsTheListShown()
+{
+    LoadedCatalogue catalogue;
+    QSignalSpy enumerationsReplaced(&catalogue.manager, &ChannelManager::enumerationsReplaced);
+    catalogue.fixture.execute(QStringLiteral("DROP TABLE enums;"));
+
+    catalogue.manager.loadFixedChannelsFromDatabaseFile();
+
+    QVERIFY(catalogue.manager.ready());
+    QCOMPARE(catalogue.manager.enumerations(List::Fixed).size(), 0);
+    QCOMPARE(catalogue.manager.enumName(11), QStringLiteral("Unknown Enum: 11"));
+    // Lists keep what they showed; only a complete read replaces them.
+    QCOMPARE(enumerationsReplaced.count(), 0);
+    // A channel's own enumeration text does not need the table.
+    QCOMPARE(catalogue.manager.displayValue(SampleChannel::loggingStatus, 1), QStringLiteral("Armed"));
+}
+
+void TestChannelManagerLoad::unusableUnitsOverrideIsIgnoredAtLoad_data()
+{
+    QTest::addColumn<VardixId::Raw>("id");
+    QTest::addColumn<QString>("overrideUnits");
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<int>("decimals");
+    QTest::newRow("no conversion") << SampleChannel::driveSpeed << "°C" << "km/h" << 1;
+    QTest::newRow("own units") << SampleChannel::driveSpeed << "km/h" << "km/h" << 1;
+    QTest::newRow("converted, decimals adjusted") << SampleChannel::oilPressure << "bar" << "bar" << 2;
+    QTest::newRow("negative decimals clamp") << SampleChannel::manifoldPressure << "Pa" << "Pa" << 0;
+}
+
+void TestChannelManagerLoad::unusableUnitsOverrideIsIgnoredAtLoad()
+{
+    QFETCH(VardixId::Raw, id);
+    QFETCH(QString, overrideUnits);
+    QFETCH(QString, units);
+    QFETCH(int, decimals);
+    LoadedCatalogue catalogue;
+    // Written behind the service's back, as an older program or an import would leave it.
+    catalogue.manager.sqlQuery(
+        QStringLiteral("INSERT INTO prefs.units_override VALUES (%1, (SELECT id FROM units WHERE symbol = '%2'))")
+            .arg(VardixId(id).baseId())
+            .arg(overrideUnits));
+    QCOMPARE(catalogue.manager.sqlError(), QStringLiteral("OK"));
+
+    catalogue.manager.loadFixedChannelsFromDatabaseFile();
+
+    QCOMPARE(catalogue.manager.units(id), units);
+    QCOMPARE(catalogue.manager.decPlaces(id), decimals);
+}
+
+void TestChannelManagerLoad::translatedCatalogueFollowsTheLanguage()
+{
+    LoadedCatalogue catalogue(translatedCatalogue(), QStringLiteral("de_DE"));
+    QCOMPARE(catalogue.fixed().size(), sampleChannelCount() + 1);
+    QCOMPARE(catalogue.manager.name(SampleChannel::driveSpeed), QStringLiteral("Fahrgeschwindigkeit"));
+    QSignalSpy ready(&catalogue.manager, &ChannelManager::readyChanged);
+
+    catalogue.manager.setLanguage(QStringLiteral("en_GB"));
+
+    QCOMPARE(ready.count(), 2);
+    QCOMPARE(catalogue.manager.name(SampleChannel::driveSpeed), QStringLiteral("Drive Speed"));
+    QCOMPARE(catalogue.manager.accessLevel(SampleChannel::knockLevel), AccessLevel::Developer);
+
+    // A language the catalogue has no rows for gives no channels at all.
+    catalogue.manager.setLanguage(QStringLiteral("ja_JP"));
+    QCOMPARE(catalogue.fixed().size(), 1);
+}
+
+void TestChannelManagerLoad::sameLanguageDoesNotReload()
+{
+    LoadedCatalogue catalogue;
+    QSignalSpy ready(&catalogue.manager, &ChannelManager::readyChanged);
+
+    catalogue.manager.setLanguage(QStringLiteral("en_US"));
+    QCOMPARE(ready.count(), 0);
+
+    catalogue.manager.setLanguage(QStringLiteral("fr_FR"));
+    QCOMPARE(ready.count(), 2);
+    QCOMPARE(catalogue.manager.language(), QStringLiteral("fr"));
+    QVERIFY(catalogue.manager.ready());
+}
+
+QTEST_GUILESS_MAIN(TestChannelManagerLoad)
+#include "tst_channelmanagerload.moc"
