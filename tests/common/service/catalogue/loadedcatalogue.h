@@ -16,8 +16,7 @@ struct LoadedCatalogue
     explicit LoadedCatalogue(const QString &prepare = {}, const QString &locale = QStringLiteral("en"))
         : manager(QString(), locale)
     {
-        if (!prepare.isEmpty())
-            fixture.execute(prepare);
+        prepared = fixture.isValid() && (prepare.isEmpty() || fixture.execute(prepare));
         manager.setChannelsDatabaseFilePath(fixture.cataloguePath());
         manager.setPreferencesDatabaseFilePath(fixture.preferencesPath());
         manager.loadFixedChannelsFromDatabaseFile();
@@ -26,6 +25,7 @@ struct LoadedCatalogue
     const QList<ChannelRecord> &fixed() const { return manager.records(ChannelManager::ChannelList::Fixed); }
 
     CatalogueFixture fixture;
+    bool prepared = false; // the fixture and `prepare` succeeded
     ChannelManager manager;
 };
 

@@ -202,6 +202,7 @@ void TestChannelManagerLoad::failedReloadKeepsPreviousChannels()
 void TestChannelManagerLoad::failedChannelQueryLeavesNoChannels()
 {
     LoadedCatalogue catalogue(QStringLiteral("ALTER TABLE base DROP COLUMN quantity;"));
+    QVERIFY2(catalogue.prepared, qPrintable(catalogue.fixture.errorString()));
 
     QVERIFY(catalogue.manager.ready());
     QVERIFY(catalogue.fixed().isEmpty());
@@ -212,6 +213,7 @@ void TestChannelManagerLoad::optionalColumnsDefault()
 {
     LoadedCatalogue catalogue(QStringLiteral(
         "ALTER TABLE base DROP COLUMN access_level; ALTER TABLE base DROP COLUMN never_stale;"));
+    QVERIFY2(catalogue.prepared, qPrintable(catalogue.fixture.errorString()));
 
     QCOMPARE(catalogue.fixed().size(), sampleChannelCount() + 1);
     for (const ChannelRecord &record : catalogue.fixed()) {
@@ -240,7 +242,7 @@ void TestChannelManagerLoad::missingEnumerationTableKeepsTheListShown()
 {
     LoadedCatalogue catalogue;
     QSignalSpy enumerationsReplaced(&catalogue.manager, &ChannelManager::enumerationsReplaced);
-    catalogue.fixture.execute(QStringLiteral("DROP TABLE enums;"));
+    QVERIFY(catalogue.fixture.execute(QStringLiteral("DROP TABLE enums;")));
 
     catalogue.manager.loadFixedChannelsFromDatabaseFile();
 
@@ -288,6 +290,7 @@ void TestChannelManagerLoad::unusableUnitsOverrideIsIgnoredAtLoad()
 void TestChannelManagerLoad::translatedCatalogueFollowsTheLanguage()
 {
     LoadedCatalogue catalogue(translatedCatalogue(), QStringLiteral("de_DE"));
+    QVERIFY2(catalogue.prepared, qPrintable(catalogue.fixture.errorString()));
     QCOMPARE(catalogue.fixed().size(), sampleChannelCount() + 1);
     QCOMPARE(catalogue.manager.name(SampleChannel::driveSpeed), QStringLiteral("Fahrgeschwindigkeit"));
     QSignalSpy ready(&catalogue.manager, &ChannelManager::readyChanged);
