@@ -1,0 +1,258 @@
+#include "presenter/channels/channellistmodels.h"
+#include "presenter/channels/channelroles.h"
+
+#include "loadedcatalogue.h"
+#include "messages.pb.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr quint32 tyrePressureFrontRight = 0x016F0050;
+constexpr quint32 coolantTemperature = 0x01000020;
+constexpr quint32 userChannelId = 0x11000201;
+constexpr quint32 userEventId = 0x31000202;
+
+std::shared_ptr<api::Channels> oneUserChannelAndEvent()
+{
+    auto channels = std::make_shared<api::Channels>();
+    api::ChannelProperties *channel = channels->add_channels();
+    channel->set_id(userChannelId);
+    channel->set_name("Brake Bias");
+    channel->set_variablename("BrakeBias");
+    api::ChannelProperties *event = channels->add_events();
+    event->set_id(userEventId);
+    event->set_name("Bias Changed");
+    event->set_variablename("BiasChanged");
+    return channels;
+}
+
+QList<QAbstractItemModel *> everyList(const ChannelListModels &lists)
+{
+    return {lists.fixedChannelsAndEvents(), lists.fixedChannels(),        lists.fixedEvents(),
+            lists.persistentChannels(),     lists.userChannelsAndEvents(), lists.userChannels(),
+            lists.userEvents(),             lists.allChannelsAndEvents(),  lists.allChannels(),
+            lists.allEvents()};
+}
+
+QVariant roleOfChannel(const QAbstractItemModel &model, quint32 channelId, int role)
+{
+    const int row = rowOfChannel(model, channelId);
+    return row < 0 ? QVariant() : model.index(row, 0).data(role);
+}
+
+} // namespace
+
+class TestChannelListModels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyUntilLoadedButRolesKnown()
+    {
+        LoadedCatalogue catalogue;
+        const ChannelListModels lists(&catalogue.manager);
+
+        for (QAbstractItemModel *list : everyList(lists))
+            QCOMPARE(list->rowCount(), 0);
+        QCOMPARE(lists.allChannels()->roleNames(), ChannelRole::names());
+        QCOMPARE(lists.allChannelsAndEvents()->roleNames().size(), 28);
+        QCOMPARE(ListModelConcatenator().roleNames(), (QHash<int, QByteArray>()));
+        QCOMPARE(ChannelRole::names().value(256), QByteArray("channelId"));
+        QCOMPARE(ChannelRole::names().value(283), QByteArray("isUser"));
+    }
+
+    void listsSplitChannelsFromEvents()
+    {
+        LoadedCatalogue catalogue;
+        const ChannelListModels lists(&catalogue.manager);
+        QVERIFY(catalogue.load());
+
+        const QAbstractItemModel &fixed = *lists.fixedChannelsAndEvents();
+        QVERIFY(fixed.rowCount() > 100);
+        const QModelIndex first = fixed.index(0, 0);
+        QCOMPARE(first.data(ChannelRole::ChannelId), QVariant(0u));
+        QCOMPARE(first.data(ChannelRole::Name).toString(), QStringLiteral("NO CHANNEL"));
+        QCOMPARE(first.data(ChannelRole::Abbreviation).toString(), QStringLiteral("NO CHANNEL"));
+        QCOMPARE(first.data(ChannelRole::IsEvent).toBool(), false);
+        QCOMPARE(lists.fixedChannels()->index(0, 0).data(ChannelRole::Name).toString(), QStringLiteral("NO CHANNEL"));
+        QCOMPARE(lists.allChannels()->index(0, 0).data(ChannelRole::ChannelId), QVariant(0u));
+        QCOMPARE(rowOfChannel(*lists.fixedEvents(), 0), -1);
+
+        QCOMPARE(lists.fixedChannels()->rowCount() + lists.fixedEvents()->rowCount(), fixed.rowCount());
+        for (int row = 0; row < lists.fixedEvents()->rowCount(); ++row)
+            QVERIFY(lists.fixedEvents()->index(row, 0).data(ChannelRole::IsEvent).toBool());
+        for (int row = 0; row < lists.fixedChannels()->rowCount(); ++row)
+            QVERIFY(!lists.fixedChannels()->index(row, 0).data(ChannelRole::IsEvent).toBool());
+        QCOMPARE(lists.persistentChannels()->rowCount(), 0);
+        QCOMPARE(lists.allChannelsAndEvents()->rowCount(), fixed.rowCount());
+    }
+
+    void rolesOfOneChannel_data()
+    {
+        QTest::addColumn<quint32>("channelId");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QVariant>("expected");
+
+        const quint32 tyre = tyrePressureFrontRight;
+        QTest::newRow("channelId") << tyre << int(ChannelRole::ChannelId) << QVariant(tyre);
+        QTest::newRow("baseId") << tyre << int(ChannelRole::BaseId) << QVariant(0x50u);
+        QTest::newRow("instanceId") << tyre << int(ChannelRole::InstanceId) << QVariant(0x6Fu);
+        QTest::newRow("typeName") << tyre << int(ChannelRole::TypeName) << QVariant();
+        QTest::newRow("typeId") << tyre << int(ChannelRole::TypeId) << QVariant();
+        QTest::newRow("name") << tyre << int(ChannelRole::Name) << QVariant("Tyre Pressure Front Right");
+        QTest::newRow("abbreviation") << tyre << int(ChannelRole::Abbreviation) << QVariant("TPFR");
+        QTest::newRow("baseUnits") << tyre << int(ChannelRole::BaseUnits) << QVariant("kPa");
+        QTest::newRow("baseUnitsId") << tyre << int(ChannelRole::BaseUnitsId) << QVariant(5u);
+        QTest::newRow("units") << tyre << int(ChannelRole::Units) << QVariant("kPa");
+        QTest::newRow("unitsId") << tyre << int(ChannelRole::UnitsId) << QVariant(5u);
+        QTest::newRow("quantity") << tyre << int(ChannelRole::Quantity) << QVariant("Pressure");
+        QTest::newRow("version") << tyre << int(ChannelRole::Version) << QVariant(0);
+        QTest::newRow("isEvent") << tyre << int(ChannelRole::IsEvent) << QVariant(false);
+        QTest::newRow("isString") << tyre << int(ChannelRole::IsString) << QVariant(false);
+        QTest::newRow("isPersistent") << tyre << int(ChannelRole::IsPersistent) << QVariant();
+        QTest::newRow("category") << tyre << int(ChannelRole::Category) << QVariant("Tyres");
+        QTest::newRow("color") << tyre << int(ChannelRole::Color) << QVariant(QString());
+        QTest::newRow("decPlaces") << tyre << int(ChannelRole::DecPlaces) << QVariant(0);
+        QTest::newRow("displayMin") << tyre << int(ChannelRole::DisplayMin) << QVariant(0.0);
+        QTest::newRow("displayMax") << tyre << int(ChannelRole::DisplayMax) << QVariant(400.0);
+        QTest::newRow("warningMin") << tyre << int(ChannelRole::WarningMin) << QVariant(150.0);
+        QTest::newRow("warningMax") << tyre << int(ChannelRole::WarningMax) << QVariant(300.0);
+        QTest::newRow("interpolate") << tyre << int(ChannelRole::Interpolate) << QVariant(true);
+        QTest::newRow("variableName") << tyre << int(ChannelRole::VariableName) << QVariant("TyrePressureFrontRight");
+        QTest::newRow("enumerationText") << 0x01000B00u << int(ChannelRole::EnumerationText) << QVariant();
+        QTest::newRow("accessLevel") << 0x01000082u << int(ChannelRole::AccessLevel) << QVariant(3);
+        QTest::newRow("isUser") << tyre << int(ChannelRole::IsUser) << QVariant(false);
+        QTest::newRow("string channel") << 0x41000B20u << int(ChannelRole::IsString) << QVariant(true);
+        QTest::newRow("first catalogue channel") << 0x01000001u << int(ChannelRole::ChannelId) << QVariant(16777217u);
+        QTest::newRow("first catalogue channel base") << 0x01000001u << int(ChannelRole::BaseId) << QVariant(1u);
+        QTest::newRow("display role") << tyre << int(Qt::DisplayRole) << QVariant();
+        QTest::newRow("role past the table") << tyre << int(ChannelRole::IsUser + 1) << QVariant();
+    }
+
+    void rolesOfOneChannel()
+    {
+        QFETCH(quint32, channelId);
+        QFETCH(int, role);
+        QFETCH(QVariant, expected);
+
+        LoadedCatalogue catalogue;
+        const ChannelListModels lists(&catalogue.manager);
+        QVERIFY(catalogue.load());
+
+        const QVariant actual = roleOfChannel(*lists.fixedChannelsAndEvents(), channelId, role);
+        QCOMPARE(actual, expected);
+        if (expected.isValid())
+            QCOMPARE(actual.metaType(), expected.metaType());
+    }
+
+    void preferenceChangesShowInTheirRow()
+    {
+        LoadedCatalogue catalogue;
+        const ChannelListModels lists(&catalogue.manager);
+        QVERIFY(catalogue.load());
+        const QAbstractItemModel &fixed = *lists.fixedChannelsAndEvents();
+        const int row = rowOfChannel(fixed, coolantTemperature);
+        QSignalSpy changes(lists.allChannels(), &QAbstractItemModel::dataChanged);
+
+        QVERIFY(catalogue.manager.setUnitsOverride(0x20, QStringLiteral("°F")));
+        QVERIFY(catalogue.manager.setDecimalPlacesOverride(0x20, 3));
+
+        const QModelIndex coolant = fixed.index(row, 0);
+        QCOMPARE(coolant.data(ChannelRole::BaseUnits).toString(), QStringLiteral("°C"));
+        QCOMPARE(coolant.data(ChannelRole::BaseUnitsId).toUInt(), 3u);
+        QCOMPARE(coolant.data(ChannelRole::Units).toString(), QStringLiteral("°F"));
+        QCOMPARE(coolant.data(ChannelRole::UnitsId).toUInt(), 4u);
+        // The list shows the decimals of the units in effect, without the user's offset.
+        QCOMPARE(coolant.data(ChannelRole::DecPlaces).toInt(), 1);
+        QCOMPARE(catalogue.manager.decPlaces(coolantTemperature), 3);
+
+        QVERIFY(changes.count() >= 2);
+        const QModelIndex changedIndex = changes.first().at(0).value<QModelIndex>();
+        QCOMPARE(changedIndex.data(ChannelRole::ChannelId).toUInt(), coolantTemperature);
+        QCOMPARE(changes.first().at(1).value<QModelIndex>(), changedIndex);
+        QVERIFY(changes.first().at(2).value<QList<int>>().isEmpty());
+    }
+
+    void userRowsFollowFixedRows()
+    {
+        LoadedCatalogue catalogue;
+        const ChannelListModels lists(&catalogue.manager);
+        QVERIFY(catalogue.load());
+        catalogue.manager.setUserChannelsFromProtobuf(oneUserChannelAndEvent());
+
+        const int fixedRows = lists.fixedChannelsAndEvents()->rowCount();
+        QCOMPARE(lists.userChannelsAndEvents()->rowCount(), 2);
+        QCOMPARE(lists.allChannelsAndEvents()->rowCount(), fixedRows + 2);
+        const QModelIndex firstUserRow = lists.allChannelsAndEvents()->index(fixedRows, 0);
+        QCOMPARE(firstUserRow.data(ChannelRole::ChannelId).toUInt(), userChannelId);
+        QCOMPARE(firstUserRow.data(ChannelRole::Name).toString(), QStringLiteral("Brake Bias"));
+        QCOMPARE(firstUserRow.data(ChannelRole::IsUser), QVariant(false));
+
+        QAbstractItemModel &allChannels = *lists.allChannels();
+        QCOMPARE(rowOfChannel(allChannels, userChannelId), allChannels.rowCount() - 1);
+        QCOMPARE(rowOfChannel(allChannels, userEventId), -1);
+        QAbstractItemModel &allEvents = *lists.allEvents();
+        QCOMPARE(rowOfChannel(allEvents, userEventId), allEvents.rowCount() - 1);
+        QCOMPARE(lists.userEvents()->rowCount(), 1);
+    }
+
+    void listsHaveNoChildren()
+    {
+        LoadedCatalogue catalogue;
+        const ChannelListModels lists(&catalogue.manager);
+        QVERIFY(catalogue.load());
+        QAbstractItemModel &fixed = *lists.fixedChannelsAndEvents();
+
+        QCOMPARE(fixed.rowCount(fixed.index(1, 0)), 0);
+        QCOMPARE(fixed.index(fixed.rowCount(), 0).data(ChannelRole::Name), QVariant());
+        QCOMPARE(fixed.data(QModelIndex(), ChannelRole::Name), QVariant());
+    }
+
+    void everyListKeepsTheModelContract()
+    {
+        LoadedCatalogue catalogue;
+        const ChannelListModels lists(&catalogue.manager);
+        std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+        for (QAbstractItemModel *list : everyList(lists))
+            testers.push_back(std::make_unique<QAbstractItemModelTester>(
+                list, QAbstractItemModelTester::FailureReportingMode::QtTest));
+
+        QVERIFY(catalogue.load());
+        catalogue.manager.setUserChannelsFromProtobuf(oneUserChannelAndEvent());
+        QVERIFY(catalogue.manager.setUnitsOverride(0x50, QStringLiteral("psi")));
+        QVERIFY(catalogue.load());
+        catalogue.manager.setUserChannelsFromProtobuf(std::make_shared<api::Channels>());
+        catalogue.manager.setUserChannelsFromProtobuf(oneUserChannelAndEvent());
+
+        QCOMPARE(roleOfChannel(*lists.allChannels(), tyrePressureFrontRight, ChannelRole::Units).toString(),
+                 QStringLiteral("psi"));
+        QCOMPARE(lists.userChannels()->rowCount(), 1);
+    }
+
+    void catalogueEnumerationsAreListed()
+    {
+        LoadedCatalogue catalogue;
+        const ChannelListModels lists(&catalogue.manager);
+        QAbstractItemModelTester tester(lists.fixedEnums(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(catalogue.load());
+
+        const EnumListModel &enums = *lists.fixedEnums();
+        QList<quint32> ids;
+        for (int row = 0; row < enums.rowCount(); ++row)
+            ids << enums.index(row, 0).data(EnumListModel::EnumIdRole).toUInt();
+        QCOMPARE(ids, (QList<quint32>{4, 9, 11, 42, 43, 50, 52, 58, 60}));
+        QCOMPARE(enums.index(8, 0).data(EnumListModel::EnumNameRole).toString(), QStringLiteral("Enum 60"));
+        const QVariantList telemetryValues = enums.index(6, 0).data(EnumListModel::ValuesRole).toList();
+        QCOMPARE(telemetryValues.size(), 4);
+        QCOMPARE(telemetryValues.at(2).toMap().value("shortName").toString(), QStringLiteral("On"));
+        QCOMPARE(lists.userEnums()->rowCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChannelListModels)
+#include "tst_channellistmodels.moc"
