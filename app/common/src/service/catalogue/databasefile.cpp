@@ -22,7 +22,13 @@ bool isDatabaseImage(const QByteArray &bytes)
 QString replace(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    // An unfinished save file is discarded, never renamed over the old one.
+    if (file.write(bytes) != bytes.size())
+        return file.error() == QFileDevice::NoError ? QStringLiteral("only part of the data was written")
+                                                    : file.errorString();
+    if (!file.commit())
         return file.errorString();
     return {};
 }

@@ -1,0 +1,448 @@
+#include "loadedcatalogue.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QUrl>
+#include <QtSql/QSqlQueryModel>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <limits>
+#include <numbers>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using List = ChannelManager::ChannelList;
+
+namespace {
+
+QList<VardixId::Raw> spiedIds(const QSignalSpy &spy)
+{
+    QList<VardixId::Raw> ids;
+    for (const QList<QVariant> &arguments : spy)
+        ids.append(arguments.at(0).value<VardixId>().raw());
+    return ids;
+}
+
+QList<VardixId::Raw> tyrePressures()
+{
+    return {SampleChannel::tyrePressures.cbegin(), SampleChannel::tyrePressures.cend()};
+}
+
+// The rows named by channelRecordChanged, as identifiers.
+QList<VardixId::Raw> changedRecords(const QSignalSpy &spy, const ChannelManager &manager)
+{
+    QList<VardixId::Raw> ids;
+    for (const QList<QVariant> &arguments : spy) {
+        if (arguments.at(0).value<List>() == List::Fixed)
+            ids.append(manager.records(List::Fixed).at(arguments.at(1).toInt()).id.raw());
+    }
+    return ids;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+#ifdef Q_OS_UNIX
+// Makes writes past `bytes` fail for as long as it lives, whoever the user is.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        const rlimit limit{bytes, m_previous.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_previous{};
+};
+#endif
+
+} // namespace
+
+class TestChannelPreferences : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void unitsApplyToEveryInstanceAndPersist();
+    void unitsOverrideRefusedWithoutConversion_data();
+    void unitsOverrideRefusedWithoutConversion();
+    void unitsOverrideForAUnitEverywhere();
+    void decimalPlacesAreCountedFromTheChannelsOwn_data();
+    void decimalPlacesAreCountedFromTheChannelsOwn();
+    void clearingDecimalPlacesAnnouncesOnlyChanges();
+    void lowpassOverrideAndItsClearing();
+    void lowpassOverrideRefusesNonsense_data();
+    void lowpassOverrideRefusesNonsense();
+    void exportFlagByWholeIdentifier();
+    void preferencesAsBytesRoundTrip();
+    void preferencesThroughAFile();
+    void emptyPreferencesStartAfresh();
+    void nonDatabaseBytesAreRefused();
+    void failedReplacementKeepsTheOldFile();
+    void catalogueReplacedFromBytes();
+    void sqlConsole();
+    void nothingStoredBeforeALoad();
+
+private:
+    std::unique_ptr<LoadedCatalogue> m_catalogue;
+};
+
+void TestChannelPreferences::init()
+{
+    m_catalogue = std::make_unique<LoadedCatalogue>();
+    QVERIFY2(m_catalogue->prepared, qPrintable(m_catalogue->fixture.errorString()));
+    QVERIFY(m_catalogue->manager.ready());
+}
+
+void TestChannelPreferences::cleanup()
+{
+    m_catalogue.reset();
+}
+
+void TestChannelPreferences::unitsApplyToEveryInstanceAndPersist()
+{
+    ChannelManager &manager = m_catalogue->manager;
+    QSignalSpy unitsChanged(&manager, &ChannelManager::channelUnitsChanged);
+    QSignalSpy recordChanged(&manager, &ChannelManager::channelRecordChanged);
+
+    QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi")));
+
+    QCOMPARE(spiedIds(unitsChanged), tyrePressures());
+    QCOMPARE(changedRecords(recordChanged, manager), tyrePressures());
+    for (const VardixId::Raw id : SampleChannel::tyrePressures) {
+        QCOMPARE(manager.units(id), QStringLiteral("psi"));
+        QCOMPARE(manager.displayValue(id, 200), QStringLiteral("29.0")); // kPa to psi adds a decimal
+    }
+
+    // The same choice again changes nothing, though the rows are refreshed.
+    QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi")));
+    QCOMPARE(unitsChanged.count(), 4);
+    QCOMPARE(recordChanged.count(), 8);
+
+    manager.loadFixedChannelsFromDatabaseFile();
+    QCOMPARE(manager.units(SampleChannel::tyrePressures[3]), QStringLiteral("psi"));
+
+    // Back to the channel's own units: stored as such and shown in them.
+    QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("kPa")));
+    QCOMPARE(manager.units(SampleChannel::tyrePressures[0]), QStringLiteral("kPa"));
+    QCOMPARE(manager.displayValue(SampleChannel::tyrePressures[0], 200), QStringLiteral("200"));
+    QCOMPARE(unitsChanged.count(), 8);
+}
+
+void TestChannelPreferences::unitsOverrideRefusedWithoutConversion_data()
+{
+    QTest::addColumn<QString>("units");
+    QTest::newRow("no conversion from km/h") << "°C";
+    QTest::newRow("not a unit") << "furlong";
+    QTest::newRow("empty") << "";
+}
+
+void TestChannelPreferences::unitsOverrideRefusedWithoutConversion()
+{
+    QFETCH(QString, units);
+    ChannelManager &manager = m_catalogue->manager;
+    const VardixId speed(SampleChannel::driveSpeed);
+    QVERIFY(manager.setUnitsOverride(speed.baseId(), QStringLiteral("mph")));
+    QSignalSpy unitsChanged(&manager, &ChannelManager::channelUnitsChanged);
+
+    QVERIFY(!manager.setUnitsOverride(speed.baseId(), units));
+
+    QCOMPARE(unitsChanged.count(), 0);
+    QCOMPARE(manager.units(speed.raw()), QStringLiteral("mph"));
+    manager.loadFixedChannelsFromDatabaseFile();
+    QCOMPARE(manager.units(speed.raw()), QStringLiteral("mph"));
+}
+
+void TestChannelPreferences::unitsOverrideForAUnitEverywhere()
+{
+    ChannelManager &manager = m_catalogue->manager;
+    QSignalSpy unitsChanged(&manager, &ChannelManager::channelUnitsChanged);
+
+    manager.setUnitsOverrideForUnit(QStringLiteral("°C"), QStringLiteral("°F"));
+
+    QCOMPARE(manager.units(SampleChannel::coolantTemperature), QStringLiteral("°F"));
+    QCOMPARE(manager.units(0x016E0051), QStringLiteral("°F")); // a tyre temperature instance
+    QCOMPARE(unitsChanged.count(), 7); // three engine temperatures and four tyre temperatures
+    QCOMPARE(manager.units(SampleChannel::driveSpeed), QStringLiteral("km/h"));
+}
+
+void TestChannelPreferences::decimalPlacesAreCountedFromTheChannelsOwn_data()
+{
+    QTest::addColumn<int>("places");
+    QTest::addColumn<int>("decPlaces");
+    QTest::addColumn<QString>("text");
+    // Battery voltage has 2 decimals of its own.
+    QTest::newRow("more") << 4 << 4 << "12.3456";
+    QTest::newRow("fewer") << 0 << 0 << "12";
+    QTest::newRow("same") << 2 << 2 << "12.35";
+    QTest::newRow("below none shows none") << -1 << -1 << "12";
+}
+
+void TestChannelPreferences::decimalPlacesAreCountedFromTheChannelsOwn()
+{
+    QFETCH(int, places);
+    QFETCH(int, decPlaces);
+    QFETCH(QString, text);
+    ChannelManager &manager = m_catalogue->manager;
+    const VardixId battery(SampleChannel::batteryVoltage);
+    QSignalSpy decimalsChanged(&manager, &ChannelManager::channelDecimalPlacesChanged);
+
+    QVERIFY(manager.setDecimalPlacesOverride(battery.baseId(), places));
+
+    QCOMPARE(manager.decPlaces(battery.raw()), decPlaces);
+    QCOMPARE(manager.displayValue(battery.raw(), 12.34561), text);
+    QCOMPARE(spiedIds(decimalsChanged),
+             places == 2 ? QList<VardixId::Raw>{} : QList<VardixId::Raw>{battery.raw()});
+    manager.loadFixedChannelsFromDatabaseFile();
+    QCOMPARE(manager.decPlaces(battery.raw()), decPlaces);
+}
+
+void TestChannelPreferences::clearingDecimalPlacesAnnouncesOnlyChanges()
+{
+    ChannelManager &manager = m_catalogue->manager;
+    QVERIFY(manager.setDecimalPlacesOverride(SampleChannel::tyrePressureBase, 2));
+    for (const VardixId::Raw id : SampleChannel::tyrePressures)
+        QCOMPARE(manager.decPlaces(id), 2);
+    QSignalSpy decimalsChanged(&manager, &ChannelManager::channelDecimalPlacesChanged);
+
+    QVERIFY(manager.clearDecimalPlacesOverride(SampleChannel::tyrePressureBase));
+    QCOMPARE(spiedIds(decimalsChanged), tyrePressures());
+    QCOMPARE(manager.decPlaces(SampleChannel::tyrePressures[1]), 0);
+
+    QVERIFY(manager.clearDecimalPlacesOverride(SampleChannel::tyrePressureBase));
+    QCOMPARE(decimalsChanged.count(), 4);
+}
+
+void TestChannelPreferences::lowpassOverrideAndItsClearing()
+{
+    ChannelManager &manager = m_catalogue->manager;
+    const VardixId speed(SampleChannel::driveSpeed); // 5 Hz of its own
+    const VardixId tyre(SampleChannel::tyrePressures[0]); // 1 Hz of its own
+    QSignalSpy lowpassChanged(&manager, &ChannelManager::channelLowpassFilterChanged);
+
+    QVERIFY(manager.setLowpassFilterOverride(speed.baseId(), 20));
+    QVERIFY(manager.setLowpassFilterOverride(SampleChannel::tyrePressureBase, 5));
+    QCOMPARE(manager.lowpassFrequencyHz(speed), 20.0);
+    QCOMPARE(manager.lowpassTimeConstant(tyre), 1.0 / (10.0 * std::numbers::pi));
+    QCOMPARE(lowpassChanged.count(), 5);
+
+    manager.loadFixedChannelsFromDatabaseFile();
+    QCOMPARE(manager.lowpassFrequencyHz(speed), 20.0);
+
+    QVERIFY(manager.clearLowpassFilterOverride(speed.baseId()));
+    QCOMPARE(manager.lowpassFrequencyHz(speed), 5.0);
+    QCOMPARE(spiedIds(lowpassChanged).last(), speed.raw());
+
+    lowpassChanged.clear();
+    QVERIFY(manager.clearAllLowpassFilterOverrides());
+    QCOMPARE(spiedIds(lowpassChanged), tyrePressures());
+    QCOMPARE(manager.lowpassFrequencyHz(tyre), 1.0);
+
+    // An override of 0 Hz means "none", now and after a restart alike.
+    QVERIFY(manager.setLowpassFilterOverride(speed.baseId(), 0));
+    QCOMPARE(manager.lowpassFrequencyHz(speed), 5.0);
+    manager.loadFixedChannelsFromDatabaseFile();
+    QCOMPARE(manager.lowpassFrequencyHz(speed), 5.0);
+}
+
+void TestChannelPreferences::lowpassOverrideRefusesNonsense_data()
+{
+    QTest::addColumn<double>("hz");
+    QTest::newRow("negative") << -1.0;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+}
+
+void TestChannelPreferences::lowpassOverrideRefusesNonsense()
+{
+    QFETCH(double, hz);
+    ChannelManager &manager = m_catalogue->manager;
+    const VardixId speed(SampleChannel::driveSpeed);
+
+    QVERIFY(!manager.setLowpassFilterOverride(speed.baseId(), hz));
+    QCOMPARE(manager.lowpassFrequencyHz(speed), 5.0);
+}
+
+void TestChannelPreferences::exportFlagByWholeIdentifier()
+{
+    ChannelManager &manager = m_catalogue->manager;
+    const VardixId::Raw frontLeft = SampleChannel::tyrePressures[0];
+    QSignalSpy exported(&manager, &ChannelManager::channelExportedChanged);
+    QSignalSpy properties(&manager, &ChannelManager::channelPropertiesChanged);
+
+    QVERIFY(manager.setExportEnabled(VardixId(frontLeft), true));
+    QVERIFY(manager.setExportEnabled(VardixId(frontLeft), true));
+
+    QVERIFY(manager.exportEnabled(frontLeft));
+    QVERIFY(!manager.exportEnabled(SampleChannel::tyrePressures[1]));
+    QCOMPARE(spiedIds(exported), (QList<VardixId::Raw>{frontLeft, frontLeft}));
+    QCOMPARE(properties.count(), 2);
+
+    manager.loadFixedChannelsFromDatabaseFile();
+    QVERIFY(manager.exportEnabled(frontLeft));
+    QVERIFY(manager.setExportEnabled(VardixId(frontLeft), false));
+    QVERIFY(!manager.exportEnabled(frontLeft));
+}
+
+void TestChannelPreferences::preferencesAsBytesRoundTrip()
+{
+    ChannelManager &manager = m_catalogue->manager;
+    QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("bar")));
+    QVERIFY(manager.setExportEnabled(VardixId(SampleChannel::driveSpeed), true));
+    const QByteArray saved = manager.getPreferencesDatabaseAsBytes();
+    QVERIFY(saved.startsWith("SQLite format 3"));
+    QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi")));
+    QVERIFY(manager.setExportEnabled(VardixId(SampleChannel::driveSpeed), false));
+    QSignalSpy ready(&manager, &ChannelManager::readyChanged);
+
+    manager.setPreferencesDatabaseFromBytes(saved);
+
+    QCOMPARE(ready.count(), 2);
+    QVERIFY(manager.ready());
+    QCOMPARE(manager.units(SampleChannel::tyrePressures[2]), QStringLiteral("bar"));
+    QVERIFY(manager.exportEnabled(SampleChannel::driveSpeed));
+}
+
+void TestChannelPreferences::preferencesThroughAFile()
+{
+    ChannelManager &manager = m_catalogue->manager;
+    QVERIFY(manager.setDecimalPlacesOverride(VardixId(SampleChannel::batteryVoltage).baseId(), 3));
+    const QUrl exported = QUrl::fromLocalFile(m_catalogue->fixture.folder() + QStringLiteral("/my prefs.db"));
+
+    manager.writePreferencesToFile(exported);
+    QCOMPARE(fileBytes(exported.toLocalFile()), manager.getPreferencesDatabaseAsBytes());
+    QVERIFY(manager.clearDecimalPlacesOverride(VardixId(SampleChannel::batteryVoltage).baseId()));
+    manager.readPreferencesFromFile(exported);
+
+    QCOMPARE(manager.decPlaces(SampleChannel::batteryVoltage), 3);
+    // A file that cannot be read changes nothing.
+    QSignalSpy ready(&manager, &ChannelManager::readyChanged);
+    manager.readPreferencesFromFile(QUrl::fromLocalFile(m_catalogue->fixture.folder() + QStringLiteral("/none.db")));
+    QCOMPARE(ready.count(), 0);
+}
+
+void TestChannelPreferences::emptyPreferencesStartAfresh()
+{
+    ChannelManager &manager = m_catalogue->manager;
+    QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi")));
+
+    manager.loadPreferencesFromDatabaseData(QByteArray());
+
+    QVERIFY(manager.ready());
+    QCOMPARE(manager.units(SampleChannel::tyrePressures[0]), QStringLiteral("kPa"));
+    QVERIFY(manager.setExportEnabled(VardixId(SampleChannel::driveSpeed), true)); // tables exist again
+}
+
+void TestChannelPreferences::nonDatabaseBytesAreRefused()
+{
+    ChannelManager &manager = m_catalogue->manager;
+    QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi")));
+    const QByteArray before = fileBytes(m_catalogue->fixture.preferencesPath());
+    QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
+    QSignalSpy ready(&manager, &ChannelManager::readyChanged);
+
+    manager.setPreferencesDatabaseFromBytes(QByteArrayLiteral("{\"units\": \"psi\"}"));
+    manager.loadFixedChannelsFromDatabaseData(QByteArray(1024, '\0'));
+
+    QCOMPARE(userError.count(), 2);
+    QCOMPARE(ready.count(), 0);
+    QCOMPARE(fileBytes(m_catalogue->fixture.preferencesPath()), before);
+    QCOMPARE(manager.units(SampleChannel::tyrePressures[0]), QStringLiteral("psi"));
+    manager.loadFixedChannelsFromDatabaseFile();
+    QCOMPARE(manager.units(SampleChannel::tyrePressures[0]), QStringLiteral("psi"));
+}
+
+void TestChannelPreferences::failedReplacementKeepsTheOldFile()
+{
+#ifdef Q_OS_UNIX
+    ChannelManager &manager = m_catalogue->manager;
+    QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi")));
+    const QByteArray before = fileBytes(m_catalogue->fixture.preferencesPath());
+    QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
+    const QByteArray tooLarge = QByteArray("SQLite format 3\0", 16) + QByteArray(64 * 1024, '\0');
+
+    {
+        const FileSizeLimit limit(4096); // the disk "fills up" part way through the write
+        manager.setPreferencesDatabaseFromBytes(tooLarge);
+    }
+
+    QCOMPARE(userError.count(), 1);
+    QCOMPARE(fileBytes(m_catalogue->fixture.preferencesPath()), before);
+    QVERIFY(manager.ready());
+    QCOMPARE(manager.units(SampleChannel::tyrePressures[0]), QStringLiteral("psi"));
+#else
+    QSKIP("needs a file size limit to make a write fail");
+#endif
+}
+
+void TestChannelPreferences::catalogueReplacedFromBytes()
+{
+    CatalogueFixture other;
+    QVERIFY(other.execute(QStringLiteral("UPDATE base SET name = 'Road Speed' WHERE variable_name = 'DriveSpeed';")));
+    ChannelManager &manager = m_catalogue->manager;
+    QVERIFY(manager.setUnitsOverride(VardixId(SampleChannel::driveSpeed).baseId(), QStringLiteral("mph")));
+
+    manager.loadFixedChannelsFromDatabaseData(fileBytes(other.cataloguePath()));
+
+    QVERIFY(manager.ready());
+    QCOMPARE(manager.name(SampleChannel::driveSpeed), QStringLiteral("Road Speed"));
+    QCOMPARE(manager.units(SampleChannel::driveSpeed), QStringLiteral("mph")); // preferences stay
+    QCOMPARE(fileBytes(m_catalogue->fixture.cataloguePath()), fileBytes(other.cataloguePath()));
+}
+
+void TestChannelPreferences::sqlConsole()
+{
+    ChannelManager &manager = m_catalogue->manager;
+    QSignalSpy errorChanged(&manager, &ChannelManager::sqlErrorChanged);
+
+    manager.sqlQuery(QStringLiteral("SELECT symbol FROM units WHERE id IN (3, 4) ORDER BY id"));
+    QCOMPARE(manager.sqlError(), QStringLiteral("OK"));
+    QCOMPARE(manager.queryResult()->rowCount(), 2);
+    QCOMPARE(manager.queryResult()->data(manager.queryResult()->index(1, 0)).toString(), QStringLiteral("°F"));
+
+    manager.sqlQuery(QStringLiteral("SELECT count(*) FROM prefs.units_override"));
+    QCOMPARE(errorChanged.count(), 1); // still "OK"
+
+    manager.sqlQuery(QStringLiteral("SELEC nothing"));
+    QVERIFY(manager.sqlError() != QStringLiteral("OK"));
+    QVERIFY(!manager.sqlError().isEmpty());
+    QCOMPARE(manager.queryResult()->rowCount(), 0);
+    QCOMPARE(errorChanged.count(), 2);
+}
+
+void TestChannelPreferences::nothingStoredBeforeALoad()
+{
+    m_catalogue.reset();
+    CatalogueFixture fixture;
+    ChannelManager manager(QString(), QStringLiteral("en"));
+    manager.setChannelsDatabaseFilePath(fixture.cataloguePath());
+    manager.setPreferencesDatabaseFilePath(fixture.preferencesPath());
+
+    QVERIFY(!manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi")));
+    QVERIFY(!manager.setDecimalPlacesOverride(SampleChannel::tyrePressureBase, 2));
+    QVERIFY(!manager.setLowpassFilterOverride(SampleChannel::tyrePressureBase, 2));
+    QVERIFY(!manager.clearAllLowpassFilterOverrides());
+    QVERIFY(!manager.setExportEnabled(VardixId(SampleChannel::driveSpeed), true));
+    QVERIFY(!QFile::exists(fixture.preferencesPath()));
+    QVERIFY(manager.getPreferencesDatabaseAsBytes().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestChannelPreferences)
+#include "tst_channelpreferences.moc"
