@@ -399,12 +399,15 @@ void TestChannelPreferences::catalogueReplacedFromBytes()
     ChannelManager &manager = m_catalogue->manager;
     QVERIFY(manager.setUnitsOverride(VardixId(SampleChannel::driveSpeed).baseId(), QStringLiteral("mph")));
 
-    manager.loadFixedChannelsFromDatabaseData(fileBytes(other.cataloguePath()));
+    const QByteArray replacement = fileBytes(other.cataloguePath());
+    QVERIFY(manager.getChannelsDatabaseAsBytes() != replacement);
+
+    manager.loadFixedChannelsFromDatabaseData(replacement);
 
     QVERIFY(manager.ready());
     QCOMPARE(manager.name(SampleChannel::driveSpeed), QStringLiteral("Road Speed"));
     QCOMPARE(manager.units(SampleChannel::driveSpeed), QStringLiteral("mph")); // preferences stay
-    QCOMPARE(fileBytes(m_catalogue->fixture.cataloguePath()), fileBytes(other.cataloguePath()));
+    QCOMPARE(manager.getChannelsDatabaseAsBytes(), replacement);
 }
 
 void TestChannelPreferences::sqlConsole()
@@ -442,6 +445,8 @@ void TestChannelPreferences::nothingStoredBeforeALoad()
     QVERIFY(!manager.setExportEnabled(VardixId(SampleChannel::driveSpeed), true));
     QVERIFY(!QFile::exists(fixture.preferencesPath()));
     QVERIFY(manager.getPreferencesDatabaseAsBytes().isEmpty());
+    manager.setChannelsDatabaseFilePath(fixture.folder() + QStringLiteral("/none.db"));
+    QVERIFY(manager.getChannelsDatabaseAsBytes().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestChannelPreferences)

@@ -151,6 +151,11 @@ void ChannelManager::replaceDatabaseAndReload(const QString &path, const QByteAr
     loadFixedChannelsFromDatabaseFile();
 }
 
+QByteArray ChannelManager::getChannelsDatabaseAsBytes() const
+{
+    return DatabaseFile::read(m_cataloguePath).value_or(QByteArray());
+}
+
 QByteArray ChannelManager::getPreferencesDatabaseAsBytes() const
 {
     return DatabaseFile::read(m_preferencesPath).value_or(QByteArray());

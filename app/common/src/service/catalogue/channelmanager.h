@@ -63,6 +63,9 @@ public:
     QString channelsDatabaseFilePath() const { return m_cataloguePath; }
     QString preferencesDatabaseFilePath() const { return m_preferencesPath; }
 
+    // The catalogue file's bytes, or nothing when it cannot be read.
+    QByteArray getChannelsDatabaseAsBytes() const;
+
     // Chooses the catalogue language and reloads when it changed.
     void setLanguage(const QString &locale);
 

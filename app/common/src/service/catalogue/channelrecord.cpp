@@ -8,7 +8,8 @@
 void ChannelRecord::setLowpassFrequencyOverride(double hz)
 {
     lowpassFrequencyOverrideHz = hz;
-    // A NaN override is "set": it propagates so the fault shows rather than hides.
+    // NaN compares unequal to 0, so a NaN override counts as set and shows up
+    // as a NaN time constant instead of silently falling back.
     effectiveLowpassFrequencyHz = (hz != 0.0) ? hz : lowpassFrequencyHz;
     lowpassTimeConstant = (effectiveLowpassFrequencyHz != 0.0)
                               ? 1.0 / (2.0 * std::numbers::pi * effectiveLowpassFrequencyHz)
