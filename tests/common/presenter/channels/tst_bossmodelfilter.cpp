@@ -1,6 +1,9 @@
 #include "presenter/channels/bossmodelfilter.h"
 
 #include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -179,6 +182,35 @@ private slots:
         typePattern(filter, QStringLiteral("speed"));
 
         QCOMPARE(namesShown(filter), (QStringList{"Speed"}));
+    }
+
+    void worksAsADeclaredQmlObject()
+    {
+        qmlRegisterType<BossModelFilter>("Vardix", 1, 0, "BossModelFilter");
+        auto source = sourceWith({{1, "Speed"}, {2, "Speed Limit", ""}, {3, "Speed Trap"}, {4, "Oil"}});
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("channels"), source.get());
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import Vardix 1.0
+            BossModelFilter {
+                ignoreEmptyRoleName: "value"
+                idRoleName: "id"
+                filterTextRoleName: "name"
+                removedIds: [3]
+                filterDelayMs: 0
+                pattern: "speed"
+                sourceModel: channels
+            }
+        )",
+                          QUrl());
+        const std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto *filter = qobject_cast<BossModelFilter *>(object.get());
+        QTest::qWait(5);
+
+        QCOMPARE(namesShown(*filter), (QStringList{"Speed"}));
+        QCOMPARE(filter->removedIds(), (QList<int>{3}));
     }
 
     void unknownTextRoleFiltersOnDisplayText()

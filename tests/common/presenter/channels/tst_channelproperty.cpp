@@ -2,6 +2,7 @@
 
 #include "loadedcatalogue.h"
 
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -61,6 +62,8 @@ class TestChannelProperty : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { qmlRegisterType<ChannelProperty>("Vardix", 1, 0, "ChannelProperty"); }
+
     void init()
     {
         m_catalogue = std::make_unique<LoadedCatalogue>();
@@ -97,6 +100,26 @@ private slots:
 
         const AttachedSource attached(m_engine->rootContext(), "text", ChannelProperty::PropertyType(kind), channelId);
         QCOMPARE(attached.caption.text(), expected);
+    }
+
+    void fillsAPropertyDeclaredInQml()
+    {
+        QQmlComponent component(m_engine.get());
+        component.setData(R"(
+            import QtQml
+            import Vardix 1.0
+            QtObject {
+                property string caption
+                property int places
+                ChannelProperty on caption { channelId: 0x01000020; property: ChannelProperty.NameWithUnits }
+                ChannelProperty on places { channelId: 0x01000040; property: ChannelProperty.DecPlaces }
+            }
+        )",
+                          QUrl());
+        const std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("caption").toString(), QStringLiteral("Coolant Temperature (°C)"));
+        QCOMPARE(object->property("places").toInt(), 2);
     }
 
     void writesDecimalPlacesAsAnInteger()
