@@ -18,6 +18,7 @@ private slots:
     void ordersUnsigned();
     void debugForm_data();
     void debugForm();
+    void debugFormKeepsStreamSpacing();
     void enumFields_data();
     void enumFields();
     void metaTypesByName();
@@ -115,11 +116,14 @@ void TestVardixId::debugForm()
     else
         stream << value.value<VardixEnum>();
     QCOMPARE(text.trimmed(), expected);
+}
 
-    // The stream's own spacing comes back after the identifier.
+void TestVardixId::debugFormKeepsStreamSpacing()
+{
     QString spaced;
-    QDebug(&spaced) << VardixId(1) << 7;
-    QCOMPARE(spaced.trimmed(), QStringLiteral("(baseID=1, index=0, user=false, version=0) 7"));
+    QDebug(&spaced) << VardixId(1) << 7 << QList<VardixId>{VardixId(0x01000002u)};
+    QCOMPARE(spaced.trimmed(),
+             QStringLiteral("(baseID=1, index=0, user=false, version=0) 7 QList((baseID=2, index=0, user=false, version=1))"));
 }
 
 void TestVardixId::enumFields_data()
