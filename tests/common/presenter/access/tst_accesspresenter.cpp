@@ -86,9 +86,6 @@ private slots:
         QCOMPARE(access.hasAccess(AccessLevel::All), allAllowed);
         QCOMPARE(access.hasAccess(AccessLevel::Developer), level >= 3);
         QCOMPARE(access.hasAccess(AccessLevel::Internal), level >= 4);
-        // A level below All prints as a negative number only once the level
-        // enumeration has a signed underlying type.
-        QEXPECT_FAIL("negative", "AccessLevel::Level needs the underlying type int", Continue);
         QCOMPARE(log.infoMessages(), messages);
     }
 
