@@ -1,5 +1,5 @@
 #include "presenter/channels/channellistmodels.h"
-#include "presenter/channels/channelroles.h"
+#include "service/catalogue/channelroles.h"
 
 #include "loadedcatalogue.h"
 #include "messages.pb.h"

@@ -1,7 +1,7 @@
 #include "presenter/channels/channellistmodels.h"
 #include "presenter/channels/channelpreferenceslistmodel.h"
 #include "presenter/channels/channelpreferencespresenter.h"
-#include "presenter/channels/channelroles.h"
+#include "service/catalogue/channelroles.h"
 
 #include "loadedcatalogue.h"
 

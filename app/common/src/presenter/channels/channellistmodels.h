@@ -1,9 +1,9 @@
 #pragma once
 
-#include "presenter/channels/channelflagfilter.h"
-#include "presenter/channels/channellistmodel.h"
-#include "presenter/channels/enumlistmodel.h"
-#include "presenter/channels/listmodelconcatenator.h"
+#include "service/catalogue/channelflagfilter.h"
+#include "service/catalogue/channellistmodel.h"
+#include "service/catalogue/enumlistmodel.h"
+#include "service/catalogue/listmodelconcatenator.h"
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
 #include "presenter/channels/channelpreferenceslistmodel.h"
 
-#include "presenter/channels/channelroles.h"
 #include "presenter/channels/unitchoices.h"
 #include "service/catalogue/channelmanager.h"
+#include "service/catalogue/channelroles.h"
 
 static_assert(ChannelPreferencesListModel::AvailableUnitsRole == ChannelRole::LastChannelRole + 1);
 

@@ -2,9 +2,9 @@
 
 #include "service/catalogue/channelrecord.h"
 
-#include <QAbstractListModel>
-#include <QList>
-#include <QMap>
+#include <QtCore/QAbstractListModel>
+#include <QtCore/QList>
+#include <QtCore/QMap>
 #include <optional>
 
 // Lists enumerations, the named value sets of enumerated channels, in

@@ -1,4 +1,4 @@
-#include "presenter/channels/enumlistmodel.h"
+#include "service/catalogue/enumlistmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

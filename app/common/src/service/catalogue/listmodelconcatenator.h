@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QConcatenateTablesProxyModel>
+#include <QtCore/QConcatenateTablesProxyModel>
 
 // Shows the rows of several lists one after another, in the order the lists
 // were added, under the role names of the first list.

@@ -1,6 +1,6 @@
-#include "presenter/channels/channelflagfilter.h"
+#include "service/catalogue/channelflagfilter.h"
 
-#include "presenter/channels/channelroles.h"
+#include "service/catalogue/channelroles.h"
 
 ChannelFlagFilter::ChannelFlagFilter(int flagRole, bool wantedFlag, bool acceptWithoutSource, QObject *parent)
     : QSortFilterProxyModel(parent)

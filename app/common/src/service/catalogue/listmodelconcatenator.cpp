@@ -1,4 +1,4 @@
-#include "presenter/channels/listmodelconcatenator.h"
+#include "service/catalogue/listmodelconcatenator.h"
 
 ListModelConcatenator::ListModelConcatenator(QObject *parent)
     : QConcatenateTablesProxyModel(parent)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArray>
-#include <QHash>
-#include <Qt>
+#include <QtCore/QByteArray>
+#include <QtCore/QHash>
+#include <QtCore/Qt>
 
 // The role vocabulary of every channel list: the channel list models, the
 // channel preferences list (which adds its own roles after LastChannelRole) and

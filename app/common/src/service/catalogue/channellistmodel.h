@@ -2,7 +2,7 @@
 
 #include "service/catalogue/channelmanager.h"
 
-#include <QAbstractListModel>
+#include <QtCore/QAbstractListModel>
 
 // Shows one of the catalogue's record lists, fixed or user, without copying
 // it: a reload of that list is a model reset, a preference change of one

@@ -1,4 +1,4 @@
-#include "presenter/channels/enumlistmodel.h"
+#include "service/catalogue/enumlistmodel.h"
 
 EnumListModel::EnumListModel(QObject *parent)
     : QAbstractListModel(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSortFilterProxyModel>
+#include <QtCore/QSortFilterProxyModel>
 
 // Keeps the rows of a channel list whose flag role reads as the wanted truth
 // value. The order of the source is kept.

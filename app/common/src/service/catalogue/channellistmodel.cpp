@@ -1,6 +1,6 @@
-#include "presenter/channels/channellistmodel.h"
+#include "service/catalogue/channellistmodel.h"
 
-#include "presenter/channels/channelroles.h"
+#include "service/catalogue/channelroles.h"
 
 #include <array>
 
