@@ -1,6 +1,6 @@
-#include "presenter/channels/channellistmodels.h"
 #include "presenter/channels/channelpreferenceslistmodel.h"
 #include "presenter/channels/channelpreferencespresenter.h"
+#include "service/catalogue/channelflagfilter.h"
 #include "service/catalogue/channelroles.h"
 
 #include "loadedcatalogue.h"
@@ -25,14 +25,10 @@ QSet<QString> asSet(const QStringList &list)
     return {list.cbegin(), list.cend()};
 }
 
-// The catalogue, its lists and the presenter, as the program wires them.
+// The loaded catalogue and the presenter, as the program wires them.
 struct Preferences
 {
-    explicit Preferences(bool loaded = true)
-    {
-        if (loaded)
-            QVERIFY(catalogue.load());
-    }
+    Preferences() { QVERIFY(catalogue.manager.ready()); }
 
     QVariant roleOf(quint32 channelId, int role) const
     {
@@ -42,8 +38,7 @@ struct Preferences
     }
 
     LoadedCatalogue catalogue;
-    ChannelListModels lists{&catalogue.manager};
-    ChannelPreferencesPresenter presenter{&catalogue.manager, lists.fixedChannels()};
+    ChannelPreferencesPresenter presenter{&catalogue.manager};
 };
 
 } // namespace
@@ -60,7 +55,7 @@ private slots:
         QAbstractItemModelTester tester(preferences.presenter.channels(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
 
-        QCOMPARE(channels.rowCount(), preferences.lists.fixedChannels()->rowCount());
+        QCOMPARE(channels.rowCount(), preferences.catalogue.manager.fixedChannels()->rowCount());
         const QHash<int, QByteArray> roles = channels.roleNames();
         QCOMPARE(roles.size(), 32);
         QCOMPARE(roles.value(ChannelRole::Name), QByteArray("name"));
@@ -178,23 +173,25 @@ private slots:
 
     void withoutCatalogueNothingIsListed()
     {
-        Preferences preferences(false);
-        QCOMPARE(preferences.presenter.channels()->rowCount(), 0);
-        QCOMPARE(preferences.presenter.conversionsForUnitName(QStringLiteral("kPa")), QStringList());
-        preferences.presenter.overrideDecimalPlaces(driveSpeed, 2);
-        QCOMPARE(preferences.catalogue.manager.decPlaces(driveSpeed), 0);
+        ChannelManager unloaded(QString(), QStringLiteral("en"));
+        ChannelPreferencesPresenter presenter(&unloaded);
+        QCOMPARE(presenter.channels()->rowCount(), 0);
+        QCOMPARE(presenter.conversionsForUnitName(QStringLiteral("kPa")), QStringList());
+        presenter.overrideDecimalPlaces(driveSpeed, 2);
+        QCOMPARE(unloaded.decPlaces(driveSpeed), 0);
     }
 
     void listWithoutSourceHasOnlyItsOwnRoles()
     {
-        Preferences preferences(false);
-        ChannelPreferencesListModel list(&preferences.catalogue.manager);
+        ChannelManager unloaded(QString(), QStringLiteral("en"));
+        ChannelPreferencesPresenter presenter(&unloaded);
+        ChannelPreferencesListModel list(&unloaded);
         QCOMPARE(list.roleNames().size(), 4);
         QCOMPARE(list.data(QModelIndex(), ChannelPreferencesListModel::DecimalPlacesRole), QVariant());
 
-        QSignalSpy channelsChanges(&preferences.presenter, &ChannelPreferencesPresenter::channelsChanged);
-        QVERIFY(!preferences.presenter.set_channels(preferences.presenter.channels()));
-        QVERIFY(preferences.presenter.set_channels(&list));
+        QSignalSpy channelsChanges(&presenter, &ChannelPreferencesPresenter::channelsChanged);
+        QVERIFY(!presenter.set_channels(presenter.channels()));
+        QVERIFY(presenter.set_channels(&list));
         QCOMPARE(channelsChanges.count(), 1);
     }
 };

@@ -67,7 +67,7 @@ private slots:
     void init()
     {
         m_catalogue = std::make_unique<LoadedCatalogue>();
-        QVERIFY(m_catalogue->load());
+        QVERIFY(m_catalogue->manager.ready());
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->rootContext()->setContextProperty(QStringLiteral("channelManager"), &m_catalogue->manager);
     }

@@ -29,6 +29,16 @@ struct LoadedCatalogue
     ChannelManager manager;
 };
 
+// The row of `model` whose channelId role holds `channelId`, or -1.
+inline int rowOfChannel(const QAbstractItemModel &model, VardixId::Raw channelId)
+{
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.index(row, 0).data(Qt::UserRole).toUInt() == channelId)
+            return row;
+    }
+    return -1;
+}
+
 // Sample catalogue channels the tests talk about.
 namespace SampleChannel {
 constexpr VardixId::Raw coolantTemperature = 0x01000020; // °C, 1 decimal

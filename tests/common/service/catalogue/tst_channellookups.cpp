@@ -1,4 +1,6 @@
 #include "loadedcatalogue.h"
+#include "service/catalogue/channellistmodel.h"
+#include "service/catalogue/enumlistmodel.h"
 
 #include "messages.pb.h"
 
@@ -286,7 +288,8 @@ void TestChannelLookups::catalogueFromQmlContext()
 void TestChannelLookups::userChannelsJoinAndLeave()
 {
     ChannelManager &manager = m_catalogue->manager;
-    QSignalSpy replaced(&manager, &ChannelManager::channelListReplaced);
+    QSignalSpy userReset(manager.userChannelsAndEvents(), &QAbstractItemModel::modelReset);
+    QSignalSpy fixedReset(manager.fixedChannelsAndEvents(), &QAbstractItemModel::modelReset);
     QSignalSpy properties(&manager, &ChannelManager::channelPropertiesChanged);
 
     manager.setUserChannelsFromProtobuf(twoChannelsAndAnEvent());
@@ -297,8 +300,9 @@ void TestChannelLookups::userChannelsJoinAndLeave()
     QCOMPARE(user.at(2).id.raw(), userEvent);
     QCOMPARE(user.at(0).isEvent, false);
     QCOMPARE(user.at(2).isEvent, true);
-    QCOMPARE(replaced.count(), 1);
-    QCOMPARE(replaced.at(0).at(0).value<List>(), List::User);
+    QCOMPARE(userReset.count(), 1);
+    QCOMPARE(fixedReset.count(), 0);
+    QCOMPARE(manager.userChannelsAndEvents()->rowCount(), 3);
     QCOMPARE(properties.count(), 1);
 
     QCOMPARE(manager.name(userChannel), QStringLiteral("PumpDuty"));
@@ -327,7 +331,8 @@ void TestChannelLookups::userChannelsJoinAndLeave()
 void TestChannelLookups::userEnumerations()
 {
     ChannelManager &manager = m_catalogue->manager;
-    QSignalSpy replaced(&manager, &ChannelManager::enumerationsReplaced);
+    QSignalSpy userReset(manager.userEnums(), &QAbstractItemModel::modelReset);
+    QSignalSpy fixedReset(manager.fixedEnums(), &QAbstractItemModel::modelReset);
 
     manager.setUserEnumsFromProtobuf(gearAndBrokenEnums());
 
@@ -335,12 +340,14 @@ void TestChannelLookups::userEnumerations()
     QCOMPARE(user.values.keys(), QList<quint32>{0x100003});
     QCOMPARE(user.valueName(0x100003, -1), QStringLiteral("Reverse"));
     QCOMPARE(user.shortNames.value(0x100003), (EnumValueNames{{-1, "R"}, {0, "N"}}));
-    QCOMPARE(replaced.count(), 1);
-    QCOMPARE(replaced.at(0).at(0).value<List>(), List::User);
+    QCOMPARE(userReset.count(), 1);
+    QCOMPARE(fixedReset.count(), 0);
+    QCOMPARE(manager.userEnums()->rowCount(), 1);
 
     manager.setUserEnumsFromProtobuf(nullptr);
     QCOMPARE(manager.enumerations(List::User).size(), 0);
-    QCOMPARE(replaced.count(), 2);
+    QCOMPARE(userReset.count(), 2);
+    QCOMPARE(manager.userEnums()->rowCount(), 0);
 }
 
 void TestChannelLookups::associatedEnumerationNamesValues()

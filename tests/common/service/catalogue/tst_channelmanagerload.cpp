@@ -1,4 +1,6 @@
 #include "loadedcatalogue.h"
+#include "service/catalogue/channellistmodel.h"
+#include "service/catalogue/enumlistmodel.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -93,8 +95,9 @@ void TestChannelManagerLoad::loadsTheCatalogue()
     manager.setPreferencesDatabaseFilePath(fixture.preferencesPath());
     QSignalSpy ready(&manager, &ChannelManager::readyChanged);
     QSignalSpy properties(&manager, &ChannelManager::channelPropertiesChanged);
-    QSignalSpy aboutToReplace(&manager, &ChannelManager::channelListAboutToBeReplaced);
-    QSignalSpy replaced(&manager, &ChannelManager::channelListReplaced);
+    QSignalSpy aboutToReset(manager.fixedChannelsAndEvents(), &QAbstractItemModel::modelAboutToBeReset);
+    QSignalSpy reset(manager.fixedChannelsAndEvents(), &QAbstractItemModel::modelReset);
+    QSignalSpy userReset(manager.userChannelsAndEvents(), &QAbstractItemModel::modelReset);
     QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
     QVERIFY(!manager.ready());
 
@@ -104,9 +107,10 @@ void TestChannelManagerLoad::loadsTheCatalogue()
     QCOMPARE(ready.count(), 1);
     QCOMPARE(ready.at(0).at(0).toBool(), true);
     QCOMPARE(properties.count(), 1);
-    QCOMPARE(aboutToReplace.count(), 1);
-    QCOMPARE(replaced.count(), 1);
-    QCOMPARE(replaced.at(0).at(0).value<List>(), List::Fixed);
+    QCOMPARE(aboutToReset.count(), 1);
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(userReset.count(), 0);
+    QCOMPARE(manager.fixedChannelsAndEvents()->rowCount(), sampleChannelCount() + 1);
     QCOMPARE(userError.count(), 0);
 
     const QList<ChannelRecord> &fixed = manager.records(List::Fixed);
@@ -241,7 +245,8 @@ void TestChannelManagerLoad::enumerationsOfTheCatalogue()
 void TestChannelManagerLoad::missingEnumerationTableKeepsTheListShown()
 {
     LoadedCatalogue catalogue;
-    QSignalSpy enumerationsReplaced(&catalogue.manager, &ChannelManager::enumerationsReplaced);
+    const int shownEnumerations = catalogue.manager.fixedEnums()->rowCount();
+    QSignalSpy enumerationsReset(catalogue.manager.fixedEnums(), &QAbstractItemModel::modelReset);
     QVERIFY(catalogue.fixture.execute(QStringLiteral("DROP TABLE enums;")));
 
     catalogue.manager.loadFixedChannelsFromDatabaseFile();
@@ -250,7 +255,8 @@ void TestChannelManagerLoad::missingEnumerationTableKeepsTheListShown()
     QCOMPARE(catalogue.manager.enumerations(List::Fixed).size(), 0);
     QCOMPARE(catalogue.manager.enumName(11), QStringLiteral("Unknown Enum: 11"));
     // Lists keep what they showed; only a complete read replaces them.
-    QCOMPARE(enumerationsReplaced.count(), 0);
+    QCOMPARE(enumerationsReset.count(), 0);
+    QCOMPARE(catalogue.manager.fixedEnums()->rowCount(), shownEnumerations);
     // A channel's own enumeration text does not need the table.
     QCOMPARE(catalogue.manager.displayValue(SampleChannel::loggingStatus, 1), QStringLiteral("Armed"));
 }

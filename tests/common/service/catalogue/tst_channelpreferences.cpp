@@ -1,4 +1,5 @@
 #include "loadedcatalogue.h"
+#include "service/catalogue/channellistmodel.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -32,14 +33,12 @@ QList<VardixId::Raw> tyrePressures()
     return {SampleChannel::tyrePressures.cbegin(), SampleChannel::tyrePressures.cend()};
 }
 
-// The rows named by channelRecordChanged, as identifiers.
+// The rows named by the fixed list's dataChanged, as identifiers.
 QList<VardixId::Raw> changedRecords(const QSignalSpy &spy, const ChannelManager &manager)
 {
     QList<VardixId::Raw> ids;
-    for (const QList<QVariant> &arguments : spy) {
-        if (arguments.at(0).value<List>() == List::Fixed)
-            ids.append(manager.records(List::Fixed).at(arguments.at(1).toInt()).id.raw());
-    }
+    for (const QList<QVariant> &arguments : spy)
+        ids.append(manager.records(List::Fixed).at(arguments.at(0).toModelIndex().row()).id.raw());
     return ids;
 }
 
@@ -120,7 +119,7 @@ void TestChannelPreferences::unitsApplyToEveryInstanceAndPersist()
 {
     ChannelManager &manager = m_catalogue->manager;
     QSignalSpy unitsChanged(&manager, &ChannelManager::channelUnitsChanged);
-    QSignalSpy recordChanged(&manager, &ChannelManager::channelRecordChanged);
+    QSignalSpy recordChanged(manager.fixedChannelsAndEvents(), &QAbstractItemModel::dataChanged);
 
     QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi")));
 

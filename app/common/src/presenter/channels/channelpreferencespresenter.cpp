@@ -2,6 +2,7 @@
 
 #include "presenter/channels/channelpreferenceslistmodel.h"
 #include "presenter/channels/unitchoices.h"
+#include "service/catalogue/channelflagfilter.h"
 #include "service/catalogue/channelmanager.h"
 #include "service/channels/propertysetter.h"
 
@@ -16,13 +17,12 @@ quint16 baseIdOf(uint channelId)
 
 } // namespace
 
-ChannelPreferencesPresenter::ChannelPreferencesPresenter(ChannelManager *manager, QAbstractItemModel *valueChannels,
-                                                         QObject *parent)
+ChannelPreferencesPresenter::ChannelPreferencesPresenter(ChannelManager *manager, QObject *parent)
     : QObject(parent)
     , m_manager(manager)
 {
     auto *list = new ChannelPreferencesListModel(manager, this);
-    list->setSourceModel(valueChannels);
+    list->setSourceModel(manager->fixedChannels());
     set_channels(list);
 }
 

@@ -17,9 +17,8 @@ class ChannelPreferencesPresenter : public QObject
     Q_PROPERTY(QAbstractItemModel *channels READ channels NOTIFY channelsChanged)
 
 public:
-    // `valueChannels` is the catalogue's list of fixed value channels.
-    ChannelPreferencesPresenter(ChannelManager *manager, QAbstractItemModel *valueChannels,
-                                QObject *parent = nullptr);
+    // Lists the catalogue's fixed value channels.
+    explicit ChannelPreferencesPresenter(ChannelManager *manager, QObject *parent = nullptr);
 
     QAbstractItemModel *channels() const { return m_channels; }
 

@@ -75,34 +75,18 @@ const QHash<int, QByteArray> &ChannelRole::names()
     return roleNames;
 }
 
-ChannelListModel::ChannelListModel(const ChannelManager *manager, ChannelManager::ChannelList list, QObject *parent)
+ChannelListModel::ChannelListModel(QObject *parent)
     : QAbstractListModel(parent)
-    , m_manager(manager)
-    , m_list(list)
 {
-    connect(manager, &ChannelManager::channelListAboutToBeReplaced, this, [this](ChannelManager::ChannelList list) {
-        if (list == m_list)
-            beginResetModel();
-    });
-    connect(manager, &ChannelManager::channelListReplaced, this, [this](ChannelManager::ChannelList list) {
-        if (list == m_list)
-            endResetModel();
-    });
-    connect(manager, &ChannelManager::channelRecordChanged, this, [this](ChannelManager::ChannelList list, int row) {
-        if (list == m_list && row >= 0 && row < rowCount()) {
-            const QModelIndex changed = index(row, 0);
-            emit dataChanged(changed, changed, {});
-        }
-    });
 }
 
 int ChannelListModel::rowCount(const QModelIndex &parent) const
 {
     // A list has no children: a valid parent must report none, or views and
     // proxies would see every row repeated under every row.
-    if (parent.isValid())
+    if (parent.isValid() || !m_records)
         return 0;
-    return int(records().size());
+    return int(m_records->size());
 }
 
 QVariant ChannelListModel::data(const QModelIndex &index, int role) const
@@ -112,7 +96,7 @@ QVariant ChannelListModel::data(const QModelIndex &index, int role) const
     const RoleDefinition *definition = definitionOf(role);
     if (!definition)
         return {};
-    return definition->value(records().at(index.row()));
+    return definition->value(m_records->at(index.row()));
 }
 
 QHash<int, QByteArray> ChannelListModel::roleNames() const
@@ -120,7 +104,10 @@ QHash<int, QByteArray> ChannelListModel::roleNames() const
     return ChannelRole::names();
 }
 
-const QList<ChannelRecord> &ChannelListModel::records() const
+void ChannelListModel::recordChanged(int row)
 {
-    return m_manager->records(m_list);
+    if (row < 0 || row >= rowCount())
+        return;
+    const QModelIndex changed = index(row, 0);
+    emit dataChanged(changed, changed, {});
 }

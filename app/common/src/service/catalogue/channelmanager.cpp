@@ -3,7 +3,11 @@
 #include "messages.pb.h"
 #include "service/catalogue/catalogueconnection.h"
 #include "service/catalogue/cataloguereader.h"
+#include "service/catalogue/channelflagfilter.h"
+#include "service/catalogue/channellistmodel.h"
 #include "service/catalogue/databasefile.h"
+#include "service/catalogue/enumlistmodel.h"
+#include "service/catalogue/listmodelconcatenator.h"
 #include "service/catalogue/userchannels.h"
 #include "service/channels/propertysetter.h"
 
@@ -29,7 +33,19 @@ const QString loadFailedMessage = QStringLiteral(
 
 ChannelManager::ChannelManager(const QString &tablePrefix, const QString &locale, QObject *parent)
     : ChannelManagerCommon(parent)
+    , m_fixedChannelsAndEvents(new ChannelListModel(this))
+    , m_fixedChannels(new ChannelOnlyFilter(this))
+    , m_fixedEvents(new EventOnlyFilter(this))
+    , m_persistentChannels(new PersistentFilter(this))
+    , m_userChannelsAndEvents(new ChannelListModel(this))
+    , m_userChannels(new ChannelOnlyFilter(this))
+    , m_userEvents(new EventOnlyFilter(this))
+    , m_allChannelsAndEvents(new ListModelConcatenator(this))
+    , m_allChannels(new ListModelConcatenator(this))
+    , m_allEvents(new ListModelConcatenator(this))
     , m_allUnits(new QStringListModel(this))
+    , m_fixedEnums(new EnumListModel(this))
+    , m_userEnums(new EnumListModel(this))
     , m_queryResult(new QSqlQueryModel(this))
     , m_tablePrefix(tablePrefix)
     , m_preferences(tablePrefix)
@@ -39,6 +55,18 @@ ChannelManager::ChannelManager(const QString &tablePrefix, const QString &locale
     m_cataloguePath = dataFolder + QStringLiteral("/device/channels.db");
     m_preferencesPath = dataFolder + QStringLiteral("/channels-prefs.db");
     QDir().mkpath(dataFolder + QStringLiteral("/device"));
+
+    m_fixedChannels->setSourceModel(m_fixedChannelsAndEvents);
+    m_fixedEvents->setSourceModel(m_fixedChannelsAndEvents);
+    m_persistentChannels->setSourceModel(m_fixedChannelsAndEvents);
+    m_userChannels->setSourceModel(m_userChannelsAndEvents);
+    m_userEvents->setSourceModel(m_userChannelsAndEvents);
+    m_allChannelsAndEvents->addSourceModel(m_fixedChannelsAndEvents);
+    m_allChannelsAndEvents->addSourceModel(m_userChannelsAndEvents);
+    m_allChannels->addSourceModel(m_fixedChannels);
+    m_allChannels->addSourceModel(m_userChannels);
+    m_allEvents->addSourceModel(m_fixedEvents);
+    m_allEvents->addSourceModel(m_userEvents);
 }
 
 ChannelManager::~ChannelManager()
@@ -67,7 +95,7 @@ void ChannelManager::setLanguage(const QString &locale)
 
 const QList<ChannelRecord> &ChannelManager::records(ChannelList list) const
 {
-    return (list == ChannelList::Fixed ? m_fixedChannels : m_userChannels).records();
+    return (list == ChannelList::Fixed ? m_fixedRecords : m_userRecords).records();
 }
 
 const EnumerationTable &ChannelManager::enumerations(ChannelList list) const
@@ -184,15 +212,17 @@ void ChannelManager::setReady(bool ready)
 
 void ChannelManager::replaceChannels(ChannelList list, QList<ChannelRecord> records)
 {
-    emit channelListAboutToBeReplaced(list);
-    (list == ChannelList::Fixed ? m_fixedChannels : m_userChannels).replace(std::move(records));
-    emit channelListReplaced(list);
+    ChannelTable &table = list == ChannelList::Fixed ? m_fixedRecords : m_userRecords;
+    ChannelListModel *model = list == ChannelList::Fixed ? m_fixedChannelsAndEvents : m_userChannelsAndEvents;
+    model->setChannelList(table.records(), [&] { table.replace(std::move(records)); });
 }
 
 void ChannelManager::replaceEnumerations(ChannelList list, EnumerationTable enumerations)
 {
-    (list == ChannelList::Fixed ? m_fixedEnumerations : m_userEnumerations) = std::move(enumerations);
-    emit enumerationsReplaced(list);
+    EnumerationTable &table = list == ChannelList::Fixed ? m_fixedEnumerations : m_userEnumerations;
+    table = std::move(enumerations);
+    (list == ChannelList::Fixed ? m_fixedEnums : m_userEnums)
+        ->setEnumerations(table.values, table.names, table.shortNames);
 }
 
 void ChannelManager::reloadExportedChannels()
@@ -241,7 +271,7 @@ void ChannelManager::setEnumAssociations(const std::shared_ptr<const api::EnumAs
 
 const ChannelRecord *ChannelManager::findChannel(VardixId id) const
 {
-    return (id.isUser() ? m_userChannels : m_fixedChannels).find(id);
+    return (id.isUser() ? m_userRecords : m_fixedRecords).find(id);
 }
 
 QString ChannelManager::name(VardixId::Raw id) const
@@ -384,7 +414,7 @@ VardixId::Raw ChannelManager::findChannelIdByVariableName(const QString &variabl
 {
     if (variableName.isEmpty())
         return 0;
-    for (const ChannelTable *table : {&m_fixedChannels, &m_userChannels}) {
+    for (const ChannelTable *table : {&m_fixedRecords, &m_userRecords}) {
         for (const ChannelRecord &record : table->records()) {
             if (record.variableName == variableName)
                 return record.id.raw();
@@ -416,7 +446,7 @@ bool ChannelManager::canShowInstancesIn(quint16 baseId, int unitsId) const
 {
     if (unitsId < 0)
         return false;
-    const QList<ChannelRecord> &fixed = m_fixedChannels.records();
+    const QList<ChannelRecord> &fixed = m_fixedRecords.records();
     return std::all_of(fixed.cbegin(), fixed.cend(), [&](const ChannelRecord &record) {
         return record.id.raw() == 0 || record.id.baseId() != baseId
                || record.canShowIn(quint32(unitsId), m_unitConversion);
@@ -440,7 +470,7 @@ bool ChannelManager::setUnitsOverride(quint16 baseId, const QString &unitSymbol)
 
 void ChannelManager::setUnitsOverrideForUnit(const QString &oldSymbol, const QString &newSymbol)
 {
-    const QList<ChannelRecord> &fixed = m_fixedChannels.records();
+    const QList<ChannelRecord> &fixed = m_fixedRecords.records();
     for (int row = 0; row < fixed.size(); ++row) {
         if (fixed.at(row).activeUnits == oldSymbol)
             setUnitsOverride(fixed.at(row).id.baseId(), newSymbol);
@@ -451,7 +481,7 @@ qint32 ChannelManager::referenceDecPlaces(quint16 baseId) const
 {
     // Catalogue identifiers carry the version bit, so the reference instance is
     // found by its base identifier, not by the whole identifier.
-    const QList<ChannelRecord> &fixed = m_fixedChannels.records();
+    const QList<ChannelRecord> &fixed = m_fixedRecords.records();
     const auto reference = std::find_if(fixed.cbegin(), fixed.cend(), [&](const ChannelRecord &record) {
         return record.id.raw() != 0 && record.id.baseId() == baseId;
     });
@@ -521,11 +551,11 @@ void ChannelManager::applyToFixedInstances(
     if (!instances)
         return;
     for (const PreferenceStore::InstanceValue &instance : *instances) {
-        const int row = instance.id.raw() == 0 ? -1 : m_fixedChannels.rowOf(instance.id);
+        const int row = instance.id.raw() == 0 ? -1 : m_fixedRecords.rowOf(instance.id);
         if (row < 0)
             continue;
-        const bool preferenceChanged = apply(m_fixedChannels.recordAt(row), instance.value);
-        emit channelRecordChanged(ChannelList::Fixed, row);
+        const bool preferenceChanged = apply(m_fixedRecords.recordAt(row), instance.value);
+        m_fixedChannelsAndEvents->recordChanged(row);
         if (preferenceChanged)
             emit(this->*changed)(instance.id);
     }

@@ -14,6 +14,12 @@
 #include <memory>
 #include <optional>
 
+class ChannelListModel;
+class ChannelOnlyFilter;
+class EnumListModel;
+class EventOnlyFilter;
+class ListModelConcatenator;
+class PersistentFilter;
 class QSqlQueryModel;
 class QStringListModel;
 
@@ -30,22 +36,37 @@ class EnumAssociations;
 // loads and preference changes touch the database (Qt's default connection,
 // GUI thread only).
 //
-// List models show the record lists without copying them: they follow
-// channelListAboutToBeReplaced/channelListReplaced (a reset) and
-// channelRecordChanged (one row changed in place).
+// QML sees the records through the manager's own list models, views on the
+// record lists without copies. The models never change after construction;
+// their notify signals exist for QML and are never emitted.
 class ChannelManager : public ChannelManagerCommon
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("service/catalogue/channelflagfilter.h")
+    Q_MOC_INCLUDE("service/catalogue/channellistmodel.h")
+    Q_MOC_INCLUDE("service/catalogue/enumlistmodel.h")
+    Q_MOC_INCLUDE("service/catalogue/listmodelconcatenator.h")
     Q_MOC_INCLUDE(<QtCore/QStringListModel>)
     Q_MOC_INCLUDE(<QtSql/QSqlQueryModel>)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+    Q_PROPERTY(ChannelListModel *fixedChannelsAndEvents READ fixedChannelsAndEvents NOTIFY fixedChannelsAndEventsChanged)
+    Q_PROPERTY(ChannelOnlyFilter *fixedChannels READ fixedChannels NOTIFY fixedChannelsChanged)
+    Q_PROPERTY(EventOnlyFilter *fixedEvents READ fixedEvents NOTIFY fixedEventsChanged)
+    Q_PROPERTY(PersistentFilter *persistentChannels READ persistentChannels NOTIFY persistentChannelsChanged)
+    Q_PROPERTY(ChannelListModel *userChannelsAndEvents READ userChannelsAndEvents NOTIFY userChannelsAndEventsChanged)
+    Q_PROPERTY(ChannelOnlyFilter *userChannels READ userChannels NOTIFY userChannelsChanged)
+    Q_PROPERTY(EventOnlyFilter *userEvents READ userEvents NOTIFY userEventsChanged)
+    Q_PROPERTY(ListModelConcatenator *allChannelsAndEvents READ allChannelsAndEvents NOTIFY allChannelsAndEventsChanged)
+    Q_PROPERTY(ListModelConcatenator *allChannels READ allChannels NOTIFY allChannelsChanged)
+    Q_PROPERTY(ListModelConcatenator *allEvents READ allEvents NOTIFY allEventsChanged)
     Q_PROPERTY(QStringListModel *allUnits READ allUnits NOTIFY allUnitsChanged)
+    Q_PROPERTY(EnumListModel *fixedEnums READ fixedEnums NOTIFY fixedEnumsChanged)
+    Q_PROPERTY(EnumListModel *userEnums READ userEnums NOTIFY userEnumsChanged)
     Q_PROPERTY(QSqlQueryModel *queryResult READ queryResult NOTIFY queryResultChanged)
     Q_PROPERTY(QString sqlError READ sqlError NOTIFY sqlErrorChanged)
 
 public:
     enum class ChannelList { Fixed, User };
-    Q_ENUM(ChannelList)
 
     // `tablePrefix` names the catalogue's views; `locale` picks its language.
     ChannelManager(const QString &tablePrefix, const QString &locale, QObject *parent = nullptr);
@@ -56,7 +77,19 @@ public:
     static QString supportedLanguage(const QString &locale);
 
     bool ready() const { return m_ready; }
+    ChannelListModel *fixedChannelsAndEvents() const { return m_fixedChannelsAndEvents; }
+    ChannelOnlyFilter *fixedChannels() const { return m_fixedChannels; }
+    EventOnlyFilter *fixedEvents() const { return m_fixedEvents; }
+    PersistentFilter *persistentChannels() const { return m_persistentChannels; }
+    ChannelListModel *userChannelsAndEvents() const { return m_userChannelsAndEvents; }
+    ChannelOnlyFilter *userChannels() const { return m_userChannels; }
+    EventOnlyFilter *userEvents() const { return m_userEvents; }
+    ListModelConcatenator *allChannelsAndEvents() const { return m_allChannelsAndEvents; }
+    ListModelConcatenator *allChannels() const { return m_allChannels; }
+    ListModelConcatenator *allEvents() const { return m_allEvents; }
     QStringListModel *allUnits() const { return m_allUnits; }
+    EnumListModel *fixedEnums() const { return m_fixedEnums; }
+    EnumListModel *userEnums() const { return m_userEnums; }
     QSqlQueryModel *queryResult() const { return m_queryResult; }
     QString sqlError() const { return m_sqlError; }
     QString language() const { return m_language; }
@@ -135,15 +168,22 @@ public slots:
 
 signals:
     void readyChanged(bool ready);
+    void fixedChannelsAndEventsChanged(ChannelListModel *fixedChannelsAndEvents);
+    void fixedChannelsChanged(ChannelOnlyFilter *fixedChannels);
+    void fixedEventsChanged(EventOnlyFilter *fixedEvents);
+    void persistentChannelsChanged(PersistentFilter *persistentChannels);
+    void userChannelsAndEventsChanged(ChannelListModel *userChannelsAndEvents);
+    void userChannelsChanged(ChannelOnlyFilter *userChannels);
+    void userEventsChanged(EventOnlyFilter *userEvents);
+    void allChannelsAndEventsChanged(ListModelConcatenator *allChannelsAndEvents);
+    void allChannelsChanged(ListModelConcatenator *allChannels);
+    void allEventsChanged(ListModelConcatenator *allEvents);
     void allUnitsChanged(QStringListModel *allUnits);
+    void fixedEnumsChanged(EnumListModel *fixedEnums);
+    void userEnumsChanged(EnumListModel *userEnums);
     void queryResultChanged(QSqlQueryModel *queryResult);
     void sqlErrorChanged(const QString &sqlError);
     void userErrorMessage(const QString &error);
-
-    void channelListAboutToBeReplaced(ChannelManager::ChannelList list);
-    void channelListReplaced(ChannelManager::ChannelList list);
-    void channelRecordChanged(ChannelManager::ChannelList list, int row);
-    void enumerationsReplaced(ChannelManager::ChannelList list);
 
 private:
     using ChannelChangedSignal = void (ChannelManagerCommon::*)(VardixId);
@@ -173,7 +213,19 @@ private:
                                Apply apply, ChannelChangedSignal changed);
 
     bool m_ready = false;
+    ChannelListModel *m_fixedChannelsAndEvents;
+    ChannelOnlyFilter *m_fixedChannels;
+    EventOnlyFilter *m_fixedEvents;
+    PersistentFilter *m_persistentChannels;
+    ChannelListModel *m_userChannelsAndEvents;
+    ChannelOnlyFilter *m_userChannels;
+    EventOnlyFilter *m_userEvents;
+    ListModelConcatenator *m_allChannelsAndEvents;
+    ListModelConcatenator *m_allChannels;
+    ListModelConcatenator *m_allEvents;
     QStringListModel *m_allUnits;
+    EnumListModel *m_fixedEnums;
+    EnumListModel *m_userEnums;
     QSqlQueryModel *m_queryResult;
     QString m_sqlError;
     QString m_tablePrefix;
@@ -182,8 +234,8 @@ private:
     EnumerationTable m_fixedEnumerations;
     EnumerationTable m_userEnumerations;
     QHash<VardixId, quint32> m_enumAssociations;
-    ChannelTable m_fixedChannels;
-    ChannelTable m_userChannels;
+    ChannelTable m_fixedRecords;
+    ChannelTable m_userRecords;
     QString m_cataloguePath;
     QString m_preferencesPath;
     QSet<VardixId::Raw> m_exportedChannels;
