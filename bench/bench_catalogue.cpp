@@ -1,7 +1,10 @@
-// Loading a catalogue of the real one's size, and the per-value lookups that
-// the live-data panel runs for every value it shows.
+// Loading a catalogue of the real one's size, the per-value lookups that the
+// live-data panel runs for every value it shows, and one re-filtering pass of the
+// typed-text filter over its channel list.
 
+#include "presenter/channels/bossmodelfilter.h"
 #include "service/catalogue/channelmanager.h"
+#include "service/catalogue/listmodelconcatenator.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLoggingCategory>
@@ -47,6 +50,38 @@ constexpr std::array catalogueStatements{
     "'Channel' || i, CASE WHEN i % 50 = 0 THEN '0=Off;1=On;2=Fault' END, i % 5, 0 FROM n",
 };
 
+// Channel names built from the vocabulary of a vehicle catalogue, all distinct, so
+// that typed words match realistic shares of the list.
+QString syntheticChannelName(int index)
+{
+    static const std::array<const char *, 12> subjects{"Engine", "Oil",  "Coolant", "Fuel",    "Tyre",   "Brake",
+                                                        "Gearbox", "Turbo", "Intake",  "Exhaust", "Damper", "Wheel"};
+    static const std::array<const char *, 8> quantities{"Pressure", "Temperature", "Speed",      "Position",
+                                                        "Voltage",  "Flow",        "Duty Cycle", "Angle"};
+    static const std::array<const char *, 5> places{"", "Front Left ", "Front Right ", "Rear Left ", "Rear Right "};
+    const size_t subject = size_t(index) % subjects.size();
+    const size_t quantity = size_t(index) / subjects.size() % quantities.size();
+    const size_t place = size_t(index) / (subjects.size() * quantities.size()) % places.size();
+    const size_t number = size_t(index) / (subjects.size() * quantities.size() * places.size());
+    return QStringLiteral("%1%2 %3 %4")
+        .arg(QLatin1String(places[place]), QLatin1String(subjects[subject]), QLatin1String(quantities[quantity]))
+        .arg(number + 1);
+}
+
+void nameChannels(QSqlDatabase &database)
+{
+    database.transaction();
+    QSqlQuery rename(database);
+    rename.prepare(QStringLiteral("UPDATE base SET name = ? WHERE base_id = ?"));
+    for (int base = 1; base <= channelCount; ++base) {
+        rename.addBindValue(syntheticChannelName(base - 1));
+        rename.addBindValue(base);
+        if (!rename.exec())
+            throw std::runtime_error(rename.lastError().text().toStdString());
+    }
+    database.commit();
+}
+
 void writeCatalogue(const QString &path)
 {
     {
@@ -59,6 +94,7 @@ void writeCatalogue(const QString &path)
             if (!query.exec(QString::fromUtf8(statement)))
                 throw std::runtime_error(query.lastError().text().toStdString());
         }
+        nameChannels(database);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("writer"));
 }
@@ -118,6 +154,27 @@ void BM_LookupEveryChannel(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * ids.size());
 }
 BENCHMARK(BM_LookupEveryChannel)->Unit(benchmark::kMicrosecond);
+
+// What the channel picker's filter does once the user pauses typing.
+void BM_FilterAllChannels(benchmark::State &state, const QString &typed)
+{
+    BossModelFilter filter;
+    filter.set_filterTextRoleName(QStringLiteral("name"));
+    filter.setSourceModel(catalogue().manager().allChannels());
+    filter.set_pattern(typed);
+    for (auto _ : state) {
+        filter.invalidate();
+        benchmark::DoNotOptimize(filter.rowCount());
+    }
+    state.counters["rowsShown"] = filter.rowCount();
+    state.counters["rows"] = filter.sourceModel()->rowCount();
+}
+BENCHMARK_CAPTURE(BM_FilterAllChannels, nothing_typed, QString())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FilterAllChannels, e, QStringLiteral("e"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FilterAllChannels, oil, QStringLiteral("oil"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FilterAllChannels, eng_pres, QStringLiteral("eng pres"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FilterAllChannels, front_left_tyre_temp, QStringLiteral("front left tyre temp"))
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
