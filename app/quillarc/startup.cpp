@@ -33,7 +33,7 @@ void prepareProcess()
 void setApplicationIdentity()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Vardix"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("vardix.com"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("vardix.example"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillarc"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(BuildInfo::version));
 }
