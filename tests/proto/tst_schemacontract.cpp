@@ -13,9 +13,9 @@
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/util/json_util.h>
 
-#include <QMap>
-#include <QSet>
-#include <QTest>
+#include <QtCore/QMap>
+#include <QtCore/QSet>
+#include <QtTest/QTest>
 
 #include <array>
 #include <functional>

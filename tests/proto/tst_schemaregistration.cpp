@@ -6,7 +6,7 @@
 
 #include <google/protobuf/descriptor.h>
 
-#include <QTest>
+#include <QtTest/QTest>
 
 class SchemaRegistrationTest : public QObject
 {

@@ -14,8 +14,8 @@
 #include <google/protobuf/text_format.h>
 #include <google/protobuf/util/message_differencer.h>
 
-#include <QHash>
-#include <QTest>
+#include <QtCore/QHash>
+#include <QtTest/QTest>
 
 #include <cmath>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "service/telemetry/telemetryframe.h"
 
-#include <QTest>
+#include <QtTest/QTest>
 
 #include <lz4.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArrayView>
-#include <QObject>
+#include <QtCore/QByteArrayView>
+#include <QtCore/QObject>
 
 #include <string>
 
