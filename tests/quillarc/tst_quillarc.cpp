@@ -1,6 +1,8 @@
 #include <QtTest/QtTest>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 // Runs the built program the way a user starts it, each time in a fresh home folder.
 class TestQuillarc : public QObject
@@ -30,8 +32,12 @@ private:
 
         QProcess process;
         process.setProcessEnvironment(environment);
+#ifdef Q_OS_UNIX
         if (closedDescriptor != -1)
             process.setChildProcessModifier([closedDescriptor] { ::close(closedDescriptor); });
+#else
+        Q_ASSERT(closedDescriptor == -1);
+#endif
         process.start(QStringLiteral(QUILLARC_EXECUTABLE), arguments);
         Run result;
         if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
@@ -122,6 +128,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(dataRoot()));
     }
 
+#ifdef Q_OS_UNIX
     void withoutConsoleNothingIsPrintedAndTheExitStatusStays_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -145,6 +152,7 @@ private slots:
         QCOMPARE(result.standardOutput + result.standardError, QByteArray());
         QVERIFY(!QFileInfo::exists(dataRoot()));
     }
+#endif
 
     void overlongMessageIsCut()
     {
