@@ -1,8 +1,8 @@
 // A program that names no message class still finds every type of package "api" by
-// name through the anchor enumeration, as the configuration editor does. This test
-// deliberately includes only the anchor's header.
+// name through the reflection entry, as the configuration editor does. This test
+// deliberately includes no generated header.
 
-#include "constants.pb.h"
+#include "apischema.h"
 
 #include <google/protobuf/descriptor.h>
 
@@ -34,7 +34,7 @@ void SchemaRegistrationTest::everyFileIsRegistered()
     QFETCH(QString, file);
     QFETCH(QString, type);
 
-    const auto &pool = *api::EnumReflectionAnchor_descriptor()->file()->pool();
+    const auto &pool = *api::reflectionEntry()->file()->pool();
     const auto *descriptor = pool.FindFileByName(file.toStdString());
     QVERIFY(descriptor);
     const std::string name = type.toStdString();
