@@ -113,7 +113,7 @@ void TestEnumParser::readersOnTheOtherForm()
     QTest::ignoreMessage(QtWarningMsg, "EnumParser: JSON enum is not an array");
     QVERIFY(EnumParser::parseJson(QStringLiteral("{\"value\":1}")).empty());
 
-    // Malformed pieces are skipped silently, the good ones stay.
+    // Malformed pairs are skipped silently, the good ones stay.
     QCOMPARE(describe(EnumParser::parseKeyValue(QStringLiteral("x=1;2=Two;3;4=a=b;;5=Five"))),
              QStringList({"2|Two||", "5|Five||"}));
     QVERIFY(!EnumParser::isKeyValueFormat(QStringLiteral("[{\"value\":1,\"name\":\"A\"}]")));

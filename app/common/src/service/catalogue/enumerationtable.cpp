@@ -18,7 +18,10 @@ void EnumerationTable::insert(quint32 enumId, const QString &name,
             valueShortNames.insert(entry.value, entry.shortName);
     }
     values.insert(enumId, valueNames);
-    if (!valueShortNames.isEmpty())
+    // A re-inserted enumeration without short names must not keep the old ones.
+    if (valueShortNames.isEmpty())
+        shortNames.remove(enumId);
+    else
         shortNames.insert(enumId, valueShortNames);
     names.insert(enumId, name);
 }

@@ -107,12 +107,12 @@ EnumEntries parseJson(const QString &text)
 EnumEntries parseKeyValue(const QString &text)
 {
     EnumEntries entries;
-    const QStringList pieces = withSeparatorsAsBlanks(text).split(QLatin1Char(';'));
-    for (const QString &untrimmed : pieces) {
-        const QString piece = untrimmed.trimmed();
-        if (piece.isEmpty())
+    const QStringList pairs = withSeparatorsAsBlanks(text).split(QLatin1Char(';'));
+    for (const QString &untrimmed : pairs) {
+        const QString pair = untrimmed.trimmed();
+        if (pair.isEmpty())
             continue;
-        const QStringList parts = piece.split(QLatin1Char('='));
+        const QStringList parts = pair.split(QLatin1Char('='));
         if (parts.size() != 2)
             continue;
         bool isNumber = false;
@@ -143,11 +143,11 @@ QString toJson(const EnumEntries &entries)
 
 QString toKeyValueText(const EnumEntries &entries)
 {
-    QStringList pieces;
-    pieces.reserve(qsizetype(entries.size()));
+    QStringList pairs;
+    pairs.reserve(qsizetype(entries.size()));
     for (const EnumEntry &entry : entries)
-        pieces.append(QStringLiteral("%1=%2").arg(QString::number(writtenValue(entry)), entry.name));
-    return pieces.join(QLatin1Char(';'));
+        pairs.append(QStringLiteral("%1=%2").arg(QString::number(writtenValue(entry)), entry.name));
+    return pairs.join(QLatin1Char(';'));
 }
 
 } // namespace EnumParser

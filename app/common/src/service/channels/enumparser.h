@@ -8,11 +8,12 @@
 // One value of an enumeration: the number a channel carries and its words.
 struct EnumEntry
 {
-    EnumEntry(int value, const QString &name, const QString &description = {}, const QString &shortName = {})
-        : value(value)
-        , name(name)
-        , description(description)
-        , shortName(shortName)
+    EnumEntry(int entryValue, const QString &entryName, const QString &entryDescription = {},
+              const QString &entryShortName = {})
+        : value(entryValue)
+        , name(entryName)
+        , description(entryDescription)
+        , shortName(entryShortName)
     {
     }
 
