@@ -5,25 +5,19 @@
 
 #include "loadedcatalogue.h"
 
-#include <QAbstractItemModelTester>
-#include <QSignalSpy>
-#include <QTest>
+#include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 
-#include <memory>
+#include <limits>
 
 namespace {
 
-constexpr quint32 tyrePressureFrontLeft = 0x016E0050;
-constexpr quint32 tyrePressureFrontRight = 0x016F0050;
+using namespace SampleChannel;
+constexpr quint32 tyrePressureFrontLeft = tyrePressures[0];
+constexpr quint32 tyrePressureFrontRight = tyrePressures[1];
 // Base identifier of the tyre pressures with index 3 and version 1: no catalogue row has it.
 constexpr quint32 tyrePressureIndex3 = 0x01030050;
-constexpr quint32 engineSpeed = 0x01000010;
-constexpr quint32 driveSpeed = 0x01000090;
-
-QSet<QString> asSet(const QStringList &list)
-{
-    return {list.cbegin(), list.cend()};
-}
 
 // The loaded catalogue and the presenter, as the program wires them.
 struct Preferences
@@ -64,11 +58,10 @@ private slots:
         QCOMPARE(roles.value(286), QByteArray("decimalPlaces"));
         QCOMPARE(roles.value(287), QByteArray("exportEnabled"));
 
-        QCOMPARE(asSet(preferences.roleOf(tyrePressureFrontLeft, 284).toStringList()),
-                 (QSet<QString>{"psi", "bar", "Pa"}));
+        QCOMPARE(preferences.roleOf(tyrePressureFrontLeft, 284).toStringList(), (QStringList{"psi", "bar", "Pa"}));
         QCOMPARE(preferences.roleOf(engineSpeed, 284).toStringList(), QStringList());
         QCOMPARE(preferences.roleOf(tyrePressureFrontLeft, 285).toDouble(), 1.0);
-        QCOMPARE(preferences.roleOf(0x01000040, 286).toInt(), 2);
+        QCOMPARE(preferences.roleOf(batteryVoltage, 286).toInt(), 2);
         QCOMPARE(preferences.roleOf(tyrePressureFrontLeft, 287).toBool(), false);
         QCOMPARE(preferences.roleOf(tyrePressureFrontLeft, ChannelRole::Units).toString(), QStringLiteral("kPa"));
     }
@@ -120,8 +113,8 @@ private slots:
         QTest::ignoreMessage(QtInfoMsg, "Unit change request \"kPa\" \"psi\"");
         preferences.presenter.overrideUnit(QStringLiteral("kPa"), QStringLiteral("psi"));
 
-        QCOMPARE(manager.units(0x01000030), QStringLiteral("psi")); // oil pressure
-        QCOMPARE(manager.units(0x0100008D), QStringLiteral("psi")); // brake pressure
+        QCOMPARE(manager.units(oilPressure), QStringLiteral("psi"));
+        QCOMPARE(manager.units(brakePressureFront), QStringLiteral("psi"));
         QCOMPARE(manager.units(tyrePressureFrontLeft), QStringLiteral("bar"));
     }
 
@@ -132,8 +125,7 @@ private slots:
         QSignalSpy changes(presenter.channels(), &QAbstractItemModel::dataChanged);
 
         presenter.overrideChannelUnit(tyrePressureFrontLeft, QStringLiteral("psi"));
-        QCOMPARE(asSet(preferences.roleOf(tyrePressureFrontLeft, 284).toStringList()),
-                 (QSet<QString>{"kPa", "bar"}));
+        QCOMPARE(preferences.roleOf(tyrePressureFrontLeft, 284).toStringList(), (QStringList{"kPa", "bar"}));
 
         presenter.overrideDecimalPlaces(driveSpeed, 4);
         QCOMPARE(preferences.roleOf(driveSpeed, 286).toInt(), 4);
@@ -151,6 +143,31 @@ private slots:
         QCOMPARE(changes.first().at(2).value<QList<int>>(), (QList<int>{287}));
     }
 
+    void refusedChangesAreReported()
+    {
+        Preferences preferences;
+        ChannelPreferencesPresenter &presenter = preferences.presenter;
+        const ChannelManager &manager = preferences.catalogue.manager;
+
+        QVERIFY(!presenter.overrideChannelUnit(driveSpeed, QStringLiteral("°C")));
+        QVERIFY(!presenter.overrideUnit(QStringLiteral("kPa"), QStringLiteral("rpm")));
+        QVERIFY(!presenter.overrideDecimalPlaces(driveSpeed, -1));
+        QVERIFY(!presenter.overrideLowpassFilterHz(driveSpeed, std::numeric_limits<double>::quiet_NaN()));
+        QCOMPARE(manager.units(driveSpeed), QStringLiteral("km/h"));
+        QCOMPARE(manager.units(oilPressure), QStringLiteral("kPa"));
+        QCOMPARE(manager.decPlaces(driveSpeed), 1);
+        QCOMPARE(manager.lowpassFrequencyHz(VardixId(driveSpeed)), 5.0);
+
+        QVERIFY(presenter.overrideChannelUnit(driveSpeed, QStringLiteral("mph")));
+        QVERIFY(presenter.overrideUnit(QStringLiteral("kPa"), QStringLiteral("psi")));
+        QVERIFY(presenter.overrideDecimalPlaces(driveSpeed, 0));
+        QVERIFY(presenter.resetDecimalPlaces(driveSpeed));
+        QVERIFY(presenter.overrideLowpassFilterHz(driveSpeed, 2));
+        QVERIFY(presenter.clearLowpassFilterHz(driveSpeed));
+        QVERIFY(presenter.resetAllFilters());
+        QVERIFY(presenter.setExportEnabled(driveSpeed, true));
+    }
+
     void conversionsForUnitName_data()
     {
         QTest::addColumn<QString>("unit");
@@ -159,7 +176,7 @@ private slots:
         QTest::newRow("unknown symbol") << "nope" << QStringList();
         QTest::newRow("unit without conversions") << "rpm" << QStringList();
         QTest::newRow("temperature") << "°C" << QStringList{"°F"};
-        QTest::newRow("pressure") << "psi" << QStringList{"bar", "kPa"};
+        QTest::newRow("pressure, in unit id order") << "psi" << QStringList{"kPa", "bar"};
     }
 
     void conversionsForUnitName()
@@ -168,7 +185,7 @@ private slots:
         QFETCH(QStringList, conversions);
 
         Preferences preferences;
-        QCOMPARE(asSet(preferences.presenter.conversionsForUnitName(unit)), asSet(conversions));
+        QCOMPARE(preferences.presenter.conversionsForUnitName(unit), conversions);
     }
 
     void withoutCatalogueNothingIsListed()
@@ -177,7 +194,7 @@ private slots:
         ChannelPreferencesPresenter presenter(&unloaded);
         QCOMPARE(presenter.channels()->rowCount(), 0);
         QCOMPARE(presenter.conversionsForUnitName(QStringLiteral("kPa")), QStringList());
-        presenter.overrideDecimalPlaces(driveSpeed, 2);
+        QVERIFY(!presenter.overrideDecimalPlaces(driveSpeed, 2));
         QCOMPARE(unloaded.decPlaces(driveSpeed), 0);
     }
 

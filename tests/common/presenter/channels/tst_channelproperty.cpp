@@ -2,21 +2,17 @@
 
 #include "loadedcatalogue.h"
 
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QSignalSpy>
-#include <QTest>
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlContext>
+#include <QtQml/QQmlEngine>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 
 #include <memory>
 
 namespace {
 
-constexpr quint32 engineSpeed = 0x01000010;
-constexpr quint32 coolantTemperature = 0x01000020;
-constexpr quint32 oilTemperature = 0x01000021;
-constexpr quint32 batteryVoltage = 0x01000040;
-constexpr quint32 gear = 0x01000070;
+using namespace SampleChannel;
 
 // Stands in for a QML item: one text and one integer property to fill.
 class Caption : public QObject

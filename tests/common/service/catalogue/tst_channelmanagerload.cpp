@@ -53,7 +53,8 @@ private slots:
     void failedSetupIsReported();
     void preferencePathWithQuoteLoads();
     void failedReloadKeepsPreviousChannels();
-    void failedChannelQueryLeavesNoChannels();
+    void failedChannelQueryIsAFailedLoad_data();
+    void failedChannelQueryIsAFailedLoad();
     void optionalColumnsDefault();
     void enumerationsOfTheCatalogue();
     void missingEnumerationTableKeepsTheListShown();
@@ -203,14 +204,36 @@ void TestChannelManagerLoad::failedReloadKeepsPreviousChannels()
     QCOMPARE(catalogue.manager.name(SampleChannel::driveSpeed), QStringLiteral("Drive Speed"));
 }
 
-void TestChannelManagerLoad::failedChannelQueryLeavesNoChannels()
+void TestChannelManagerLoad::failedChannelQueryIsAFailedLoad_data()
 {
-    LoadedCatalogue catalogue(QStringLiteral("ALTER TABLE base DROP COLUMN quantity;"));
-    QVERIFY2(catalogue.prepared, qPrintable(catalogue.fixture.errorString()));
+    QTest::addColumn<QString>("breakage");
+    QTest::newRow("column missing") << "ALTER TABLE base DROP COLUMN quantity;";
+    QTest::newRow("no channel table") << "DROP TABLE base;";
+}
 
+void TestChannelManagerLoad::failedChannelQueryIsAFailedLoad()
+{
+    QFETCH(QString, breakage);
+    LoadedCatalogue catalogue;
     QVERIFY(catalogue.manager.ready());
-    QVERIFY(catalogue.fixed().isEmpty());
-    QCOMPARE(catalogue.manager.name(0), QStringLiteral("Unknown - 0 0"));
+    QSignalSpy ready(&catalogue.manager, &ChannelManager::readyChanged);
+    QSignalSpy userError(&catalogue.manager, &ChannelManager::userErrorMessage);
+    QSignalSpy reset(catalogue.manager.fixedChannelsAndEvents(), &QAbstractItemModel::modelReset);
+    QVERIFY(catalogue.fixture.execute(breakage));
+
+    catalogue.manager.loadFixedChannelsFromDatabaseFile();
+
+    QVERIFY(!catalogue.manager.ready());
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(ready.at(0).at(0).toBool(), false);
+    QCOMPARE(userError.count(), 1);
+    QCOMPARE(userError.at(0).at(0).toString(),
+             QStringLiteral("Unable to load channels. Please try writing to a device, reading back "
+                            "and then saving."));
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(catalogue.fixed().size(), sampleChannelCount() + 1);
+    QCOMPARE(catalogue.manager.name(SampleChannel::driveSpeed), QStringLiteral("Drive Speed"));
+    QCOMPARE(catalogue.manager.units(SampleChannel::coolantTemperature), QStringLiteral("°C"));
 }
 
 void TestChannelManagerLoad::optionalColumnsDefault()

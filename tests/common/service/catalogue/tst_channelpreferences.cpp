@@ -85,7 +85,11 @@ private slots:
     void unitsOverrideForAUnitEverywhere();
     void decimalPlacesAreCountedFromTheChannelsOwn_data();
     void decimalPlacesAreCountedFromTheChannelsOwn();
+    void decimalPlacesOutsideTheRangeAreRefused_data();
+    void decimalPlacesOutsideTheRangeAreRefused();
+    void offsetBelowNoneShowsNone();
     void clearingDecimalPlacesAnnouncesOnlyChanges();
+    void oneEditRefreshesOnlyTheRowsItChanges();
     void lowpassOverrideAndItsClearing();
     void lowpassOverrideRefusesNonsense_data();
     void lowpassOverrideRefusesNonsense();
@@ -94,6 +98,7 @@ private slots:
     void preferencesThroughAFile();
     void emptyPreferencesStartAfresh();
     void nonDatabaseBytesAreRefused();
+    void emptyCatalogueBytesAreRefused();
     void failedReplacementKeepsTheOldFile();
     void catalogueReplacedFromBytes();
     void sqlConsole();
@@ -130,10 +135,10 @@ void TestChannelPreferences::unitsApplyToEveryInstanceAndPersist()
         QCOMPARE(manager.displayValue(id, 200), QStringLiteral("29.0")); // kPa to psi adds a decimal
     }
 
-    // The same choice again changes nothing, though the rows are refreshed.
+    // The same choice again changes nothing, so nothing is announced.
     QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi")));
     QCOMPARE(unitsChanged.count(), 4);
-    QCOMPARE(recordChanged.count(), 8);
+    QCOMPARE(recordChanged.count(), 4);
 
     manager.loadFixedChannelsFromDatabaseFile();
     QCOMPARE(manager.units(SampleChannel::tyrePressures[3]), QStringLiteral("psi"));
@@ -191,7 +196,8 @@ void TestChannelPreferences::decimalPlacesAreCountedFromTheChannelsOwn_data()
     QTest::newRow("more") << 4 << 4 << "12.3456";
     QTest::newRow("fewer") << 0 << 0 << "12";
     QTest::newRow("same") << 2 << 2 << "12.35";
-    QTest::newRow("below none shows none") << -1 << -1 << "12";
+    QTest::newRow("most") << ChannelManager::maxDecimalPlaces << ChannelManager::maxDecimalPlaces
+                          << "12.345610000000001";
 }
 
 void TestChannelPreferences::decimalPlacesAreCountedFromTheChannelsOwn()
@@ -211,6 +217,68 @@ void TestChannelPreferences::decimalPlacesAreCountedFromTheChannelsOwn()
              places == 2 ? QList<VardixId::Raw>{} : QList<VardixId::Raw>{battery.raw()});
     manager.loadFixedChannelsFromDatabaseFile();
     QCOMPARE(manager.decPlaces(battery.raw()), decPlaces);
+}
+
+void TestChannelPreferences::decimalPlacesOutsideTheRangeAreRefused_data()
+{
+    QTest::addColumn<int>("places");
+    QTest::newRow("negative") << -1;
+    QTest::newRow("too many") << ChannelManager::maxDecimalPlaces + 1;
+    QTest::newRow("lowest int") << std::numeric_limits<int>::min();
+    QTest::newRow("highest int") << std::numeric_limits<int>::max();
+}
+
+void TestChannelPreferences::decimalPlacesOutsideTheRangeAreRefused()
+{
+    QFETCH(int, places);
+    ChannelManager &manager = m_catalogue->manager;
+    const VardixId battery(SampleChannel::batteryVoltage);
+    QSignalSpy decimalsChanged(&manager, &ChannelManager::channelDecimalPlacesChanged);
+
+    QVERIFY(!manager.setDecimalPlacesOverride(battery.baseId(), places));
+
+    QCOMPARE(manager.decPlaces(battery.raw()), 2);
+    QCOMPARE(decimalsChanged.count(), 0);
+    manager.sqlQuery(QStringLiteral("SELECT count(*) FROM prefs.decimal_places_override"));
+    QCOMPARE(manager.queryResult()->data(manager.queryResult()->index(0, 0)).toInt(), 0);
+}
+
+void TestChannelPreferences::offsetBelowNoneShowsNone()
+{
+    ChannelManager &manager = m_catalogue->manager;
+    const VardixId battery(SampleChannel::batteryVoltage); // 2 decimals of its own
+    // As a file from elsewhere may hold it: an offset past the channel's decimals.
+    manager.sqlQuery(QStringLiteral("INSERT INTO prefs.decimal_places_override VALUES (%1, -3)")
+                         .arg(battery.baseId()));
+    QCOMPARE(manager.sqlError(), QStringLiteral("OK"));
+
+    manager.loadFixedChannelsFromDatabaseFile();
+
+    QCOMPARE(manager.decPlaces(battery.raw()), -1);
+    QCOMPARE(manager.displayValue(battery.raw(), 12.34561), QStringLiteral("12"));
+}
+
+void TestChannelPreferences::oneEditRefreshesOnlyTheRowsItChanges()
+{
+    ChannelManager &manager = m_catalogue->manager;
+    const VardixId speed(SampleChannel::driveSpeed);
+    QSignalSpy recordChanged(manager.fixedChannelsAndEvents(), &QAbstractItemModel::dataChanged);
+
+    QVERIFY(manager.setDecimalPlacesOverride(SampleChannel::tyrePressureBase, 2));
+    QCOMPARE(changedRecords(recordChanged, manager), tyrePressures());
+
+    recordChanged.clear();
+    QVERIFY(manager.setLowpassFilterOverride(speed.baseId(), 20));
+    QCOMPARE(changedRecords(recordChanged, manager), QList<VardixId::Raw>{speed.raw()});
+
+    recordChanged.clear();
+    QVERIFY(manager.setDecimalPlacesOverride(SampleChannel::tyrePressureBase, 2));
+    QVERIFY(manager.setLowpassFilterOverride(speed.baseId(), 20));
+    QVERIFY(manager.clearDecimalPlacesOverride(VardixId(SampleChannel::batteryVoltage).baseId()));
+    QCOMPARE(recordChanged.count(), 0);
+
+    QVERIFY(manager.clearAllLowpassFilterOverrides());
+    QCOMPARE(changedRecords(recordChanged, manager), QList<VardixId::Raw>{speed.raw()});
 }
 
 void TestChannelPreferences::clearingDecimalPlacesAnnouncesOnlyChanges()
@@ -331,10 +399,22 @@ void TestChannelPreferences::preferencesThroughAFile()
     manager.readPreferencesFromFile(exported);
 
     QCOMPARE(manager.decPlaces(SampleChannel::batteryVoltage), 3);
-    // A file that cannot be read changes nothing.
+    // A file that cannot be read changes nothing, and the user hears of it.
     QSignalSpy ready(&manager, &ChannelManager::readyChanged);
-    manager.readPreferencesFromFile(QUrl::fromLocalFile(m_catalogue->fixture.folder() + QStringLiteral("/none.db")));
+    QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
+    const QString missing = m_catalogue->fixture.folder() + QStringLiteral("/none.db");
+    manager.readPreferencesFromFile(QUrl::fromLocalFile(missing));
     QCOMPARE(ready.count(), 0);
+    QCOMPARE(userError.count(), 1);
+    QVERIFY(userError.at(0).at(0).toString().contains(missing));
+    QCOMPARE(manager.decPlaces(SampleChannel::batteryVoltage), 3);
+
+    // So does a file that cannot be written.
+    const QString unwritable = m_catalogue->fixture.folder() + QStringLiteral("/no folder/prefs.db");
+    manager.writePreferencesToFile(QUrl::fromLocalFile(unwritable));
+    QCOMPARE(userError.count(), 2);
+    QVERIFY(userError.at(1).at(0).toString().contains(unwritable));
+    QVERIFY(!QFile::exists(unwritable));
 }
 
 void TestChannelPreferences::emptyPreferencesStartAfresh()
@@ -366,6 +446,21 @@ void TestChannelPreferences::nonDatabaseBytesAreRefused()
     QCOMPARE(manager.units(SampleChannel::tyrePressures[0]), QStringLiteral("psi"));
     manager.loadFixedChannelsFromDatabaseFile();
     QCOMPARE(manager.units(SampleChannel::tyrePressures[0]), QStringLiteral("psi"));
+}
+
+void TestChannelPreferences::emptyCatalogueBytesAreRefused()
+{
+    ChannelManager &manager = m_catalogue->manager;
+    const QByteArray before = fileBytes(m_catalogue->fixture.cataloguePath());
+    QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
+    QSignalSpy ready(&manager, &ChannelManager::readyChanged);
+
+    manager.loadFixedChannelsFromDatabaseData(QByteArray());
+
+    QCOMPARE(userError.count(), 1);
+    QCOMPARE(ready.count(), 0);
+    QCOMPARE(fileBytes(m_catalogue->fixture.cataloguePath()), before);
+    QCOMPARE(manager.name(SampleChannel::driveSpeed), QStringLiteral("Drive Speed"));
 }
 
 void TestChannelPreferences::failedReplacementKeepsTheOldFile()

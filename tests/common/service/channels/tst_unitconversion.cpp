@@ -1,6 +1,6 @@
 #include "service/channels/unitconversion.h"
 
-#include "catalogueFixture.h"
+#include "cataloguefixture.h"
 
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
@@ -55,7 +55,8 @@ private slots:
     void refusesZeroOrMissingMultiplier_data();
     void refusesZeroOrMissingMultiplier();
     void failedReloadKeepsTables();
-    void duplicateSymbolGivesOneOfTheIds();
+    void listsComeInUnitIdOrder();
+    void duplicateSymbolGivesTheLowestId();
 
     // The shipped catalogue.
     void initTestCase();
@@ -272,25 +273,41 @@ void TestUnitConversion::failedReloadKeepsTables()
     QCOMPARE(units.convert(1, 2, 3.0), std::optional<double>(6.0));
     QCOMPARE(units.precisionAdjust(1, 2), 1);
     {
-        // Units replaced, conversions kept: the two loads are independent steps.
+        // Readable units without conversions: neither half of it is taken.
         const MemoryCatalogue half(QStringLiteral("half"));
         half.exec("insert into units values (5, 'e')");
         half.exec("drop table unit_conversions_all");
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("no such table: unit_conversions_all")));
         QVERIFY(!units.load(half.database()));
     }
-    QCOMPARE(units.allUnitSymbols(), QStringList{QStringLiteral("e")});
+    QCOMPARE(units.allUnitSymbols(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     QCOMPARE(units.convert(1, 2, 3.0), std::optional<double>(6.0));
 }
 
-void TestUnitConversion::duplicateSymbolGivesOneOfTheIds()
+void TestUnitConversion::listsComeInUnitIdOrder()
 {
     const MemoryCatalogue catalogue(QTest::currentTestFunction());
-    catalogue.exec("insert into units values (4, 'x'), (7, 'x'), (8, 'X')");
+    catalogue.exec("insert into units values (9, 'z'), (2, 'b'), (31, 'c'), (5, 'e'), (17, 'a')");
+    catalogue.exec("insert into unit_conversions_all values (2, 31, 0, 1, 0, 0), (2, 9, 0, 1, 0, 0),"
+                   " (2, 17, 0, 1, 0, 0), (2, 5, 0, 1, 0, 0)");
 
     UnitConversion units;
     QVERIFY(units.load(catalogue.database()));
-    QVERIFY(QList<int>({4, 7}).contains(units.unitId(QStringLiteral("x"))));
+
+    QCOMPARE(units.allUnitSymbols(), (QStringList{"b", "e", "z", "a", "c"}));
+    QCOMPARE(units.convertibleUnitSymbols(2), (QStringList{"e", "z", "a", "c"}));
+    QVERIFY(units.convertibleUnitSymbols(9).isEmpty());
+    QVERIFY(units.convertibleUnitSymbols(-1).isEmpty());
+}
+
+void TestUnitConversion::duplicateSymbolGivesTheLowestId()
+{
+    const MemoryCatalogue catalogue(QTest::currentTestFunction());
+    catalogue.exec("insert into units values (7, 'x'), (4, 'x'), (8, 'X')");
+
+    UnitConversion units;
+    QVERIFY(units.load(catalogue.database()));
+    QCOMPARE(units.unitId(QStringLiteral("x")), 4);
     QCOMPARE(units.unitId(QStringLiteral("X")), 8);
     QCOMPARE(units.allUnitSymbols().size(), 3);
 }

@@ -1,6 +1,5 @@
 #include "presenter/channels/channelpreferenceslistmodel.h"
 
-#include "presenter/channels/unitchoices.h"
 #include "service/catalogue/channelmanager.h"
 #include "service/catalogue/channelroles.h"
 
@@ -24,7 +23,7 @@ QVariant ChannelPreferencesListModel::data(const QModelIndex &index, int role) c
     const auto channelId = [&sourceIndex] { return VardixId(sourceIndex.data(ChannelRole::ChannelId).toUInt()); };
     switch (role) {
     case AvailableUnitsRole:
-        return convertibleUnitSymbols(m_manager->unitConversion(), sourceIndex.data(ChannelRole::UnitsId).toInt());
+        return m_manager->unitConversion().convertibleUnitSymbols(sourceIndex.data(ChannelRole::UnitsId).toInt());
     case LowpassFilterHzRole:
         return m_manager->lowpassFrequencyHz(channelId());
     case DecimalPlacesRole:

@@ -1,12 +1,11 @@
 #include "presenter/channels/channelpreferencespresenter.h"
 
 #include "presenter/channels/channelpreferenceslistmodel.h"
-#include "presenter/channels/unitchoices.h"
 #include "service/catalogue/channelflagfilter.h"
 #include "service/catalogue/channelmanager.h"
 #include "service/channels/propertysetter.h"
 
-#include <QDebug>
+#include <QtCore/QDebug>
 
 namespace {
 
@@ -31,56 +30,56 @@ bool ChannelPreferencesPresenter::set_channels(QAbstractItemModel *channels)
     return updateProperty(m_channels, channels, this, &ChannelPreferencesPresenter::channelsChanged);
 }
 
-void ChannelPreferencesPresenter::overrideChannelUnit(uint channelId, QString newUnitName)
+bool ChannelPreferencesPresenter::overrideChannelUnit(uint channelId, QString newUnitName)
 {
     qInfo() << "Unit change request" << channelId << newUnitName;
-    m_manager->setUnitsOverride(baseIdOf(channelId), newUnitName);
+    return m_manager->setUnitsOverride(baseIdOf(channelId), newUnitName);
 }
 
-void ChannelPreferencesPresenter::overrideUnit(QString oldUnitName, QString newUnitName)
+bool ChannelPreferencesPresenter::overrideUnit(QString oldUnitName, QString newUnitName)
 {
     qInfo() << "Unit change request" << oldUnitName << newUnitName;
-    m_manager->setUnitsOverrideForUnit(oldUnitName, newUnitName);
+    return m_manager->setUnitsOverrideForUnit(oldUnitName, newUnitName);
 }
 
 QStringList ChannelPreferencesPresenter::conversionsForUnitName(QString unit) const
 {
     const UnitConversion &conversion = m_manager->unitConversion();
-    return convertibleUnitSymbols(conversion, conversion.unitId(unit));
+    return conversion.convertibleUnitSymbols(conversion.unitId(unit));
 }
 
-void ChannelPreferencesPresenter::overrideLowpassFilterHz(uint channelId, double hz)
+bool ChannelPreferencesPresenter::overrideLowpassFilterHz(uint channelId, double hz)
 {
     qInfo() << "Lowpass filter change request" << channelId << hz;
-    m_manager->setLowpassFilterOverride(baseIdOf(channelId), hz);
+    return m_manager->setLowpassFilterOverride(baseIdOf(channelId), hz);
 }
 
-void ChannelPreferencesPresenter::clearLowpassFilterHz(uint channelId)
+bool ChannelPreferencesPresenter::clearLowpassFilterHz(uint channelId)
 {
     qInfo() << "Lowpass filter clear request" << channelId;
-    m_manager->clearLowpassFilterOverride(baseIdOf(channelId));
+    return m_manager->clearLowpassFilterOverride(baseIdOf(channelId));
 }
 
-void ChannelPreferencesPresenter::resetAllFilters()
+bool ChannelPreferencesPresenter::resetAllFilters()
 {
     qInfo() << "Reset all filters";
-    m_manager->clearAllLowpassFilterOverrides();
+    return m_manager->clearAllLowpassFilterOverrides();
 }
 
-void ChannelPreferencesPresenter::overrideDecimalPlaces(uint channelId, int places)
+bool ChannelPreferencesPresenter::overrideDecimalPlaces(uint channelId, int places)
 {
     qInfo() << "Decimal places change request" << channelId << places;
-    m_manager->setDecimalPlacesOverride(baseIdOf(channelId), places);
+    return m_manager->setDecimalPlacesOverride(baseIdOf(channelId), places);
 }
 
-void ChannelPreferencesPresenter::resetDecimalPlaces(uint channelId)
+bool ChannelPreferencesPresenter::resetDecimalPlaces(uint channelId)
 {
     qInfo() << "Decimal places reset request" << channelId;
-    m_manager->clearDecimalPlacesOverride(baseIdOf(channelId));
+    return m_manager->clearDecimalPlacesOverride(baseIdOf(channelId));
 }
 
-void ChannelPreferencesPresenter::setExportEnabled(uint channelId, bool enabled)
+bool ChannelPreferencesPresenter::setExportEnabled(uint channelId, bool enabled)
 {
     qInfo() << "Export enabled change request" << channelId << enabled;
-    m_manager->setExportEnabled(VardixId(channelId), enabled);
+    return m_manager->setExportEnabled(VardixId(channelId), enabled);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
-#include <QStringList>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
 
 class ChannelManager;
 class QAbstractItemModel;
@@ -27,16 +27,16 @@ public slots:
 
     // The unit and decimal-place choices and the lowpass filter apply to every
     // instance of the channel's base identifier; the export mark to exactly
-    // the given channel.
-    void overrideChannelUnit(uint channelId, QString newUnitName);
-    void overrideUnit(QString oldUnitName, QString newUnitName);
+    // the given channel. Each returns whether the catalogue took the change.
+    bool overrideChannelUnit(uint channelId, QString newUnitName);
+    bool overrideUnit(QString oldUnitName, QString newUnitName);
     QStringList conversionsForUnitName(QString unit) const;
-    void overrideLowpassFilterHz(uint channelId, double hz);
-    void clearLowpassFilterHz(uint channelId);
-    void resetAllFilters();
-    void overrideDecimalPlaces(uint channelId, int places);
-    void resetDecimalPlaces(uint channelId);
-    void setExportEnabled(uint channelId, bool enabled);
+    bool overrideLowpassFilterHz(uint channelId, double hz);
+    bool clearLowpassFilterHz(uint channelId);
+    bool resetAllFilters();
+    bool overrideDecimalPlaces(uint channelId, int places);
+    bool resetDecimalPlaces(uint channelId);
+    bool setExportEnabled(uint channelId, bool enabled);
 
 signals:
     void channelsChanged(QAbstractItemModel *channels);

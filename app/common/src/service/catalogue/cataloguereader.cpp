@@ -217,7 +217,7 @@ QString CatalogueReader::channelQuery(bool translated, const Columns &columns) c
     return query.replace(QStringLiteral("%1"), view);
 }
 
-QList<ChannelRecord> CatalogueReader::readChannels() const
+std::optional<QList<ChannelRecord>> CatalogueReader::readChannels() const
 {
     QElapsedTimer timer;
     timer.start();
@@ -225,11 +225,11 @@ QList<ChannelRecord> CatalogueReader::readChannels() const
 
     const std::optional<bool> translated = isTranslated();
     if (!translated)
-        return {};
+        return std::nullopt;
     qInfo() << "Channel database supports translations" << *translated;
     const std::optional<Columns> columns = probeColumns();
     if (!columns)
-        return {};
+        return std::nullopt;
 
     const QString text = channelQuery(*translated, *columns);
     QSqlQuery query;
@@ -237,7 +237,7 @@ QList<ChannelRecord> CatalogueReader::readChannels() const
     if (!query.exec(text)) {
         qInfo() << text;
         qInfo() << query.lastError();
-        return {};
+        return std::nullopt;
     }
 
     QList<ChannelRecord> records{noChannelRecord()};

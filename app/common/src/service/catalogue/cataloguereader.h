@@ -21,9 +21,9 @@ public:
     // cannot be read.
     std::optional<EnumerationTable> readEnumerations() const;
 
-    // Every channel and event, after the "NO CHANNEL" placeholder in row 0; an
-    // empty list when the catalogue cannot be queried.
-    QList<ChannelRecord> readChannels() const;
+    // Every channel and event, after the "NO CHANNEL" placeholder in row 0, or
+    // nothing when the catalogue cannot be queried.
+    std::optional<QList<ChannelRecord>> readChannels() const;
 
 private:
     struct Columns

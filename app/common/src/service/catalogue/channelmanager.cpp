@@ -123,20 +123,29 @@ void ChannelManager::loadFixedChannelsFromDatabaseFile()
         emit userErrorMessage(loadFailedMessage);
         return;
     }
+    const CatalogueReader reader(m_tablePrefix, m_language);
+    // Read before anything is replaced: a catalogue that opens but cannot be
+    // queried (corrupt, or of another layout) must not wipe the channels shown.
+    std::optional<QList<ChannelRecord>> records = reader.readChannels();
+    if (!records) {
+        qInfo() << "Failed to read the channels of" << m_cataloguePath;
+        m_queryResult->clear();
+        CatalogueConnection::close();
+        emit userErrorMessage(loadFailedMessage);
+        return;
+    }
     m_unitConversion.load(CatalogueConnection::database());
     m_allUnits->setStringList(m_unitConversion.allUnitSymbols());
 
-    const CatalogueReader reader(m_tablePrefix, m_language);
     std::optional<EnumerationTable> enumerations = reader.readEnumerations();
     if (enumerations)
         replaceEnumerations(ChannelList::Fixed, std::move(*enumerations));
     else
         m_fixedEnumerations.clear(); // the list keeps showing the last enumerations read
 
-    QList<ChannelRecord> records = reader.readChannels();
-    for (ChannelRecord &record : records)
+    for (ChannelRecord &record : *records)
         record.applyUnitsOverride(m_unitConversion);
-    replaceChannels(ChannelList::Fixed, std::move(records));
+    replaceChannels(ChannelList::Fixed, std::move(*records));
 
     reloadExportedChannels();
     emit channelPropertiesChanged();
@@ -146,11 +155,21 @@ void ChannelManager::loadFixedChannelsFromDatabaseFile()
 void ChannelManager::loadFixedChannelsFromDatabaseData(const QByteArray &fileData)
 {
     qInfo() << "Loading fixed channels from database";
+    // A catalogue cannot start afresh: without its tables there are no channels.
+    if (!DatabaseFile::isDatabaseImage(fileData)) {
+        refuseDatabaseData(m_cataloguePath);
+        return;
+    }
     replaceDatabaseAndReload(m_cataloguePath, fileData);
 }
 
 void ChannelManager::loadPreferencesFromDatabaseData(const QByteArray &fileData)
 {
+    // No bytes at all start the preferences afresh: the load creates their tables.
+    if (!fileData.isEmpty() && !DatabaseFile::isDatabaseImage(fileData)) {
+        refuseDatabaseData(m_preferencesPath);
+        return;
+    }
     replaceDatabaseAndReload(m_preferencesPath, fileData);
 }
 
@@ -159,15 +178,16 @@ void ChannelManager::setPreferencesDatabaseFromBytes(const QByteArray &data)
     loadPreferencesFromDatabaseData(data);
 }
 
-void ChannelManager::replaceDatabaseAndReload(const QString &path, const QByteArray &data)
+void ChannelManager::refuseDatabaseData(const QString &path)
 {
     // Replacing a good database with bytes that cannot be one would lose the
     // user's data and leave every later load failing.
-    if (!DatabaseFile::isDatabaseImage(data)) {
-        qInfo() << "Refused to replace" << path << "with data that is not an SQLite database";
-        emit userErrorMessage(QStringLiteral("The file is not a channel database."));
-        return;
-    }
+    qInfo() << "Refused to replace" << path << "with data that is not an SQLite database";
+    emit userErrorMessage(QStringLiteral("The file is not a channel database."));
+}
+
+void ChannelManager::replaceDatabaseAndReload(const QString &path, const QByteArray &data)
+{
     setReady(false);
     m_queryResult->clear();
     CatalogueConnection::close();
@@ -191,18 +211,26 @@ QByteArray ChannelManager::getPreferencesDatabaseAsBytes() const
 
 void ChannelManager::readPreferencesFromFile(const QUrl &filepath)
 {
-    if (const std::optional<QByteArray> data = DatabaseFile::read(filepath.toLocalFile()))
-        loadPreferencesFromDatabaseData(*data);
+    const QString path = filepath.toLocalFile();
+    const std::optional<QByteArray> data = DatabaseFile::read(path);
+    if (!data) {
+        qInfo() << "Failed to read preferences from" << filepath;
+        emit userErrorMessage(QStringLiteral("Unable to read the channel preferences from %1.").arg(path));
+        return;
+    }
+    loadPreferencesFromDatabaseData(*data);
 }
 
 void ChannelManager::writePreferencesToFile(const QUrl &filepath)
 {
+    const QString path = filepath.toLocalFile();
     const std::optional<QByteArray> data = DatabaseFile::read(m_preferencesPath);
-    if (!data)
-        return;
-    const QString error = DatabaseFile::replace(filepath.toLocalFile(), *data);
-    if (!error.isEmpty())
+    const QString error = data ? DatabaseFile::replace(path, *data)
+                               : QStringLiteral("the preferences cannot be read");
+    if (!error.isEmpty()) {
         qInfo() << "Failed to write preferences to" << filepath << error;
+        emit userErrorMessage(QStringLiteral("Unable to write the channel preferences to %1: %2").arg(path, error));
+    }
 }
 
 void ChannelManager::setReady(bool ready)
@@ -393,10 +421,8 @@ QStringList ChannelManager::availableUnits(VardixId::Raw id) const
     const ChannelRecord *record = findChannel(VardixId(id));
     if (!record)
         return {};
-    QStringList symbols{m_unitConversion.unitSymbol(int(record->unitsId))};
-    for (const int unitsId : m_unitConversion.conversionsFrom(int(record->unitsId)))
-        symbols.append(m_unitConversion.unitSymbol(unitsId));
-    return symbols;
+    return QStringList{m_unitConversion.unitSymbol(int(record->unitsId))}
+           + m_unitConversion.convertibleUnitSymbols(int(record->unitsId));
 }
 
 QString ChannelManager::enumName(quint32 enumId) const
@@ -468,13 +494,15 @@ bool ChannelManager::setUnitsOverride(quint16 baseId, const QString &unitSymbol)
     return stored;
 }
 
-void ChannelManager::setUnitsOverrideForUnit(const QString &oldSymbol, const QString &newSymbol)
+bool ChannelManager::setUnitsOverrideForUnit(const QString &oldSymbol, const QString &newSymbol)
 {
+    bool allStored = true;
     const QList<ChannelRecord> &fixed = m_fixedRecords.records();
     for (int row = 0; row < fixed.size(); ++row) {
         if (fixed.at(row).activeUnits == oldSymbol)
-            setUnitsOverride(fixed.at(row).id.baseId(), newSymbol);
+            allStored &= setUnitsOverride(fixed.at(row).id.baseId(), newSymbol);
     }
+    return allStored;
 }
 
 qint32 ChannelManager::referenceDecPlaces(quint16 baseId) const
@@ -490,18 +518,23 @@ qint32 ChannelManager::referenceDecPlaces(quint16 baseId) const
 
 bool ChannelManager::setDecimalPlacesOverride(quint16 baseId, int places)
 {
-    if (!preferencesAvailable()
-        || !m_preferences.storeDecimalPlacesOffset(baseId, places - referenceDecPlaces(baseId)))
+    if (places < 0 || places > maxDecimalPlaces) {
+        qInfo() << "Decimal places override refused: channel" << baseId << "places" << places;
         return false;
-    reloadDecimalPlacesOverrides();
+    }
+    if (!preferencesAvailable()
+        || !m_preferences.store(Preference::DecimalPlacesOffset, baseId,
+                                qint32(places - referenceDecPlaces(baseId))))
+        return false;
+    reloadDecimalPlacesOverrides(baseId);
     return true;
 }
 
 bool ChannelManager::clearDecimalPlacesOverride(quint16 baseId)
 {
-    if (!preferencesAvailable() || !m_preferences.clearDecimalPlacesOffset(baseId))
+    if (!preferencesAvailable() || !m_preferences.clear(Preference::DecimalPlacesOffset, baseId))
         return false;
-    reloadDecimalPlacesOverrides();
+    reloadDecimalPlacesOverrides(baseId);
     return true;
 }
 
@@ -511,25 +544,25 @@ bool ChannelManager::setLowpassFilterOverride(quint16 baseId, double hz)
         qInfo() << "Lowpass override refused: channel" << baseId << "frequency" << hz;
         return false;
     }
-    if (!preferencesAvailable() || !m_preferences.storeLowpassFrequency(baseId, hz))
+    if (!preferencesAvailable() || !m_preferences.store(Preference::LowpassFrequency, baseId, hz))
         return false;
-    reloadLowpassFilterOverrides();
+    reloadLowpassFilterOverrides(baseId);
     return true;
 }
 
 bool ChannelManager::clearLowpassFilterOverride(quint16 baseId)
 {
-    if (!preferencesAvailable() || !m_preferences.clearLowpassFrequency(baseId))
+    if (!preferencesAvailable() || !m_preferences.clear(Preference::LowpassFrequency, baseId))
         return false;
-    reloadLowpassFilterOverrides();
+    reloadLowpassFilterOverrides(baseId);
     return true;
 }
 
 bool ChannelManager::clearAllLowpassFilterOverrides()
 {
-    if (!preferencesAvailable() || !m_preferences.clearAllLowpassFrequencies())
+    if (!preferencesAvailable() || !m_preferences.clearAll(Preference::LowpassFrequency))
         return false;
-    reloadLowpassFilterOverrides();
+    reloadLowpassFilterOverrides(std::nullopt);
     return true;
 }
 
@@ -551,20 +584,22 @@ void ChannelManager::applyToFixedInstances(
     if (!instances)
         return;
     for (const PreferenceStore::InstanceValue &instance : *instances) {
-        const int row = instance.id.raw() == 0 ? -1 : m_fixedRecords.rowOf(instance.id);
-        if (row < 0)
+        if (instance.id.raw() == 0)
+            continue; // the "NO CHANNEL" placeholder holds no preferences
+        bool preferenceChanged = false;
+        const int row = m_fixedRecords.update(
+            instance.id, [&](ChannelRecord &record) { preferenceChanged = apply(record, instance.value); });
+        if (row < 0 || !preferenceChanged)
             continue;
-        const bool preferenceChanged = apply(m_fixedRecords.recordAt(row), instance.value);
         m_fixedChannelsAndEvents->recordChanged(row);
-        if (preferenceChanged)
-            emit(this->*changed)(instance.id);
+        emit(this->*changed)(instance.id);
     }
 }
 
 void ChannelManager::reloadUnitsOverride(quint16 baseId)
 {
     applyToFixedInstances(
-        m_preferences.unitsOverrides(baseId),
+        m_preferences.values(Preference::Units, baseId),
         [this](ChannelRecord &record, const QVariant &stored) {
             const quint32 previous = record.overrideUnitsId;
             record.overrideUnitsId = stored.toUInt();
@@ -574,10 +609,10 @@ void ChannelManager::reloadUnitsOverride(quint16 baseId)
         &ChannelManagerCommon::channelUnitsChanged);
 }
 
-void ChannelManager::reloadDecimalPlacesOverrides()
+void ChannelManager::reloadDecimalPlacesOverrides(quint16 baseId)
 {
     applyToFixedInstances(
-        m_preferences.decimalPlacesOffsets(),
+        m_preferences.values(Preference::DecimalPlacesOffset, baseId),
         [](ChannelRecord &record, const QVariant &stored) {
             const qint32 previous = record.decPlacesOffset;
             record.decPlacesOffset = stored.toInt();
@@ -586,10 +621,10 @@ void ChannelManager::reloadDecimalPlacesOverrides()
         &ChannelManagerCommon::channelDecimalPlacesChanged);
 }
 
-void ChannelManager::reloadLowpassFilterOverrides()
+void ChannelManager::reloadLowpassFilterOverrides(std::optional<quint16> baseId)
 {
     applyToFixedInstances(
-        m_preferences.lowpassFrequencies(),
+        m_preferences.values(Preference::LowpassFrequency, baseId),
         [](ChannelRecord &record, const QVariant &stored) {
             const double previous = record.lowpassFrequencyOverrideHz;
             // A stored 0 reads as "no override", as the load reads it, so the

@@ -68,6 +68,9 @@ class ChannelManager : public ChannelManagerCommon
 public:
     enum class ChannelList { Fixed, User };
 
+    // More decimals than a double carries only show noise.
+    static constexpr int maxDecimalPlaces = 15;
+
     // `tablePrefix` names the catalogue's views; `locale` picks its language.
     ChannelManager(const QString &tablePrefix, const QString &locale, QObject *parent = nullptr);
     ~ChannelManager() override;
@@ -143,7 +146,9 @@ public:
     // database. Units, decimal places and lowpass filter apply to every
     // instance of a base identifier. Each returns whether it was stored.
     bool setUnitsOverride(quint16 baseId, const QString &unitSymbol);
-    void setUnitsOverrideForUnit(const QString &oldSymbol, const QString &newSymbol);
+    // True when every channel shown in `oldSymbol` took the new unit.
+    bool setUnitsOverrideForUnit(const QString &oldSymbol, const QString &newSymbol);
+    // `places` from 0 to maxDecimalPlaces; others are refused.
     bool setDecimalPlacesOverride(quint16 baseId, int places);
     bool clearDecimalPlacesOverride(quint16 baseId);
     bool setLowpassFilterOverride(quint16 baseId, double hz);
@@ -197,17 +202,19 @@ private:
     void replaceChannels(ChannelList list, QList<ChannelRecord> records);
     void replaceEnumerations(ChannelList list, EnumerationTable enumerations);
     void reloadExportedChannels();
+    void refuseDatabaseData(const QString &path);
     void replaceDatabaseAndReload(const QString &path, const QByteArray &data);
 
     bool preferencesAvailable() const;
     bool canShowInstancesIn(quint16 baseId, int unitsId) const;
     qint32 referenceDecPlaces(quint16 baseId) const;
     void reloadUnitsOverride(quint16 baseId);
-    void reloadDecimalPlacesOverrides();
-    void reloadLowpassFilterOverrides();
+    void reloadDecimalPlacesOverrides(quint16 baseId);
+    // All base identifiers when none is given.
+    void reloadLowpassFilterOverrides(std::optional<quint16> baseId);
     // Applies stored preferences (when they could be read) to the fixed
     // instances they name; `apply` returns whether the preference changed,
-    // which `changed` then announces.
+    // and only such a record is announced, to its list and through `changed`.
     template <typename Apply>
     void applyToFixedInstances(const std::optional<PreferenceStore::InstanceValues> &instances,
                                Apply apply, ChannelChangedSignal changed);

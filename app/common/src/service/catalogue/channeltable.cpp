@@ -11,8 +11,7 @@ void ChannelTable::replace(QList<ChannelRecord> records)
 
 int ChannelTable::rowOf(VardixId id) const
 {
-    const int row = m_rows.value(id, -1);
-    return row < m_records.size() ? row : -1;
+    return m_rows.value(id, -1);
 }
 
 const ChannelRecord *ChannelTable::find(VardixId id) const

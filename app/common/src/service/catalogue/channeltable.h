@@ -19,7 +19,21 @@ public:
     int rowOf(VardixId id) const;
 
     const ChannelRecord *find(VardixId id) const;
-    ChannelRecord &recordAt(int row) { return m_records[row]; }
+
+    // Lets `change` edit the record of `id` in place; gives its row, or -1
+    // when no record has that identifier. The identifier keys the row, so the
+    // record keeps it whatever `change` does.
+    template <typename Change>
+    int update(VardixId id, Change change)
+    {
+        const int row = rowOf(id);
+        if (row >= 0) {
+            ChannelRecord &record = m_records[row];
+            change(record);
+            record.id = id;
+        }
+        return row;
+    }
 
 private:
     QList<ChannelRecord> m_records;

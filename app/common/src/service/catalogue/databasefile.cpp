@@ -16,7 +16,7 @@ std::optional<QByteArray> read(const QString &path)
 bool isDatabaseImage(const QByteArray &bytes)
 {
     static const QByteArray sqliteHeader("SQLite format 3\0", 16);
-    return bytes.isEmpty() || bytes.startsWith(sqliteHeader);
+    return bytes.startsWith(sqliteHeader);
 }
 
 QString replace(const QString &path, const QByteArray &bytes)

@@ -11,8 +11,7 @@ namespace DatabaseFile {
 // The file's bytes, or nothing when it cannot be read.
 std::optional<QByteArray> read(const QString &path);
 
-// Whether `bytes` can stand in for a database file: an SQLite file, or nothing
-// at all (the driver then starts a new database).
+// Whether `bytes` start as an SQLite database file does.
 bool isDatabaseImage(const QByteArray &bytes);
 
 // Replaces the file with `bytes` in one step, so a failed write keeps the old

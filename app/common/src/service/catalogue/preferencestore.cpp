@@ -9,13 +9,13 @@
 
 namespace {
 
-using Binding = std::pair<const char *, QVariant>;
+using Binding = std::pair<QString, QVariant>;
 
 bool run(QSqlQuery &query, const QString &statement, std::initializer_list<Binding> bindings)
 {
     if (query.prepare(statement)) {
         for (const auto &[placeholder, value] : bindings)
-            query.bindValue(QLatin1String(placeholder), value);
+            query.bindValue(placeholder, value);
         if (query.exec())
             return true;
     }
@@ -46,63 +46,28 @@ bool PreferenceStore::storeUnitsOverride(quint16 baseId, const QString &unitSymb
                    ":channel_base_id, id FROM units WHERE symbol=:unit_name ON "
                    "CONFLICT(channel_base_id) DO UPDATE SET units_id=(SELECT id FROM units WHERE "
                    "symbol=:unit_name)"),
-               {{":channel_base_id", uint(baseId)}, {":unit_name", unitSymbol}});
+               {{QStringLiteral(":channel_base_id"), uint(baseId)}, {QStringLiteral(":unit_name"), unitSymbol}});
 }
 
-std::optional<PreferenceStore::InstanceValues> PreferenceStore::unitsOverrides(quint16 baseId) const
+bool PreferenceStore::store(const PreferenceColumn &preference, quint16 baseId, const QVariant &value) const
 {
-    return readInstances(QStringLiteral("units_override"), QStringLiteral("units_id"),
-                         QStringLiteral("override_units_id"), baseId);
+    const QString column = QLatin1String(preference.column);
+    return run(QStringLiteral("INSERT INTO prefs.%1 (channel_base_id, %2) SELECT :channel_base_id, :%2 "
+                              "ON CONFLICT(channel_base_id) DO UPDATE SET %2=:%2")
+                   .arg(QLatin1String(preference.table), column),
+               {{QStringLiteral(":channel_base_id"), uint(baseId)}, {QStringLiteral(":") + column, value}});
 }
 
-bool PreferenceStore::storeDecimalPlacesOffset(quint16 baseId, qint32 offset) const
+bool PreferenceStore::clear(const PreferenceColumn &preference, quint16 baseId) const
 {
-    return run(QStringLiteral(
-                   "INSERT INTO prefs.decimal_places_override (channel_base_id, dec_places_offset) "
-                   "SELECT :channel_base_id, :dec_places_offset ON CONFLICT(channel_base_id) DO "
-                   "UPDATE SET dec_places_offset=:dec_places_offset"),
-               {{":channel_base_id", uint(baseId)}, {":dec_places_offset", offset}});
+    return run(QStringLiteral("DELETE FROM prefs.%1 WHERE channel_base_id=:channel_base_id")
+                   .arg(QLatin1String(preference.table)),
+               {{QStringLiteral(":channel_base_id"), uint(baseId)}});
 }
 
-bool PreferenceStore::clearDecimalPlacesOffset(quint16 baseId) const
+bool PreferenceStore::clearAll(const PreferenceColumn &preference) const
 {
-    return run(QStringLiteral(
-                   "DELETE FROM prefs.decimal_places_override WHERE channel_base_id=:channel_base_id"),
-               {{":channel_base_id", uint(baseId)}});
-}
-
-std::optional<PreferenceStore::InstanceValues> PreferenceStore::decimalPlacesOffsets() const
-{
-    return readInstances(QStringLiteral("decimal_places_override"),
-                         QStringLiteral("dec_places_offset"), QStringLiteral("dec_places_offset"));
-}
-
-bool PreferenceStore::storeLowpassFrequency(quint16 baseId, double hz) const
-{
-    return run(QStringLiteral(
-                   "INSERT INTO prefs.lowpass_filter_override (channel_base_id, lowpass_frequency_hz) "
-                   "SELECT :channel_base_id, :lowpass_frequency_hz ON CONFLICT(channel_base_id) DO "
-                   "UPDATE SET lowpass_frequency_hz=:lowpass_frequency_hz"),
-               {{":channel_base_id", uint(baseId)}, {":lowpass_frequency_hz", hz}});
-}
-
-bool PreferenceStore::clearLowpassFrequency(quint16 baseId) const
-{
-    return run(QStringLiteral(
-                   "DELETE FROM prefs.lowpass_filter_override WHERE channel_base_id=:channel_base_id"),
-               {{":channel_base_id", uint(baseId)}});
-}
-
-bool PreferenceStore::clearAllLowpassFrequencies() const
-{
-    return run(QStringLiteral("DELETE FROM prefs.lowpass_filter_override"));
-}
-
-std::optional<PreferenceStore::InstanceValues> PreferenceStore::lowpassFrequencies() const
-{
-    return readInstances(QStringLiteral("lowpass_filter_override"),
-                         QStringLiteral("lowpass_frequency_hz"),
-                         QStringLiteral("lowpass_frequency_override_hz"));
+    return run(QStringLiteral("DELETE FROM prefs.%1").arg(QLatin1String(preference.table)));
 }
 
 bool PreferenceStore::storeExportEnabled(VardixId id, bool enabled) const
@@ -113,7 +78,7 @@ bool PreferenceStore::storeExportEnabled(VardixId id, bool enabled) const
                                                      "(channel_id) VALUES (:id)")
                                     : QStringLiteral("DELETE FROM prefs.export_enabled WHERE "
                                                      "channel_id = :id"),
-                            {{":id", id.raw()}});
+                            {{QStringLiteral(":id"), id.raw()}});
     if (!stored)
         qInfo() << "Failed to set export enabled for channel" << id << query.lastError();
     return stored;
@@ -133,17 +98,17 @@ std::optional<QSet<VardixId::Raw>> PreferenceStore::exportedChannels() const
 }
 
 std::optional<PreferenceStore::InstanceValues>
-PreferenceStore::readInstances(const QString &table, const QString &column, const QString &alias,
-                               std::optional<quint16> baseId) const
+PreferenceStore::values(const PreferenceColumn &preference, std::optional<quint16> baseId) const
 {
     QString statement = QStringLiteral("SELECT %1.qualified_id, prefs.%2.%3 %4 from %1 LEFT JOIN "
                                        "prefs.%2 on %1.base_id = prefs.%2.channel_base_id")
-                            .arg(m_baseView, table, column, alias);
+                            .arg(m_baseView, QLatin1String(preference.table),
+                                 QLatin1String(preference.column), QLatin1String(preference.alias));
     if (baseId)
         statement += QStringLiteral(" WHERE %1.base_id = :channel_base_id").arg(m_baseView);
     QSqlQuery query;
     query.setForwardOnly(true);
-    const bool ran = baseId ? run(query, statement, {{":channel_base_id", uint(*baseId)}})
+    const bool ran = baseId ? run(query, statement, {{QStringLiteral(":channel_base_id"), uint(*baseId)}})
                             : run(query, statement, {});
     if (!ran) {
         qInfo() << query.lastError();

@@ -6,6 +6,7 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,11 +23,25 @@ std::optional<QSqlQuery> runQuery(const QSqlDatabase &database, const QString &t
     return query;
 }
 
+template <typename Value>
+QList<int> sortedIds(const QHash<int, Value> &table)
+{
+    QList<int> ids = table.keys();
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 } // namespace
 
 bool UnitConversion::load(const QSqlDatabase &database)
 {
-    return loadUnits(database) && loadUnitConversions(database);
+    // Units and conversions belong together: half of a new catalogue beside
+    // half of the old one would convert between unrelated ids.
+    UnitConversion loaded;
+    if (!loaded.loadUnits(database) || !loaded.loadUnitConversions(database))
+        return false;
+    *this = std::move(loaded);
+    return true;
 }
 
 bool UnitConversion::loadUnits(const QSqlDatabase &database)
@@ -35,9 +50,10 @@ bool UnitConversion::loadUnits(const QSqlDatabase &database)
     if (!query)
         return false;
 
-    m_units.clear();
+    QHash<int, QString> units;
     while (query->next())
-        m_units.insert(query->value(0).toInt(), query->value(1).toString());
+        units.insert(query->value(0).toInt(), query->value(1).toString());
+    m_units = std::move(units);
     return true;
 }
 
@@ -49,8 +65,8 @@ bool UnitConversion::loadUnitConversions(const QSqlDatabase &database)
     if (!query)
         return false;
 
-    m_conversionsFrom.clear();
-    m_conversionValues.clear();
+    QHash<int, QSet<int>> conversionsFrom;
+    QHash<UnitPair, ConversionValues> conversionValues;
     while (query->next()) {
         const int from = int(query->value(0).toUInt());
         const int to = int(query->value(1).toUInt());
@@ -67,15 +83,21 @@ bool UnitConversion::loadUnitConversions(const QSqlDatabase &database)
                               << (query->isNull(3) ? QStringLiteral("NULL") : QString::number(values.multiplier));
             continue;
         }
-        m_conversionsFrom[from].insert(to);
-        m_conversionValues.insert({from, to}, values);
+        conversionsFrom[from].insert(to);
+        conversionValues.insert({from, to}, values);
     }
+    m_conversionsFrom = std::move(conversionsFrom);
+    m_conversionValues = std::move(conversionValues);
     return true;
 }
 
 QStringList UnitConversion::allUnitSymbols() const
 {
-    return m_units.values();
+    QStringList symbols;
+    symbols.reserve(m_units.size());
+    for (const int id : sortedIds(m_units))
+        symbols.append(m_units.value(id));
+    return symbols;
 }
 
 QString UnitConversion::unitSymbol(int unitId) const
@@ -85,16 +107,27 @@ QString UnitConversion::unitSymbol(int unitId) const
 
 int UnitConversion::unitId(const QString &symbol) const
 {
-    for (auto it = m_units.cbegin(); it != m_units.cend(); ++it) {
-        if (it.value() == symbol)
-            return it.key();
-    }
-    return -1;
+    const QList<int> ids = sortedIds(m_units);
+    const auto found = std::find_if(ids.cbegin(), ids.cend(),
+                                    [&](int id) { return m_units.value(id) == symbol; });
+    return found == ids.cend() ? -1 : *found;
 }
 
 QSet<int> UnitConversion::conversionsFrom(int unitId) const
 {
     return m_conversionsFrom.value(unitId);
+}
+
+QStringList UnitConversion::convertibleUnitSymbols(int unitId) const
+{
+    const QSet<int> targets = conversionsFrom(unitId);
+    QList<int> ids(targets.cbegin(), targets.cend());
+    std::sort(ids.begin(), ids.end());
+    QStringList symbols;
+    symbols.reserve(ids.size());
+    for (const int id : ids)
+        symbols.append(unitSymbol(id));
+    return symbols;
 }
 
 std::optional<ConversionValues> UnitConversion::conversion(int fromUnitId, int toUnitId) const

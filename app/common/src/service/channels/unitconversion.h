@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtCore/QHash>
-#include <QtCore/QObject>
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -25,21 +24,24 @@ struct ConversionValues
 // The catalogue's units and the conversions between them. Conversions are
 // directed rows of the catalogue; going back uses the catalogue's reverse row,
 // never an arithmetic inverse, so both directions round exactly as the
-// catalogue intends.
-class UnitConversion : public QObject
+// catalogue intends. Lists of units come in unit id order.
+class UnitConversion
 {
 public:
-    UnitConversion() = default;
-
-    // Loads the units, then (only when that succeeds) the conversions.
+    // Loads the units and the conversions; when either cannot be read,
+    // everything stays as it was.
     bool load(const QSqlDatabase &database);
+    // Each replaces its own tables only when it could read them.
     bool loadUnits(const QSqlDatabase &database);
     bool loadUnitConversions(const QSqlDatabase &database);
 
     QStringList allUnitSymbols() const;
     QString unitSymbol(int unitId) const;
+    // The lowest id with exactly this symbol, or -1.
     int unitId(const QString &symbol) const;
     QSet<int> conversionsFrom(int unitId) const;
+    // The symbols of the units `unitId` converts to; empty for an unknown unit.
+    QStringList convertibleUnitSymbols(int unitId) const;
     std::optional<ConversionValues> conversion(int fromUnitId, int toUnitId) const;
     std::optional<double> convert(int fromUnitId, int toUnitId, double value) const;
     int precisionAdjust(int fromUnitId, int toUnitId) const;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "catalogueFixture.h"
+#include "cataloguefixture.h"
 #include "service/catalogue/channelmanager.h"
+#include "service/catalogue/channelroles.h"
 
-#include <QtTest/QTest>
+#include <QtCore/QAbstractItemModel>
 
 #include <array>
 
@@ -33,7 +34,7 @@ struct LoadedCatalogue
 inline int rowOfChannel(const QAbstractItemModel &model, VardixId::Raw channelId)
 {
     for (int row = 0; row < model.rowCount(); ++row) {
-        if (model.index(row, 0).data(Qt::UserRole).toUInt() == channelId)
+        if (model.index(row, 0).data(ChannelRole::ChannelId).toUInt() == channelId)
             return row;
     }
     return -1;
@@ -41,11 +42,14 @@ inline int rowOfChannel(const QAbstractItemModel &model, VardixId::Raw channelId
 
 // Sample catalogue channels the tests talk about.
 namespace SampleChannel {
+constexpr VardixId::Raw engineSpeed = 0x01000010;        // rpm, no conversions, 20 Hz
 constexpr VardixId::Raw coolantTemperature = 0x01000020; // °C, 1 decimal
+constexpr VardixId::Raw oilTemperature = 0x01000021;
 constexpr VardixId::Raw oilPressure = 0x01000030;        // kPa, 0 decimals
 constexpr VardixId::Raw manifoldPressure = 0x01000032;   // kPa, 1 decimal
 constexpr VardixId::Raw batteryVoltage = 0x01000040;     // V, 2 decimals
 constexpr VardixId::Raw driveSpeed = 0x01000090;         // km/h, 1 decimal, 5 Hz
+constexpr VardixId::Raw brakePressureFront = 0x0100008D; // kPa
 constexpr VardixId::Raw gForceLateral = 0x010000A1;      // g, 10 Hz
 constexpr VardixId::Raw gpsLatitude = 0x01000A34;        // unfiltered
 constexpr VardixId::Raw satellitesInUse = 0x01000A37;    // no units, 0 decimals

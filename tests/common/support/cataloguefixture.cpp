@@ -1,4 +1,4 @@
-#include "catalogueFixture.h"
+#include "cataloguefixture.h"
 
 #include "sqlscript.h"
 
