@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "platform/console.h"
 #include "service/shell/applicationfonts.h"
 #include "service/shell/applogfile.h"
 #include "service/shell/commandlineparser.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char **argv)
 {
+    vardix::prepareConsole();
     Startup::prepareProcess();
     QApplication app(argc, argv);
     Startup::setApplicationIdentity();

@@ -7,8 +7,14 @@
 // the console (or pipe) the program was started from, if there is one.
 namespace vardix {
 
+// Call first in main(), before anything can open a file. Notes which standard streams the
+// program was started with and points each missing one at the null device, so that a file
+// opened later cannot take its number and receive console texts.
+void prepareConsole();
+
 // Writes the text to standard output or standard error of the console the program was
-// started from and flushes it. Returns false, writing nothing, when there is no such console.
+// started from and flushes it. Returns false, writing nothing, when there is no such console,
+// including when the stream was missing at start.
 bool printToConsole(bool toStandardOutput, const char *text);
 
 // Formats like printf into at most 4095 bytes (longer results are cut) and prints the result.
