@@ -1,6 +1,6 @@
 #include "vardixidswriter.h"
 
-#include "service/channels/enumparser.h"
+#include "service/channels/catalogueenumeration.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
@@ -145,8 +145,6 @@ void addIndicesAndDevices(QmlBuilder &builder)
         builder.addConstant("int", QStringLiteral("device") + QLatin1String(device.name), device.value);
 }
 
-// Same selection and naming as the catalogue service: enumerations without an
-// identifier or without values are left out, a missing name reads "Enum <id>".
 bool addEnumerations(QmlBuilder &builder, const QSqlDatabase &catalogue, QString *error)
 {
     builder.addComment(QStringLiteral("Enum Channel Values"));
@@ -154,17 +152,13 @@ bool addEnumerations(QmlBuilder &builder, const QSqlDatabase &catalogue, QString
     if (!enums)
         return false;
     while (enums->next()) {
-        const uint id = enums->value(0).toUInt();
-        const QString definition = enums->value(2).toString().trimmed();
-        if (id == 0 || definition.isEmpty())
+        const std::optional<CatalogueEnumeration> enumeration = CatalogueEnumeration::fromRow(
+            enums->value(0).toUInt(), enums->value(1).toString(), enums->value(2).toString());
+        if (!enumeration)
             continue;
-        QString name = enums->value(1).toString().trimmed();
-        if (name.isEmpty())
-            name = QStringLiteral("Enum %1").arg(id);
-
-        builder.addComment(name);
-        const QString prefix = QStringLiteral("enum") + identifierPart(name);
-        for (const EnumEntry &entry : EnumParser::parse(definition)) {
+        builder.addComment(enumeration->name);
+        const QString prefix = QStringLiteral("enum") + identifierPart(enumeration->name);
+        for (const EnumEntry &entry : enumeration->entries) {
             if (!builder.addConstant("int", prefix + identifierPart(entry.name), entry.value)) {
                 *error = builder.error();
                 return false;

@@ -1,5 +1,6 @@
 #include "service/catalogue/cataloguereader.h"
 
+#include "service/channels/catalogueenumeration.h"
 #include "service/channels/enumparser.h"
 
 #include <QtCore/QDebug>
@@ -57,13 +58,13 @@ public:
         : m_query(query)
     {
         const QSqlRecord record = query.record();
-        for (int column = 0; column < ColumnCount; ++column)
+        for (std::size_t column = 0; column < m_indexes.size(); ++column)
             m_indexes[column] = record.indexOf(QLatin1String(columnNames[column]));
     }
 
     QVariant operator[](Column column) const
     {
-        const int index = m_indexes[column];
+        const int index = m_indexes[std::size_t(column)];
         return index < 0 ? QVariant() : m_query.value(index);
     }
 
@@ -139,15 +140,13 @@ std::optional<EnumerationTable> CatalogueReader::readEnumerations() const
     EnumerationTable enumerations;
     while (query.next()) {
         const quint32 id = query.value(0).toUInt();
-        const QString name = query.value(1).toString().trimmed();
-        const QString definition = query.value(2).toString().trimmed();
-        if (id == 0 || definition.isEmpty()) {
+        const std::optional<CatalogueEnumeration> enumeration = CatalogueEnumeration::fromRow(
+            id, query.value(1).toString(), query.value(2).toString());
+        if (!enumeration) {
             qInfo() << "Skipping enum with ID" << id << "(empty definition)";
             continue;
         }
-        enumerations.insert(id & 0xFFFFFu,
-                            name.isEmpty() ? QStringLiteral("Enum %1").arg(id) : name,
-                            EnumParser::parse(definition));
+        enumerations.insert(id & 0xFFFFFu, enumeration->name, enumeration->entries);
     }
     qInfo() << "Loaded" << enumerations.size() << "fixed enums from database";
     return enumerations;
@@ -211,8 +210,9 @@ QString CatalogueReader::channelQuery(bool translated, const Columns &columns) c
         "prefs.lowpass_filter_override.channel_base_id"
         " LEFT JOIN prefs.decimal_places_override on %1.base_id = "
         "prefs.decimal_places_override.channel_base_id");
+    // The language is bound, never spliced into the text.
     if (translated)
-        query += QStringLiteral(" where %1.language_code = '") + m_language + QLatin1Char('\'');
+        query += QStringLiteral(" where %1.language_code = :language_code");
     const QString view = m_tablePrefix + (translated ? QStringLiteral("base_tr") : QStringLiteral("base"));
     return query.replace(QStringLiteral("%1"), view);
 }
@@ -234,7 +234,10 @@ std::optional<QList<ChannelRecord>> CatalogueReader::readChannels() const
     const QString text = channelQuery(*translated, *columns);
     QSqlQuery query;
     query.setForwardOnly(true);
-    if (!query.exec(text)) {
+    const bool prepared = query.prepare(text);
+    if (prepared && *translated)
+        query.bindValue(QStringLiteral(":language_code"), m_language);
+    if (!prepared || !query.exec()) {
         qInfo() << text;
         qInfo() << query.lastError();
         return std::nullopt;
