@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QtGlobal>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
 
 // Collects the messages written while it exists, so a test can check both
 // which messages were written and that none were.

@@ -1,9 +1,9 @@
 #include "presenter/access/accesslevelfilter.h"
 #include "presenter/access/accesspresenter.h"
 
-#include <QAbstractItemModelTester>
-#include <QStandardItemModel>
-#include <QTest>
+#include <QtTest/QAbstractItemModelTester>
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -13,7 +13,7 @@ std::unique_ptr<QStandardItemModel> channelsAtEveryLevel()
     const QStringList names{"All", "Dealer", "OEM", "Developer", "Internal"};
     for (int level = 0; level < names.size(); ++level) {
         auto *item = new QStandardItem(names.at(level));
-        item->setData(level, AccessLevelFilter::AccessLevelRole);
+        item->setData(level, AccessLevelFilter::LiveDataAccessLevelRole);
         model->appendRow(item);
     }
     return model;
@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(filter.rowCount(), 0);
 
         auto *added = new QStandardItem(QStringLiteral("Below all"));
-        added->setData(-1, AccessLevelFilter::AccessLevelRole);
+        added->setData(-1, AccessLevelFilter::LiveDataAccessLevelRole);
         channels->appendRow(added);
         QCOMPARE(namesShown(filter), (QStringList{"Below all"}));
     }

@@ -3,9 +3,9 @@
 
 #include "messagelog.h"
 
-#include <QCoreApplication>
-#include <QSignalSpy>
-#include <QTest>
+#include <QtCore/QCoreApplication>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "presenter/channels/bossmodelfilter.h"
 
-#include <QAbstractItemModelTester>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QSignalSpy>
-#include <QStandardItemModel>
-#include <QTest>
+#include <QtTest/QAbstractItemModelTester>
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlContext>
+#include <QtQml/QQmlEngine>
+#include <QtTest/QSignalSpy>
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -55,10 +55,12 @@ void configure(BossModelFilter &filter, QStandardItemModel *source)
     filter.set_idRoleName(QStringLiteral("id"));
 }
 
+// Sets the pattern and waits for the re-filtering it schedules.
 void typePattern(BossModelFilter &filter, const QString &pattern)
 {
+    QSignalSpy refiltered(&filter, &QAbstractItemModel::layoutChanged);
     filter.set_pattern(pattern);
-    QTest::qWait(5);
+    QVERIFY(refiltered.wait(2000));
 }
 
 const QList<Row> dashboardRows = {
@@ -207,7 +209,8 @@ private slots:
         const std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         auto *filter = qobject_cast<BossModelFilter *>(object.get());
-        QTest::qWait(5);
+        QSignalSpy refiltered(filter, &QAbstractItemModel::layoutChanged);
+        QVERIFY(refiltered.wait(2000));
 
         QCOMPARE(namesShown(*filter), (QStringList{"Speed"}));
         QCOMPARE(filter->removedIds(), (QList<int>{3}));
@@ -329,9 +332,10 @@ private slots:
         source->item(2)->setData(QStringLiteral("Pit Speed"), NameRole);
         source->removeRows(1, 2);
         filter.set_removedIds({4, 8});
+        QSignalSpy refiltered(&filter, &QAbstractItemModel::layoutChanged);
         filter.set_pattern(QStringLiteral("s"));
         source->clear();
-        QTest::qWait(5);
+        QVERIFY(refiltered.wait(2000));
         source->appendRow(itemFor({9, QStringLiteral("Speed")}));
         typePattern(filter, QString());
         filter.setSourceModel(nullptr);

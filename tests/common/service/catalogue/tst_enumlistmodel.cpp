@@ -1,8 +1,8 @@
 #include "service/catalogue/enumlistmodel.h"
 
-#include <QAbstractItemModelTester>
-#include <QSignalSpy>
-#include <QTest>
+#include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 
 namespace {
 

@@ -6,7 +6,7 @@ AccessLevelFilter::AccessLevelFilter(AccessPresenter *access, QObject *parent)
     : QSortFilterProxyModel(parent)
     , m_access(access)
 {
-    setFilterRole(AccessLevelRole);
+    setFilterRole(LiveDataAccessLevelRole);
     if (m_access)
         connect(m_access, &AccessPresenter::levelChanged, this, &AccessLevelFilter::invalidate);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QPointer>
-#include <QSortFilterProxyModel>
+#include <QtCore/QPointer>
+#include <QtCore/QSortFilterProxyModel>
 
 class AccessPresenter;
 
@@ -12,8 +12,11 @@ class AccessLevelFilter : public QSortFilterProxyModel
     Q_OBJECT
 
 public:
-    // The source role that holds a row's access level.
-    static constexpr int AccessLevelRole = Qt::UserRole + 4;
+    // The role that holds a row's access level in the live-data list, the
+    // model this filter serves. The channel lists number their roles
+    // differently (there 260 is the type id and the level is
+    // ChannelRole::AccessLevel), so this filter shows them unfiltered.
+    static constexpr int LiveDataAccessLevelRole = Qt::UserRole + 4;
 
     AccessLevelFilter(AccessPresenter *access, QObject *parent);
 

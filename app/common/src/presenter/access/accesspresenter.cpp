@@ -3,9 +3,9 @@
 #include "presenter/access/dailyaccessnumber.h"
 #include "service/channels/propertysetter.h"
 
-#include <QCoreApplication>
-#include <QDebug>
-#include <QStringView>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
+#include <QtCore/QStringView>
 
 #include <array>
 

@@ -2,8 +2,8 @@
 
 #include "service/catalogue/accesslevel.h"
 
-#include <QObject>
-#include <QString>
+#include <QtCore/QObject>
+#include <QtCore/QString>
 
 // Holds the user's access level for the whole run: it starts from the
 // environment, can be forced, and can be raised by a hidden-mode access code.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDate>
-#include <QString>
+#include <QtCore/QDate>
+#include <QtCore/QString>
 
 // The four-digit number that today's hidden-mode access codes must start with.
 QString dailyAccessNumber(QDate date);

@@ -2,7 +2,7 @@
 
 #include "service/channels/propertysetter.h"
 
-#include <QTimer>
+#include <QtCore/QTimer>
 
 #include <algorithm>
 

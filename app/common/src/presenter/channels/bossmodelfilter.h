@@ -2,11 +2,11 @@
 
 #include "presenter/channels/wordprefixmatcher.h"
 
-#include <QList>
-#include <QQmlParserStatus>
-#include <QSortFilterProxyModel>
-#include <QString>
-#include <QVariant>
+#include <QtCore/QList>
+#include <QtQml/QQmlParserStatus>
+#include <QtCore/QSortFilterProxyModel>
+#include <QtCore/QString>
+#include <QtCore/QVariant>
 
 class QTimer;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QIdentityProxyModel>
+#include <QtCore/QIdentityProxyModel>
 
 class ChannelManager;
 

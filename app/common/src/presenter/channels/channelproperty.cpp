@@ -4,7 +4,7 @@
 
 #include "service/catalogue/channelmanager.h"
 
-#include <QDebug>
+#include <QtCore/QDebug>
 
 ChannelProperty::ChannelProperty(QObject *parent)
     : QObject(parent)

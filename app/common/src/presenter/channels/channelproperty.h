@@ -2,10 +2,10 @@
 
 #include "service/catalogue/channelmanagercommon.h"
 
-#include <QObject>
-#include <QPointer>
-#include <QQmlProperty>
-#include <QQmlPropertyValueSource>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtQml/QQmlProperty>
+#include <QtQml/QQmlPropertyValueSource>
 
 // Keeps a QML property filled with one channel's name, units, name with units
 // or decimal places, and rewrites it whenever the channel, the kind or the

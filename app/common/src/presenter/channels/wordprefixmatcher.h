@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-#include <QStringView>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QStringView>
 
 // Matches typed text against a row's text word by word: every typed word must
 // begin one of a run of consecutive words of the text, in the typed order and

@@ -9,14 +9,13 @@ class ChannelFlagFilter : public QSortFilterProxyModel
     Q_OBJECT
 
 protected:
-    ChannelFlagFilter(int flagRole, bool wantedFlag, bool acceptWithoutSource, QObject *parent);
+    ChannelFlagFilter(int flagRole, bool wantedFlag, QObject *parent);
 
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
     int m_flagRole;
     bool m_wantedFlag;
-    bool m_acceptWithoutSource;
 };
 
 // The channels of a list, without its events.

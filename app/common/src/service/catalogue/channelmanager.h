@@ -96,8 +96,6 @@ public:
     QSqlQueryModel *queryResult() const { return m_queryResult; }
     QString sqlError() const { return m_sqlError; }
     QString language() const { return m_language; }
-    QString channelsDatabaseFilePath() const { return m_cataloguePath; }
-    QString preferencesDatabaseFilePath() const { return m_preferencesPath; }
 
     // The catalogue file's bytes, or nothing when it cannot be read.
     QByteArray getChannelsDatabaseAsBytes() const;

@@ -5,6 +5,7 @@
 #include <QtCore/QAbstractListModel>
 #include <QtCore/QList>
 #include <QtCore/QMap>
+
 #include <optional>
 
 // Lists enumerations, the named value sets of enumerated channels, in
@@ -27,8 +28,9 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Replaces every row: one row per enumeration that has values, named from
-    // `namesById` or, without a name there, by its identifier.
+    // Replaces every row: one row per key of `valuesById` (an empty map of
+    // values still gets its row), named from `namesById` or, without a name
+    // there, by its identifier. A name without values gets no row.
     void setEnumerations(const QMap<quint32, EnumValueNames> &valuesById, const QMap<quint32, QString> &namesById,
                          const QMap<quint32, EnumValueNames> &shortNamesById);
     void clear();

@@ -37,7 +37,7 @@ AxisTicks computeAxisTicks(double minimum, double maximum, double pixelsPerUnit,
 {
     const double range = maximum - minimum;
     if (!std::isfinite(range) || !std::isfinite(minimum) || !std::isfinite(pixelsPerUnit) || range <= 0
-        || pixelsPerUnit <= 0 || maxDivisions > MostDivisions) {
+        || pixelsPerUnit <= 0 || maxDivisions < 1 || maxDivisions > MostDivisions) {
         return noTicks();
     }
 
