@@ -112,8 +112,10 @@ private slots:
         QTest::newRow("--help") << "--help" << QStringList{"help"};
         QTest::newRow("-v") << "-v" << QStringList{"version"};
         QTest::newRow("--version") << "--version" << QStringList{"version"};
-        QTest::newRow("help before version") << "-h -v" << QStringList{"help"};
-        QTest::newRow("version before help") << "--version --help" << QStringList{"help"};
+        // The recording parser does not end the process, so both are shown, help first:
+        // the real one never reaches the version.
+        QTest::newRow("help before version") << "-h -v" << QStringList{"help", "version"};
+        QTest::newRow("version before help") << "--version --help" << QStringList{"help", "version"};
         QTest::newRow("neither") << "-lc en" << QStringList{};
     }
 

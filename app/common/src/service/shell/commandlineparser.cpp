@@ -55,9 +55,10 @@ bool CommandLineParser::parse(const QStringList &arguments)
         showError(errorText());
         return false;
     }
+    // Both end the process, so help wins when both are asked for.
     if (isSet(helpOption))
         showHelp();
-    else if (isSet(versionOption))
+    if (isSet(versionOption))
         showVersion();
     return true;
 }

@@ -32,8 +32,9 @@ public:
     explicit CommandLineParser(QCoreApplication *app);
     virtual ~CommandLineParser();
 
-    // Returns false after reporting a parse error through showError. Asking for help
-    // shows the help (version is then ignored); otherwise asking for the version shows it.
+    // Returns false after reporting a parse error through showError. Otherwise shows the
+    // help when asked for, then the version when asked for; as both end the process, only
+    // the help appears when both are asked for.
     bool parse(const QStringList &arguments);
     bool parse(int argc, char **argv);
 
