@@ -1,5 +1,6 @@
 #include "view/gauges/angulargeometry.h"
 #include "view/gauges/brightness.h"
+#include "view/gauges/camerapicture.h"
 #include "view/gauges/colourfade.h"
 #include "view/gauges/displaysurface.h"
 #include "view/gauges/fillgeometry.h"
@@ -107,6 +108,9 @@ private slots:
     void firstFreeLayerId_data();
     void firstFreeLayerId();
 
+    void cameraPicture_data();
+    void cameraPicture();
+
     void screenSurfaceSize_data();
     void screenSurfaceSize();
     void drawingOrderIsStableByZLayer();
@@ -119,6 +123,8 @@ private slots:
     void overlayLayoutSplitsTextByThirds();
     void overlayColours_data();
     void overlayColours();
+    void overlayStillShown_data();
+    void overlayStillShown();
     void displayBrightness_data();
     void displayBrightness();
     void storedBrightnessAbove100CountsAs100();
@@ -751,6 +757,54 @@ void GaugeRulesTest::firstFreeLayerId()
     QCOMPARE(gauge::firstFreeLayerId(used).value_or(-1), expected);
 }
 
+void GaugeRulesTest::cameraPicture_data()
+{
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("expectedGauge");
+    QTest::addColumn<QRectF>("expectedPicture");
+
+    const QSize picture(640, 480);
+    QTest::newRow("unset size takes the picture's")
+        << QSize(0, 0) << picture << picture << QRectF(0, 0, 640, 480);
+    QTest::newRow("unset width only")
+        << QSize(0, 240) << picture << QSize(640, 240) << QRectF(160, 0, 320, 240);
+    QTest::newRow("unset height only")
+        << QSize(320, 0) << picture << QSize(320, 480) << QRectF(0, 120, 320, 240);
+    QTest::newRow("same aspect fills the gauge")
+        << QSize(320, 240) << picture << QSize(320, 240) << QRectF(0, 0, 320, 240);
+    QTest::newRow("wide gauge: centred across")
+        << QSize(800, 300) << picture << QSize(800, 300) << QRectF(200, 0, 400, 300);
+    QTest::newRow("tall gauge: centred down")
+        << QSize(300, 800) << picture << QSize(300, 800) << QRectF(0, 287.5, 300, 225);
+    QTest::newRow("enlarged to fit")
+        << QSize(1280, 1280) << picture << QSize(1280, 1280) << QRectF(0, 160, 1280, 960);
+    QTest::newRow("no picture yet")
+        << QSize(200, 100) << QSize(0, 0) << QSize(200, 100) << QRectF();
+    QTest::newRow("no picture yet, unset size")
+        << QSize(0, 0) << QSize(0, 0) << QSize(0, 0) << QRectF();
+    QTest::newRow("picture without height")
+        << QSize(200, 100) << QSize(640, 0) << QSize(200, 100) << QRectF();
+    QTest::newRow("negative picture counts as none")
+        << QSize(0, 100) << QSize(-640, 480) << QSize(0, 100) << QRectF();
+    QTest::newRow("negative width shows nothing")
+        << QSize(-200, 100) << picture << QSize(0, 100) << QRectF();
+    QTest::newRow("negative height shows nothing")
+        << QSize(200, -1) << picture << QSize(200, 0) << QRectF();
+}
+
+void GaugeRulesTest::cameraPicture()
+{
+    QFETCH(QSize, stored);
+    QFETCH(QSize, picture);
+    QFETCH(QSize, expectedGauge);
+    QFETCH(QRectF, expectedPicture);
+
+    const gauge::CameraPicture camera = gauge::cameraPicture(stored, picture);
+    QCOMPARE(camera.gaugeSize, expectedGauge);
+    QCOMPARE(camera.picture, expectedPicture);
+}
+
 void GaugeRulesTest::screenSurfaceSize_data()
 {
     QTest::addColumn<uint>("width");
@@ -891,6 +945,38 @@ void GaugeRulesTest::overlayColours()
                                                   {30, 25, {Qt::black, Qt::yellow}}};
     const gauge::OverlayColours fixed{Qt::black, Qt::white};
     QCOMPARE(gauge::overlayColours(fixed, ranges, value).box, expectedBox);
+}
+
+void GaugeRulesTest::overlayStillShown_data()
+{
+    QTest::addColumn<qint64>("elapsedMs");
+    QTest::addColumn<double>("timeoutSeconds");
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<bool>("expected");
+
+    QTest::newRow("just shown") << qint64(0) << 3.0 << false << true;
+    QTest::newRow("just before the timeout") << qint64(2999) << 3.0 << false << true;
+    QTest::newRow("at the timeout") << qint64(3000) << 3.0 << false << false;
+    QTest::newRow("long after") << qint64(60000) << 3.0 << false << false;
+    QTest::newRow("cancelled before the timeout") << qint64(10) << 3.0 << true << false;
+    QTest::newRow("longest timeout") << qint64(59999) << 60.0 << false << true;
+    QTest::newRow("timeout 0 hides at once") << qint64(0) << 0.0 << false << false;
+    QTest::newRow("negative timeout") << qint64(0) << -5.0 << false << false;
+    QTest::newRow("NaN timeout") << qint64(0) << NaN << false << false;
+    QTest::newRow("fractional timeout") << qint64(1400) << 1.5 << false << true;
+}
+
+void GaugeRulesTest::overlayStillShown()
+{
+    QFETCH(qint64, elapsedMs);
+    QFETCH(double, timeoutSeconds);
+    QFETCH(bool, cancelled);
+    QFETCH(bool, expected);
+
+    // A steady clock's readings can be anywhere, also far past 2^31.
+    const qint64 shownAtMs = qint64(5'000'000'000);
+    QCOMPARE(gauge::overlayStillShown(shownAtMs, shownAtMs + elapsedMs, timeoutSeconds, cancelled),
+             expected);
 }
 
 void GaugeRulesTest::displayBrightness_data()

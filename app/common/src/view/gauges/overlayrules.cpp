@@ -21,4 +21,15 @@ OverlayColours overlayColours(const OverlayColours &fixedColours,
     return range == ranges.end() ? fixedColours : range->colours;
 }
 
+bool overlayStillShown(qint64 shownAtMs, qint64 nowMs, double timeoutSeconds,
+                       bool cancelEventArrived)
+{
+    if (cancelEventArrived)
+        return false;
+    // In double, so neither the difference nor the timeout overflows; a NaN timeout fails
+    // the comparison and hides.
+    const double elapsedMs = static_cast<double>(nowMs) - static_cast<double>(shownAtMs);
+    return elapsedMs < timeoutSeconds * 1000.0;
+}
+
 } // namespace gauge

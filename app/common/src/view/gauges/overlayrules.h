@@ -2,9 +2,10 @@
 
 #include <QtCore/QList>
 #include <QtCore/QRectF>
+#include <QtCore/QtGlobal>
 #include <QtGui/QColor>
 
-// How an overlay box lays out its texts and picks its colours.
+// How an overlay box lays out its texts, picks its colours and how long it shows.
 namespace gauge {
 
 struct OverlayLayout {
@@ -31,5 +32,12 @@ struct OverlayColourRange {
 // none), the overlay keeps its fixed colours.
 OverlayColours overlayColours(const OverlayColours &fixedColours,
                               const QList<OverlayColourRange> &ranges, double value);
+
+// Whether an overlay shown at `shownAtMs` still shows at `nowMs` (both milliseconds of
+// one steady clock). It hides once `timeoutSeconds` have passed, or when its cancel event
+// has arrived. A timeout of 0 or below hides it at once, and so does one that is not a
+// number, so a broken setting never leaves the screen covered.
+bool overlayStillShown(qint64 shownAtMs, qint64 nowMs, double timeoutSeconds,
+                       bool cancelEventArrived);
 
 } // namespace gauge
