@@ -1,0 +1,58 @@
+#include "startup.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QSurfaceFormat>
+#include <QtTest/QtTest>
+
+// The process-wide settings the start-up leaves behind, checked in one process that is
+// prepared the way the program's entry point prepares itself.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Runs before the application object exists, as the scaling policy must be set then.
+    static void initMain()
+    {
+        qunsetenv("QML_XHR_ALLOW_FILE_READ");
+        Startup::prepareProcess();
+    }
+
+private slots:
+    void cleanupTestCase() { Startup::releaseProcess(); }
+
+    void preparedProcess()
+    {
+        QCOMPARE(qgetenv("QML_XHR_ALLOW_FILE_READ"), QByteArray("1"));
+        QCOMPARE(QGuiApplication::highDpiScaleFactorRoundingPolicy(),
+                 Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    }
+
+    void applicationIdentity()
+    {
+        Startup::setApplicationIdentity();
+        QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Vardix"));
+        QCOMPARE(QCoreApplication::organizationDomain(), QStringLiteral("vardix.example"));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Quillarc"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("0.0.4"));
+    }
+
+    void surfaceDefaultsKeepWhatWasSetBefore()
+    {
+        QSurfaceFormat earlier = QSurfaceFormat::defaultFormat();
+        earlier.setDepthBufferSize(24);
+        earlier.setSamples(4);
+        earlier.setSwapInterval(1);
+        QSurfaceFormat::setDefaultFormat(earlier);
+
+        Startup::setSurfaceDefaults();
+
+        const QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+        QCOMPARE(format.swapInterval(), 0);
+        QCOMPARE(format.depthBufferSize(), 24);
+        QCOMPARE(format.samples(), 4);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
