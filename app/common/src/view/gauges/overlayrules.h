@@ -36,7 +36,7 @@ OverlayColours overlayColours(const OverlayColours &fixedColours,
 // Whether an overlay shown at `shownAtMs` still shows at `nowMs` (both milliseconds of
 // one steady clock). It hides once `timeoutSeconds` have passed, or when its cancel event
 // has arrived. A timeout of 0 or below hides it at once, and so does one that is not a
-// number, so a broken setting never leaves the screen covered.
+// number, rather than leaving the screen covered until the cancel event.
 bool overlayStillShown(qint64 shownAtMs, qint64 nowMs, double timeoutSeconds,
                        bool cancelEventArrived);
 
