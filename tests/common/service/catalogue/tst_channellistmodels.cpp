@@ -126,6 +126,14 @@ private slots:
                                             "setUserEnumsFromProtobuf", "readPreferencesFromFile",
                                             "writePreferencesToFile", "sqlQuery"}));
 
+        QCOMPARE(ownMethods(type, QMetaMethod::Method),
+                 (QByteArrayList{"name(VardixId::Raw)", "variableName(VardixId::Raw)",
+                                 "displayValue(VardixId::Raw,QVariant,bool)", "displayValue(VardixId::Raw,QVariant)",
+                                 "units(VardixId::Raw)", "availableUnits(VardixId::Raw)", "decPlaces(VardixId::Raw)",
+                                 "accessLevel(VardixId::Raw)", "value(VardixId::Raw,double)",
+                                 "rawValue(VardixId::Raw,double)", "exportEnabled(VardixId::Raw)", "enumName(uint)",
+                                 "findChannelIdByVariableName(QString)"}));
+
         QByteArrayList properties;
         for (int i = type.propertyOffset(); i < type.propertyCount(); ++i) {
             const QMetaProperty property = type.property(i);

@@ -106,26 +106,31 @@ public:
     const QList<ChannelRecord> &records(ChannelList list) const;
     const EnumerationTable &enumerations(ChannelList list) const;
 
-    // Lookups of ChannelManagerCommon.
-    QString name(VardixId::Raw id) const override;
-    QString variableName(VardixId::Raw id) const override;
-    using ChannelManagerCommon::displayValue;
-    QString displayValue(VardixId::Raw id, const QVariant &value, bool convertUnits) const override;
-    QString units(VardixId::Raw id) const override;
-    int decPlaces(VardixId::Raw id) const override;
-    double value(VardixId::Raw id, double rawValue) const override;
-    double rawValue(VardixId::Raw id, double value) const override;
-    AccessLevel::Level accessLevel(VardixId::Raw id) const override;
-    QByteArray getPreferencesDatabaseAsBytes() const override;
-    void setPreferencesDatabaseFromBytes(const QByteArray &data) override;
-    bool exportEnabled(VardixId::Raw id) const override;
-
+    // The lookups QML calls, in the order QML sees them; those of
+    // ChannelManagerCommon are listed again so the manager's own meta-object
+    // offers them all.
+    Q_INVOKABLE QString name(VardixId::Raw id) const override;
+    Q_INVOKABLE QString variableName(VardixId::Raw id) const override;
+    Q_INVOKABLE QString displayValue(VardixId::Raw id, const QVariant &value, bool convertUnits) const override;
+    Q_INVOKABLE QString displayValue(VardixId::Raw id, const QVariant &value) const
+    {
+        return ChannelManagerCommon::displayValue(id, value);
+    }
+    Q_INVOKABLE QString units(VardixId::Raw id) const override;
     // Units the channel can be shown in: its base units first, then every unit
     // the catalogue converts them to.
     Q_INVOKABLE QStringList availableUnits(VardixId::Raw id) const;
+    Q_INVOKABLE int decPlaces(VardixId::Raw id) const override;
+    Q_INVOKABLE AccessLevel::Level accessLevel(VardixId::Raw id) const override;
+    Q_INVOKABLE double value(VardixId::Raw id, double rawValue) const override;
+    Q_INVOKABLE double rawValue(VardixId::Raw id, double value) const override;
+    Q_INVOKABLE bool exportEnabled(VardixId::Raw id) const override;
     Q_INVOKABLE QString enumName(quint32 enumId) const;
     // The first fixed, then user, channel with exactly this variable name, or 0.
     Q_INVOKABLE VardixId::Raw findChannelIdByVariableName(const QString &variableName) const;
+
+    QByteArray getPreferencesDatabaseAsBytes() const override;
+    void setPreferencesDatabaseFromBytes(const QByteArray &data) override;
 
     // Seconds; 0 for an unfiltered or unknown channel.
     double lowpassTimeConstant(VardixId id) const;
