@@ -253,6 +253,7 @@ void TestChannelManagerLoad::optionalColumnsDefault()
 
 void TestChannelManagerLoad::enumerationsOfTheCatalogue()
 {
+    QTest::ignoreMessage(QtInfoMsg, "Fixed enums model updated with 9 items");
     LoadedCatalogue catalogue;
     const EnumerationTable &fixed = catalogue.manager.enumerations(List::Fixed);
 

@@ -138,10 +138,12 @@ void ChannelManager::loadFixedChannelsFromDatabaseFile()
     m_allUnits->setStringList(m_unitConversion.allUnitSymbols());
 
     std::optional<EnumerationTable> enumerations = reader.readEnumerations();
-    if (enumerations)
+    if (enumerations) {
         replaceEnumerations(ChannelList::Fixed, std::move(*enumerations));
-    else
+        qInfo() << "Fixed enums model updated with" << m_fixedEnums->rowCount() << "items";
+    } else {
         m_fixedEnumerations.clear(); // the list keeps showing the last enumerations read
+    }
 
     for (ChannelRecord &record : *records)
         record.applyUnitsOverride(m_unitConversion);
