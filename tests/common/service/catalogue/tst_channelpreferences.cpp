@@ -8,6 +8,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <functional>
 #include <limits>
 #include <numbers>
 
@@ -17,6 +18,9 @@
 #endif
 
 using List = ChannelManager::ChannelList;
+// Something that makes the catalogue load again.
+using Reload = std::function<void(ChannelManager &)>;
+Q_DECLARE_METATYPE(Reload)
 
 namespace {
 
@@ -98,10 +102,13 @@ private slots:
     void preferencesThroughAFile();
     void emptyPreferencesStartAfresh();
     void nonDatabaseBytesAreRefused();
-    void emptyCatalogueBytesAreRefused();
+    void catalogueBytesThatDoNotReadAreRefused_data();
+    void catalogueBytesThatDoNotReadAreRefused();
     void failedReplacementKeepsTheOldFile();
     void catalogueReplacedFromBytes();
     void sqlConsole();
+    void reloadEmptiesTheSqlConsole_data();
+    void reloadEmptiesTheSqlConsole();
     void nothingStoredBeforeALoad();
 
 private:
@@ -441,6 +448,8 @@ void TestChannelPreferences::nonDatabaseBytesAreRefused()
     manager.loadFixedChannelsFromDatabaseData(QByteArray(1024, '\0'));
 
     QCOMPARE(userError.count(), 2);
+    QCOMPARE(userError.at(0).at(0).toString(), QStringLiteral("The file is not a channel preferences database."));
+    QCOMPARE(userError.at(1).at(0).toString(), QStringLiteral("The file is not a channel database."));
     QCOMPARE(ready.count(), 0);
     QCOMPARE(fileBytes(m_catalogue->fixture.preferencesPath()), before);
     QCOMPARE(manager.units(SampleChannel::tyrePressures[0]), QStringLiteral("psi"));
@@ -448,19 +457,38 @@ void TestChannelPreferences::nonDatabaseBytesAreRefused()
     QCOMPARE(manager.units(SampleChannel::tyrePressures[0]), QStringLiteral("psi"));
 }
 
-void TestChannelPreferences::emptyCatalogueBytesAreRefused()
+void TestChannelPreferences::catalogueBytesThatDoNotReadAreRefused_data()
 {
+    QTest::addColumn<QByteArray>("bytes");
+    CatalogueFixture withoutChannels;
+    QVERIFY(withoutChannels.execute(QStringLiteral("DROP TABLE base;")));
+    QTest::newRow("nothing") << QByteArray();
+    QTest::newRow("not SQLite") << QByteArray(1024, '\0');
+    QTest::newRow("SQLite without the channel table") << fileBytes(withoutChannels.cataloguePath());
+}
+
+void TestChannelPreferences::catalogueBytesThatDoNotReadAreRefused()
+{
+    QFETCH(QByteArray, bytes);
     ChannelManager &manager = m_catalogue->manager;
     const QByteArray before = fileBytes(m_catalogue->fixture.cataloguePath());
     QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
     QSignalSpy ready(&manager, &ChannelManager::readyChanged);
 
-    manager.loadFixedChannelsFromDatabaseData(QByteArray());
+    manager.loadFixedChannelsFromDatabaseData(bytes);
 
     QCOMPARE(userError.count(), 1);
+    QCOMPARE(userError.at(0).at(0).toString(), QStringLiteral("The file is not a channel database."));
     QCOMPARE(ready.count(), 0);
     QCOMPARE(fileBytes(m_catalogue->fixture.cataloguePath()), before);
     QCOMPARE(manager.name(SampleChannel::driveSpeed), QStringLiteral("Drive Speed"));
+    QVERIFY(manager.setExportEnabled(VardixId(SampleChannel::driveSpeed), true)); // still connected
+    // The next start reads the old catalogue, and the check left nothing behind.
+    manager.loadFixedChannelsFromDatabaseFile();
+    QVERIFY(manager.ready());
+    QCOMPARE(manager.name(SampleChannel::driveSpeed), QStringLiteral("Drive Speed"));
+    QCOMPARE(QDir(m_catalogue->fixture.folder()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("channels-prefs.db"), QStringLiteral("channels.db")}));
 }
 
 void TestChannelPreferences::failedReplacementKeepsTheOldFile()
@@ -522,6 +550,32 @@ void TestChannelPreferences::sqlConsole()
     QVERIFY(!manager.sqlError().isEmpty());
     QCOMPARE(manager.queryResult()->rowCount(), 0);
     QCOMPARE(errorChanged.count(), 2);
+}
+
+void TestChannelPreferences::reloadEmptiesTheSqlConsole_data()
+{
+    QTest::addColumn<Reload>("reload");
+    QTest::newRow("catalogue reloaded") << Reload(
+        [](ChannelManager &manager) { manager.loadFixedChannelsFromDatabaseFile(); });
+    QTest::newRow("language changed") << Reload(
+        [](ChannelManager &manager) { manager.setLanguage(QStringLiteral("de_DE")); });
+    QTest::newRow("preferences replaced") << Reload(
+        [](ChannelManager &manager) { manager.setPreferencesDatabaseFromBytes(QByteArray()); });
+}
+
+void TestChannelPreferences::reloadEmptiesTheSqlConsole()
+{
+    QFETCH(Reload, reload);
+    ChannelManager &manager = m_catalogue->manager;
+    manager.sqlQuery(QStringLiteral("SELECT symbol FROM units"));
+    QVERIFY(manager.queryResult()->rowCount() > 0);
+
+    reload(manager);
+
+    QVERIFY(manager.ready());
+    // Rows of the closed connection would show as empty cells.
+    QCOMPARE(manager.queryResult()->rowCount(), 0);
+    QCOMPARE(manager.queryResult()->columnCount(), 0);
 }
 
 void TestChannelPreferences::nothingStoredBeforeALoad()

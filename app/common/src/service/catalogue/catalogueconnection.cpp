@@ -30,7 +30,7 @@ QSqlDatabase registeredConnection()
     return QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
 }
 
-bool attachPreferences(QSqlDatabase &database, const QString &preferencesPath)
+bool attach(QSqlDatabase &database, const QString &preferencesPath)
 {
     // Bound, not spliced into the text: a path may contain quotes.
     QSqlQuery attach(database);
@@ -72,11 +72,16 @@ bool open(const QString &cataloguePath, const QString &preferencesPath)
         qInfo() << "Failed to open database : " << cataloguePath;
         return false;
     }
-    if (attachPreferences(database, preferencesPath) && createPreferenceTables(database))
+    if (attachPreferences(database, preferencesPath))
         return true;
     // Half set up, it would answer preference queries with errors about "prefs".
     database.close();
     return false;
+}
+
+bool attachPreferences(QSqlDatabase &database, const QString &preferencesPath)
+{
+    return attach(database, preferencesPath) && createPreferenceTables(database);
 }
 
 void close()

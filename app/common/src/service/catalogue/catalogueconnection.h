@@ -13,6 +13,11 @@ namespace CatalogueConnection {
 // attached or prepared.
 bool open(const QString &cataloguePath, const QString &preferencesPath);
 
+// Attaches the preference database at `preferencesPath` to `database` as
+// schema "prefs" and creates its tables where missing; false, with the reason
+// logged, when either fails.
+bool attachPreferences(QSqlDatabase &database, const QString &preferencesPath);
+
 // Closes the connection so its files can be replaced.
 void close();
 

@@ -114,15 +114,16 @@ ChannelRecord noChannelRecord()
 
 } // namespace
 
-CatalogueReader::CatalogueReader(QString tablePrefix, QString language)
-    : m_tablePrefix(std::move(tablePrefix))
+CatalogueReader::CatalogueReader(QSqlDatabase database, QString tablePrefix, QString language)
+    : m_database(std::move(database))
+    , m_tablePrefix(std::move(tablePrefix))
     , m_language(std::move(language))
 {
 }
 
 std::optional<EnumerationTable> CatalogueReader::readEnumerations() const
 {
-    QSqlQuery query;
+    QSqlQuery query(m_database);
     if (!query.exec(QStringLiteral(
             "SELECT name FROM sqlite_master WHERE type='table' AND name='enums'"))) {
         qInfo() << "Failed to check for enums table:" << query.lastError();
@@ -154,7 +155,7 @@ std::optional<EnumerationTable> CatalogueReader::readEnumerations() const
 
 std::optional<bool> CatalogueReader::isTranslated() const
 {
-    QSqlQuery views;
+    QSqlQuery views(m_database);
     if (!views.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='view'"))) {
         qInfo() << "Failed to get view data" << views.lastError();
         return std::nullopt;
@@ -169,7 +170,7 @@ std::optional<bool> CatalogueReader::isTranslated() const
 
 std::optional<CatalogueReader::Columns> CatalogueReader::probeColumns() const
 {
-    QSqlQuery probe;
+    QSqlQuery probe(m_database);
     if (!probe.exec(QStringLiteral("PRAGMA table_info(%1)").arg(m_tablePrefix + QStringLiteral("base")))) {
         qInfo() << probe.lastError();
         return std::nullopt;
@@ -232,7 +233,7 @@ std::optional<QList<ChannelRecord>> CatalogueReader::readChannels() const
         return std::nullopt;
 
     const QString text = channelQuery(*translated, *columns);
-    QSqlQuery query;
+    QSqlQuery query(m_database);
     query.setForwardOnly(true);
     const bool prepared = query.prepare(text);
     if (prepared && *translated)

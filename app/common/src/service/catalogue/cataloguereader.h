@@ -5,17 +5,18 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtSql/QSqlDatabase>
 
 #include <optional>
 
-// Reads the fixed enumerations and channels from the open catalogue connection,
-// with the user's preferences joined in from schema "prefs".
+// Reads the fixed enumerations and channels from an open catalogue connection,
+// with the user's preferences joined in from its schema "prefs".
 class CatalogueReader
 {
 public:
     // `tablePrefix` names the catalogue's views; `language` picks the rows of a
     // translated catalogue.
-    CatalogueReader(QString tablePrefix, QString language);
+    CatalogueReader(QSqlDatabase database, QString tablePrefix, QString language);
 
     // The catalogue's own enumerations, or nothing when it has none or they
     // cannot be read.
@@ -37,6 +38,7 @@ private:
     std::optional<Columns> probeColumns() const;
     QString channelQuery(bool translated, const Columns &columns) const;
 
+    QSqlDatabase m_database;
     QString m_tablePrefix;
     QString m_language;
 };

@@ -1,6 +1,7 @@
 #include "service/catalogue/channelmanager.h"
 
 #include "messages.pb.h"
+#include "service/catalogue/cataloguecandidate.h"
 #include "service/catalogue/catalogueconnection.h"
 #include "service/catalogue/cataloguereader.h"
 #include "service/catalogue/channelflagfilter.h"
@@ -28,6 +29,8 @@ namespace {
 
 const QString loadFailedMessage = QStringLiteral(
     "Unable to load channels. Please try writing to a device, reading back and then saving.");
+const QString notACatalogueMessage = QStringLiteral("The file is not a channel database.");
+const QString notPreferencesMessage = QStringLiteral("The file is not a channel preferences database.");
 
 } // namespace
 
@@ -71,8 +74,7 @@ ChannelManager::ChannelManager(const QString &tablePrefix, const QString &locale
 
 ChannelManager::~ChannelManager()
 {
-    m_queryResult->clear();
-    CatalogueConnection::close();
+    releaseConnection();
 }
 
 QString ChannelManager::supportedLanguage(const QString &locale)
@@ -118,19 +120,20 @@ void ChannelManager::setPreferencesDatabaseFilePath(const QString &filePath)
 void ChannelManager::loadFixedChannelsFromDatabaseFile()
 {
     setReady(false);
+    // The console's rows belong to the connection being replaced.
+    releaseConnection();
     if (!CatalogueConnection::open(m_cataloguePath, m_preferencesPath)) {
         qInfo() << "Failed to setup database";
         emit userErrorMessage(loadFailedMessage);
         return;
     }
-    const CatalogueReader reader(m_tablePrefix, m_language);
+    const CatalogueReader reader(CatalogueConnection::database(), m_tablePrefix, m_language);
     // Read before anything is replaced: a catalogue that opens but cannot be
     // queried (corrupt, or of another layout) must not wipe the channels shown.
     std::optional<QList<ChannelRecord>> records = reader.readChannels();
     if (!records) {
         qInfo() << "Failed to read the channels of" << m_cataloguePath;
-        m_queryResult->clear();
-        CatalogueConnection::close();
+        releaseConnection();
         emit userErrorMessage(loadFailedMessage);
         return;
     }
@@ -158,8 +161,8 @@ void ChannelManager::loadFixedChannelsFromDatabaseData(const QByteArray &fileDat
 {
     qInfo() << "Loading fixed channels from database";
     // A catalogue cannot start afresh: without its tables there are no channels.
-    if (!DatabaseFile::isDatabaseImage(fileData)) {
-        refuseDatabaseData(m_cataloguePath);
+    if (!CatalogueCandidate::isReadable(fileData, m_cataloguePath, m_tablePrefix, m_language)) {
+        refuseDatabaseData(m_cataloguePath, notACatalogueMessage);
         return;
     }
     replaceDatabaseAndReload(m_cataloguePath, fileData);
@@ -169,7 +172,7 @@ void ChannelManager::loadPreferencesFromDatabaseData(const QByteArray &fileData)
 {
     // No bytes at all start the preferences afresh: the load creates their tables.
     if (!fileData.isEmpty() && !DatabaseFile::isDatabaseImage(fileData)) {
-        refuseDatabaseData(m_preferencesPath);
+        refuseDatabaseData(m_preferencesPath, notPreferencesMessage);
         return;
     }
     replaceDatabaseAndReload(m_preferencesPath, fileData);
@@ -180,19 +183,18 @@ void ChannelManager::setPreferencesDatabaseFromBytes(const QByteArray &data)
     loadPreferencesFromDatabaseData(data);
 }
 
-void ChannelManager::refuseDatabaseData(const QString &path)
+void ChannelManager::refuseDatabaseData(const QString &path, const QString &userMessage)
 {
     // Replacing a good database with bytes that cannot be one would lose the
     // user's data and leave every later load failing.
-    qInfo() << "Refused to replace" << path << "with data that is not an SQLite database";
-    emit userErrorMessage(QStringLiteral("The file is not a channel database."));
+    qInfo() << "Refused to replace" << path << "with data that does not read as its database";
+    emit userErrorMessage(userMessage);
 }
 
 void ChannelManager::replaceDatabaseAndReload(const QString &path, const QByteArray &data)
 {
     setReady(false);
-    m_queryResult->clear();
-    CatalogueConnection::close();
+    releaseConnection();
     const QString error = DatabaseFile::replace(path, data);
     if (!error.isEmpty()) {
         qInfo() << "Failed to replace" << path << error;
@@ -233,6 +235,12 @@ void ChannelManager::writePreferencesToFile(const QUrl &filepath)
         qInfo() << "Failed to write preferences to" << filepath << error;
         emit userErrorMessage(QStringLiteral("Unable to write the channel preferences to %1: %2").arg(path, error));
     }
+}
+
+void ChannelManager::releaseConnection()
+{
+    m_queryResult->clear();
+    CatalogueConnection::close();
 }
 
 void ChannelManager::setReady(bool ready)

@@ -205,7 +205,9 @@ private:
     void replaceChannels(ChannelList list, QList<ChannelRecord> records);
     void replaceEnumerations(ChannelList list, EnumerationTable enumerations);
     void reloadExportedChannels();
-    void refuseDatabaseData(const QString &path);
+    void refuseDatabaseData(const QString &path, const QString &userMessage);
+    // Clears the SQL console, whose rows belong to the connection, and closes it.
+    void releaseConnection();
     void replaceDatabaseAndReload(const QString &path, const QByteArray &data);
 
     bool preferencesAvailable() const;
