@@ -24,6 +24,7 @@ constexpr quint32 tyrePressureFrontRight = 0x016F0050;
 constexpr quint32 coolantTemperature = 0x01000020;
 constexpr quint32 userChannelId = 0x11000201;
 constexpr quint32 userEventId = 0x31000202;
+constexpr quint32 userChannelListedAsEventId = 0x11000203;
 
 std::shared_ptr<api::Channels> oneUserChannelAndEvent()
 {
@@ -300,22 +301,30 @@ private slots:
         LoadedCatalogue catalogue;
         ChannelManager &manager = catalogue.manager;
         QVERIFY(manager.ready());
-        manager.setUserChannelsFromProtobuf(oneUserChannelAndEvent());
+        std::shared_ptr<api::Channels> channels = oneUserChannelAndEvent();
+        // The identifier, not the list a message came in, says what it is.
+        api::ChannelProperties *listedAsEvent = channels->add_events();
+        listedAsEvent->set_id(userChannelListedAsEventId);
+        listedAsEvent->set_name("Lap Marker");
+        manager.setUserChannelsFromProtobuf(channels);
 
         const int fixedRows = manager.fixedChannelsAndEvents()->rowCount();
-        QCOMPARE(manager.userChannelsAndEvents()->rowCount(), 2);
-        QCOMPARE(manager.allChannelsAndEvents()->rowCount(), fixedRows + 2);
+        QCOMPARE(manager.userChannelsAndEvents()->rowCount(), 3);
+        QCOMPARE(manager.allChannelsAndEvents()->rowCount(), fixedRows + 3);
         const QModelIndex firstUserRow = manager.allChannelsAndEvents()->index(fixedRows, 0);
         QCOMPARE(firstUserRow.data(ChannelRole::ChannelId).toUInt(), userChannelId);
         QCOMPARE(firstUserRow.data(ChannelRole::Name).toString(), QStringLiteral("Brake Bias"));
         QCOMPARE(firstUserRow.data(ChannelRole::IsUser), QVariant(false));
 
         QAbstractItemModel &allChannels = *manager.allChannels();
-        QCOMPARE(rowOfChannel(allChannels, userChannelId), allChannels.rowCount() - 1);
+        QCOMPARE(rowOfChannel(allChannels, userChannelId), allChannels.rowCount() - 2);
+        QCOMPARE(rowOfChannel(allChannels, userChannelListedAsEventId), allChannels.rowCount() - 1);
         QCOMPARE(rowOfChannel(allChannels, userEventId), -1);
         QAbstractItemModel &allEvents = *manager.allEvents();
         QCOMPARE(rowOfChannel(allEvents, userEventId), allEvents.rowCount() - 1);
         QCOMPARE(manager.userEvents()->rowCount(), 1);
+        QCOMPARE(rowOfChannel(*manager.userEvents(), userChannelListedAsEventId), -1);
+        QCOMPARE(rowOfChannel(*manager.userChannels(), userChannelListedAsEventId), 1);
     }
 
     void reloadKeepsTheOldRowsUntilTheReset()

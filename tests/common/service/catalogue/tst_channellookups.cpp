@@ -75,12 +75,16 @@ std::shared_ptr<api::UserEnums> gearAndBrokenEnums()
     return enums;
 }
 
-std::shared_ptr<api::EnumAssociations> associate(VardixId::Raw channel, quint32 enumId)
+// Channels paired with enumeration identifiers, in message order.
+std::shared_ptr<api::EnumAssociations> associate(
+    std::initializer_list<std::pair<VardixId::Raw, quint32>> pairs)
 {
     auto associations = std::make_shared<api::EnumAssociations>();
-    api::EnumAssociation *association = associations->add_associations();
-    association->set_channelid(channel);
-    association->set_enumid(enumId);
+    for (const auto &[channel, enumId] : pairs) {
+        api::EnumAssociation *association = associations->add_associations();
+        association->set_channelid(channel);
+        association->set_enumid(enumId);
+    }
     return associations;
 }
 
@@ -312,10 +316,11 @@ void TestChannelLookups::userChannelsJoinAndLeave()
     QCOMPARE(manager.lowpassTimeConstant(VardixId(userChannel)), 1.0 / (4.0 * std::numbers::pi));
 
     auto replacement = std::make_shared<api::Channels>();
-    addChannel(replacement->mutable_channels(), userChannelTwo, "FanSpeed");
+    addChannel(replacement->mutable_channels(), userChannelTwo, "FanMode");
+    addChannel(replacement->mutable_channels(), userChannelTwo, "FanSpeed"); // the later one counts
     manager.setUserChannelsFromProtobuf(replacement);
 
-    QCOMPARE(manager.records(List::User).size(), 1);
+    QCOMPARE(manager.records(List::User).size(), 2);
     QCOMPARE(manager.name(userChannelTwo), QStringLiteral("FanSpeed"));
     QCOMPARE(manager.name(userChannel), QStringLiteral("Unknown - 1 0"));
 
@@ -356,14 +361,22 @@ void TestChannelLookups::associatedEnumerationNamesValues()
     manager.setUserChannelsFromProtobuf(twoChannelsAndAnEvent());
     manager.setUserEnumsFromProtobuf(gearAndBrokenEnums());
 
-    manager.setEnumAssociations(associate(userChannel, 0x100003));
+    manager.setEnumAssociations(associate({{userChannel, 0x100003}}));
     QCOMPARE(manager.displayValue(userChannel, -1), QStringLiteral("Reverse"));
     QCOMPARE(manager.displayValue(userChannel, 5), QStringLiteral("5.0")); // no such word: a number
 
-    // A shared enumeration wins over the channel's own text.
-    manager.setEnumAssociations(associate(userChannelTwo, 11));
+    // A shared enumeration wins over the channel's own text; of two for one
+    // channel, the later one.
+    manager.setEnumAssociations(associate({{userChannelTwo, 0x100003}, {userChannelTwo, 11}}));
     QCOMPARE(manager.displayValue(userChannelTwo, 2), QStringLiteral("Logging"));
     QCOMPARE(manager.displayValue(userChannel, -1), QStringLiteral("-1.0"));
+
+    // Where the shared enumeration has no word, the channel's own text answers.
+    manager.setEnumAssociations(associate({{userChannelTwo, 0x100003}, {userChannel, 4242}}));
+    QCOMPARE(manager.displayValue(userChannelTwo, 0), QStringLiteral("Neutral"));
+    QCOMPARE(manager.displayValue(userChannelTwo, 2), QStringLiteral("High"));
+    QCOMPARE(manager.displayValue(userChannelTwo, 5), QStringLiteral("Unknown: 5"));
+    QCOMPARE(manager.displayValue(userChannel, 1), QStringLiteral("1.0"));
 
     manager.setEnumAssociations(nullptr);
     QCOMPARE(manager.displayValue(userChannelTwo, 2), QStringLiteral("High"));

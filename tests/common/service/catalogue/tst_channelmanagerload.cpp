@@ -56,6 +56,7 @@ private slots:
     void failedChannelQueryIsAFailedLoad_data();
     void failedChannelQueryIsAFailedLoad();
     void optionalColumnsDefault();
+    void rowsWithoutOrWithARepeatedIdentifier();
     void enumerationsOfTheCatalogue();
     void missingEnumerationTableKeepsTheListShown();
     void unusableUnitsOverrideIsIgnoredAtLoad_data();
@@ -249,6 +250,28 @@ void TestChannelManagerLoad::optionalColumnsDefault()
     }
     QCOMPARE(catalogue.manager.accessLevel(SampleChannel::coprocessorStatus), AccessLevel::All);
     QVERIFY(!catalogue.manager.neverStale(VardixId(SampleChannel::loggingStatus)));
+}
+
+void TestChannelManagerLoad::rowsWithoutOrWithARepeatedIdentifier()
+{
+    // A copy of the channel table without the sample's constraints takes rows
+    // that a catalogue of another origin may hold.
+    LoadedCatalogue catalogue(
+        QStringLiteral("CREATE TABLE loose AS SELECT * FROM base; DROP TABLE base; ALTER TABLE loose RENAME TO base;"
+                       "INSERT INTO base (base_id, qualified_id, name, units, units_id, dec_places) VALUES "
+                       "(0, 0, 'No Identifier', '', 0, 0), (%1, %2, 'Road Speed', 'km/h', 1, 1);")
+            .arg(VardixId(SampleChannel::driveSpeed).baseId())
+            .arg(SampleChannel::driveSpeed));
+    QVERIFY2(catalogue.prepared, qPrintable(catalogue.fixture.errorString()));
+    QVERIFY(catalogue.manager.ready());
+
+    // Both rows of the repeated identifier are listed; lookups answer with the later.
+    QCOMPARE(catalogue.fixed().size(), sampleChannelCount() + 2);
+    QCOMPARE(catalogue.fixed().last().name, QStringLiteral("Road Speed"));
+    QCOMPARE(catalogue.manager.name(SampleChannel::driveSpeed), QStringLiteral("Road Speed"));
+    QCOMPARE(catalogue.manager.name(0), QStringLiteral("NO CHANNEL"));
+    for (const ChannelRecord &record : catalogue.fixed())
+        QVERIFY(record.name != QStringLiteral("No Identifier"));
 }
 
 void TestChannelManagerLoad::enumerationsOfTheCatalogue()

@@ -1,6 +1,8 @@
 #include "loadedcatalogue.h"
 #include "service/catalogue/channellistmodel.h"
 
+#include "messages.pb.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QUrl>
@@ -286,6 +288,28 @@ void TestChannelPreferences::oneEditRefreshesOnlyTheRowsItChanges()
 
     QVERIFY(manager.clearAllLowpassFilterOverrides());
     QCOMPARE(changedRecords(recordChanged, manager), QList<VardixId::Raw>{speed.raw()});
+
+    // A user channel belongs to the configuration: preferences of the same
+    // base identifier leave it as it came.
+    auto userChannels = std::make_shared<api::Channels>();
+    api::ChannelProperties *userTyre = userChannels->add_channels();
+    userTyre->set_id(0x11000000u | SampleChannel::tyrePressureBase);
+    userTyre->set_units("kPa");
+    userTyre->set_unitsid(5);
+    userTyre->set_lowpassfrequencyhz(1);
+    manager.setUserChannelsFromProtobuf(userChannels);
+    const VardixId::Raw userTyreId = userTyre->id();
+    QSignalSpy userRecordChanged(manager.userChannelsAndEvents(), &QAbstractItemModel::dataChanged);
+
+    QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi")));
+    QVERIFY(manager.setDecimalPlacesOverride(SampleChannel::tyrePressureBase, 3));
+    QVERIFY(manager.setLowpassFilterOverride(SampleChannel::tyrePressureBase, 5));
+
+    QCOMPARE(manager.units(SampleChannel::tyrePressures[0]), QStringLiteral("psi"));
+    QCOMPARE(manager.units(userTyreId), QStringLiteral("kPa"));
+    QCOMPARE(manager.decPlaces(userTyreId), 0);
+    QCOMPARE(manager.lowpassTimeConstant(VardixId(userTyreId)), 1.0 / (2.0 * std::numbers::pi));
+    QCOMPARE(userRecordChanged.count(), 0);
 }
 
 void TestChannelPreferences::clearingDecimalPlacesAnnouncesOnlyChanges()
@@ -322,12 +346,14 @@ void TestChannelPreferences::lowpassOverrideAndItsClearing()
 
     QVERIFY(manager.clearLowpassFilterOverride(speed.baseId()));
     QCOMPARE(manager.lowpassFrequencyHz(speed), 5.0);
+    QCOMPARE(manager.lowpassTimeConstant(speed), 1.0 / (10.0 * std::numbers::pi));
     QCOMPARE(spiedIds(lowpassChanged).last(), speed.raw());
 
     lowpassChanged.clear();
     QVERIFY(manager.clearAllLowpassFilterOverrides());
     QCOMPARE(spiedIds(lowpassChanged), tyrePressures());
     QCOMPARE(manager.lowpassFrequencyHz(tyre), 1.0);
+    QCOMPARE(manager.lowpassTimeConstant(tyre), 1.0 / (2.0 * std::numbers::pi));
 
     // An override of 0 Hz means "none", now and after a restart alike.
     QVERIFY(manager.setLowpassFilterOverride(speed.baseId(), 0));
