@@ -1,3 +1,4 @@
+#include "service/channels/channelmetatypes.h"
 #include "service/channels/channelproperties.h"
 
 #include <QtCore/QAssociativeIterable>
@@ -41,6 +42,7 @@ class TestChannelProperties : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerChannelMetaTypes(); }
     void defaults();
     void roundTripKeepsEveryShownProperty();
     void fromJsonFallbacks_data();

@@ -1,3 +1,4 @@
+#include "service/channels/channelmetatypes.h"
 #include "service/channels/vardixid.h"
 
 #include <QtCore/QHash>
@@ -10,7 +11,7 @@ class TestVardixId : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerVardixMetaTypes(); }
+    void initTestCase() { registerChannelMetaTypes(); }
 
     void fields_data();
     void fields();
@@ -150,7 +151,9 @@ void TestVardixId::enumFields()
 
 void TestVardixId::metaTypesByName()
 {
-    for (const char *name : {"VardixId", "VardixEnum", "QList<VardixId>"})
+    // Also the map of channel properties, though nothing here uses it: the
+    // registration must not hang on which objects the linker keeps.
+    for (const char *name : {"VardixId", "VardixEnum", "QList<VardixId>", "ChannelIdToProperties"})
         QVERIFY2(QMetaType::fromName(name).isValid(), name);
 
     const QList<VardixId> ids{VardixId(1), VardixId(VardixId::NoChannel)};

@@ -1,12 +1,8 @@
 #include "service/channels/channelproperties.h"
 
-#include <QtCore/QMetaType>
-
 #include <tuple>
 
 namespace {
-
-const int channelIdToPropertiesTypeId = qRegisterMetaType<ChannelIdToProperties>("ChannelIdToProperties");
 
 auto comparedFields(const ChannelProperties &p)
 {

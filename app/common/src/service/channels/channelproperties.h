@@ -82,5 +82,5 @@ private:
     QString m_variableName;
 };
 
-// Known to the meta-type system also under this name (registered before main runs).
+// Known to the meta-type system also under this name (registerChannelMetaTypes).
 using ChannelIdToProperties = QMap<VardixId, ChannelProperties>;

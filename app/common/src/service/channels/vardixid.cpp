@@ -14,10 +14,3 @@ QDebug operator<<(QDebug debug, VardixEnum id)
     debug.nospace() << "VardixEnum(id=" << id.enumId() << ", user=" << id.isUser() << ')';
     return debug;
 }
-
-void registerVardixMetaTypes()
-{
-    qRegisterMetaType<VardixId>("VardixId");
-    qRegisterMetaType<VardixEnum>("VardixEnum");
-    qRegisterMetaType<QList<VardixId>>("QList<VardixId>");
-}

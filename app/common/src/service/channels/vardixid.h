@@ -89,7 +89,3 @@ inline size_t qHash(VardixEnum id, size_t seed = 0) noexcept
 
 QDebug operator<<(QDebug debug, VardixId id);
 QDebug operator<<(QDebug debug, VardixEnum id);
-
-// Makes "VardixId", "VardixEnum" and "QList<VardixId>" known to the meta-type
-// system by name, for queued connections and QML signal arguments.
-void registerVardixMetaTypes();
