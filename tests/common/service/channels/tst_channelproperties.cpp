@@ -44,6 +44,7 @@ class TestChannelProperties : public QObject
 private slots:
     void initTestCase() { registerChannelMetaTypes(); }
     void defaults();
+    void roundTripKeepsEveryShownProperty_data();
     void roundTripKeepsEveryShownProperty();
     void fromJsonFallbacks_data();
     void fromJsonFallbacks();
@@ -65,11 +66,20 @@ void TestChannelProperties::defaults()
     QVERIFY(!object.contains(QLatin1String("variableName")));
 }
 
+void TestChannelProperties::roundTripKeepsEveryShownProperty_data()
+{
+    QTest::addColumn<ChannelProperties>("original");
+    QTest::addColumn<QString>("colorText");
+    QTest::newRow("every property set") << coolant() << "#12abef";
+    QTest::newRow("defaults, no colour") << ChannelProperties() << "#000000";
+}
+
 void TestChannelProperties::roundTripKeepsEveryShownProperty()
 {
-    const ChannelProperties original = coolant();
+    QFETCH(ChannelProperties, original);
+    QFETCH(QString, colorText);
     const QJsonObject object = original.toJson();
-    QCOMPARE(object.value(QLatin1String("color")), QJsonValue(QStringLiteral("#12abef")));
+    QCOMPARE(object.value(QLatin1String("color")), QJsonValue(colorText));
 
     ChannelProperties copy;
     copy.set_variableName(QStringLiteral("Kept"));
@@ -99,6 +109,7 @@ void TestChannelProperties::fromJsonFallbacks_data()
                             << kept;
     QTest::newRow("invalid colour name") << json(R"({"color":"not a colour"})") << 0 << true << "" << 0.0 << kept;
     QTest::newRow("colour") << json(R"({"color":"#00ff7f"})") << 0 << true << "" << 0.0 << QColor(0, 255, 127);
+    QTest::newRow("no colour as written") << json(R"({"color":"#000000"})") << 0 << true << "" << 0.0 << kept;
 }
 
 void TestChannelProperties::fromJsonFallbacks()

@@ -4,6 +4,12 @@
 
 namespace {
 
+// What toJson writes for an invalid colour.
+QString noColorName()
+{
+    return QColor().name();
+}
+
 auto comparedFields(const ChannelProperties &p)
 {
     return std::make_tuple(p.name(), p.abbreviation(), p.units(), p.color(), p.quantity(), p.category(),
@@ -52,7 +58,10 @@ void ChannelProperties::fromJson(const QJsonObject &object)
     m_interpolate = object.value(QLatin1String("interpolate")).toBool(true);
 
     // Without this the colour written by toJson would be lost on the way back.
-    const QColor color = QColor::fromString(text("color"));
-    if (color.isValid())
+    // toJson writes "no colour" as "#000000", so that text reads as no colour
+    // (it keeps the colour held) and a default object comes back unchanged.
+    const QString colorName = text("color");
+    const QColor color = QColor::fromString(colorName);
+    if (color.isValid() && colorName != noColorName())
         m_color = color;
 }

@@ -60,7 +60,8 @@ public:
     // variableName is neither written nor read: it identifies, it does not show.
     QJsonObject toJson() const;
     // Assigns every shown property, with fallbacks for missing keys; the colour
-    // changes only when "color" names a valid colour.
+    // changes only when "color" names a valid colour other than "#000000",
+    // the text toJson writes for no colour (so black is not read back).
     void fromJson(const QJsonObject &object);
 
     // variableName does not take part; NaN limits never compare equal.
