@@ -1,5 +1,6 @@
 #include "presenter/channels/bossmodelfilter.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlContext>
@@ -179,8 +180,8 @@ private slots:
         filter.set_idRoleName(QStringLiteral("id"));
         filter.set_ignoreEmptyRoleName(QStringLiteral("value"));
         filter.set_removedIds({3});
+        // No componentComplete: setting the source alone must resolve every role.
         filter.setSourceModel(source.get());
-        filter.componentComplete();
         typePattern(filter, QStringLiteral("speed"));
 
         QCOMPARE(namesShown(filter), (QStringList{"Speed"}));
@@ -246,6 +247,25 @@ private slots:
         QCOMPARE(namesShown(filter), (QStringList{"alpha", "abacus"}));
         QTest::qWait(100);
         QCOMPARE(layoutChanges.count(), 1);
+    }
+
+    void defaultDelayDefersRefiltering()
+    {
+        auto source = sourceWith({{1, "alpha"}, {2, "beta"}});
+        BossModelFilter filter;
+        QCOMPARE(filter.filterDelayMs(), 400);
+        filter.setSourceModel(source.get());
+        filter.set_filterTextRoleName(QStringLiteral("name"));
+        QCOMPARE(filter.rowCount(), 2); // shown, as a view would have them
+
+        QElapsedTimer sinceTyped;
+        sinceTyped.start();
+        filter.set_pattern(QStringLiteral("be"));
+        QCoreApplication::processEvents();
+        QCOMPARE(filter.rowCount(), 2);
+
+        QTRY_COMPARE_WITH_TIMEOUT(filter.rowCount(), 1, 2000);
+        QVERIFY(sinceTyped.elapsed() >= 300); // a coarse timer may fire a little early
     }
 
     void negativeDelayStillRefilters()
