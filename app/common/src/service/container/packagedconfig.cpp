@@ -1,0 +1,153 @@
+#include "service/container/packagedconfig.h"
+
+#include "service/container/configcontainer.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+
+namespace {
+
+using namespace vardix::container;
+
+const std::uint8_t *bytesOf(const QByteArray &array)
+{
+    return reinterpret_cast<const std::uint8_t *>(array.constData());
+}
+
+std::uint8_t *bytesOf(QByteArray &array)
+{
+    return reinterpret_cast<std::uint8_t *>(array.data());
+}
+
+// The largest container packConfig can produce: nothing longer needs to be read.
+qint64 largestContainer()
+{
+    return packConfigBound(nullptr, MaxContainerRawSize);
+}
+
+// One output allocation of the bound size, shrunk once to the result.
+std::optional<QByteArray> pack(const QByteArray &bytes)
+{
+    if (bytes.size() > MaxContainerRawSize)
+        return std::nullopt;
+    const auto length = std::int32_t(bytes.size());
+    QByteArray container(packConfigBound(bytesOf(bytes), length), Qt::Uninitialized);
+    const std::int32_t packed = packConfig(bytesOf(bytes), length, bytesOf(container), std::uint32_t(container.size()));
+    if (packed <= 0)
+        return std::nullopt;
+    container.truncate(packed);
+    return container;
+}
+
+enum class Form { String, File };
+
+// Tag first, then the raw size (checked before it is allocated), then the body.
+std::optional<QByteArray> unpack(QByteArray container, Form form)
+{
+    const char *tamperedText = form == Form::String ? "Attemping to open a tampered with string"
+                                                    : "Attemping to open a tampered with file";
+    const char *unpackText = form == Form::String ? "Failed to unpack string" : "Failed to unpack file";
+    if (container.size() > largestContainer() || !verifyPackTag(bytesOf(container), std::int32_t(container.size()))) {
+        qInfo() << tamperedText;
+        return std::nullopt;
+    }
+    const auto length = std::int32_t(container.size());
+    const std::int32_t rawSize = packedRawSize(bytesOf(container), std::uint32_t(length));
+    if (rawSize < 0) {
+        qInfo() << unpackText << rawSize;
+        return std::nullopt;
+    }
+    QByteArray output(rawSize, '\0');
+    const std::int32_t unpacked = unpackConfig(bytesOf(container), length, bytesOf(output), rawSize);
+    // An empty input packs to a one-byte block that opens to nothing: that is success.
+    if (unpacked < 0 || (unpacked == 0 && rawSize != 0)) {
+        qInfo() << unpackText << unpacked;
+        return std::nullopt;
+    }
+    output.truncate(unpacked);
+    return output;
+}
+
+} // namespace
+
+namespace vardix::container {
+
+QByteArray packConfigString(const QByteArray &bytes)
+{
+    std::optional<QByteArray> container = pack(bytes);
+    if (!container) {
+        qInfo() << "Failed to package as string";
+        return {};
+    }
+    return *container;
+}
+
+std::optional<QByteArray> unpackConfigString(QByteArray container)
+{
+    return unpack(std::move(container), Form::String);
+}
+
+bool writePackagedFile(const QString &path, const QByteArray &bytes)
+{
+    const std::optional<QByteArray> container = pack(bytes);
+    if (!container) {
+        qInfo() << "Failed to package config";
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(*container) != container->size() || !file.commit()) {
+        qInfo() << "Failed to write packaged file" << path;
+        return false;
+    }
+    return true;
+}
+
+PackagedFileData readPackagedFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    if (file.size() > largestContainer()) {
+        qInfo() << "Attemping to open a tampered with file";
+        return {};
+    }
+    QByteArray container = file.read(file.size());
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    std::optional<QByteArray> data = unpack(std::move(container), Form::File);
+    if (!data)
+        return {};
+    return {true, std::move(*data)};
+}
+
+bool packageConfigFile(const QString &path, const QString &header, const QByteArray &payload)
+{
+    const QByteArray headerBytes = header.toLatin1();
+    if (headerBytes.size() > HeaderBlockSize) {
+        qInfo() << "Header too big";
+        return false;
+    }
+    QByteArray buffer(HeaderBlockSize, '\0');
+    buffer.replace(0, headerBytes.size(), headerBytes);
+    buffer.append(payload);
+    return writePackagedFile(path, buffer);
+}
+
+PackagedConfigFile loadPackagedConfigFile(const QString &path)
+{
+    const PackagedFileData file = readPackagedFile(path);
+    if (!file.ok)
+        return {};
+    const QByteArray headerBlock = file.data.left(HeaderBlockSize);
+    const qsizetype headerEnd = headerBlock.indexOf('\0');
+    PackagedConfigFile result;
+    result.header = QString::fromLatin1(headerEnd < 0 ? headerBlock : headerBlock.left(headerEnd));
+    result.payload = file.data.mid(HeaderBlockSize);
+    result.ok = true;
+    return result;
+}
+
+} // namespace vardix::container
