@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QtCore/QList>
+#include <QtCore/QMutex>
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
 // Collects the messages written while it exists, so a test can check both
-// which messages were written and that none were.
+// which messages were written and that none were. Messages may come from any thread.
 class MessageLog
 {
 public:
@@ -18,7 +19,11 @@ public:
     MessageLog(const MessageLog &) = delete;
     MessageLog &operator=(const MessageLog &) = delete;
 
-    QStringList infoMessages() const { return m_infoMessages; }
+    QStringList infoMessages() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_infoMessages;
+    }
 
 private:
     static MessageLog *&current()
@@ -28,10 +33,13 @@ private:
     }
     static void record(QtMsgType type, const QMessageLogContext &, const QString &message)
     {
-        if (type == QtInfoMsg && current())
-            current()->m_infoMessages << message;
+        if (type != QtInfoMsg || !current())
+            return;
+        const QMutexLocker lock(&current()->m_mutex);
+        current()->m_infoMessages << message;
     }
 
     QtMessageHandler m_previous;
+    mutable QMutex m_mutex;
     QStringList m_infoMessages;
 };

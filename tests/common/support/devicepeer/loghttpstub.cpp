@@ -1,0 +1,219 @@
+#include "loghttpstub.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QTimer>
+#include <QtNetwork/QTcpSocket>
+
+#include <functional>
+
+namespace {
+
+constexpr qint64 FlatOutChunk = 256 * 1024;
+constexpr qint64 SocketHighWater = 1024 * 1024;
+
+QByteArray reasonOf(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
+    }
+}
+
+// Writes one answer as the socket drains, so that no body is ever held whole, then closes.
+class ResponseSender : public QObject
+{
+public:
+    using Source = std::function<QByteArray(qint64 offset, qint64 length)>;
+
+    ResponseSender(QTcpSocket *socket, int status, qint64 size, Source source, qint64 chunkBytes, int intervalMs)
+        : QObject(socket)
+        , m_socket(socket)
+        , m_size(size)
+        , m_source(std::move(source))
+        , m_chunkBytes(chunkBytes > 0 ? chunkBytes : FlatOutChunk)
+        , m_throttled(chunkBytes > 0)
+    {
+        socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonOf(status)
+                      + "\r\nContent-Type: application/octet-stream\r\nContent-Length: " + QByteArray::number(size)
+                      + "\r\nConnection: close\r\n\r\n");
+        if (m_throttled) {
+            connect(&m_timer, &QTimer::timeout, this, &ResponseSender::sendChunk);
+            m_timer.start(intervalMs);
+        } else {
+            connect(socket, &QTcpSocket::bytesWritten, this, &ResponseSender::fill);
+        }
+        fill();
+    }
+
+private:
+    void fill()
+    {
+        while (m_offset < m_size && m_socket->bytesToWrite() < SocketHighWater)
+            sendChunk();
+        finishIfDone();
+    }
+
+    void sendChunk()
+    {
+        const qint64 length = qMin(m_chunkBytes, m_size - m_offset);
+        if (length > 0) {
+            m_socket->write(m_source(m_offset, length));
+            m_offset += length;
+        }
+        finishIfDone();
+    }
+
+    void finishIfDone()
+    {
+        if (m_offset < m_size || m_finished)
+            return;
+        m_finished = true;
+        m_timer.stop();
+        m_socket->disconnectFromHost();
+    }
+
+    QTcpSocket *m_socket;
+    const qint64 m_size;
+    const Source m_source;
+    const qint64 m_chunkBytes;
+    const bool m_throttled;
+    qint64 m_offset = 0;
+    bool m_finished = false;
+    QTimer m_timer;
+};
+
+} // namespace
+
+LogHttpStub::LogHttpStub(QObject *parent)
+    : QObject(parent)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &LogHttpStub::accept);
+}
+
+bool LogHttpStub::listen()
+{
+    return m_server.listen(QHostAddress::LocalHost, 0);
+}
+
+QUrl LogHttpStub::baseUrl() const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()));
+}
+
+void LogHttpStub::setLogList(qint64 bytesUsed, qint64 bytesTotal, const QList<ListedLog> &logs)
+{
+    m_rawLogList = false;
+    m_logListStatus = 200;
+    m_bytesUsed = bytesUsed;
+    m_bytesTotal = bytesTotal;
+    m_logs = logs;
+}
+
+void LogHttpStub::setLogListBody(const QByteArray &body, int status)
+{
+    m_rawLogList = true;
+    m_logListBody = body;
+    m_logListStatus = status;
+}
+
+void LogHttpStub::setLogFile(const QString &name, const QByteArray &body, int status)
+{
+    m_files.insert(name, {body, -1, status});
+}
+
+void LogHttpStub::setSyntheticLogFile(const QString &name, qint64 size)
+{
+    m_files.insert(name, {{}, size, 200});
+}
+
+void LogHttpStub::setThrottle(qint64 chunkBytes, int intervalMs)
+{
+    m_chunkBytes = chunkBytes;
+    m_intervalMs = intervalMs;
+}
+
+void LogHttpStub::setCommandStatus(int status)
+{
+    m_commandStatus = status;
+}
+
+QByteArray LogHttpStub::syntheticLogBytes(qint64 offset, qint64 length)
+{
+    QByteArray bytes(length, Qt::Uninitialized);
+    for (qint64 i = 0; i < length; ++i) {
+        const quint64 position = quint64(offset + i);
+        bytes[i] = char((position ^ (position >> 8) ^ (position >> 16)) & 0xFF);
+    }
+    return bytes;
+}
+
+void LogHttpStub::accept()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+            if (socket->property("answered").toBool())
+                return;
+            const QByteArray pending = socket->peek(socket->bytesAvailable());
+            const qsizetype end = pending.indexOf("\r\n\r\n");
+            if (end < 0)
+                return;
+            socket->read(end + 4);
+            socket->setProperty("answered", true);
+            answer(socket, pending.left(end));
+        });
+    }
+}
+
+QByteArray LogHttpStub::logListBody() const
+{
+    if (m_rawLogList)
+        return m_logListBody;
+    QJsonArray files;
+    for (const ListedLog &log : m_logs)
+        files.append(QJsonObject{{"name", log.name}, {"size", log.size}, {"xxhash", log.xxhash}});
+    return QJsonDocument(QJsonObject{{"bytesUsed", m_bytesUsed}, {"bytesTotal", m_bytesTotal}, {"fileInfo", files}})
+        .toJson(QJsonDocument::Compact);
+}
+
+void LogHttpStub::answer(QTcpSocket *socket, const QByteArray &head)
+{
+    const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
+    const Request request{requestLine.value(0), requestLine.value(1)};
+    m_requests.append(request);
+    emit requestReceived(request.target);
+
+    const QByteArray path = request.target.left(request.target.indexOf('?') < 0 ? request.target.size()
+                                                                                 : request.target.indexOf('?'));
+    const auto sendBytes = [&](int status, const QByteArray &body) {
+        new ResponseSender(
+            socket, status, body.size(), [body](qint64 offset, qint64 length) { return body.mid(offset, length); },
+            m_chunkBytes, m_intervalMs);
+    };
+
+    if (path.endsWith("/logs.json")) {
+        sendBytes(m_logListStatus, logListBody());
+    } else if (const qsizetype at = path.lastIndexOf("/logs/"); at >= 0) {
+        const QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(path.mid(at + 6)));
+        const auto file = m_files.constFind(name);
+        if (file == m_files.cend())
+            sendBytes(404, "no such log");
+        else if (file->syntheticSize >= 0)
+            new ResponseSender(socket, file->status, file->syntheticSize, &LogHttpStub::syntheticLogBytes, m_chunkBytes,
+                               m_intervalMs);
+        else
+            sendBytes(file->status, file->body);
+    } else if (path.endsWith("/logs-clear") || path.endsWith("/log-control")) {
+        sendBytes(m_commandStatus, {});
+    } else {
+        sendBytes(404, "unknown");
+    }
+}
