@@ -42,3 +42,20 @@ function(quillarc_add_test name)
              COMMAND ${CMAKE_SOURCE_DIR}/tests/run-isolated.sh ${mode} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
 endfunction()
+
+# A Qt Quick Test executable: the tst_*.qml files of QML_DIR run in an engine
+# that the setup object in SOURCES prepares (QUICK_TEST_MAIN_WITH_SETUP).
+#   quillarc_add_quick_test(<name> SOURCES <files...> QML_DIR <dir> LIBS <targets...>
+#                           [LABELS ...] [TIMEOUT <s>] [RENDERING])
+function(quillarc_add_quick_test name)
+    cmake_parse_arguments(ARG "RENDERING" "QML_DIR;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    set(options LABELS ${ARG_LABELS})
+    if(ARG_TIMEOUT)
+        list(APPEND options TIMEOUT ${ARG_TIMEOUT})
+    endif()
+    if(ARG_RENDERING)
+        list(APPEND options RENDERING)
+    endif()
+    quillarc_add_test(${name} SOURCES ${ARG_SOURCES} LIBS Qt6::QuickTest ${ARG_LIBS} ${options})
+    target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${ARG_QML_DIR}")
+endfunction()

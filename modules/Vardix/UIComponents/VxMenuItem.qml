@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// A menu row: a check box for checkable items, else the icon-font glyph named
+// by the item's icon name, then the text, and an arrow for sub-menus.
+MenuItem {
+    id: item
+
+    readonly property string checkMark: "\ue876"
+
+    implicitWidth: 200
+    implicitHeight: 25
+    padding: 2
+    leftPadding: 28
+    opacity: enabled ? 1 : 0.3
+
+    indicator: Item {
+        x: 4
+        width: 20
+        height: 20
+        anchors.verticalCenter: parent.verticalCenter
+
+        Rectangle {
+            visible: item.checkable
+            anchors.fill: parent
+            radius: 3
+            color: "transparent"
+            border.width: 1
+            border.color: Style.colorBorder
+        }
+        VxFontIcon {
+            anchors.fill: parent
+            codePoint: item.checkable ? (item.checked ? item.checkMark : "") : item.icon.name
+            color: item.highlighted ? Style.colorForegroundActive : Style.colorForeground
+        }
+    }
+
+    arrow: Canvas {
+        x: item.width - width - 6
+        y: (item.height - height) / 2
+        width: 6
+        height: 10
+        visible: item.subMenu !== null
+        contextType: "2d"
+        property color fill: item.highlighted ? Style.colorForegroundActive : Style.colorForeground
+        onFillChanged: requestPaint()
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            ctx.moveTo(0, 0)
+            ctx.lineTo(width, height / 2)
+            ctx.lineTo(0, height)
+            ctx.closePath()
+            ctx.fillStyle = fill
+            ctx.fill()
+        }
+    }
+
+    contentItem: VxText {
+        text: item.text
+        font: item.font
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+        color: item.highlighted ? Style.colorForegroundActive : Style.colorForeground
+    }
+
+    background: Rectangle {
+        implicitWidth: 200
+        implicitHeight: 25
+        color: item.highlighted ? Style.menuHighlightColour : "transparent"
+        border.width: item.highlighted ? 1 : 0
+        border.color: Style.colorPrimary
+    }
+}
