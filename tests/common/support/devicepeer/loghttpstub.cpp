@@ -47,10 +47,11 @@ public:
         if (m_throttled) {
             connect(&m_timer, &QTimer::timeout, this, &ResponseSender::sendChunk);
             m_timer.start(intervalMs);
+            finishIfDone();
         } else {
             connect(socket, &QTcpSocket::bytesWritten, this, &ResponseSender::fill);
+            fill();
         }
-        fill();
     }
 
 private:

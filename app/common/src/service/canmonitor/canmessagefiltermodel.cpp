@@ -9,21 +9,21 @@ CanMessageFilterModel::CanMessageFilterModel(QObject *parent)
 
 void CanMessageFilterModel::setDeviceFilter(const QString &deviceFilter)
 {
-    if (m_deviceFilter == deviceFilter)
-        return;
-    m_deviceFilter = deviceFilter;
-    invalidateFilter();
-    emit deviceFilterChanged();
-    emit countChanged();
+    updateFilter(m_deviceFilter, deviceFilter, &CanMessageFilterModel::deviceFilterChanged);
 }
 
 void CanMessageFilterModel::setIdFilter(const QString &idFilter)
 {
-    if (m_idFilter == idFilter)
+    updateFilter(m_idFilter, idFilter, &CanMessageFilterModel::idFilterChanged);
+}
+
+void CanMessageFilterModel::updateFilter(QString &filter, const QString &text, void (CanMessageFilterModel::*changed)())
+{
+    if (filter == text)
         return;
-    m_idFilter = idFilter;
+    filter = text;
     invalidateFilter();
-    emit idFilterChanged();
+    emit(this->*changed)();
     emit countChanged();
 }
 

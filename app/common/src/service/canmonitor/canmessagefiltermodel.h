@@ -33,6 +33,8 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
+    void updateFilter(QString &filter, const QString &text, void (CanMessageFilterModel::*changed)());
+
     QString m_deviceFilter;
     QString m_idFilter;
     QList<QMetaObject::Connection> m_sourceConnections;

@@ -1,0 +1,64 @@
+#include "service/devicelogs/filehashcache.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <xxhash.h>
+
+#include <memory>
+
+namespace {
+
+constexpr qint64 ChunkBytes = 64 * 1024;
+
+struct StateDeleter
+{
+    void operator()(XXH64_state_t *state) const { XXH64_freeState(state); }
+};
+
+// The file read through one buffer into the streaming hash; empty on any failure.
+QString hashFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const std::unique_ptr<XXH64_state_t, StateDeleter> state(XXH64_createState());
+    if (!state || XXH64_reset(state.get(), 0) == XXH_ERROR)
+        return {};
+    const auto buffer = std::make_unique<char[]>(ChunkBytes);
+    for (;;) {
+        const qint64 read = file.read(buffer.get(), ChunkBytes);
+        if (read < 0)
+            return {};
+        if (read == 0)
+            break;
+        if (XXH64_update(state.get(), buffer.get(), std::size_t(read)) == XXH_ERROR)
+            return {};
+    }
+    return QStringLiteral("%1").arg(quint64(XXH64_digest(state.get())), 16, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString FileHashCache::hash(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return {};
+    const QDateTime modified = info.lastModified();
+    const qint64 size = info.size();
+    const auto cached = m_entries.constFind(path);
+    if (cached != m_entries.cend() && cached->modified == modified && cached->size == size)
+        return cached->hash;
+
+    QString hash = hashFile(path);
+    if (hash.isEmpty())
+        return {};
+    if (m_entries.size() >= Capacity) {
+        // Not by age: any 50 go, which keeps eviction cheap.
+        for (qsizetype evicted = 0; evicted < Eviction && !m_entries.isEmpty(); ++evicted)
+            m_entries.erase(m_entries.begin());
+    }
+    m_entries.insert(path, {hash, modified, size});
+    return hash;
+}

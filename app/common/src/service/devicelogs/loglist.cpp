@@ -1,0 +1,60 @@
+#include "service/devicelogs/loglist.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QVariant>
+
+#include <cmath>
+
+namespace vardix::devicelogs {
+namespace {
+
+// A number as Qt's variant conversion reads it (a numeric text counts, anything else is
+// 0), except that a number beyond the 64-bit range reads 0 instead of overflowing.
+qint64 toInt64(const QJsonValue &value)
+{
+    const QVariant variant = value.toVariant();
+    if (variant.typeId() == QMetaType::Double && !(std::abs(variant.toDouble()) < 9.0e18))
+        return 0;
+    return variant.toLongLong();
+}
+
+} // namespace
+
+std::optional<LogList> parseLogList(const QByteArray &body, QString &error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        error = parseError.errorString();
+        return std::nullopt;
+    }
+    LogList list;
+    if (!document.isObject())
+        return list;
+    const QJsonObject object = document.object();
+    list.isObject = true;
+    list.bytesUsed = toInt64(object.value(QLatin1StringView("bytesUsed")));
+    list.bytesTotal = toInt64(object.value(QLatin1StringView("bytesTotal")));
+    for (const QJsonValue &file : object.value(QLatin1StringView("fileInfo")).toArray()) {
+        if (!file.isObject())
+            continue;
+        const QJsonObject info = file.toObject();
+        LogFileEntry entry;
+        entry.name = info.value(QLatin1StringView("name")).toString();
+        entry.size = toInt64(info.value(QLatin1StringView("size")));
+        entry.xxhash = info.value(QLatin1StringView("xxhash")).toString();
+        entry.syncStatus = QStringLiteral("NotDownloaded");
+        list.rows.append(entry);
+    }
+    return list;
+}
+
+bool isSafeLogName(const QString &name)
+{
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\')
+        && !name.contains(QChar(u'\0'));
+}
+
+} // namespace vardix::devicelogs

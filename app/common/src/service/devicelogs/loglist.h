@@ -1,0 +1,30 @@
+#pragma once
+
+#include "service/devicelogs/logfileentry.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <optional>
+
+// The device's list of logs ("logs.json") and the names it may give them.
+namespace vardix::devicelogs {
+
+struct LogList
+{
+    // A document that is not an object lists nothing and leaves the storage figures alone.
+    bool isObject = false;
+    qint64 bytesUsed = 0;
+    qint64 bytesTotal = 0;
+    QList<LogFileEntry> rows; // each "NotDownloaded", without download
+};
+
+// The list in the body, or nothing with the parser's error text when it is no JSON.
+std::optional<LogList> parseLogList(const QByteArray &body, QString &error);
+
+// Whether a listed name can be used as a file name inside the download folder: not empty,
+// not "." or "..", and without "/", "\" or NUL.
+bool isSafeLogName(const QString &name);
+
+} // namespace vardix::devicelogs

@@ -1,0 +1,31 @@
+#include "service/devicelogs/loglist.h"
+
+#include <QtCore/QDir>
+
+#include <cstddef>
+#include <cstdint>
+
+// The device's list of logs is untrusted: whatever the body, reading it must not crash,
+// every row starts without a download, and a name accepted as a local file name must stay
+// inside the download folder.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    QString error;
+    const auto list = vardix::devicelogs::parseLogList(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)), error);
+    if (!list)
+        return error.isEmpty() ? (__builtin_trap(), 0) : 0;
+    if (!list->isObject && (!list->rows.isEmpty() || list->bytesUsed != 0 || list->bytesTotal != 0))
+        __builtin_trap();
+    static const QString folder = QStringLiteral("/downloads/device");
+    for (const LogFileEntry &row : list->rows) {
+        if (row.syncStatus != u"NotDownloaded" || !row.downloadId.isEmpty() || row.received != 0)
+            __builtin_trap();
+        if (!vardix::devicelogs::isSafeLogName(row.name))
+            continue;
+        const QString path = QDir::cleanPath(folder + u'/' + row.name);
+        if (!path.startsWith(folder + u'/') || path.indexOf(u'/', folder.size() + 1) >= 0)
+            __builtin_trap();
+    }
+    return 0;
+}

@@ -1,0 +1,568 @@
+// Device logs through a local stub of the device's web interface: requests, the list,
+// downloads that succeed, fail, are cancelled or outlived, and the commands.
+
+#include "service/devicelogs/logdownloadlistmodel.h"
+#include "service/devicelogs/logdownloadpresenter.h"
+
+#include "loghttpstub.h"
+#include "rawfile.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <xxhash.h>
+
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+
+using vardix::testfiles::readRaw;
+using vardix::testfiles::writeRaw;
+
+namespace {
+
+constexpr int WaitMs = 5000;
+
+QString xxh64(const QByteArray &data)
+{
+    return QStringLiteral("%1").arg(quint64(XXH64(data.constData(), std::size_t(data.size()), 0)), 16, 16,
+                                    QLatin1Char('0'));
+}
+
+LogHttpStub::ListedLog listed(const QString &name, const QByteArray &contents)
+{
+    return {name, contents.size(), xxh64(contents)};
+}
+
+enum class Operation { List, Download, DeleteOne, DeleteAll, Finish };
+
+// Limits the size of files this process may write while it exists.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limited = m_saved;
+        limited.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+    bool isActive() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    bool m_active = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Operation)
+
+class LogDownloadPresenterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void requestTargets_data();
+    void requestTargets();
+    void webInterfaceLinkIsTheHost();
+    void listSetsRowsStorageAndStatuses();
+    void listFailuresKeepState_data();
+    void listFailuresKeepState();
+    void overlappingRefreshesAreAllHandled();
+    void downloadSucceeds();
+    void downloadOfUnlistedNameStillWritesTheFile();
+    void httpErrorKeepsEarlierCopy();
+    void cancelKeepsEarlierCopy();
+    void slowSendReportsProgress();
+    void refreshDuringDownload();
+    void refusedNames_data();
+    void refusedNames();
+    void startFailures();
+    void writeFailureAbortsAndKeepsEarlierCopy();
+    void commandsRefreshOnSuccess();
+    void failedFinishCommandIsLogged();
+    void presenterEndDiscardsRunningDownloads();
+
+private:
+    void makePresenter(const QString &basePathAndQuery = {});
+    void refresh();
+    QString folderPath(const QString &name = {}) const;
+    QStringList folderEntries() const;
+    QString statusOf(const QString &name) const;
+    QString rowIdOf(const QString &name) const;
+    void throttle() { m_stub->setThrottle(100, 20); }
+
+    std::optional<QTemporaryDir> m_dir;
+    std::optional<LogHttpStub> m_stub;
+    std::optional<LogDownloadPresenter> m_presenter;
+};
+
+void LogDownloadPresenterTest::init()
+{
+    m_dir.emplace();
+    QVERIFY(m_dir->isValid());
+    m_stub.emplace();
+    QVERIFY(m_stub->listen());
+    makePresenter();
+}
+
+void LogDownloadPresenterTest::cleanup()
+{
+    m_presenter.reset();
+    m_stub.reset();
+    m_dir.reset();
+}
+
+void LogDownloadPresenterTest::makePresenter(const QString &basePathAndQuery)
+{
+    m_presenter.reset();
+    m_presenter.emplace(QUrl(m_stub->baseUrl().toString() + basePathAndQuery));
+    m_presenter->set_localDownloadPath(QUrl::fromLocalFile(folderPath()));
+}
+
+void LogDownloadPresenterTest::refresh()
+{
+    const qsizetype before = m_stub->requests().size();
+    m_presenter->refreshAvailableLogs();
+    QVERIFY(m_presenter->refreshing());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_presenter->refreshing(), WaitMs);
+    QCOMPARE(m_stub->requests().size(), before + 1);
+}
+
+QString LogDownloadPresenterTest::folderPath(const QString &name) const
+{
+    const QString folder = m_dir->filePath(QStringLiteral("downloads"));
+    return name.isEmpty() ? folder : folder + u'/' + name;
+}
+
+QStringList LogDownloadPresenterTest::folderEntries() const
+{
+    return QDir(folderPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+QString LogDownloadPresenterTest::statusOf(const QString &name) const
+{
+    for (const LogFileEntry &row : m_presenter->availableLogsModel()->logEntries()) {
+        if (row.name == name)
+            return row.syncStatus;
+    }
+    return QStringLiteral("<no row>");
+}
+
+QString LogDownloadPresenterTest::rowIdOf(const QString &name) const
+{
+    for (const LogFileEntry &row : m_presenter->availableLogsModel()->logEntries()) {
+        if (row.name == name)
+            return row.downloadId;
+    }
+    return QStringLiteral("<no row>");
+}
+
+void LogDownloadPresenterTest::requestTargets_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QByteArray>("target");
+
+    QTest::newRow("list, no base path") << "" << Operation::List << "" << QByteArray("/logs.json");
+    QTest::newRow("list, base path") << "/dev" << Operation::List << "" << QByteArray("/dev/logs.json");
+    // The presenter asks for "//logs.json"; Qt's HTTP layer merges the slashes on the wire.
+    QTest::newRow("list, base path /") << "/" << Operation::List << "" << QByteArray("/logs.json");
+    QTest::newRow("list keeps base query") << "/dev?k=v" << Operation::List << "" << QByteArray("/dev/logs.json?k=v");
+    QTest::newRow("download with space") << "" << Operation::Download << "a b.zrl" << QByteArray("/logs/a%20b.zrl");
+    QTest::newRow("download plain") << "/dev" << Operation::Download << "x-1s-20240102-030405.zrl"
+                                    << QByteArray("/dev/logs/x-1s-20240102-030405.zrl");
+    QTest::newRow("download reserved characters") << "" << Operation::Download << "a+b!~_.zrl"
+                                                   << QByteArray("/logs/a%2Bb%21~_.zrl");
+    QTest::newRow("delete one") << "" << Operation::DeleteOne << "x-10s-20240102-030405.zrl"
+                                << QByteArray("/logs-clear?file=x-10s-20240102-030405.zrl");
+    QTest::newRow("delete one replaces base query") << "/dev?k=v" << Operation::DeleteOne << "a"
+                                                    << QByteArray("/dev/logs-clear?file=a");
+    QTest::newRow("delete all") << "/dev" << Operation::DeleteAll << "" << QByteArray("/dev/logs-clear");
+    QTest::newRow("finish") << "" << Operation::Finish << "" << QByteArray("/log-control?action=finish");
+}
+
+void LogDownloadPresenterTest::requestTargets()
+{
+    QFETCH(QString, base);
+    QFETCH(Operation, operation);
+    QFETCH(QString, argument);
+    makePresenter(base);
+    m_stub->setCommandStatus(500); // no refresh follows
+    QSignalSpy requests(&*m_stub, &LogHttpStub::requestReceived);
+    switch (operation) {
+    case Operation::List:
+        m_presenter->refreshAvailableLogs();
+        break;
+    case Operation::Download:
+        QVERIFY(!m_presenter->startDownload(argument).isEmpty());
+        break;
+    case Operation::DeleteOne:
+        m_presenter->deleteLog(argument);
+        break;
+    case Operation::DeleteAll:
+        m_presenter->deleteAllLogs();
+        break;
+    case Operation::Finish:
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^logdownload: network error sending start command"));
+        m_presenter->finishCurrentLog();
+        break;
+    }
+    QVERIFY(requests.wait(WaitMs));
+    QCOMPARE(m_stub->requests().first().method, QByteArray("GET"));
+    QTEST(m_stub->requests().first().target, "target");
+    if (operation == Operation::Finish)
+        QTest::qWait(100); // the warning follows the answer
+}
+
+void LogDownloadPresenterTest::webInterfaceLinkIsTheHost()
+{
+    const LogDownloadPresenter presenter(QUrl(QStringLiteral("http://device.local:8080/dev?q=1#top")));
+    QCOMPARE(presenter.webInterfaceLink(), QStringLiteral("http://device.local:8080/"));
+    QVERIFY(presenter.availableLogsModel());
+    QCOMPARE(presenter.availableLogsModel()->parent(), &presenter);
+}
+
+void LogDownloadPresenterTest::listSetsRowsStorageAndStatuses()
+{
+    QVERIFY(QDir().mkpath(folderPath(QStringLiteral("dir.zrl"))));
+    QVERIFY(writeRaw(folderPath(QStringLiteral("same.zrl")), "same"));
+    QVERIFY(writeRaw(folderPath(QStringLiteral("other.zrl")), "local"));
+    QVERIFY(writeRaw(folderPath(QStringLiteral("upper.zrl")), "upper"));
+    QVERIFY(writeRaw(folderPath(QStringLiteral("empty.zrl")), ""));
+    QVERIFY(writeRaw(folderPath(QStringLiteral("unlisted.zrl")), "x"));
+    LogHttpStub::ListedLog upper = listed(QStringLiteral("upper.zrl"), "upper");
+    upper.xxhash = upper.xxhash.toUpper();
+    m_stub->setLogList(100, 1000,
+                       {listed(QStringLiteral("same.zrl"), "same"), listed(QStringLiteral("other.zrl"), "device"),
+                        listed(QStringLiteral("missing.zrl"), "m"), listed(QStringLiteral("dir.zrl"), "d"), upper,
+                        listed(QStringLiteral("empty.zrl"), "")});
+    QSignalSpy used(&*m_presenter, &LogDownloadPresenter::bytesUsedChanged);
+    QSignalSpy refreshing(&*m_presenter, &LogDownloadPresenter::refreshingChanged);
+    refresh();
+
+    QCOMPARE(m_presenter->bytesUsed(), 100);
+    QCOMPARE(m_presenter->bytesTotal(), 1000);
+    QCOMPARE(used.size(), 1);
+    QCOMPARE(refreshing.size(), 2);
+    QCOMPARE(m_presenter->availableLogsModel()->rowCount(), 6);
+    QCOMPARE(statusOf(QStringLiteral("same.zrl")), QStringLiteral("Synced"));
+    QCOMPARE(statusOf(QStringLiteral("other.zrl")), QStringLiteral("NotSynced"));
+    QCOMPARE(statusOf(QStringLiteral("missing.zrl")), QStringLiteral("NotDownloaded"));
+    QCOMPARE(statusOf(QStringLiteral("dir.zrl")), QStringLiteral("NotDownloaded"));
+    QCOMPARE(statusOf(QStringLiteral("upper.zrl")), QStringLiteral("NotSynced"));
+    QCOMPARE(statusOf(QStringLiteral("empty.zrl")), QStringLiteral("Synced"));
+
+    // A change of folder checks again at once.
+    m_presenter->set_localDownloadPath(QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("elsewhere"))));
+    QCOMPARE(statusOf(QStringLiteral("same.zrl")), QStringLiteral("Synced")); // folder missing: unchanged
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("other"))));
+    m_presenter->set_localDownloadPath(QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("other"))));
+    QCOMPARE(statusOf(QStringLiteral("same.zrl")), QStringLiteral("NotDownloaded"));
+}
+
+void LogDownloadPresenterTest::listFailuresKeepState_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("warning");
+    QTest::addColumn<int>("rowsAfter");
+
+    QTest::newRow("not JSON") << QByteArray("<html>oops</html>") << 200 << true << 1;
+    QTest::newRow("cut short") << QByteArray("{\"fileInfo\": [") << 200 << true << 1;
+    QTest::newRow("HTTP error") << QByteArray("{}") << 500 << false << 1;
+    QTest::newRow("not an object") << QByteArray("[{\"name\": \"a\"}]") << 200 << false << 0;
+}
+
+void LogDownloadPresenterTest::listFailuresKeepState()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(bool, warning);
+    QFETCH(int, rowsAfter);
+    m_stub->setLogList(7, 9, {listed(QStringLiteral("a.zrl"), "a")});
+    refresh();
+
+    m_stub->setLogListBody(body, status);
+    if (warning)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^logdownload: failed to parse logs.json .+"));
+    refresh();
+    QCOMPARE(m_presenter->availableLogsModel()->rowCount(), rowsAfter);
+    QCOMPARE(m_presenter->bytesUsed(), 7);
+    QCOMPARE(m_presenter->bytesTotal(), 9);
+}
+
+void LogDownloadPresenterTest::overlappingRefreshesAreAllHandled()
+{
+    m_stub->setLogList(1, 2, {listed(QStringLiteral("a.zrl"), "a")});
+    m_presenter->refreshAvailableLogs();
+    m_presenter->refreshAvailableLogs();
+    QTRY_COMPARE_WITH_TIMEOUT(m_stub->requests().size(), 2, WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_presenter->refreshing(), WaitMs);
+    QCOMPARE(m_presenter->availableLogsModel()->rowCount(), 1);
+}
+
+void LogDownloadPresenterTest::downloadSucceeds()
+{
+    const QString name = QStringLiteral("run-5s-20240102-030405.zrl");
+    const QByteArray contents(300 * 1024, 'z');
+    m_stub->setLogList(1, 2, {listed(name, contents)});
+    m_stub->setLogFile(name, contents);
+    refresh();
+    QVERIFY(!QDir(folderPath()).exists());
+
+    QSignalSpy progress(&*m_presenter, &LogDownloadPresenter::downloadProgress);
+    QSignalSpy finished(&*m_presenter, &LogDownloadPresenter::downloadFinished);
+    const QString id = m_presenter->startDownload(name);
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{1,8}-[0-9]+$")).match(id).hasMatch());
+    QCOMPARE(rowIdOf(name), id);
+    QVERIFY(finished.wait(WaitMs));
+
+    const QList<QVariant> result = finished.first();
+    QCOMPARE(result.at(0).toString(), id);
+    QCOMPARE(result.at(1).toUrl(), QUrl::fromLocalFile(folderPath(name)));
+    QCOMPARE(result.at(2).toBool(), true);
+    QCOMPARE(result.at(3).toString(), QString());
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.last().at(1).toLongLong(), contents.size());
+    QCOMPARE(progress.last().at(2).toLongLong(), contents.size());
+    QCOMPARE(readRaw(folderPath(name)), contents);
+    QCOMPARE(folderEntries(), QStringList{name});
+    QCOMPARE(statusOf(name), QStringLiteral("Synced"));
+
+    // The finished row shows its id for a while, then none, keeping its counters.
+    QCOMPARE(rowIdOf(name), id);
+    QTRY_COMPARE_WITH_TIMEOUT(rowIdOf(name), QString(), WaitMs);
+    QCOMPARE(m_presenter->availableLogsModel()->logEntries().first().progress, 1.0);
+}
+
+void LogDownloadPresenterTest::downloadOfUnlistedNameStillWritesTheFile()
+{
+    m_stub->setLogFile(QStringLiteral("new.zrl"), "new");
+    QSignalSpy finished(&*m_presenter, &LogDownloadPresenter::downloadFinished);
+    QVERIFY(!m_presenter->startDownload(QStringLiteral("new.zrl")).isEmpty());
+    QVERIFY(finished.wait(WaitMs));
+    QCOMPARE(finished.first().at(2).toBool(), true);
+    QCOMPARE(readRaw(folderPath(QStringLiteral("new.zrl"))), QByteArray("new"));
+}
+
+void LogDownloadPresenterTest::httpErrorKeepsEarlierCopy()
+{
+    const QString name = QStringLiteral("a.zrl");
+    QVERIFY(QDir().mkpath(folderPath()));
+    QVERIFY(writeRaw(folderPath(name), "good"));
+    m_stub->setLogList(1, 2, {listed(name, "good")});
+    m_stub->setLogFile(name, "<html>not found</html>", 404);
+    refresh();
+
+    QSignalSpy finished(&*m_presenter, &LogDownloadPresenter::downloadFinished);
+    const QString id = m_presenter->startDownload(name);
+    QVERIFY(finished.wait(WaitMs));
+    QCOMPARE(finished.first().at(0).toString(), id);
+    QCOMPARE(finished.first().at(2).toBool(), false);
+    QVERIFY(!finished.first().at(3).toString().isEmpty());
+    QCOMPARE(readRaw(folderPath(name)), QByteArray("good"));
+    QCOMPARE(folderEntries(), QStringList{name});
+    QCOMPARE(statusOf(name), QStringLiteral("Synced"));
+}
+
+void LogDownloadPresenterTest::cancelKeepsEarlierCopy()
+{
+    const QString name = QStringLiteral("a.zrl");
+    QVERIFY(QDir().mkpath(folderPath()));
+    QVERIFY(writeRaw(folderPath(name), "good"));
+    m_stub->setLogList(1, 2, {listed(name, "good")});
+    m_stub->setLogFile(name, QByteArray(20000, 'n'));
+    throttle();
+    refresh();
+
+    QSignalSpy progress(&*m_presenter, &LogDownloadPresenter::downloadProgress);
+    QSignalSpy finished(&*m_presenter, &LogDownloadPresenter::downloadFinished);
+    const QString id = m_presenter->startDownload(name);
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(1).toLongLong() > 0, WaitMs);
+    m_presenter->cancelDownload(id);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first(), (QList<QVariant>{id, QUrl::fromLocalFile(folderPath(name)), false, "Cancelled"}));
+    QCOMPARE(rowIdOf(name), QString());
+
+    m_presenter->cancelDownload(id); // no longer running: nothing
+    m_presenter->cancelDownload(QStringLiteral("unknown"));
+    QTest::qWait(100);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(readRaw(folderPath(name)), QByteArray("good"));
+    QCOMPARE(folderEntries(), QStringList{name});
+}
+
+void LogDownloadPresenterTest::slowSendReportsProgress()
+{
+    const QByteArray contents(2000, 's');
+    m_stub->setLogFile(QStringLiteral("slow.zrl"), contents);
+    throttle();
+    QSignalSpy progress(&*m_presenter, &LogDownloadPresenter::downloadProgress);
+    QSignalSpy finished(&*m_presenter, &LogDownloadPresenter::downloadFinished);
+    m_presenter->startDownload(QStringLiteral("slow.zrl"));
+    QVERIFY(finished.wait(WaitMs));
+    QCOMPARE(finished.first().at(2).toBool(), true);
+    // Qt reports progress at most every few tens of milliseconds.
+    QVERIFY2(progress.size() >= 3, qPrintable(QString::number(progress.size())));
+    qint64 previous = -1;
+    for (const auto &step : progress) {
+        QVERIFY(step.at(1).toLongLong() >= previous);
+        previous = step.at(1).toLongLong();
+    }
+    QCOMPARE(readRaw(folderPath(QStringLiteral("slow.zrl"))), contents);
+}
+
+void LogDownloadPresenterTest::refreshDuringDownload()
+{
+    const QString name = QStringLiteral("a.zrl");
+    const QByteArray contents(3000, 'r');
+    m_stub->setLogList(1, 2, {listed(name, contents)});
+    m_stub->setLogFile(name, contents);
+    refresh();
+    throttle();
+
+    QSignalSpy progress(&*m_presenter, &LogDownloadPresenter::downloadProgress);
+    QSignalSpy finished(&*m_presenter, &LogDownloadPresenter::downloadFinished);
+    const QString id = m_presenter->startDownload(name);
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), WaitMs);
+    refresh();
+    QCOMPARE(rowIdOf(name), QString());
+    QCOMPARE(statusOf(name), QStringLiteral("NotDownloaded"));
+    const qsizetype progressBefore = progress.size();
+
+    QVERIFY(finished.wait(WaitMs));
+    QCOMPARE(finished.first().at(2).toBool(), true);
+    QVERIFY(progress.size() > progressBefore);
+    QCOMPARE(statusOf(name), QStringLiteral("Synced"));
+    QTest::qWait(2200); // the id's clearing finds no row with it
+    QCOMPARE(rowIdOf(name), QString());
+}
+
+void LogDownloadPresenterTest::refusedNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << "";
+    QTest::newRow("dot") << ".";
+    QTest::newRow("dot dot") << "..";
+    QTest::newRow("parent path") << "../escape.zrl";
+    QTest::newRow("absolute") << "/tmp/escape.zrl";
+    QTest::newRow("backslash") << "..\\escape.zrl";
+    QTest::newRow("NUL") << QString::fromUtf8("a\0.zrl", 6);
+}
+
+void LogDownloadPresenterTest::refusedNames()
+{
+    QFETCH(QString, name);
+    QSignalSpy finished(&*m_presenter, &LogDownloadPresenter::downloadFinished);
+    QCOMPARE(m_presenter->startDownload(name), QString());
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!finished.first().at(0).toString().isEmpty());
+    QCOMPARE(finished.first().at(1).toUrl(), QUrl());
+    QCOMPARE(finished.first().at(2).toBool(), false);
+    QCOMPARE(finished.first().at(3).toString(), QStringLiteral("Invalid log name"));
+    QTest::qWait(50);
+    QVERIFY(m_stub->requests().isEmpty());
+    QVERIFY(!QDir(folderPath()).exists());
+}
+
+void LogDownloadPresenterTest::startFailures()
+{
+    QSignalSpy finished(&*m_presenter, &LogDownloadPresenter::downloadFinished);
+
+    m_presenter->set_localDownloadPath(QUrl());
+    QCOMPARE(m_presenter->startDownload(QStringLiteral("a.zrl")), QString());
+    QCOMPARE(finished.takeFirst(), (QList<QVariant>{QString(), QUrl(), false, "Local download path not set"}));
+
+    QVERIFY(writeRaw(m_dir->filePath(QStringLiteral("file")), "x"));
+    m_presenter->set_localDownloadPath(QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("file/sub"))));
+    QCOMPARE(m_presenter->startDownload(QStringLiteral("a.zrl")), QString());
+    QVERIFY(!finished.first().at(0).toString().isEmpty());
+    QCOMPARE(finished.first().at(1).toUrl(), QUrl());
+    QCOMPARE(finished.takeFirst().at(3).toString(), QStringLiteral("Cannot create destination directory"));
+
+    m_presenter->set_localDownloadPath(QUrl::fromLocalFile(folderPath()));
+    QVERIFY(QDir().mkpath(folderPath(QStringLiteral("a.zrl"))));
+    QCOMPARE(m_presenter->startDownload(QStringLiteral("a.zrl")), QString());
+    QCOMPARE(finished.first().at(1).toUrl(), QUrl::fromLocalFile(folderPath(QStringLiteral("a.zrl"))));
+    QCOMPARE(finished.takeFirst().at(3).toString(), QStringLiteral("Unable to open destination file"));
+    QTest::qWait(50);
+    QVERIFY(m_stub->requests().isEmpty());
+}
+
+void LogDownloadPresenterTest::writeFailureAbortsAndKeepsEarlierCopy()
+{
+    const QString name = QStringLiteral("big.zrl");
+    QVERIFY(QDir().mkpath(folderPath()));
+    QVERIFY(writeRaw(folderPath(name), "good"));
+    m_stub->setSyntheticLogFile(name, 4 * 1024 * 1024);
+    QSignalSpy finished(&*m_presenter, &LogDownloadPresenter::downloadFinished);
+    {
+        const FileSizeLimit limit(256 * 1024);
+        if (!limit.isActive())
+            QSKIP("the file size limit cannot be set here");
+        QVERIFY(!m_presenter->startDownload(name).isEmpty());
+        QVERIFY(finished.wait(WaitMs));
+    }
+    QCOMPARE(finished.first().at(2).toBool(), false);
+    QCOMPARE(finished.first().at(3).toString(), QStringLiteral("Unable to write destination file"));
+    QCOMPARE(readRaw(folderPath(name)), QByteArray("good"));
+    QCOMPARE(folderEntries(), QStringList{name});
+}
+
+void LogDownloadPresenterTest::commandsRefreshOnSuccess()
+{
+    m_stub->setLogList(1, 2, {});
+    QSignalSpy requests(&*m_stub, &LogHttpStub::requestReceived);
+    m_presenter->deleteLog(QStringLiteral("a.zrl"));
+    m_presenter->deleteAllLogs();
+    m_presenter->finishCurrentLog();
+    QTRY_COMPARE_WITH_TIMEOUT(requests.size(), 6, WaitMs);
+    QStringList targets;
+    for (const auto &request : requests)
+        targets.append(QString::fromLatin1(request.first().toByteArray()));
+    QCOMPARE(targets.mid(3), (QStringList(3, QStringLiteral("/logs.json"))));
+}
+
+void LogDownloadPresenterTest::failedFinishCommandIsLogged()
+{
+    m_stub->setCommandStatus(500);
+    QSignalSpy requests(&*m_stub, &LogHttpStub::requestReceived);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^logdownload: network error sending start command .+"));
+    m_presenter->finishCurrentLog();
+    m_presenter->deleteLog(QStringLiteral("a.zrl"));
+    QTRY_COMPARE_WITH_TIMEOUT(requests.size(), 2, WaitMs);
+    QTest::qWait(800);
+    QCOMPARE(requests.size(), 2);
+}
+
+void LogDownloadPresenterTest::presenterEndDiscardsRunningDownloads()
+{
+    const QString name = QStringLiteral("a.zrl");
+    QVERIFY(QDir().mkpath(folderPath()));
+    QVERIFY(writeRaw(folderPath(name), "good"));
+    m_stub->setLogFile(name, QByteArray(20000, 'n'));
+    throttle();
+    QSignalSpy progress(&*m_presenter, &LogDownloadPresenter::downloadProgress);
+    QSignalSpy finished(&*m_presenter, &LogDownloadPresenter::downloadFinished);
+    m_presenter->startDownload(name);
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(1).toLongLong() > 0, WaitMs);
+    m_presenter.reset();
+    QTest::qWait(100);
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(readRaw(folderPath(name)), QByteArray("good"));
+    QCOMPARE(folderEntries(), QStringList{name});
+}
+
+QTEST_GUILESS_MAIN(LogDownloadPresenterTest)
+#include "tst_logdownloadpresenter.moc"

@@ -1,0 +1,130 @@
+// The device's list of logs as it arrives, foreign and damaged bodies included, and the
+// names that may become local file names.
+
+#include "service/devicelogs/loglist.h"
+
+#include <QtTest/QTest>
+
+using vardix::devicelogs::LogList;
+
+class LogListTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsRowsAndStorage();
+    void fieldsOfOtherTypes_data();
+    void fieldsOfOtherTypes();
+    void documentThatIsNoObjectListsNothing_data();
+    void documentThatIsNoObjectListsNothing();
+    void damagedBodyIsAnError();
+    void safeNames_data();
+    void safeNames();
+};
+
+void LogListTest::readsRowsAndStorage()
+{
+    QString error;
+    const auto list = vardix::devicelogs::parseLogList(
+        R"({"bytesUsed": 2048, "bytesTotal": 1099511627776, "other": 1,
+            "fileInfo": [{"name": "a-1s-20240102-030405.zrl", "size": 10, "xxhash": "ef46db3751d8e999", "x": 0},
+                         7, "text", null,
+                         {"name": "b.zrl"}]})",
+        error);
+    QVERIFY(list);
+    QVERIFY(list->isObject);
+    QCOMPARE(list->bytesUsed, 2048);
+    QCOMPARE(list->bytesTotal, 1099511627776);
+    QCOMPARE(list->rows.size(), 2);
+    QCOMPARE(list->rows.at(0).name, QStringLiteral("a-1s-20240102-030405.zrl"));
+    QCOMPARE(list->rows.at(0).size, 10);
+    QCOMPARE(list->rows.at(0).xxhash, QStringLiteral("ef46db3751d8e999"));
+    QCOMPARE(list->rows.at(1).size, 0);
+    for (const LogFileEntry &row : list->rows) {
+        QCOMPARE(row.syncStatus, QStringLiteral("NotDownloaded"));
+        QVERIFY(row.downloadId.isEmpty());
+        QCOMPARE(row.progress, 0.0);
+    }
+}
+
+void LogListTest::fieldsOfOtherTypes_data()
+{
+    QTest::addColumn<QByteArray>("size"); // JSON text of "size" and "bytesUsed"
+    QTest::addColumn<qint64>("expected");
+    QTest::newRow("integer") << QByteArray("42") << qint64(42);
+    QTest::newRow("fraction") << QByteArray("41.6") << qint64(42);
+    QTest::newRow("numeric text") << QByteArray("\"17\"") << qint64(17);
+    QTest::newRow("other text") << QByteArray("\"big\"") << qint64(0);
+    QTest::newRow("true") << QByteArray("true") << qint64(1);
+    QTest::newRow("null") << QByteArray("null") << qint64(0);
+    QTest::newRow("object") << QByteArray("{}") << qint64(0);
+    QTest::newRow("beyond 64 bits") << QByteArray("1e300") << qint64(0);
+    QTest::newRow("far below") << QByteArray("-1e300") << qint64(0);
+    QTest::newRow("largest integer") << QByteArray("9223372036854775807") << std::numeric_limits<qint64>::max();
+}
+
+void LogListTest::fieldsOfOtherTypes()
+{
+    QFETCH(QByteArray, size);
+    QFETCH(qint64, expected);
+    QString error;
+    const auto list = vardix::devicelogs::parseLogList(
+        "{\"bytesUsed\": " + size + ", \"fileInfo\": [{\"name\": 5, \"size\": " + size + ", \"xxhash\": 1}]}", error);
+    QVERIFY(list);
+    QCOMPARE(list->bytesUsed, expected);
+    QCOMPARE(list->rows.size(), 1);
+    QCOMPARE(list->rows.first().size, expected);
+    QCOMPARE(list->rows.first().name, QString());
+    QCOMPARE(list->rows.first().xxhash, QString());
+}
+
+void LogListTest::documentThatIsNoObjectListsNothing_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("array") << QByteArray(R"([{"name": "a"}])");
+    QTest::newRow("fileInfo not an array") << QByteArray(R"({"fileInfo": {"name": "a"}})");
+}
+
+void LogListTest::documentThatIsNoObjectListsNothing()
+{
+    QFETCH(QByteArray, body);
+    QString error;
+    const auto list = vardix::devicelogs::parseLogList(body, error);
+    QVERIFY(list);
+    QVERIFY(list->rows.isEmpty());
+    QCOMPARE(list->isObject, body.startsWith('{'));
+}
+
+void LogListTest::damagedBodyIsAnError()
+{
+    for (const QByteArray &body : {QByteArray("{\"fileInfo\": ["), QByteArray(), QByteArray("<html>404</html>")}) {
+        QString error;
+        QVERIFY(!vardix::devicelogs::parseLogList(body, error));
+        QVERIFY(!error.isEmpty());
+    }
+}
+
+void LogListTest::safeNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("log") << "run-125s-20240102-030405.zrl" << true;
+    QTest::newRow("spaces and dots") << "a b..zrl" << true;
+    QTest::newRow("dots inside") << "..a" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("slash") << "logs/a.zrl" << false;
+    QTest::newRow("leading slash") << "/etc/passwd" << false;
+    QTest::newRow("backslash") << "..\\a.zrl" << false;
+    QTest::newRow("NUL") << QString::fromUtf8("a\0b", 3) << false;
+}
+
+void LogListTest::safeNames()
+{
+    QFETCH(QString, name);
+    QTEST(vardix::devicelogs::isSafeLogName(name), "safe");
+}
+
+QTEST_GUILESS_MAIN(LogListTest)
+#include "tst_loglist.moc"
