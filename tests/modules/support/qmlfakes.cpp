@@ -1,0 +1,93 @@
+#include "qmlfakes.h"
+
+#include "presenter/channels/bossmodelfilter.h"
+
+#include <QtQml/QQmlEngine>
+#include <QtQml/qqml.h>
+
+// Q_INIT_RESOURCE declares its function in the enclosing namespace, so this stays outside any.
+static void registerResourceBundles()
+{
+    Q_INIT_RESOURCE(quillarc_assets);
+    Q_INIT_RESOURCE(quillarc_fonts);
+}
+
+void FakeConfigPresenter::reset()
+{
+    m_undoCount = m_redoCount = 0;
+    m_lastContext = nullptr;
+    emit callsChanged();
+}
+
+void FakeConfigPresenter::record(int &count, QQuickItem *context)
+{
+    ++count;
+    m_lastContext = context;
+    emit callsChanged();
+}
+
+void FakeReleaseNotesPresenter::refresh()
+{
+    ++m_refreshCount;
+    emit callsChanged();
+}
+
+void FakeReleaseNotesPresenter::dismissNewNotes()
+{
+    ++m_dismissCount;
+    emit callsChanged();
+    if (m_hasNewNotes) {
+        m_hasNewNotes = false;
+        emit hasNewNotesChanged(false);
+    }
+}
+
+void FakeReleaseNotesPresenter::setNotes(const QVariantList &notes)
+{
+    QList<ReleaseNote> rows;
+    for (const QVariant &note : notes) {
+        const QVariantMap fields = note.toMap();
+        rows.append({fields.value("version").toString(), fields.value("channel").toString(),
+                     fields.value("publishedAt").toString(), fields.value("releaseNotes").toString(),
+                     fields.value("knownIssues").toString()});
+    }
+    m_model.setNotes(std::move(rows));
+}
+
+void FakeReleaseNotesPresenter::reset()
+{
+    m_refreshCount = m_dismissCount = 0;
+    emit callsChanged();
+}
+
+namespace vardix::qmltest {
+
+FakeToastManager *registerTypes()
+{
+    static FakeToastManager toastManager;
+    static const bool registered = [] {
+        qmlRegisterSingletonType<FakeToastManager>("Vardix", 1, 0, "ToastManager",
+                                                   [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                       QQmlEngine::setObjectOwnership(&toastManager,
+                                                                                      QQmlEngine::CppOwnership);
+                                                       return &toastManager;
+                                                   });
+        qmlRegisterType<BossModelFilter>("Vardix", 1, 0, "BossModelFilter");
+        return true;
+    }();
+    Q_UNUSED(registered);
+    return &toastManager;
+}
+
+void prepareEngine(QQmlEngine *engine)
+{
+    static const bool registered = [] {
+        registerResourceBundles();
+        return true;
+    }();
+    Q_UNUSED(registered);
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine->addImportPath(QStringLiteral("qrc:/modules"));
+}
+
+} // namespace vardix::qmltest
