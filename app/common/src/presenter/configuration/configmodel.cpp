@@ -1,0 +1,199 @@
+#include "presenter/configuration/configmodel.h"
+
+#include "presenter/configuration/configroot.h"
+#include "presenter/configuration/rootnotifications.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+namespace {
+
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+using namespace vardix::reflection;
+using vardix::configuration::isAncestor;
+using vardix::configuration::namesTheList;
+
+// The keys of a message: its non-message fields, and one level into each singular
+// sub-message (created when absent) for the sub-message's non-repeated fields.
+QVariantHash mapEntries(Message &message)
+{
+    QVariantHash entries;
+    const google::protobuf::Descriptor *type = message.GetDescriptor();
+    for (int i = 0; i < type->field_count(); ++i) {
+        const FieldDescriptor *field = type->field(i);
+        const QString name = QString::fromStdString(field->name());
+        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
+            entries.insert(name, getFieldValue(message, field));
+            continue;
+        }
+        if (field->is_repeated())
+            continue;
+        const Message &sub = *subMessage(message, name).message;
+        const google::protobuf::Descriptor *subType = sub.GetDescriptor();
+        for (int k = 0; k < subType->field_count(); ++k) {
+            const FieldDescriptor *subField = subType->field(k);
+            if (!subField->is_repeated())
+                entries.insert(name + u'_' + QString::fromStdString(subField->name()), getFieldValue(sub, subField));
+        }
+    }
+    return entries;
+}
+
+} // namespace
+
+ConfigModel::ConfigModel(QObject *parent) : QObject(parent)
+{
+    connect(this, &ConfigModel::pathChanged, this, &ConfigModel::refresh);
+}
+
+ConfigRoot *ConfigModel::root() const
+{
+    return m_root;
+}
+
+void ConfigModel::setRoot(ConfigRoot *root)
+{
+    if (root == m_root)
+        return;
+    if (m_root)
+        disconnect(m_root, nullptr, this, nullptr);
+    m_root = root;
+    if (root) {
+        connect(root, &ConfigRoot::messageChanged, this, &ConfigModel::refresh);
+        connect(root, &ConfigRoot::dataChanged, this, &ConfigModel::rootDataChanged);
+        connect(root, &ConfigRoot::endInsertRows, this, &ConfigModel::rootEndInsertRows);
+        connect(root, &ConfigRoot::endRemoveRows, this, &ConfigModel::rootEndRemoveRows);
+    }
+    emit rootChanged(root);
+    refresh();
+}
+
+QString ConfigModel::path() const
+{
+    return m_path;
+}
+
+bool ConfigModel::set_path(const QString &path)
+{
+    if (m_path == path)
+        return false;
+    m_path = path;
+    emit pathChanged(m_path);
+    return true;
+}
+
+QQmlPropertyMap *ConfigModel::data() const
+{
+    return m_data;
+}
+
+bool ConfigModel::set_data(QQmlPropertyMap *data)
+{
+    if (m_data == data)
+        return false;
+    m_data = data;
+    emit dataChanged(data);
+    return true;
+}
+
+bool ConfigModel::valid() const
+{
+    return m_valid;
+}
+
+bool ConfigModel::isRootPath() const
+{
+    return m_path.isEmpty() || m_path == u"/";
+}
+
+void ConfigModel::refresh()
+{
+    resolveMessage();
+    rebuildData();
+}
+
+void ConfigModel::resolveMessage()
+{
+    if (!m_root || !m_root->isValid()) {
+        clearResolution();
+        return;
+    }
+    m_message = isRootPath() ? m_root->mutableMessage() : messageAtPath(*m_root->mutableMessage(), m_path);
+    if (!m_message) {
+        clearResolution();
+        return;
+    }
+    m_descriptor = m_message->GetDescriptor();
+}
+
+void ConfigModel::rebuildData()
+{
+    if (!m_message || !m_descriptor) {
+        clearResolution();
+        return;
+    }
+    auto *map = new QQmlPropertyMap(this);
+    map->insert(mapEntries(*m_message));
+    if (m_data)
+        m_data->deleteLater();
+    m_data = map;
+    emit dataChanged(map);
+    if (!m_valid) {
+        m_valid = true;
+        emit validChanged(true);
+    }
+}
+
+void ConfigModel::clearResolution()
+{
+    m_message = nullptr;
+    m_descriptor = nullptr;
+    if (m_valid) {
+        m_valid = false;
+        emit validChanged(false);
+    }
+}
+
+// Negative indexes are resolved in both paths. Every path lies below the root message,
+// at the depth of its component count.
+PathRelation ConfigModel::relationTo(const QString &notifiedPath) const
+{
+    Message &rootMessage = *m_root->mutableMessage();
+    const QString path = resolveNegativeIndices(rootMessage, notifiedPath);
+    if (isRootPath()) {
+        if (path.isEmpty())
+            return PathRelation::Same;
+        const qsizetype depth = path.count(u'.') + 1;
+        return depth == 1 ? PathRelation::ChildLevel1
+               : depth == 2 ? PathRelation::ChildLevel2
+                            : PathRelation::ChildLevel3OrMore;
+    }
+    return comparePaths(path, resolveNegativeIndices(rootMessage, m_path));
+}
+
+void ConfigModel::rootDataChanged(const QString &path)
+{
+    if (!m_valid || !m_root->isValid())
+        return;
+    const PathRelation relation = relationTo(path);
+    if (relation == PathRelation::Same || relation == PathRelation::ChildLevel1 || relation == PathRelation::ChildLevel2)
+        rebuildData();
+    else if (isAncestor(relation))
+        refresh();
+}
+
+void ConfigModel::rootEndInsertRows(const QString &path)
+{
+    Q_ASSERT(namesTheList(path));
+    if (!m_valid || !m_root->isValid())
+        return;
+    const PathRelation relation = relationTo(path);
+    if (relation == PathRelation::Same || isAncestor(relation))
+        refresh();
+}
+
+void ConfigModel::rootEndRemoveRows(const QString &path)
+{
+    rootEndInsertRows(path);
+}

@@ -1,0 +1,76 @@
+#include "presenter/configuration/configurationcommands.h"
+
+#include "presenter/configuration/commandhandlers.h"
+#include "presenter/configuration/configroot.h"
+#include "presenter/configuration/protobufreflection.h"
+
+#include <QtCore/QDebug>
+
+#include <array>
+
+namespace {
+
+using Cmd = ConfigurationCommand::Cmd;
+
+struct Entry
+{
+    Cmd cmd;
+    CommandHandler handler;
+};
+
+// Commands without an entry are no commands (yet): they change nothing.
+constexpr Entry Handlers[] = {
+    {ConfigurationCommand::Append, vardix::commands::append},
+    {ConfigurationCommand::Remove, vardix::commands::remove},
+    {ConfigurationCommand::Edit, vardix::commands::edit},
+    {ConfigurationCommand::Resize, vardix::commands::resize},
+    {ConfigurationCommand::Copy, vardix::commands::copy},
+    {ConfigurationCommand::Paste, vardix::commands::paste},
+    {ConfigurationCommand::Duplicate, vardix::commands::duplicate},
+    {ConfigurationCommand::Move, vardix::commands::move},
+    {ConfigurationCommand::FileLoad, vardix::commands::fileLoad},
+    {ConfigurationCommand::FileSave, vardix::commands::fileSave},
+};
+
+constexpr int CommandCount = ConfigurationCommand::DBCImport + 1;
+
+constexpr std::array<CommandHandler, CommandCount> HandlerTable = [] {
+    std::array<CommandHandler, CommandCount> table{};
+    for (const Entry &entry : Handlers)
+        table[entry.cmd] = entry.handler;
+    return table;
+}();
+
+} // namespace
+
+namespace vardix::configuration {
+
+CommandHandler commandHandler(int cmd)
+{
+    return cmd >= 0 && cmd < CommandCount ? HandlerTable[std::size_t(cmd)] : nullptr;
+}
+
+} // namespace vardix::configuration
+
+namespace vardix::commands {
+
+Target resolveTarget(ConfigRoot &root, const QString &path)
+{
+    const auto [parent, last] = reflection::splitLastComponent(path);
+    google::protobuf::Message *message = reflection::messageAtPath(*root.mutableMessage(), parent);
+    if (!message)
+        qInfo() << "Invalid path" << path;
+    return {message, parent, last};
+}
+
+QString listPath(QStringView parent, QStringView name)
+{
+    if (parent.isEmpty())
+        return name.toString();
+    QString path = parent.toString();
+    path += u'.';
+    path += name;
+    return path;
+}
+
+} // namespace vardix::commands

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "presenter/configuration/configurationcommand.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+
+#include <limits>
+
+class ConfigRoot;
+
+// Elements of the list at listPath that a command moved or removed: those at indexes
+// first to last (the end of the list when last is the largest int). sizeChanged when the
+// command changed the element count, which moves every element counted from the end.
+struct ListShift
+{
+    static constexpr int ToTheEnd = std::numeric_limits<int>::max();
+
+    QString listPath;
+    int first = 0;
+    int last = ToTheEnd;
+    bool sizeChanged = true;
+};
+
+// One command on one root, as a handler sees it. Handlers work on the root's message in
+// place, report problems through the log, and list every shift of list elements they make.
+struct CommandRequest
+{
+    ConfigRoot &root;
+    const QString &path;
+    const QVariant &value;
+    QList<ListShift> &shifts;
+};
+
+// Returns false only for an Edit that changed nothing.
+using CommandHandler = bool (*)(CommandRequest &request);
+
+namespace vardix::configuration {
+
+// The handler of a command; null for values that are no command, which change nothing.
+CommandHandler commandHandler(int cmd);
+
+} // namespace vardix::configuration

@@ -1,0 +1,37 @@
+#include "presenter/configuration/configurationtypes.h"
+
+#include "presenter/configuration/configlistmodel.h"
+#include "presenter/configuration/configmodel.h"
+#include "presenter/configuration/configurationpresenter.h"
+
+#include <QtQml/QQmlEngine>
+
+namespace {
+
+constexpr const char *Module = "Vardix";
+constexpr int MajorVersion = 1;
+constexpr int MinorVersion = 0;
+
+} // namespace
+
+namespace vardix::configuration {
+
+void registerTypes()
+{
+    qRegisterMetaType<ConfigurationCommand>("ConfigurationCommand");
+    qRegisterMetaType<ConfigurationCommand::Cmd>("ConfigurationCommand::Cmd");
+    qRegisterMetaType<ConfigurationPresenter::MessagePointer>("std::shared_ptr<google::protobuf::Message>");
+    qRegisterMetaType<std::shared_ptr<api::Channels>>("std::shared_ptr<api::Channels>");
+    qRegisterMetaType<std::shared_ptr<api::UserEnums>>("std::shared_ptr<api::UserEnums>");
+    qRegisterMetaType<std::shared_ptr<api::EnumAssociations>>("std::shared_ptr<api::EnumAssociations>");
+
+    qmlRegisterUncreatableMetaObject(ConfigurationCommand::staticMetaObject, Module, MajorVersion, MinorVersion,
+                                     "ConfigurationCommand", QString());
+    qmlRegisterAnonymousType<ConfigRoot>(Module, MajorVersion);
+    qmlRegisterType<ConfigListModel>(Module, MajorVersion, MinorVersion, "ConfigListModel");
+    qmlRegisterType<ConfigModel>(Module, MajorVersion, MinorVersion, "ConfigModel");
+    qmlRegisterUncreatableType<ConfigurationPresenter>(Module, MajorVersion, MinorVersion, "ConfigurationPresenter",
+                                                       QStringLiteral("Can not create this class"));
+}
+
+} // namespace vardix::configuration

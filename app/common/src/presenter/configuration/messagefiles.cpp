@@ -1,0 +1,75 @@
+#include "presenter/configuration/messagefiles.h"
+
+#include "presenter/configuration/configurationpresenter.h"
+
+#include "messages_quillarc.pb.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+
+namespace {
+
+// A damaged file is moved aside before anything can write over it.
+void keepDamagedFile(const QString &fileName)
+{
+    const QString kept = fileName + QStringLiteral(".bad");
+    QFile::remove(kept);
+    if (QFile::rename(fileName, kept))
+        qWarning() << "Client configuration could not be read; kept as" << kept;
+    else
+        qWarning() << "Client configuration could not be read, nor kept as" << kept;
+}
+
+} // namespace
+
+namespace vardix::configuration {
+
+bool readMessageFromFile(const QString &fileName, const std::shared_ptr<google::protobuf::Message> &message)
+{
+    QFile file(fileName);
+    if (!message || !file.open(QIODevice::ReadOnly) || file.size() > MaxMessageFileSize)
+        return false;
+    const QByteArray bytes = file.read(file.size());
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    const std::unique_ptr<google::protobuf::Message> fresh(message->New());
+    if (!fresh->ParseFromArray(bytes.constData(), int(bytes.size())))
+        return false;
+    message->GetReflection()->Swap(message.get(), fresh.get());
+    return true;
+}
+
+bool writeMessageToFile(const QString &fileName, const std::shared_ptr<google::protobuf::Message> &message)
+{
+    std::string bytes;
+    if (!message || !message->SerializeToString(&bytes)) {
+        qInfo() << "Failed to serialize message for" << fileName;
+        return false;
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qInfo() << "Failed to open file for writing" << fileName;
+        return false;
+    }
+    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {
+        qInfo() << "Failed to write file" << fileName;
+        return false;
+    }
+    return true;
+}
+
+void attachClientConfiguration(ConfigurationPresenter &presenter, const QString &fileName)
+{
+    const auto config = std::make_shared<api::QuillarcClientConfig>();
+    if (QFile::exists(fileName) && !readMessageFromFile(fileName, config))
+        keepDamagedFile(fileName);
+    presenter.setBinaryClientConfiguration(config);
+    QObject::connect(&presenter, &ConfigurationPresenter::configChanged, &presenter,
+                     [fileName](const ConfigurationPresenter::MessagePointer &message) {
+                         if (dynamic_cast<const api::QuillarcClientConfig *>(message.get()))
+                             writeMessageToFile(fileName, message);
+                     });
+}
+
+} // namespace vardix::configuration

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "presenter/configuration/configroot.h"
+#include "presenter/configuration/configurationpresenter.h"
+
+#include "apischema.h"
+#include "configtest.pb.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QStringList>
+#include <QtQuick/QQuickItem>
+#include <QtTest/QTest>
+
+#include <google/protobuf/text_format.h>
+#include <google/protobuf/util/message_differencer.h>
+
+#include <memory>
+
+// Shared pieces of the configuration editor's tests: messages written as protobuf text,
+// a recorder of a root's announcements, and a presenter with a mounted configuration.
+
+template<typename MessageType = cfgtest::Device>
+std::shared_ptr<MessageType> fromText(const QString &text)
+{
+    auto message = std::make_shared<MessageType>();
+    if (!google::protobuf::TextFormat::ParseFromString(text.toStdString(), message.get()))
+        qFatal("test message does not parse: %s", qPrintable(text));
+    return message;
+}
+
+inline QString toText(const google::protobuf::Message &message)
+{
+    std::string text;
+    google::protobuf::TextFormat::Printer printer;
+    printer.SetSingleLineMode(true);
+    printer.PrintToString(message, &text);
+    return QString::fromStdString(text).trimmed();
+}
+
+// A root's signals as readable lines: "insert branches 2 2", "inserted branches",
+// "remove ...", "removed ...", "data branches[0].name", "message".
+class RootSignals : public QObject
+{
+public:
+    explicit RootSignals(ConfigRoot *root)
+    {
+        connect(root, &ConfigRoot::beginInsertRows, this, [this](const QString &path, int first, int last) {
+            lines << QStringLiteral("insert %1 %2 %3").arg(path).arg(first).arg(last);
+        });
+        connect(root, &ConfigRoot::endInsertRows, this, [this](const QString &path) { lines << "inserted " + path; });
+        connect(root, &ConfigRoot::beginRemoveRows, this, [this](const QString &path, int first, int last) {
+            lines << QStringLiteral("remove %1 %2 %3").arg(path).arg(first).arg(last);
+        });
+        connect(root, &ConfigRoot::endRemoveRows, this, [this](const QString &path) { lines << "removed " + path; });
+        connect(root, &ConfigRoot::dataChanged, this, [this](const QString &path) { lines << "data " + path; });
+        connect(root, &ConfigRoot::messageChanged, this, [this] { lines << QStringLiteral("message"); });
+    }
+
+    QStringList lines;
+};
+
+// A presenter with a test configuration on one root (the Client root unless told
+// otherwise, where no change checks create sub-messages), keeping what it publishes.
+class PresenterFixture : public QObject
+{
+public:
+    using ConfigType = ConfigurationPresenter::ConfigType;
+
+    explicit PresenterFixture(const QString &configuration = QString(), ConfigType type = ConfigurationPresenter::Client)
+        : presenter(nullptr, QStringLiteral("api"), api::reflectionEntry()), config(fromText(configuration)), type(type)
+    {
+        using Mount = void (ConfigurationPresenter::*)(ConfigurationPresenter::MessagePointer);
+        constexpr Mount mounts[] = {&ConfigurationPresenter::setBinaryVolatileConfiguration,
+                                    &ConfigurationPresenter::setBinaryConfiguration,
+                                    &ConfigurationPresenter::setBinaryDeviceConfiguration,
+                                    &ConfigurationPresenter::setBinaryClientConfiguration};
+        (presenter.*mounts[type])(config);
+        connect(&presenter, &ConfigurationPresenter::configChanged, this,
+                [this](const ConfigurationPresenter::MessagePointer &message) { published.append(message); });
+    }
+
+    ConfigRoot *root() const
+    {
+        ConfigRoot *const roots[] = {presenter.volatileRoot(), presenter.root(), presenter.deviceRoot(),
+                                     presenter.clientRoot()};
+        return roots[type];
+    }
+
+    void modify(ConfigurationCommand::Cmd cmd, const QString &path, const QVariant &value = QVariant(),
+                QQuickItem *context = nullptr)
+    {
+        presenter.modify(context, cmd, path, value, type);
+    }
+
+    QString text() const { return toText(*config); }
+
+    ConfigurationPresenter presenter;
+    std::shared_ptr<cfgtest::Device> config;
+    const ConfigType type;
+    QList<ConfigurationPresenter::MessagePointer> published;
+};
