@@ -2,6 +2,9 @@
 
 #include "presenter/channels/bossmodelfilter.h"
 
+#include <QtCore/QMetaProperty>
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
 #include <QtQml/qqml.h>
 
@@ -88,6 +91,20 @@ void prepareEngine(QQmlEngine *engine)
     Q_UNUSED(registered);
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine->addImportPath(QStringLiteral("qrc:/modules"));
+}
+
+void publishContextFakes(QQmlEngine *engine, const QString &fakesFile)
+{
+    QQmlComponent component(engine, QUrl::fromLocalFile(fakesFile));
+    QObject *fakes = component.create();
+    if (!fakes)
+        qFatal("Cannot build the context stand-ins: %s", qPrintable(component.errorString()));
+    fakes->setParent(engine);
+    const QMetaObject *meta = fakes->metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        engine->rootContext()->setContextProperty(QString::fromLatin1(property.name()), property.read(fakes));
+    }
 }
 
 } // namespace vardix::qmltest

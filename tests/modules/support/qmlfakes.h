@@ -98,4 +98,9 @@ FakeToastManager *registerTypes();
 // Makes the QML modules of the program, its images and fonts reachable from an engine.
 void prepareEngine(QQmlEngine *engine);
 
+// Builds the object of a QML file in the engine and publishes each of its
+// properties as a context property of the same name: stand-ins for the
+// services a window's QML reaches, written in QML.
+void publishContextFakes(QQmlEngine *engine, const QString &fakesFile);
+
 } // namespace vardix::qmltest

@@ -1,0 +1,60 @@
+import QtQuick
+import QtTest
+import Vardix.UIComponents
+import Vardix.Views
+
+Item {
+    id: root
+    width: 400
+    height: 400
+
+    LiveEventPanel {
+        id: panel
+        anchors.fill: parent
+    }
+
+    TestCase {
+        name: "LiveEventPanel"
+        when: windowShown
+
+        function init() {
+            liveEventListModel.clear()
+        }
+
+        function test_ages_data() {
+            return [
+                { tag: "negative", age: -5, text: "just now" },
+                { tag: "999 ms", age: 999, text: "just now" },
+                { tag: "1 s", age: 1000, text: "1 seconds ago" },
+                { tag: "5 s", age: 5000, text: "5 seconds ago" },
+                { tag: "59.499 s", age: 59499, text: "59 seconds ago" },
+                { tag: "59.6 s", age: 59600, text: "60 seconds ago" },
+                { tag: "60 s", age: 60000, text: "1 minutes ago" },
+                { tag: "just under an hour", age: 3599999, text: "60 minutes ago" },
+                { tag: "an hour", age: 3600000, text: "over an hour ago" },
+            ]
+        }
+        function test_ages(data) {
+            compare(panel.formattedTimeAgo(data.age), data.text)
+        }
+
+        function test_rowsShowTheirAgeOnTheClock() {
+            const now = Date.now()
+            liveEventListModel.append({ name: "Shift Light", channelID: 0x21000010, timeStamp: now - 5000 })
+            const list = findChild(panel, "liveEvents")
+            tryVerify(() => list.itemAtIndex(0) !== null)
+            panel.msSinceEpoch = now
+            compare(findChild(list.itemAtIndex(0), "ageText").text, "5 seconds ago")
+            // The panel's own clock takes over within a second.
+            tryVerify(() => panel.msSinceEpoch >= now, 3000)
+        }
+
+        function test_clearEmptiesTheSharedList() {
+            liveEventListModel.append({ name: "A", channelID: 0x21000001, timeStamp: 0 })
+            liveEventListModel.append({ name: "B", channelID: 0x21000002, timeStamp: 0 })
+            mouseClick(findChild(panel, "clearEvents"))
+            compare(liveEventListModel.count, 0)
+            compare(findChild(panel, "liveEvents").count, 0)
+        }
+    }
+}
