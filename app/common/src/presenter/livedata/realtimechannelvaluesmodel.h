@@ -1,0 +1,39 @@
+#pragma once
+
+#include "service/channels/livevalues.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+class QQmlPropertyMap;
+class RealtimeChannelData;
+
+// The latest value of every channel in one property map, under the key "id"
+// followed by the channel's raw identifier in decimal ("id17").
+class RealtimeChannelValuesModel : public QObject
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE(<QtQml/QQmlPropertyMap>)
+    Q_PROPERTY(QQmlPropertyMap *channelValues READ channelValues NOTIFY channelValuesChanged)
+
+public:
+    // The model does not connect itself: the composition root feeds it the
+    // batches that `source` announces.
+    explicit RealtimeChannelValuesModel(RealtimeChannelData *source = nullptr, QObject *parent = nullptr);
+
+    QQmlPropertyMap *channelValues() const { return m_channelValues; }
+
+public slots:
+    // Sets the batch's values without a notification per key, then announces the map once.
+    void updateChannelValues(qulonglong timestampMonotonic, const LiveValues &newValues);
+
+signals:
+    void channelValuesChanged(QQmlPropertyMap *channelValues);
+
+private:
+    const QString &keyOf(VardixId id);
+
+    QQmlPropertyMap *m_channelValues;
+    QHash<VardixId, QString> m_keys; // built once per channel
+};

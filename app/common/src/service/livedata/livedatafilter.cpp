@@ -1,0 +1,29 @@
+#include "service/livedata/livedatafilter.h"
+
+#include "service/catalogue/channelmanager.h"
+
+#include <cmath>
+
+LiveDataFilter::LiveDataFilter(ChannelManager *channelManager, QObject *parent,
+                               vardix::livedata::MillisecondClock clock)
+    : QObject(parent)
+    , m_channelManager(channelManager)
+    , m_clock(std::move(clock))
+{
+    Q_ASSERT(m_channelManager);
+}
+
+void LiveDataFilter::inputValues(qulonglong monotonicTimestampMs, const LiveValues &data)
+{
+    const auto nowMs = quint64(m_clock());
+    LiveValues filtered = data;
+    for (auto &[id, value] : filtered) {
+        if (id.isString())
+            continue;
+        const double x = value.toDouble();
+        if (!std::isfinite(x))
+            continue;
+        value = m_filter.filter(id, nowMs, x, m_channelManager->lowpassTimeConstant(id));
+    }
+    emit outputValues(monotonicTimestampMs, filtered);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "service/channels/channelfilter.h"
+#include "service/channels/livevalues.h"
+#include "service/livedata/clocks.h"
+
+#include <QtCore/QObject>
+
+class ChannelManager;
+
+// Smooths every numeric live value through its channel's lowpass filter, with
+// the time constant the catalogue gives the channel. Texts and non-finite
+// numbers pass unchanged. The filter state lives as long as the object.
+class LiveDataFilter : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The filter steps run on `clock` (wall-clock milliseconds), read once per batch.
+    explicit LiveDataFilter(ChannelManager *channelManager, QObject *parent = nullptr,
+                            vardix::livedata::MillisecondClock clock = vardix::livedata::systemClock());
+
+public slots:
+    void inputValues(qulonglong monotonicTimestampMs, const LiveValues &data);
+
+signals:
+    void outputValues(qulonglong monotonicTimestampMs, const LiveValues &data);
+
+private:
+    ChannelFilter m_filter;
+    const ChannelManager *m_channelManager;
+    vardix::livedata::MillisecondClock m_clock;
+};

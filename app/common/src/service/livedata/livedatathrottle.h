@@ -1,0 +1,45 @@
+#pragma once
+
+#include "service/channels/livevalues.h"
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QSet>
+
+#include <utility>
+
+class QTimer;
+
+// Limits how often the live value list is updated, whatever the telemetry rate:
+// batches queue up between the ticks of a timer, and each tick passes on the
+// newest one, completed with the channels that only older queued batches carried.
+class LiveDataThrottle : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int outputRateHz READ outputRateHz WRITE set_outputRateHz NOTIFY outputRateHzChanged)
+
+public:
+    static constexpr int defaultOutputRateHz = 25;
+
+    explicit LiveDataThrottle(QObject *parent = nullptr);
+
+    int outputRateHz() const { return m_outputRateHz; }
+
+public slots:
+    // Only positive rates are taken; any other leaves the rate as it is.
+    bool set_outputRateHz(int outputRateHz);
+    void inputValues(qulonglong monotonicTimestampMs, const LiveValues &data);
+    void outputTick();
+
+signals:
+    void outputRateHzChanged(int outputRateHz);
+    void outputValues(qulonglong monotonicTimestampMs, const LiveValues &data);
+
+private:
+    void applyRate(int outputRateHz);
+
+    int m_outputRateHz = defaultOutputRateHz;
+    QTimer *m_outputTimer;
+    QList<std::pair<qulonglong, LiveValues>> m_pending;
+    QSet<VardixId> m_mergedIds;
+};

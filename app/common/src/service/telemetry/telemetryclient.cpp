@@ -1,0 +1,124 @@
+#include "service/telemetry/telemetryclient.h"
+
+#include "service/channels/propertysetter.h"
+#include "service/network/connectionerrors.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QTimer>
+#include <QtCore/QUrl>
+#include <QtNetwork/QNetworkRequest>
+#include <QtWebSockets/QWebSocket>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString parseFailureText = QStringLiteral("Failed to parse telemetry data");
+
+} // namespace
+
+TelemetryClient::TelemetryClient(QObject *parent)
+    : QObject(parent)
+    , m_socket(new QWebSocket(QString(), QWebSocketProtocol::Version13, this))
+    , m_rateTimer(new QTimer(this))
+{
+    m_socket->setMaxAllowedIncomingMessageSize(maxIncomingMessageBytes);
+    m_socket->setMaxAllowedIncomingFrameSize(maxIncomingMessageBytes);
+    connect(m_socket, &QWebSocket::connected, this, &TelemetryClient::onConnected);
+    connect(m_socket, &QWebSocket::disconnected, this, &TelemetryClient::onDisconnected);
+    connect(m_socket, &QWebSocket::binaryMessageReceived, this, &TelemetryClient::onBinaryMessageReceived);
+    connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            &TelemetryClient::onWebSocketError);
+
+    connect(m_rateTimer, &QTimer::timeout, this, &TelemetryClient::measureDataRate);
+    m_rateTimer->start(rateIntervalMs);
+}
+
+bool TelemetryClient::set_host(const QString &host)
+{
+    return updateProperty(m_host, host, this, &TelemetryClient::hostChanged);
+}
+
+bool TelemetryClient::set_username(const QString &username)
+{
+    return updateProperty(m_username, username, this, &TelemetryClient::usernameChanged);
+}
+
+bool TelemetryClient::set_password(const QString &password)
+{
+    return updateProperty(m_password, password, this, &TelemetryClient::passwordChanged);
+}
+
+bool TelemetryClient::set_useSSL(bool useSSL)
+{
+    return updateProperty(m_useSSL, useSSL, this, &TelemetryClient::useSSLChanged);
+}
+
+void TelemetryClient::loginAndConnect()
+{
+    // A port typed into the host applies; else the scheme's default.
+    const QString scheme = m_useSSL ? QStringLiteral("wss://") : QStringLiteral("ws://");
+    QNetworkRequest request(QUrl(scheme + m_host + QStringLiteral("/subscribe"), QUrl::TolerantMode));
+    request.setRawHeader("X-Service-Type", "telemetry");
+    // The service expects the credentials as they are: neither Base64 nor percent-encoded.
+    request.setRawHeader("Authorization", "Bearer " + (m_username + u':' + m_password).toUtf8());
+    m_socket->open(request);
+}
+
+void TelemetryClient::disconnect()
+{
+    if (m_socket->isValid())
+        m_socket->close(QWebSocketProtocol::CloseCodeNormal, QString());
+}
+
+void TelemetryClient::onConnected()
+{
+    m_connected = true;
+    emit connectedChanged(true);
+}
+
+void TelemetryClient::onDisconnected()
+{
+    m_connected = false;
+    emit connectedChanged(false);
+}
+
+void TelemetryClient::onBinaryMessageReceived(const QByteArray &message)
+{
+    // Unreadable messages count towards the rate too: they crossed the network.
+    m_receivedBits += 8 * qint64(message.size());
+
+    const TelemetryFrame::Status status = m_frame.unpack(message);
+    if (status != TelemetryFrame::Status::Unpacked) {
+        // A payload that does not inflate or parse would leave a partial batch
+        // stamped 0, which would corrupt the recording's time line: drop it too.
+        if (status == TelemetryFrame::Status::EnvelopeUnreadable)
+            qDebug() << "Protobuf parse error";
+        else
+            qDebug() << "Telemetry payload unreadable:" << status;
+        emit errorOccurred(parseFailureText);
+        return;
+    }
+
+    const api::TelemetryContent &content = m_frame.content();
+    LiveValues values;
+    values.reserve(content.channels_size());
+    for (const api::ChannelUpdate &update : content.channels())
+        values.append({VardixId(update.channel_id()), QVariant(update.value())});
+    emit liveValuesReceived(content.timestampms(), values);
+}
+
+void TelemetryClient::onWebSocketError(QAbstractSocket::SocketError error)
+{
+    qInfo() << "WebSocket error:" << error << m_socket->errorString();
+    emit errorOccurred(vardix::network::connectionErrorText(error, m_host, m_socket->errorString()));
+}
+
+void TelemetryClient::measureDataRate()
+{
+    // Bits in half a second, per second; beyond an int the rate saturates.
+    const int rate = int(std::min<qint64>(2 * m_receivedBits, std::numeric_limits<int>::max()));
+    m_receivedBits = 0;
+    updateProperty(m_dataRateBitPerSecond, rate, this, &TelemetryClient::dataRateBitPerSecondChanged);
+}

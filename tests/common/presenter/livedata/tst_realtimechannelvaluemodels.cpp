@@ -1,0 +1,243 @@
+#include "livebatches.h"
+#include "loadedcatalogue.h"
+#include "presenter/livedata/realtimechannelvaluemodel.h"
+#include "presenter/livedata/realtimechannelvaluesmodel.h"
+#include "service/livedata/realtimechanneldata.h"
+
+#include <QtQml/QQmlPropertyMap>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace SampleChannel;
+
+namespace {
+
+// Real-time data over the sample catalogue, aged on a clock the test moves.
+struct Fixture
+{
+    Fixture()
+        : data(&catalogue.manager, nullptr, [this] { return clockMs; })
+    {
+    }
+
+    LoadedCatalogue catalogue;
+    qint64 clockMs = 10'000;
+    RealtimeChannelData data;
+};
+
+// Every property of a value model, as a view sees it.
+struct Shown
+{
+    QVariant value;
+    QString displayValue;
+    QString units;
+    bool valid;
+    bool stale;
+    bool timedOut;
+
+    friend bool operator==(const Shown &, const Shown &) = default;
+};
+
+Shown shown(const RealtimeChannelValueModel &model)
+{
+    return {model.value(), model.displayValue(), model.units(), model.valid(), model.stale(), model.timedOut()};
+}
+
+char *toString(const Shown &s)
+{
+    return qstrdup(qPrintable(QStringLiteral("value %1, text \"%2\", units \"%3\", valid %4, stale %5, timed out %6")
+                                  .arg(s.value.toString(), s.displayValue, s.units)
+                                  .arg(s.valid)
+                                  .arg(s.stale)
+                                  .arg(s.timedOut)));
+}
+
+const Shown inert{QVariant(), QString(), QString(), false, false, false};
+
+} // namespace
+
+class TstRealtimeChannelValueModels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void valuesModelKeysChannelsById();
+    void valueModelIsInertUntilItFollowsAChannel();
+    void valueModelShowsTheChannel_data();
+    void valueModelShowsTheChannel();
+    void valueModelSignalsOnlyChanges();
+    void valueModelFollowsStatusAndUnits();
+    void valueModelFollowsOnlyItsCurrentSource();
+
+private:
+    std::unique_ptr<Fixture> m_fixture;
+};
+
+// One catalogue at a time: each owns the default database connection.
+void TstRealtimeChannelValueModels::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TstRealtimeChannelValueModels::init()
+{
+    m_fixture = std::make_unique<Fixture>();
+    QVERIFY(m_fixture->catalogue.prepared);
+}
+
+void TstRealtimeChannelValueModels::valuesModelKeysChannelsById()
+{
+    RealtimeChannelValuesModel model(&m_fixture->data);
+    QSignalSpy announced(&model, &RealtimeChannelValuesModel::channelValuesChanged);
+    QQmlPropertyMap &map = *model.channelValues();
+
+    model.updateChannelValues(1, liveValues({{17, 1.5}, {0x41000B20, QStringLiteral("Ann")}, {17, 2.5}}));
+    QCOMPARE(map.value(QStringLiteral("id17")), QVariant(2.5));
+    QCOMPARE(map.value(QStringLiteral("id1090521888")), QVariant(QStringLiteral("Ann")));
+    QCOMPARE(map.keys().size(), 2);
+    QCOMPARE(announced.count(), 1);
+    QCOMPARE(announced.at(0).at(0).value<QQmlPropertyMap *>(), &map);
+
+    model.updateChannelValues(2, liveValues({{17, 3.5}}));
+    model.updateChannelValues(3, {});
+    QCOMPARE(map.value(QStringLiteral("id17")), QVariant(3.5));
+    QCOMPARE(announced.count(), 3);
+}
+
+void TstRealtimeChannelValueModels::valueModelIsInertUntilItFollowsAChannel()
+{
+    Fixture &f = *m_fixture;
+    f.data.realtimeChannelValuesUpdate(1, liveValues({{coolantTemperature, 80.0}}));
+    RealtimeChannelValueModel model;
+    QCOMPARE(shown(model), inert);
+
+    // A channel without a source, a source without a channel.
+    QVERIFY(model.set_channelId(coolantTemperature));
+    QCOMPARE(shown(model), inert);
+    QVERIFY(model.set_channelId(0));
+    QVERIFY(model.set_realTimeDataSource(&f.data));
+    QCOMPARE(shown(model), inert);
+
+    QVERIFY(model.set_channelId(coolantTemperature));
+    QCOMPARE(shown(model), (Shown{80.0, "80.0", QStringLiteral("°C"), true, false, false}));
+    QVERIFY(!model.set_channelId(coolantTemperature));
+    QVERIFY(model.set_realTimeDataSource(nullptr));
+    QCOMPARE(shown(model), inert);
+}
+
+void TstRealtimeChannelValueModels::valueModelShowsTheChannel_data()
+{
+    QTest::addColumn<VardixId::Raw>("channel");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<Shown>("expected");
+
+    QTest::newRow("number") << coolantTemperature << QVariant(87.26)
+                            << Shown{87.26, "87.3", QStringLiteral("°C"), true, false, false};
+    QTest::newRow("enumeration") << loggingStatus << QVariant(1.0) << Shown{1.0, "Armed", "", true, false, false};
+    QTest::newRow("text") << driverName << QVariant(QStringLiteral("Ann"))
+                          << Shown{QStringLiteral("Ann"), "Ann", "", true, false, false};
+    QTest::newRow("stored as nothing") << coolantTemperature << QVariant()
+                                       << Shown{QVariant(), "", QStringLiteral("°C"), false, false, false};
+    QTest::newRow("never stored: timed out") << oilPressure << QVariant()
+                                             << Shown{QVariant(), "", "kPa", false, false, true};
+}
+
+void TstRealtimeChannelValueModels::valueModelShowsTheChannel()
+{
+    QFETCH(VardixId::Raw, channel);
+    QFETCH(QVariant, stored);
+    QFETCH(Shown, expected);
+
+    Fixture &f = *m_fixture;
+    RealtimeChannelValueModel model;
+    model.set_realTimeDataSource(&f.data);
+    model.set_channelId(channel);
+    if (channel != oilPressure)
+        f.data.realtimeChannelValuesUpdate(1, liveValues({{channel, stored}}));
+    QCOMPARE(shown(model), expected);
+}
+
+void TstRealtimeChannelValueModels::valueModelSignalsOnlyChanges()
+{
+    Fixture &f = *m_fixture;
+    RealtimeChannelValueModel model;
+    model.set_realTimeDataSource(&f.data);
+    model.set_channelId(coolantTemperature);
+    QSignalSpy values(&model, &RealtimeChannelValueModel::valueChanged);
+    QSignalSpy texts(&model, &RealtimeChannelValueModel::displayValueChanged);
+    QSignalSpy valid(&model, &RealtimeChannelValueModel::validChanged);
+
+    f.data.realtimeChannelValuesUpdate(1, liveValues({{coolantTemperature, 80.0}}));
+    f.data.realtimeChannelValuesUpdate(2, liveValues({{coolantTemperature, 80.0}}));
+    f.data.realtimeChannelValuesUpdate(3, liveValues({{engineSpeed, 3000.0}})); // another channel
+    f.data.realtimeChannelValuesUpdate(4, liveValues({{coolantTemperature, 80.01}})); // same text
+    QCOMPARE(values.count(), 2);
+    QCOMPARE(values.at(1).at(0), QVariant(80.01));
+    QCOMPARE(texts.count(), 1);
+    QCOMPARE(texts.at(0).at(0).toString(), QStringLiteral("80.0"));
+    QCOMPARE(valid.count(), 1);
+}
+
+void TstRealtimeChannelValueModels::valueModelFollowsStatusAndUnits()
+{
+    Fixture &f = *m_fixture;
+    RealtimeChannelValueModel model;
+    model.set_realTimeDataSource(&f.data);
+    model.set_channelId(coolantTemperature);
+    QCOMPARE(model.timedOut(), true);
+    f.data.realtimeChannelValuesUpdate(1, liveValues({{coolantTemperature, 80.0}}));
+    QCOMPARE(model.timedOut(), false);
+
+    // Status follows the source's scans.
+    f.clockMs += 1500;
+    f.data.scanChannelStatus();
+    QCOMPARE(model.stale(), true);
+    f.clockMs += 3500;
+    f.data.scanChannelStatus();
+    QCOMPARE(model.stale(), false);
+    QCOMPARE(model.timedOut(), true);
+
+    // Units follow the catalogue; another channel's change is not this model's.
+    QSignalSpy units(&model, &RealtimeChannelValueModel::unitsChanged);
+    QVERIFY(f.catalogue.manager.setUnitsOverride(VardixId(oilPressure).baseId(), QStringLiteral("psi")));
+    QCOMPARE(units.count(), 0);
+    QVERIFY(f.catalogue.manager.setUnitsOverride(VardixId(coolantTemperature).baseId(), QStringLiteral("°F")));
+    QCOMPARE(units.count(), 1);
+    QCOMPARE(model.units(), QStringLiteral("°F"));
+}
+
+void TstRealtimeChannelValueModels::valueModelFollowsOnlyItsCurrentSource()
+{
+    Fixture &f = *m_fixture;
+    auto other = std::make_unique<RealtimeChannelData>(&f.catalogue.manager);
+    other->realtimeChannelValuesUpdate(1, liveValues({{engineSpeed, 1000.0}}));
+    RealtimeChannelValueModel model;
+    model.set_channelId(engineSpeed);
+    model.set_realTimeDataSource(other.get());
+    QCOMPARE(model.value(), QVariant(1000.0));
+
+    model.set_realTimeDataSource(&f.data);
+    QCOMPARE(model.valid(), false);
+    // Nothing of the previous source reaches the model any more.
+    QVERIFY(!QObject::disconnect(other.get(), nullptr, &model, nullptr));
+    QVERIFY(QObject::disconnect(&f.data, &RealtimeChannelData::realtimeChannelStatusChanged, &model, nullptr));
+    model.set_realTimeDataSource(nullptr);
+    model.set_realTimeDataSource(&f.data);
+
+    f.data.realtimeChannelValuesUpdate(3, liveValues({{engineSpeed, 3000.0}}));
+    QCOMPARE(model.value(), QVariant(3000.0));
+
+    // A source that goes away leaves the model as it was, and inert at the next refresh.
+    model.set_realTimeDataSource(other.get());
+    other.reset();
+    QCOMPARE(model.realTimeDataSource(), nullptr);
+    model.updateChannelValue();
+    QCOMPARE(model.valid(), false);
+}
+
+QTEST_GUILESS_MAIN(TstRealtimeChannelValueModels)
+#include "tst_realtimechannelvaluemodels.moc"

@@ -1,0 +1,273 @@
+#include "livebatches.h"
+#include "loadedcatalogue.h"
+#include "service/livedata/livedatafilter.h"
+#include "service/livedata/livedatamux.h"
+#include "service/livedata/livedatathrottle.h"
+#include "service/livedata/livevaluedispatcher.h"
+
+#include <QtCore/QTimer>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+constexpr VardixId::Raw valueA = 0x01000010;
+constexpr VardixId::Raw valueB = 0x01000020;
+constexpr VardixId::Raw valueC = 0x01000030;
+constexpr VardixId::Raw eventE = 0x21000B30;
+constexpr VardixId::Raw eventF = 0x21000B31;
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+using QueuedBatches = QList<CaughtBatch>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(QueuedBatches)
+
+class TstLiveDataStages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dispatchesEventsBeforeValues_data();
+    void dispatchesEventsBeforeValues();
+    void filterSmoothsNumbers();
+    void filterPassesTextsAndNonFiniteNumbers();
+    void muxPassesTheChosenInput_data();
+    void muxPassesTheChosenInput();
+    void throttleMergesQueuedBatches_data();
+    void throttleMergesQueuedBatches();
+    void throttleRate_data();
+    void throttleRate();
+    void throttleTicksByItself();
+};
+
+void TstLiveDataStages::dispatchesEventsBeforeValues_data()
+{
+    QTest::addColumn<LiveValues>("batch");
+    QTest::addColumn<QStringList>("expected"); // "events"/"values" per emission, in order
+    QTest::addColumn<LiveValues>("events");
+    QTest::addColumn<LiveValues>("values");
+
+    const LiveValues mixed = liveValues({{valueA, 1.0}, {eventE, 2.0}, {valueB, 3.0}, {eventF, 4.0}, {valueA, 5.0}});
+    QTest::newRow("values and events, interleaved")
+        << mixed << QStringList{"events", "values"} << liveValues({{eventE, 2.0}, {eventF, 4.0}})
+        << liveValues({{valueA, 1.0}, {valueB, 3.0}, {valueA, 5.0}});
+    QTest::newRow("values only") << liveValues({{valueA, 1.0}, {valueB, 2.0}}) << QStringList{"values"}
+                                 << LiveValues() << liveValues({{valueA, 1.0}, {valueB, 2.0}});
+    QTest::newRow("events only") << liveValues({{eventE, 1.0}}) << QStringList{"events"}
+                                 << liveValues({{eventE, 1.0}}) << LiveValues();
+    QTest::newRow("text event is an event") << liveValues({{0x61000B40, QStringLiteral("Oil")}, {valueC, 1.0}})
+                                            << QStringList{"events", "values"}
+                                            << liveValues({{0x61000B40, QStringLiteral("Oil")}})
+                                            << liveValues({{valueC, 1.0}});
+    QTest::newRow("empty batch") << LiveValues() << QStringList() << LiveValues() << LiveValues();
+}
+
+void TstLiveDataStages::dispatchesEventsBeforeValues()
+{
+    QFETCH(LiveValues, batch);
+    QFETCH(QStringList, expected);
+    QFETCH(LiveValues, events);
+    QFETCH(LiveValues, values);
+
+    LiveValueDispatcher dispatcher;
+    QStringList emitted;
+    connect(&dispatcher, &LiveValueDispatcher::liveEventsRecieved, this,
+            [&](qulonglong timestampMs, const LiveValues &list) {
+                QCOMPARE(timestampMs, 1234u);
+                QCOMPARE(list, events);
+                emitted.append("events");
+            });
+    connect(&dispatcher, &LiveValueDispatcher::liveDataValuesRecieved, this,
+            [&](qulonglong timestampMs, const LiveValues &list) {
+                QCOMPARE(timestampMs, 1234u);
+                QCOMPARE(list, values);
+                emitted.append("values");
+            });
+    dispatcher.updateLiveValues(1234, batch);
+    QCOMPARE(emitted, expected);
+}
+
+void TstLiveDataStages::filterSmoothsNumbers()
+{
+    LoadedCatalogue catalogue;
+    QVERIFY(catalogue.prepared);
+    qint64 wallClockMs = 1'700'000'000'000;
+    LiveDataFilter filter(&catalogue.manager, nullptr, [&] { return wallClockMs; });
+    QSignalSpy output(&filter, &LiveDataFilter::outputValues);
+
+    // Engine speed is filtered at 20 Hz; GPS latitude not at all.
+    using namespace SampleChannel;
+    const double timeConstant = catalogue.manager.lowpassTimeConstant(VardixId(engineSpeed));
+    QCOMPARE(timeConstant, 1 / (2 * std::numbers::pi * 20));
+    filter.inputValues(7, liveValues({{engineSpeed, 1000.0}, {gpsLatitude, 46.5}}));
+    wallClockMs += 10;
+    filter.inputValues(8, liveValues({{engineSpeed, 2000.0}, {gpsLatitude, 46.6}}));
+    // Within the same millisecond the value passes as it is and becomes the state.
+    filter.inputValues(9, liveValues({{engineSpeed, 3000.0}}));
+    wallClockMs += 10;
+    filter.inputValues(10, liveValues({{engineSpeed, 3000.0}}));
+
+    const double alpha = 10.0 / (timeConstant * 1000.0 + 10.0);
+    const QList<CaughtBatch> expected{
+        {7, liveValues({{engineSpeed, 1000.0}, {gpsLatitude, 46.5}})},
+        {8, liveValues({{engineSpeed, (1 - alpha) * 1000.0 + alpha * 2000.0}, {gpsLatitude, 46.6}})},
+        {9, liveValues({{engineSpeed, 3000.0}})},
+        {10, liveValues({{engineSpeed, 3000.0}})},
+    };
+    QCOMPARE(caughtBatches(output), expected);
+}
+
+void TstLiveDataStages::filterPassesTextsAndNonFiniteNumbers()
+{
+    LoadedCatalogue catalogue;
+    QVERIFY(catalogue.prepared);
+    qint64 wallClockMs = 5000;
+    LiveDataFilter filter(&catalogue.manager, nullptr, [&] { return wallClockMs; });
+    QSignalSpy output(&filter, &LiveDataFilter::outputValues);
+
+    using namespace SampleChannel;
+    filter.inputValues(1, liveValues({{engineSpeed, 1000.0}}));
+    wallClockMs += 10;
+    const LiveValues untouched = liveValues({{driverName, QStringLiteral("Ann")},
+                                             {driverName, 12.5},
+                                             {engineSpeed, notANumber},
+                                             {engineSpeed, infinity},
+                                             {engineSpeed, -infinity}});
+    filter.inputValues(2, untouched);
+    // The non-finite values left the filter's state alone: 1000 is still the last output.
+    filter.inputValues(3, liveValues({{engineSpeed, 1000.0}}));
+
+    QCOMPARE(output.count(), 3);
+    const LiveValues passed = caughtBatch(output.at(1)).values;
+    QCOMPARE(passed.size(), untouched.size());
+    QCOMPARE(passed.at(0), untouched.at(0));
+    QCOMPARE(passed.at(1), untouched.at(1));
+    QVERIFY(std::isnan(passed.at(2).second.toDouble()));
+    QCOMPARE(passed.mid(3), untouched.mid(3));
+    QCOMPARE(caughtBatch(output.at(2)).values, liveValues({{engineSpeed, 1000.0}}));
+}
+
+void TstLiveDataStages::muxPassesTheChosenInput_data()
+{
+    QTest::addColumn<bool>("primaryInput");
+
+    QTest::newRow("live values") << true;
+    QTest::newRow("historic values") << false;
+}
+
+void TstLiveDataStages::muxPassesTheChosenInput()
+{
+    QFETCH(bool, primaryInput);
+
+    LiveDataMux mux;
+    QCOMPARE(mux.primaryInput(), true);
+    QSignalSpy changes(&mux, &LiveDataMux::primaryInputChanged);
+    QSignalSpy output(&mux, &LiveDataMux::outputValues);
+    QCOMPARE(mux.set_primaryInput(primaryInput), !primaryInput);
+    QCOMPARE(changes.count(), primaryInput ? 0 : 1);
+
+    const LiveValues live = liveValues({{valueA, 1.0}});
+    const LiveValues historic = liveValues({{valueA, 2.0}});
+    mux.inputValuesPrimary(10, live);
+    mux.inputValuesSecondary(20, historic);
+    const QList<CaughtBatch> expected{primaryInput ? CaughtBatch{10, live} : CaughtBatch{20, historic}};
+    QCOMPARE(caughtBatches(output), expected);
+}
+
+void TstLiveDataStages::throttleMergesQueuedBatches_data()
+{
+    QTest::addColumn<QueuedBatches>("queued");
+    QTest::addColumn<QueuedBatches>("expected");
+
+    QTest::newRow("nothing queued: nothing sent") << QueuedBatches() << QueuedBatches();
+    QTest::newRow("one batch passes whole")
+        << QueuedBatches{{5, liveValues({{valueA, 1.0}, {valueA, 2.0}})}}
+        << QueuedBatches{{5, liveValues({{valueA, 1.0}, {valueA, 2.0}})}};
+    QTest::newRow("newest completed by older batches")
+        << QueuedBatches{{1, liveValues({{valueA, 1.0}, {valueB, 1.0}})},
+                         {2, liveValues({{valueA, 2.0}})},
+                         {3, liveValues({{valueC, 3.0}})}}
+        << QueuedBatches{{3, liveValues({{valueC, 3.0}, {valueA, 2.0}, {valueB, 1.0}})}};
+    QTest::newRow("repeats of the newest kept, first repeat of an older batch wins")
+        << QueuedBatches{{1, liveValues({{valueB, 1.0}, {valueB, 2.0}})},
+                         {2, liveValues({{valueA, 5.0}, {valueA, 6.0}})}}
+        << QueuedBatches{{2, liveValues({{valueA, 5.0}, {valueA, 6.0}, {valueB, 1.0}})}};
+    QTest::newRow("timestamps not ordered: the last queued is the newest")
+        << QueuedBatches{{9, liveValues({{valueA, 1.0}})}, {4, liveValues({{valueB, 2.0}})}}
+        << QueuedBatches{{4, liveValues({{valueB, 2.0}, {valueA, 1.0}})}};
+    QTest::newRow("empty newest batch")
+        << QueuedBatches{{1, liveValues({{valueA, 1.0}})}, {2, LiveValues()}}
+        << QueuedBatches{{2, liveValues({{valueA, 1.0}})}};
+}
+
+void TstLiveDataStages::throttleMergesQueuedBatches()
+{
+    QFETCH(QueuedBatches, queued);
+    QFETCH(QueuedBatches, expected);
+
+    LiveDataThrottle throttle;
+    QSignalSpy output(&throttle, &LiveDataThrottle::outputValues);
+    for (const CaughtBatch &batch : queued)
+        throttle.inputValues(batch.timestampMs, batch.values);
+    QCOMPARE(output.count(), 0);
+    throttle.outputTick();
+    QCOMPARE(caughtBatches(output), expected);
+
+    // The queue is empty again.
+    throttle.outputTick();
+    QCOMPARE(output.count(), expected.size());
+}
+
+void TstLiveDataStages::throttleRate_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<int>("intervalMs");
+
+    QTest::newRow("30 Hz") << 30 << true << 33;
+    QTest::newRow("1000 Hz") << 1000 << true << 1;
+    QTest::newRow("above 1000 Hz") << 1500 << true << 0;
+    QTest::newRow("the same rate") << 25 << false << 40;
+    QTest::newRow("zero refused") << 0 << false << 40;
+    QTest::newRow("negative refused") << -4 << false << 40;
+}
+
+void TstLiveDataStages::throttleRate()
+{
+    QFETCH(int, rate);
+    QFETCH(bool, taken);
+    QFETCH(int, intervalMs);
+
+    LiveDataThrottle throttle;
+    const auto *timer = throttle.findChild<QTimer *>();
+    QVERIFY(timer);
+    QCOMPARE(throttle.outputRateHz(), 25);
+    QCOMPARE(timer->interval(), 40);
+    QSignalSpy changes(&throttle, &LiveDataThrottle::outputRateHzChanged);
+
+    QCOMPARE(throttle.set_outputRateHz(rate), taken);
+    QCOMPARE(changes.count(), taken ? 1 : 0);
+    QCOMPARE(throttle.outputRateHz(), taken ? rate : 25);
+    QCOMPARE(timer->interval(), intervalMs);
+    QVERIFY(timer->isActive());
+}
+
+void TstLiveDataStages::throttleTicksByItself()
+{
+    LiveDataThrottle throttle;
+    QSignalSpy output(&throttle, &LiveDataThrottle::outputValues);
+    throttle.inputValues(1, liveValues({{valueA, 1.0}}));
+    throttle.inputValues(2, liveValues({{valueB, 2.0}}));
+    QVERIFY(output.wait(5000));
+    QCOMPARE(caughtBatches(output), QList<CaughtBatch>({{2, liveValues({{valueB, 2.0}, {valueA, 1.0}})}}));
+}
+
+QTEST_GUILESS_MAIN(TstLiveDataStages)
+#include "tst_livedatastages.moc"

@@ -1,0 +1,379 @@
+#include "selfsignedcertificate.h"
+#include "service/telemetry/telemetryclient.h"
+#include "telemetryframes.h"
+#include "telemetrypeer.h"
+
+#include <QtNetwork/QSslConfiguration>
+#include <QtNetwork/QTcpServer>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace vardix::telemetryframes;
+
+namespace {
+
+constexpr int waitMs = 10000;
+const QString parseFailure = QStringLiteral("Failed to parse telemetry data");
+
+// timestampMs 1000 with the one channel (1, 2.5), as a sender serialises it.
+const QByteArray goldenContent = QByteArray::fromHex("08e807120b0801110000000000000440");
+const QByteArray goldenFrame = QByteArray::fromHex("1a10") + goldenContent;
+
+struct Batch
+{
+    qulonglong timestampMs;
+    ChannelSamples values;
+};
+
+Batch batchOf(const QList<QVariant> &signalArguments)
+{
+    Batch batch{signalArguments.at(0).toULongLong(), {}};
+    for (const auto &[id, value] : signalArguments.at(1).value<LiveValues>()) {
+        if (value.typeId() != QMetaType::Double)
+            return {0, {{0, -1}}}; // the test then names the value type as the fault
+        batch.values.append({id.raw(), value.toDouble()});
+    }
+    return batch;
+}
+
+// A peer and a client logged in to it as `username`:`password`.
+class LoggedInClient
+{
+public:
+    explicit LoggedInClient(TelemetryPeerSettings settings = credentials("car-7", "pit-wall"))
+        : peer(settings)
+    {
+        client.set_username(settings.username);
+        client.set_password(settings.password);
+        client.set_useSSL(settings.tls.has_value());
+    }
+
+    static TelemetryPeerSettings credentials(const QString &username, const QString &password)
+    {
+        TelemetryPeerSettings settings;
+        settings.username = username;
+        settings.password = password;
+        return settings;
+    }
+
+    // Listens when not yet listening, and asks the client to connect.
+    bool open()
+    {
+        if (!peer.port() && !peer.listen())
+            return false;
+        client.set_host(QStringLiteral("127.0.0.1:%1").arg(peer.port()));
+        client.loginAndConnect();
+        return true;
+    }
+
+    // Opens; true once both sides see the connection.
+    bool connect()
+    {
+        QSignalSpy accepted(&peer, &TelemetryPeer::clientAccepted);
+        QSignalSpy connected(&client, &TelemetryClient::connectedChanged);
+        return open() && (connected.count() > 0 || connected.wait(waitMs))
+            && (accepted.count() > 0 || accepted.wait(waitMs)) && client.connected();
+    }
+
+    TelemetryPeer peer;
+    TelemetryClient client;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(ChannelSamples)
+
+class TstTelemetryClient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void logsInWithHeadersAndUrl_data();
+    void logsInWithHeadersAndUrl();
+    void logsInOverTls();
+    void receivesBatches_data();
+    void receivesBatches();
+    void dropsUnreadableUpdates_data();
+    void dropsUnreadableUpdates();
+    void ignoresTextMessages();
+    void measuresDataRate();
+    void reportsConnectionFailures_data();
+    void reportsConnectionFailures();
+    void disconnects();
+    void settingsTakeEffectAtNextConnect();
+};
+
+void TstTelemetryClient::logsInWithHeadersAndUrl_data()
+{
+    QTest::addColumn<QString>("username");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QByteArray>("authorization");
+
+    QTest::newRow("plain credentials") << "car-7" << "pit-wall" << QByteArray("Bearer car-7:pit-wall");
+    QTest::newRow("empty credentials") << "" << "" << QByteArray("Bearer :");
+    QTest::newRow("UTF-8, colon and percent sign unencoded")
+        << QStringLiteral("Wagen ü") << "a:b%20" << QByteArray("Bearer Wagen \xc3\xbc:a:b%20");
+}
+
+void TstTelemetryClient::logsInWithHeadersAndUrl()
+{
+    QFETCH(QString, username);
+    QFETCH(QString, password);
+    QFETCH(QByteArray, authorization);
+
+    LoggedInClient session(LoggedInClient::credentials(username, password));
+    QSignalSpy accepted(&session.peer, &TelemetryPeer::clientAccepted);
+    QSignalSpy connected(&session.client, &TelemetryClient::connectedChanged);
+    QVERIFY(session.connect());
+
+    QCOMPARE(connected.count(), 1);
+    QCOMPARE(connected.at(0).at(0).toBool(), true);
+    const auto request = accepted.at(0).at(0).value<QNetworkRequest>();
+    QCOMPARE(request.url().path(), QStringLiteral("/subscribe"));
+    QCOMPARE(request.url().port(), session.peer.port());
+    QCOMPARE(request.rawHeader("X-Service-Type"), QByteArray("telemetry"));
+    QCOMPARE(request.rawHeader("Authorization"), authorization);
+}
+
+void TstTelemetryClient::logsInOverTls()
+{
+    const SelfSignedCertificate certificate = makeSelfSignedCertificate();
+    QVERIFY(!certificate.certificate.isNull());
+    QSslConfiguration serverTls = QSslConfiguration::defaultConfiguration();
+    serverTls.setLocalCertificate(certificate.certificate);
+    serverTls.setPrivateKey(certificate.privateKey);
+    TelemetryPeerSettings settings = LoggedInClient::credentials("car-7", "pit-wall");
+    settings.tls = serverTls;
+
+    {
+        // The client trusts what the system trusts: the made-up certificate ends the handshake.
+        LoggedInClient session(settings);
+        QSignalSpy errors(&session.client, &TelemetryClient::errorOccurred);
+        QVERIFY(session.open());
+        QVERIFY(errors.wait(waitMs));
+        QVERIFY(!session.client.connected());
+        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("SSL error — try toggling the SSL setting"));
+    }
+
+    // Trusted, the same server takes the login, with the port typed into the host.
+    const QSslConfiguration systemDefault = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = systemDefault;
+    trusting.addCaCertificate(certificate.certificate);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    const auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(systemDefault); });
+    LoggedInClient session(settings);
+    QSignalSpy accepted(&session.peer, &TelemetryPeer::clientAccepted);
+    QVERIFY(session.connect());
+    QCOMPARE(accepted.at(0).at(0).value<QNetworkRequest>().rawHeader("Authorization"),
+             QByteArray("Bearer car-7:pit-wall"));
+
+    QSignalSpy batches(&session.client, &TelemetryClient::liveValuesReceived);
+    session.peer.sendToClients(goldenFrame);
+    QVERIFY(batches.wait(waitMs));
+    QCOMPARE(batchOf(batches.at(0)).timestampMs, 1000u);
+}
+
+void TstTelemetryClient::receivesBatches_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<qulonglong>("timestampMs");
+    QTest::addColumn<ChannelSamples>("values");
+
+    const ChannelSamples golden{{1, 2.5}};
+    QTest::newRow("golden plain update") << goldenFrame << qulonglong(1000) << golden;
+    QTest::newRow("golden content as LZ4 block")
+        << envelope(lz4BlockPayload, lz4Block(goldenContent), 16) << qulonglong(1000) << golden;
+
+    // Events, text channels and repeated channels pass as sent, in order.
+    const ChannelSamples mixed{{0x21000B30, 1}, {0x41000B20, 7}, {0x01000010, 4500}, {0x01000010, 4600}, {0, -0.5}};
+    QTest::newRow("flags and repeats kept, plain")
+        << frame(1'700'000'000'123, mixed, Compression::None) << qulonglong(1'700'000'000'123) << mixed;
+    QTest::newRow("flags and repeats kept, LZ4")
+        << frame(42, mixed, Compression::Lz4, "vehicle") << qulonglong(42) << mixed;
+    QTest::newRow("no channels") << frame(77, {}, Compression::Lz4) << qulonglong(77) << ChannelSamples();
+    QTest::newRow("unknown payload type: empty batch stamped 0")
+        << envelope(2, goldenContent) << qulonglong(0) << ChannelSamples();
+}
+
+void TstTelemetryClient::receivesBatches()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(qulonglong, timestampMs);
+    QFETCH(ChannelSamples, values);
+
+    LoggedInClient session;
+    QVERIFY(session.connect());
+    QSignalSpy batches(&session.client, &TelemetryClient::liveValuesReceived);
+    QSignalSpy errors(&session.client, &TelemetryClient::errorOccurred);
+    session.peer.sendToClients(message);
+    QVERIFY(batches.wait(waitMs));
+
+    QCOMPARE(batches.count(), 1);
+    const Batch batch = batchOf(batches.at(0));
+    QCOMPARE(batch.timestampMs, timestampMs);
+    QCOMPARE(batch.values, values);
+    QCOMPARE(errors.count(), 0);
+}
+
+void TstTelemetryClient::dropsUnreadableUpdates_data()
+{
+    QTest::addColumn<QByteArray>("message");
+
+    const QByteArray block = lz4Block(goldenContent);
+    QTest::newRow("not an update") << QByteArray::fromHex("0f0f0f0f");
+    QTest::newRow("vehicle_id not UTF-8") << QByteArray::fromHex("0a01ff") + goldenFrame;
+    QTest::newRow("content not a content") << envelope(plainPayload, QByteArray::fromHex("0f0f"));
+    QTest::newRow("LZ4 block cut short") << envelope(lz4BlockPayload, block.chopped(1), 16);
+    QTest::newRow("announced size one short") << envelope(lz4BlockPayload, block, 15);
+    QTest::newRow("announced size one over") << envelope(lz4BlockPayload, block, 17);
+    QTest::newRow("announced size 4 GiB") << envelope(lz4BlockPayload, block, 0xFFFFFFFF);
+    QTest::newRow("inflates to a partial content") << envelope(lz4BlockPayload, lz4Block(goldenContent.chopped(3)), 13);
+}
+
+void TstTelemetryClient::dropsUnreadableUpdates()
+{
+    QFETCH(QByteArray, message);
+
+    LoggedInClient session;
+    QVERIFY(session.connect());
+    QSignalSpy batches(&session.client, &TelemetryClient::liveValuesReceived);
+    QSignalSpy errors(&session.client, &TelemetryClient::errorOccurred);
+    session.peer.sendToClients(message);
+    QVERIFY(errors.wait(waitMs));
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(), parseFailure);
+    QCOMPARE(batches.count(), 0);
+
+    // The connection stays, and the next update is read as usual.
+    session.peer.sendToClients(goldenFrame);
+    QVERIFY(batches.wait(waitMs));
+    QCOMPARE(batchOf(batches.at(0)).values, ChannelSamples({{1, 2.5}}));
+    QVERIFY(session.client.connected());
+}
+
+void TstTelemetryClient::ignoresTextMessages()
+{
+    LoggedInClient session;
+    QVERIFY(session.connect());
+    QSignalSpy batches(&session.client, &TelemetryClient::liveValuesReceived);
+    QSignalSpy errors(&session.client, &TelemetryClient::errorOccurred);
+    session.peer.sendTextToClients(QString::fromLatin1(goldenFrame.toHex()));
+    session.peer.sendToClients(goldenFrame);
+    QVERIFY(batches.wait(waitMs));
+    QCOMPARE(batches.count(), 1);
+    QCOMPARE(errors.count(), 0);
+}
+
+void TstTelemetryClient::measuresDataRate()
+{
+    TelemetryClient client;
+    QSignalSpy rates(&client, &TelemetryClient::dataRateBitPerSecondChanged);
+    QSignalSpy errors(&client, &TelemetryClient::errorOccurred);
+
+    // An unreadable message counts as much as a readable one: it crossed the network.
+    const QByteArray garbage(100, '\x0f');
+    client.onBinaryMessageReceived(garbage);
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(rates.wait(waitMs));
+    QCOMPARE(rates.at(0).at(0).toInt(), 16 * 100);
+    QCOMPARE(client.dataRateBitPerSecond(), 1600);
+
+    // The same traffic in the next interval changes nothing; the quiet one after it does.
+    client.onBinaryMessageReceived(garbage);
+    QVERIFY(rates.wait(waitMs));
+    QCOMPARE(rates.count(), 2);
+    QCOMPARE(rates.at(1).at(0).toInt(), 0);
+}
+
+void TstTelemetryClient::reportsConnectionFailures_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("nothing listens") << "closed port" << "Connection refused — check credentials or server address";
+    QTest::newRow("credentials refused") << "wrong password" << "Connection rejected — check credentials or server status";
+    QTest::newRow("path refused") << "wrong path" << "Connection rejected — check credentials or server status";
+    QTest::newRow("unknown host, as typed") << "unknown host" << "Host not found: nowhere.invalid:7";
+}
+
+void TstTelemetryClient::reportsConnectionFailures()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, text);
+
+    TelemetryPeer peer(LoggedInClient::credentials("car-7", "pit-wall"));
+    QVERIFY(peer.listen());
+    TelemetryClient client;
+    client.set_username(QStringLiteral("car-7"));
+    client.set_password(failure == "wrong password" ? QStringLiteral("guess") : QStringLiteral("pit-wall"));
+    client.set_host(QStringLiteral("127.0.0.1:%1").arg(peer.port()));
+    if (failure == "wrong path")
+        client.set_host(client.host() + QStringLiteral("/elsewhere"));
+    if (failure == "unknown host")
+        client.set_host(QStringLiteral("nowhere.invalid:7"));
+    if (failure == "closed port") {
+        QTcpServer unused;
+        QVERIFY(unused.listen(QHostAddress::LocalHost));
+        client.set_host(QStringLiteral("127.0.0.1:%1").arg(unused.serverPort()));
+    }
+
+    QSignalSpy errors(&client, &TelemetryClient::errorOccurred);
+    QSignalSpy connected(&client, &TelemetryClient::connectedChanged);
+    client.loginAndConnect();
+    QVERIFY(errors.wait(waitMs));
+    QCOMPARE(errors.at(0).at(0).toString(), text);
+    QVERIFY(!client.connected());
+    QVERIFY(!connected.contains({true}));
+}
+
+void TstTelemetryClient::disconnects()
+{
+    LoggedInClient session;
+    QSignalSpy connected(&session.client, &TelemetryClient::connectedChanged);
+
+    // Without a connection there is nothing to close and nothing to report.
+    session.client.disconnect();
+    QCOMPARE(connected.count(), 0);
+
+    QVERIFY(session.connect());
+    session.client.disconnect();
+    QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 2, waitMs);
+    QCOMPARE(connected.at(1).at(0).toBool(), false);
+    QVERIFY(!session.client.connected());
+    QTRY_COMPARE_WITH_TIMEOUT(session.peer.clientCount(), 0, waitMs);
+
+    // A server that goes away is seen too.
+    QVERIFY(session.connect());
+    session.peer.closeClients();
+    QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 4, waitMs);
+    QCOMPARE(connected.constLast().at(0).toBool(), false);
+
+    // Every notification is passed on, also one that changes nothing.
+    session.client.onDisconnected();
+    QCOMPARE(connected.constLast().at(0).toBool(), false);
+    QCOMPARE(connected.count(), 5);
+}
+
+void TstTelemetryClient::settingsTakeEffectAtNextConnect()
+{
+    LoggedInClient session;
+    QVERIFY(session.connect());
+    QSignalSpy hosts(&session.client, &TelemetryClient::hostChanged);
+
+    QVERIFY(session.client.set_host(QStringLiteral("elsewhere:1")));
+    QVERIFY(!session.client.set_host(QStringLiteral("elsewhere:1")));
+    QCOMPARE(hosts.count(), 1);
+    QCOMPARE(hosts.at(0).at(0).toString(), QStringLiteral("elsewhere:1"));
+    QVERIFY(!session.client.set_useSSL(false));
+
+    // The open connection is not touched.
+    QSignalSpy batches(&session.client, &TelemetryClient::liveValuesReceived);
+    session.peer.sendToClients(goldenFrame);
+    QVERIFY(batches.wait(waitMs));
+    QVERIFY(session.client.connected());
+}
+
+QTEST_GUILESS_MAIN(TstTelemetryClient)
+#include "tst_telemetryclient.moc"
