@@ -5,6 +5,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
 #include <QtSql/QSqlQueryModel>
 #include <QtTest/QSignalSpy>
@@ -89,6 +90,8 @@ private slots:
     void unitsOverrideRefusedWithoutConversion_data();
     void unitsOverrideRefusedWithoutConversion();
     void unitsOverrideForAUnitEverywhere();
+    void unitSharedBySeveralRowsIsTheOneOffered();
+    void preferencesReachEveryRowOfAnIdentifier();
     void decimalPlacesAreCountedFromTheChannelsOwn_data();
     void decimalPlacesAreCountedFromTheChannelsOwn();
     void decimalPlacesOutsideTheRangeAreRefused_data();
@@ -108,7 +111,10 @@ private slots:
     void catalogueBytesThatDoNotReadAreRefused();
     void failedReplacementKeepsTheOldFile();
     void catalogueReplacedFromBytes();
+    void replacementRefusalNamesAMissingFolder();
     void sqlConsole();
+    void sqlConsoleWithoutACatalogue();
+    void sqlConsoleKeepsNoTransactionOpen();
     void reloadEmptiesTheSqlConsole_data();
     void reloadEmptiesTheSqlConsole();
     void nothingStoredBeforeALoad();
@@ -194,6 +200,64 @@ void TestChannelPreferences::unitsOverrideForAUnitEverywhere()
     QCOMPARE(manager.units(0x016E0051), QStringLiteral("°F")); // a tyre temperature instance
     QCOMPARE(unitsChanged.count(), 7); // three engine temperatures and four tyre temperatures
     QCOMPARE(manager.units(SampleChannel::driveSpeed), QStringLiteral("km/h"));
+}
+
+void TestChannelPreferences::unitSharedBySeveralRowsIsTheOneOffered()
+{
+    // A units table of another origin, where "psi" is also the symbol of a
+    // unit that nothing converts to, met before the one kPa converts to.
+    m_catalogue.reset();
+    m_catalogue = std::make_unique<LoadedCatalogue>(QStringLiteral(
+        "CREATE TABLE loose (id INTEGER, symbol TEXT); INSERT INTO loose VALUES (40, 'psi'), (-6, 'psi');"
+        "INSERT INTO loose SELECT id, symbol FROM units; DROP TABLE units; ALTER TABLE loose RENAME TO units;"));
+    QVERIFY2(m_catalogue->prepared, qPrintable(m_catalogue->fixture.errorString()));
+    ChannelManager &manager = m_catalogue->manager;
+    const VardixId::Raw tyre = SampleChannel::tyrePressures[0];
+    QCOMPARE(manager.availableUnits(tyre).count(QStringLiteral("psi")), 1);
+
+    QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi")));
+
+    QCOMPARE(manager.units(tyre), QStringLiteral("psi"));
+    QCOMPARE(manager.displayValue(tyre, 200), QStringLiteral("29.0"));
+    manager.loadFixedChannelsFromDatabaseFile();
+    QCOMPARE(manager.units(tyre), QStringLiteral("psi"));
+    QCOMPARE(manager.displayValue(tyre, 200), QStringLiteral("29.0"));
+}
+
+void TestChannelPreferences::preferencesReachEveryRowOfAnIdentifier()
+{
+    // A catalogue of another origin that lists the drive speed twice.
+    const VardixId speed(SampleChannel::driveSpeed);
+    m_catalogue.reset();
+    m_catalogue = std::make_unique<LoadedCatalogue>(
+        QStringLiteral("CREATE TABLE loose AS SELECT * FROM base; DROP TABLE base; ALTER TABLE loose RENAME TO base;"
+                       "INSERT INTO base (base_id, qualified_id, name, units, units_id, dec_places, "
+                       "lowpass_frequency_hz) VALUES (%1, %2, 'Road Speed', 'km/h', 1, 1, 5);")
+            .arg(speed.baseId())
+            .arg(speed.raw()));
+    QVERIFY2(m_catalogue->prepared, qPrintable(m_catalogue->fixture.errorString()));
+    ChannelManager &manager = m_catalogue->manager;
+    QList<int> rows;
+    for (int row = 0; row < m_catalogue->fixed().size(); ++row) {
+        if (m_catalogue->fixed().at(row).id == speed)
+            rows.append(row);
+    }
+    QCOMPARE(rows.size(), 2);
+    QSignalSpy unitsChanged(&manager, &ChannelManager::channelUnitsChanged);
+    QSignalSpy recordChanged(manager.fixedChannelsAndEvents(), &QAbstractItemModel::dataChanged);
+
+    QVERIFY(manager.setUnitsOverride(speed.baseId(), QStringLiteral("mph")));
+    QVERIFY(manager.setDecimalPlacesOverride(speed.baseId(), 3));
+    QVERIFY(manager.setLowpassFilterOverride(speed.baseId(), 20));
+
+    for (const int row : rows) {
+        const ChannelRecord &record = m_catalogue->fixed().at(row);
+        QCOMPARE(record.activeUnits, QStringLiteral("mph"));
+        QCOMPARE(record.shownDecPlaces(), 3);
+        QCOMPARE(record.effectiveLowpassFrequencyHz, 20.0);
+    }
+    QCOMPARE(spiedIds(unitsChanged), (QList<VardixId::Raw>{speed.raw(), speed.raw()}));
+    QCOMPARE(changedRecords(recordChanged, manager).count(speed.raw()), 6);
 }
 
 void TestChannelPreferences::decimalPlacesAreCountedFromTheChannelsOwn_data()
@@ -474,8 +538,10 @@ void TestChannelPreferences::nonDatabaseBytesAreRefused()
     manager.loadFixedChannelsFromDatabaseData(QByteArray(1024, '\0'));
 
     QCOMPARE(userError.count(), 2);
-    QCOMPARE(userError.at(0).at(0).toString(), QStringLiteral("The file is not a channel preferences database."));
-    QCOMPARE(userError.at(1).at(0).toString(), QStringLiteral("The file is not a channel database."));
+    QCOMPARE(userError.at(0).at(0).toString(),
+             QStringLiteral("The file is not a channel preferences database: it is not an SQLite database."));
+    QCOMPARE(userError.at(1).at(0).toString(),
+             QStringLiteral("The file is not a channel database: it is not an SQLite database."));
     QCOMPARE(ready.count(), 0);
     QCOMPARE(fileBytes(m_catalogue->fixture.preferencesPath()), before);
     QCOMPARE(manager.units(SampleChannel::tyrePressures[0]), QStringLiteral("psi"));
@@ -486,16 +552,19 @@ void TestChannelPreferences::nonDatabaseBytesAreRefused()
 void TestChannelPreferences::catalogueBytesThatDoNotReadAreRefused_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("cause");
     CatalogueFixture withoutChannels;
     QVERIFY(withoutChannels.execute(QStringLiteral("DROP TABLE base;")));
-    QTest::newRow("nothing") << QByteArray();
-    QTest::newRow("not SQLite") << QByteArray(1024, '\0');
-    QTest::newRow("SQLite without the channel table") << fileBytes(withoutChannels.cataloguePath());
+    QTest::newRow("nothing") << QByteArray() << "it is empty";
+    QTest::newRow("not SQLite") << QByteArray(1024, '\0') << "it is not an SQLite database";
+    QTest::newRow("SQLite without the channel table")
+        << fileBytes(withoutChannels.cataloguePath()) << "its channels cannot be read (no such table: base)";
 }
 
 void TestChannelPreferences::catalogueBytesThatDoNotReadAreRefused()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, cause);
     ChannelManager &manager = m_catalogue->manager;
     const QByteArray before = fileBytes(m_catalogue->fixture.cataloguePath());
     QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
@@ -504,7 +573,7 @@ void TestChannelPreferences::catalogueBytesThatDoNotReadAreRefused()
     manager.loadFixedChannelsFromDatabaseData(bytes);
 
     QCOMPARE(userError.count(), 1);
-    QCOMPARE(userError.at(0).at(0).toString(), QStringLiteral("The file is not a channel database."));
+    QCOMPARE(userError.at(0).at(0).toString(), QStringLiteral("The file is not a channel database: %1.").arg(cause));
     QCOMPARE(ready.count(), 0);
     QCOMPARE(fileBytes(m_catalogue->fixture.cataloguePath()), before);
     QCOMPARE(manager.name(SampleChannel::driveSpeed), QStringLiteral("Drive Speed"));
@@ -558,6 +627,28 @@ void TestChannelPreferences::catalogueReplacedFromBytes()
     QCOMPARE(manager.getChannelsDatabaseAsBytes(), replacement);
 }
 
+void TestChannelPreferences::replacementRefusalNamesAMissingFolder()
+{
+    ChannelManager &manager = m_catalogue->manager;
+    const QByteArray catalogue = manager.getChannelsDatabaseAsBytes();
+    const QByteArray preferences = manager.getPreferencesDatabaseAsBytes();
+    const QString missing = QDir::toNativeSeparators(m_catalogue->fixture.folder() + QStringLiteral("/device"));
+    manager.setChannelsDatabaseFilePath(missing + QStringLiteral("/channels.db"));
+    manager.setPreferencesDatabaseFilePath(missing + QStringLiteral("/channels-prefs.db"));
+    QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
+
+    manager.loadFixedChannelsFromDatabaseData(catalogue);
+    manager.setPreferencesDatabaseFromBytes(preferences);
+
+    QCOMPARE(userError.count(), 2);
+    QCOMPARE(userError.at(0).at(0).toString(),
+             QStringLiteral("Unable to check the channel database: the folder %1 does not exist.").arg(missing));
+    QCOMPARE(userError.at(1).at(0).toString(),
+             QStringLiteral("Unable to check the channel preferences: the folder %1 does not exist.").arg(missing));
+    QVERIFY(manager.ready());
+    QVERIFY(!QFileInfo::exists(missing));
+}
+
 void TestChannelPreferences::sqlConsole()
 {
     ChannelManager &manager = m_catalogue->manager;
@@ -576,6 +667,65 @@ void TestChannelPreferences::sqlConsole()
     QVERIFY(!manager.sqlError().isEmpty());
     QCOMPARE(manager.queryResult()->rowCount(), 0);
     QCOMPARE(errorChanged.count(), 2);
+
+    manager.sqlQuery(QString());
+    QVERIFY(manager.sqlError() != QStringLiteral("OK"));
+
+    // Every row is fetched, beyond the model's first batch.
+    manager.sqlQuery(QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                                    "SELECT i FROM n"));
+    QCOMPARE(manager.sqlError(), QStringLiteral("OK"));
+    QCOMPARE(manager.queryResult()->rowCount(), 1000);
+
+    // A statement that fails part-way is no success, however many rows came first.
+    manager.sqlQuery(QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                                    "SELECT CASE WHEN i < 500 THEN i ELSE abs(-9223372036854775807 - 1) END FROM n"));
+    QVERIFY2(manager.sqlError().contains(QStringLiteral("integer overflow")), qPrintable(manager.sqlError()));
+}
+
+void TestChannelPreferences::sqlConsoleWithoutACatalogue()
+{
+    m_catalogue.reset();
+    CatalogueFixture fixture;
+    ChannelManager manager(QString(), QStringLiteral("en"));
+    const QString notLoaded = QStringLiteral("The channel catalogue is not loaded.");
+
+    manager.sqlQuery(QStringLiteral("SELECT 1"));
+    QCOMPARE(manager.sqlError(), notLoaded);
+
+    manager.setChannelsDatabaseFilePath(fixture.cataloguePath());
+    manager.setPreferencesDatabaseFilePath(fixture.preferencesPath());
+    manager.loadFixedChannelsFromDatabaseFile();
+    manager.sqlQuery(QStringLiteral("SELECT 1"));
+    QCOMPARE(manager.sqlError(), QStringLiteral("OK"));
+
+    manager.setChannelsDatabaseFilePath(fixture.folder() + QStringLiteral("/none.db"));
+    manager.loadFixedChannelsFromDatabaseFile();
+    manager.sqlQuery(QStringLiteral("SELECT 1"));
+    QCOMPARE(manager.sqlError(), notLoaded);
+    QCOMPARE(manager.queryResult()->rowCount(), 0);
+}
+
+void TestChannelPreferences::sqlConsoleKeepsNoTransactionOpen()
+{
+    ChannelManager &manager = m_catalogue->manager;
+    const QString rolledBack = QStringLiteral("The statement left a transaction open; it was rolled back.");
+    const VardixId speed(SampleChannel::driveSpeed);
+
+    manager.sqlQuery(QStringLiteral("BEGIN"));
+    QCOMPARE(manager.sqlError(), rolledBack);
+    QVERIFY(manager.setExportEnabled(speed, true));
+    manager.sqlQuery(QStringLiteral("SAVEPOINT edit"));
+    QCOMPARE(manager.sqlError(), rolledBack);
+    QVERIFY(manager.setDecimalPlacesOverride(VardixId(SampleChannel::batteryVoltage).baseId(), 4));
+    manager.sqlQuery(QStringLiteral("INSERT INTO prefs.export_enabled VALUES (%1)").arg(SampleChannel::gpsLatitude));
+    QCOMPARE(manager.sqlError(), QStringLiteral("OK"));
+
+    // What was reported as stored is still there after the next load.
+    manager.loadFixedChannelsFromDatabaseFile();
+    QVERIFY(manager.exportEnabled(speed.raw()));
+    QVERIFY(manager.exportEnabled(SampleChannel::gpsLatitude));
+    QCOMPARE(manager.decPlaces(SampleChannel::batteryVoltage), 4);
 }
 
 void TestChannelPreferences::reloadEmptiesTheSqlConsole_data()

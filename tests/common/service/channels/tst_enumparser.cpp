@@ -30,6 +30,7 @@ private slots:
     void parse_data();
     void parse();
     void parseToMapKeepsLastName();
+    void manyPairsAreRecognised();
     void readersOnTheOtherForm();
     void writers_data();
     void writers();
@@ -66,6 +67,12 @@ void TestEnumParser::parse_data()
     QTest::newRow("beyond signed range skipped") << "4294967295=Wrapped;1=One" << QStringList{"1|One||"} << "";
     QTest::newRow("beyond unsigned range skipped") << "99999999999=Huge;3=Three" << QStringList{"3|Three||"} << "";
     QTest::newRow("name only") << "Idle" << QStringList() << undetected("Idle");
+    QTest::newRow("no number") << "=Idle" << QStringList() << undetected("=Idle");
+    QTest::newRow("no name") << "1=" << QStringList() << undetected("1=");
+    QTest::newRow("separator only") << ";" << QStringList() << undetected(";");
+    QTest::newRow("blank pair at the end") << "1=Idle; ;" << QStringList() << undetected("1=Idle; ;");
+    QTest::newRow("digits of another script") << "\u0661=One" << QStringList()
+                                              << undetected("\u0661=One");
 
     // JSON form.
     QTest::newRow("json") << R"([{"value":0,"name":"Off","shortName":"O","description":"Switched off"},)"
@@ -103,6 +110,22 @@ void TestEnumParser::parseToMapKeepsLastName()
     QCOMPARE(names.keys(), QList<int>({1, 3}));
     QCOMPARE(names.value(3), QStringLiteral("Z"));
     QVERIFY(EnumParser::parseToMap(QString()).isEmpty());
+}
+
+void TestEnumParser::manyPairsAreRecognised()
+{
+    // Enumerations of this size would exhaust a regular expression's
+    // backtracking space and show as numbers.
+    for (const int count : {20'000, 100'000}) {
+        QStringList pairs;
+        for (int value = 0; value < count; ++value)
+            pairs.append(QStringLiteral("%1 = Step %1").arg(value));
+        const QString text = pairs.join(QStringLiteral(";\n"));
+        QVERIFY(EnumParser::isKeyValueFormat(text));
+        const QMap<int, QString> names = EnumParser::parseToMap(text);
+        QCOMPARE(names.size(), count);
+        QCOMPARE(names.last(), QStringLiteral("Step %1").arg(count - 1));
+    }
 }
 
 void TestEnumParser::readersOnTheOtherForm()

@@ -1,25 +1,15 @@
 #include "service/catalogue/catalogueconnection.h"
 
+#include "service/catalogue/preferenceschema.h"
+#include "service/channels/sqlrows.h"
+
 #include <QtCore/QDebug>
 #include <QtCore/QFileInfo>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 
-#include <array>
-
 namespace {
-
-// The statements are part of the preference file's format: keep them verbatim.
-constexpr std::array preferenceTables{
-    "CREATE TABLE IF NOT EXISTS prefs.units_override (     channel_base_id INTEGER PRIMARY KEY"
-    "                             NOT NULL,     units_id         INTEGER NOT NULL )",
-    "CREATE TABLE IF NOT EXISTS prefs.lowpass_filter_override (channel_base_id INTEGER PRIMARY KEY "
-    "NOT NULL, lowpass_frequency_hz REAL NOT NULL )",
-    "CREATE TABLE IF NOT EXISTS prefs.decimal_places_override (channel_base_id INTEGER PRIMARY KEY "
-    "NOT NULL, dec_places_offset INTEGER NOT NULL )",
-    "CREATE TABLE IF NOT EXISTS prefs.export_enabled (channel_id INTEGER PRIMARY KEY NOT NULL )",
-};
 
 const QString connectionName = QString::fromLatin1(QSqlDatabase::defaultConnection);
 
@@ -30,7 +20,7 @@ QSqlDatabase registeredConnection()
     return QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
 }
 
-bool attach(QSqlDatabase &database, const QString &preferencesPath)
+bool attach(QSqlDatabase &database, const QString &preferencesPath, QString *problem)
 {
     // Bound, not spliced into the text: a path may contain quotes.
     QSqlQuery attach(database);
@@ -41,24 +31,13 @@ bool attach(QSqlDatabase &database, const QString &preferencesPath)
             return true;
     }
     qInfo() << "Prefs attach failed" << statement << preferencesPath << attach.lastError();
+    *problem = QStringLiteral("it cannot be opened (%1)").arg(vardix::sql::reason(attach.lastError()));
     return false;
-}
-
-bool createPreferenceTables(QSqlDatabase &database)
-{
-    QSqlQuery create(database);
-    for (const char *statement : preferenceTables) {
-        if (!create.exec(QString::fromLatin1(statement))) {
-            qInfo() << "Prefs create table failed" << statement << create.lastError();
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
 
-namespace CatalogueConnection {
+namespace vardix::catalogueconnection {
 
 bool open(const QString &cataloguePath, const QString &preferencesPath)
 {
@@ -72,16 +51,34 @@ bool open(const QString &cataloguePath, const QString &preferencesPath)
         qInfo() << "Failed to open database : " << cataloguePath;
         return false;
     }
-    if (attachPreferences(database, preferencesPath))
+    // Reading stops at the first damaged page only when a query reaches it;
+    // checked first, a damaged catalogue fails before anything is replaced.
+    if (const std::optional<QString> damage = vardix::sql::damage(database, QStringLiteral("main"))) {
+        qInfo() << "The catalogue is damaged:" << cataloguePath << *damage;
+    } else if (attachPreferences(database, preferencesPath)) {
         return true;
+    }
     // Half set up, it would answer preference queries with errors about "prefs".
     database.close();
     return false;
 }
 
-bool attachPreferences(QSqlDatabase &database, const QString &preferencesPath)
+bool attachPreferences(QSqlDatabase &database, const QString &preferencesPath, QString *problem)
 {
-    return attach(database, preferencesPath) && createPreferenceTables(database);
+    QString found;
+    if (attach(database, preferencesPath, &found)) {
+        if (const std::optional<QString> unusable = vardix::preferenceschema::problem(database)) {
+            qInfo() << "The preferences cannot be used:" << preferencesPath << *unusable;
+            found = *unusable;
+        } else if (vardix::preferenceschema::create(database)) {
+            return true;
+        } else {
+            found = QStringLiteral("its tables cannot be created");
+        }
+    }
+    if (problem)
+        *problem = found;
+    return false;
 }
 
 void close()
@@ -99,4 +96,4 @@ QSqlDatabase database()
     return QSqlDatabase::database(connectionName, false);
 }
 
-} // namespace CatalogueConnection
+} // namespace vardix::catalogueconnection

@@ -6,17 +6,18 @@
 // The catalogue's database connection: Qt's default connection on the catalogue
 // file, with the preference database attached as schema "prefs" and its tables
 // in place. GUI thread only.
-namespace CatalogueConnection {
+namespace vardix::catalogueconnection {
 
 // Opens (or reopens) the connection; false, with the reason logged, when the
-// catalogue file is missing or cannot be opened, or the preferences cannot be
-// attached or prepared.
+// catalogue file is missing, cannot be opened or is damaged, or the
+// preferences cannot be attached, are not a sound preference database or
+// cannot be prepared.
 bool open(const QString &cataloguePath, const QString &preferencesPath);
 
 // Attaches the preference database at `preferencesPath` to `database` as
-// schema "prefs" and creates its tables where missing; false, with the reason
-// logged, when either fails.
-bool attachPreferences(QSqlDatabase &database, const QString &preferencesPath);
+// schema "prefs", checks it and creates its missing tables; false, with the
+// reason logged and in `problem` when given, when any of that fails.
+bool attachPreferences(QSqlDatabase &database, const QString &preferencesPath, QString *problem = nullptr);
 
 // Closes the connection so its files can be replaced.
 void close();
@@ -27,4 +28,4 @@ bool isOpen();
 // back without "prefs").
 QSqlDatabase database();
 
-} // namespace CatalogueConnection
+} // namespace vardix::catalogueconnection

@@ -1,7 +1,10 @@
 #include "service/catalogue/cataloguereader.h"
 
+#include "service/catalogue/preferencestore.h"
 #include "service/channels/catalogueenumeration.h"
+#include "service/channels/decimalplaces.h"
 #include "service/channels/enumparser.h"
+#include "service/channels/sqlrows.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QElapsedTimer>
@@ -10,6 +13,8 @@
 #include <QtSql/QSqlRecord>
 
 #include <array>
+
+namespace preference = vardix::preference;
 
 namespace {
 
@@ -54,8 +59,9 @@ constexpr std::array<const char *, ColumnCount> columnNames{
 class ChannelRow
 {
 public:
-    explicit ChannelRow(const QSqlQuery &query)
+    ChannelRow(const QSqlQuery &query, PreferenceScreen &preferences)
         : m_query(query)
+        , m_preferences(preferences)
     {
         const QSqlRecord record = query.record();
         for (std::size_t column = 0; column < m_indexes.size(); ++column)
@@ -73,13 +79,15 @@ public:
         const ChannelRow &row = *this;
         ChannelRecord record;
         record.id = VardixId(VardixId::Raw(row[QualifiedId].toLongLong()));
+        const quint16 baseId = record.id.baseId();
         record.name = row[Name].toString();
         record.abbreviation = row[Abbreviation].toString();
         record.units = row[Units].toString();
         record.unitsId = row[UnitsId].toUInt();
         record.overrideUnitsId = row[OverrideUnitsId].toUInt();
-        record.decPlaces = row[DecPlaces].toInt();
-        record.decPlacesOffset = row[DecPlacesOffset].toInt();
+        record.decPlaces = vardix::decimals::placesFrom(row[DecPlaces]);
+        record.decPlacesOffset
+            = m_preferences.applicable(preference::DecimalPlacesOffset, baseId, row[DecPlacesOffset]).toInt();
         record.interpolate = row[Interpolate].toBool();
         record.isEvent = row[IsEvent].toBool();
         record.isString = row[IsString].toBool();
@@ -95,12 +103,14 @@ public:
         record.enumValues = EnumParser::parseToMap(row[EnumerationText].toString().trimmed());
         record.accessLevel = row[AccessLevelColumn].toInt();
         record.lowpassFrequencyHz = row[LowpassFrequencyHz].toDouble();
-        record.setLowpassFrequencyOverride(row[LowpassFrequencyOverrideHz].toDouble());
+        record.setLowpassFrequencyOverride(
+            m_preferences.applicable(preference::LowpassFrequency, baseId, row[LowpassFrequencyOverrideHz]).toDouble());
         return record;
     }
 
 private:
     const QSqlQuery &m_query;
+    PreferenceScreen &m_preferences;
     std::array<int, ColumnCount> m_indexes{};
 };
 
@@ -124,9 +134,11 @@ CatalogueReader::CatalogueReader(QSqlDatabase database, QString tablePrefix, QSt
 std::optional<EnumerationTable> CatalogueReader::readEnumerations() const
 {
     QSqlQuery query(m_database);
+    query.setForwardOnly(true);
     if (!query.exec(QStringLiteral(
             "SELECT name FROM sqlite_master WHERE type='table' AND name='enums'"))) {
         qInfo() << "Failed to check for enums table:" << query.lastError();
+        failed(query);
         return std::nullopt;
     }
     if (!query.next()) {
@@ -134,20 +146,23 @@ std::optional<EnumerationTable> CatalogueReader::readEnumerations() const
         return std::nullopt;
     }
     qInfo() << "Enums table found, querying data...";
-    if (!query.exec(QStringLiteral("SELECT id, name, definition FROM enums"))) {
-        qInfo() << "Failed to load enums from database:" << query.lastError();
-        return std::nullopt;
-    }
     EnumerationTable enumerations;
-    while (query.next()) {
-        const quint32 id = query.value(0).toUInt();
-        const std::optional<CatalogueEnumeration> enumeration = CatalogueEnumeration::fromRow(
-            id, query.value(1).toString(), query.value(2).toString());
-        if (!enumeration) {
-            qInfo() << "Skipping enum with ID" << id << "(empty definition)";
-            continue;
-        }
-        enumerations.insert(id & 0xFFFFFu, enumeration->name, enumeration->entries);
+    const bool complete
+        = query.exec(QStringLiteral("SELECT id, name, definition FROM enums"))
+          && vardix::sql::forEachRow(query, [&] {
+                 const quint32 id = query.value(0).toUInt();
+                 const std::optional<CatalogueEnumeration> enumeration = CatalogueEnumeration::fromRow(
+                     id, query.value(1).toString(), query.value(2).toString());
+                 if (!enumeration) {
+                     qInfo() << "Skipping enum with ID" << id << "(empty definition)";
+                     return;
+                 }
+                 enumerations.insert(id & 0xFFFFFu, enumeration->name, enumeration->entries);
+             });
+    if (!complete) {
+        qInfo() << "Failed to load enums from database:" << query.lastError();
+        failed(query);
+        return std::nullopt;
     }
     qInfo() << "Loaded" << enumerations.size() << "fixed enums from database";
     return enumerations;
@@ -156,32 +171,35 @@ std::optional<EnumerationTable> CatalogueReader::readEnumerations() const
 std::optional<bool> CatalogueReader::isTranslated() const
 {
     QSqlQuery views(m_database);
-    if (!views.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='view'"))) {
+    views.setForwardOnly(true);
+    const QString translatedView = m_tablePrefix + QStringLiteral("base_tr");
+    bool translated = false;
+    if (!views.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='view'"))
+        || !vardix::sql::forEachRow(views, [&] { translated |= views.value(0).toString() == translatedView; })) {
         qInfo() << "Failed to get view data" << views.lastError();
+        failed(views);
         return std::nullopt;
     }
-    const QString translatedView = m_tablePrefix + QStringLiteral("base_tr");
-    while (views.next()) {
-        if (views.value(0).toString() == translatedView)
-            return true;
-    }
-    return false;
+    return translated;
 }
 
 std::optional<CatalogueReader::Columns> CatalogueReader::probeColumns() const
 {
     QSqlQuery probe(m_database);
-    if (!probe.exec(QStringLiteral("PRAGMA table_info(%1)").arg(m_tablePrefix + QStringLiteral("base")))) {
-        qInfo() << probe.lastError();
-        return std::nullopt;
-    }
+    probe.setForwardOnly(true);
     Columns columns;
-    const int nameColumn = probe.record().indexOf(QStringLiteral("name"));
-    while (probe.next()) {
-        const QString name = probe.value(nameColumn).toString();
-        columns.accessLevel |= name == QLatin1String("access_level");
-        columns.lowpassFrequency |= name == QLatin1String("lowpass_frequency_hz");
-        columns.neverStale |= name == QLatin1String("never_stale");
+    const bool complete
+        = probe.exec(QStringLiteral("PRAGMA table_info(%1)").arg(m_tablePrefix + QStringLiteral("base")))
+          && vardix::sql::forEachRow(probe, [&, nameColumn = probe.record().indexOf(QStringLiteral("name"))] {
+                 const QString name = probe.value(nameColumn).toString();
+                 columns.accessLevel |= name == QLatin1String("access_level");
+                 columns.lowpassFrequency |= name == QLatin1String("lowpass_frequency_hz");
+                 columns.neverStale |= name == QLatin1String("never_stale");
+             });
+    if (!complete) {
+        qInfo() << probe.lastError();
+        failed(probe);
+        return std::nullopt;
     }
     return columns;
 }
@@ -218,6 +236,11 @@ QString CatalogueReader::channelQuery(bool translated, const Columns &columns) c
     return query.replace(QStringLiteral("%1"), view);
 }
 
+void CatalogueReader::failed(const QSqlQuery &query) const
+{
+    m_error = vardix::sql::reason(query.lastError());
+}
+
 std::optional<QList<ChannelRecord>> CatalogueReader::readChannels() const
 {
     QElapsedTimer timer;
@@ -241,15 +264,22 @@ std::optional<QList<ChannelRecord>> CatalogueReader::readChannels() const
     if (!prepared || !query.exec()) {
         qInfo() << text;
         qInfo() << query.lastError();
+        failed(query);
         return std::nullopt;
     }
 
     QList<ChannelRecord> records{noChannelRecord()};
-    const ChannelRow row(query);
-    while (query.next()) {
+    PreferenceScreen preferences;
+    const ChannelRow row(query, preferences);
+    const bool complete = vardix::sql::forEachRow(query, [&] {
         ChannelRecord record = row.record();
         if (record.id.raw() != 0)
             records.append(std::move(record));
+    });
+    if (!complete) {
+        qInfo() << "Reading the channels stopped part-way:" << query.lastError();
+        failed(query);
+        return std::nullopt;
     }
     qInfo() << "Loaded New Database in" << timer.elapsed() << "number of channels" << records.size();
     return records;

@@ -10,7 +10,8 @@
 #include <optional>
 
 // Reads the fixed enumerations and channels from an open catalogue connection,
-// with the user's preferences joined in from its schema "prefs".
+// with the user's preferences joined in from its schema "prefs". A query that
+// breaks off part-way counts as failed: no part of a table is handed out.
 class CatalogueReader
 {
 public:
@@ -23,8 +24,12 @@ public:
     std::optional<EnumerationTable> readEnumerations() const;
 
     // Every channel and event, after the "NO CHANNEL" placeholder in row 0, or
-    // nothing when the catalogue cannot be queried.
+    // nothing when the catalogue cannot be queried. Stored preferences that
+    // the setters would have refused are left out, each logged once.
     std::optional<QList<ChannelRecord>> readChannels() const;
+
+    // Why the last read failed, in the database's words.
+    QString errorString() const { return m_error; }
 
 private:
     struct Columns
@@ -37,8 +42,11 @@ private:
     std::optional<bool> isTranslated() const;
     std::optional<Columns> probeColumns() const;
     QString channelQuery(bool translated, const Columns &columns) const;
+    // Keeps the query's error for errorString().
+    void failed(const QSqlQuery &query) const;
 
     QSqlDatabase m_database;
     QString m_tablePrefix;
     QString m_language;
+    mutable QString m_error;
 };

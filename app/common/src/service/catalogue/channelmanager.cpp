@@ -1,15 +1,16 @@
 #include "service/catalogue/channelmanager.h"
 
 #include "messages.pb.h"
-#include "service/catalogue/cataloguecandidate.h"
 #include "service/catalogue/catalogueconnection.h"
 #include "service/catalogue/cataloguereader.h"
 #include "service/catalogue/channelflagfilter.h"
 #include "service/catalogue/channellistmodel.h"
+#include "service/catalogue/databasecandidate.h"
 #include "service/catalogue/databasefile.h"
 #include "service/catalogue/enumlistmodel.h"
 #include "service/catalogue/listmodelconcatenator.h"
 #include "service/catalogue/userchannels.h"
+#include "service/channels/decimalplaces.h"
 #include "service/channels/propertysetter.h"
 
 #include <QtCore/QDebug>
@@ -19,18 +20,30 @@
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
 #include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
 #include <QtSql/QSqlQueryModel>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
+namespace connection = vardix::catalogueconnection;
+namespace databasefile = vardix::databasefile;
+namespace preference = vardix::preference;
+using vardix::databasecandidate::Refusal;
+
 namespace {
 
 const QString loadFailedMessage = QStringLiteral(
     "Unable to load channels. Please try writing to a device, reading back and then saving.");
-const QString notACatalogueMessage = QStringLiteral("The file is not a channel database.");
-const QString notPreferencesMessage = QStringLiteral("The file is not a channel preferences database.");
+
+// What the user reads when offered bytes were refused: `faultyData` when the
+// bytes are at fault, `failedTrial` when they could not be tried.
+QString refusalMessage(const Refusal &refusal, const char *faultyData, const char *failedTrial)
+{
+    return QString::fromLatin1(refusal.cause == Refusal::Cause::Data ? faultyData : failedTrial)
+        .arg(refusal.reason);
+}
 
 } // namespace
 
@@ -51,7 +64,6 @@ ChannelManager::ChannelManager(const QString &tablePrefix, const QString &locale
     , m_userEnums(new EnumListModel(this))
     , m_queryResult(new QSqlQueryModel(this))
     , m_tablePrefix(tablePrefix)
-    , m_preferences(tablePrefix)
     , m_language(supportedLanguage(locale))
 {
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -122,12 +134,12 @@ void ChannelManager::loadFixedChannelsFromDatabaseFile()
     setReady(false);
     // The console's rows belong to the connection being replaced.
     releaseConnection();
-    if (!CatalogueConnection::open(m_cataloguePath, m_preferencesPath)) {
+    if (!connection::open(m_cataloguePath, m_preferencesPath)) {
         qInfo() << "Failed to setup database";
         emit userErrorMessage(loadFailedMessage);
         return;
     }
-    const CatalogueReader reader(CatalogueConnection::database(), m_tablePrefix, m_language);
+    const CatalogueReader reader(connection::database(), m_tablePrefix, m_language);
     // Read before anything is replaced: a catalogue that opens but cannot be
     // queried (corrupt, or of another layout) must not wipe the channels shown.
     std::optional<QList<ChannelRecord>> records = reader.readChannels();
@@ -137,7 +149,7 @@ void ChannelManager::loadFixedChannelsFromDatabaseFile()
         emit userErrorMessage(loadFailedMessage);
         return;
     }
-    m_unitConversion.load(CatalogueConnection::database());
+    m_unitConversion.load(connection::database());
     m_allUnits->setStringList(m_unitConversion.allUnitSymbols());
 
     std::optional<EnumerationTable> enumerations = reader.readEnumerations();
@@ -161,8 +173,10 @@ void ChannelManager::loadFixedChannelsFromDatabaseData(const QByteArray &fileDat
 {
     qInfo() << "Loading fixed channels from database";
     // A catalogue cannot start afresh: without its tables there are no channels.
-    if (!CatalogueCandidate::isReadable(fileData, m_cataloguePath, m_tablePrefix, m_language)) {
-        refuseDatabaseData(m_cataloguePath, notACatalogueMessage);
+    if (const std::optional<Refusal> refusal = vardix::databasecandidate::refuseCatalogue(
+            fileData, m_cataloguePath, m_tablePrefix, m_language)) {
+        refuseDatabaseData(m_cataloguePath, refusalMessage(*refusal, "The file is not a channel database: %1.",
+                                                           "Unable to check the channel database: %1."));
         return;
     }
     replaceDatabaseAndReload(m_cataloguePath, fileData);
@@ -170,9 +184,11 @@ void ChannelManager::loadFixedChannelsFromDatabaseData(const QByteArray &fileDat
 
 void ChannelManager::loadPreferencesFromDatabaseData(const QByteArray &fileData)
 {
-    // No bytes at all start the preferences afresh: the load creates their tables.
-    if (!fileData.isEmpty() && !DatabaseFile::isDatabaseImage(fileData)) {
-        refuseDatabaseData(m_preferencesPath, notPreferencesMessage);
+    if (const std::optional<Refusal> refusal
+        = vardix::databasecandidate::refusePreferences(fileData, m_preferencesPath)) {
+        refuseDatabaseData(m_preferencesPath,
+                           refusalMessage(*refusal, "The file is not a channel preferences database: %1.",
+                                          "Unable to check the channel preferences: %1."));
         return;
     }
     replaceDatabaseAndReload(m_preferencesPath, fileData);
@@ -187,7 +203,7 @@ void ChannelManager::refuseDatabaseData(const QString &path, const QString &user
 {
     // Replacing a good database with bytes that cannot be one would lose the
     // user's data and leave every later load failing.
-    qInfo() << "Refused to replace" << path << "with data that does not read as its database";
+    qInfo() << "Refused to replace" << path << userMessage;
     emit userErrorMessage(userMessage);
 }
 
@@ -195,7 +211,7 @@ void ChannelManager::replaceDatabaseAndReload(const QString &path, const QByteAr
 {
     setReady(false);
     releaseConnection();
-    const QString error = DatabaseFile::replace(path, data);
+    const QString error = databasefile::replace(path, data);
     if (!error.isEmpty()) {
         qInfo() << "Failed to replace" << path << error;
         emit userErrorMessage(QStringLiteral("Unable to save %1: %2").arg(path, error));
@@ -205,18 +221,18 @@ void ChannelManager::replaceDatabaseAndReload(const QString &path, const QByteAr
 
 QByteArray ChannelManager::getChannelsDatabaseAsBytes() const
 {
-    return DatabaseFile::read(m_cataloguePath).value_or(QByteArray());
+    return databasefile::read(m_cataloguePath).value_or(QByteArray());
 }
 
 QByteArray ChannelManager::getPreferencesDatabaseAsBytes() const
 {
-    return DatabaseFile::read(m_preferencesPath).value_or(QByteArray());
+    return databasefile::read(m_preferencesPath).value_or(QByteArray());
 }
 
 void ChannelManager::readPreferencesFromFile(const QUrl &filepath)
 {
     const QString path = filepath.toLocalFile();
-    const std::optional<QByteArray> data = DatabaseFile::read(path);
+    const std::optional<QByteArray> data = databasefile::read(path);
     if (!data) {
         qInfo() << "Failed to read preferences from" << filepath;
         emit userErrorMessage(QStringLiteral("Unable to read the channel preferences from %1.").arg(path));
@@ -228,8 +244,8 @@ void ChannelManager::readPreferencesFromFile(const QUrl &filepath)
 void ChannelManager::writePreferencesToFile(const QUrl &filepath)
 {
     const QString path = filepath.toLocalFile();
-    const std::optional<QByteArray> data = DatabaseFile::read(m_preferencesPath);
-    const QString error = data ? DatabaseFile::replace(path, *data)
+    const std::optional<QByteArray> data = databasefile::read(m_preferencesPath);
+    const QString error = data ? databasefile::replace(path, *data)
                                : QStringLiteral("the preferences cannot be read");
     if (!error.isEmpty()) {
         qInfo() << "Failed to write preferences to" << filepath << error;
@@ -240,7 +256,7 @@ void ChannelManager::writePreferencesToFile(const QUrl &filepath)
 void ChannelManager::releaseConnection()
 {
     m_queryResult->clear();
-    CatalogueConnection::close();
+    connection::close();
 }
 
 void ChannelManager::setReady(bool ready)
@@ -265,7 +281,7 @@ void ChannelManager::replaceEnumerations(ChannelList list, EnumerationTable enum
 
 void ChannelManager::reloadExportedChannels()
 {
-    if (std::optional<QSet<VardixId::Raw>> exported = m_preferences.exportedChannels())
+    if (std::optional<QSet<VardixId::Raw>> exported = preferences().exportedChannels())
         m_exportedChannels = std::move(*exported);
 }
 
@@ -423,7 +439,7 @@ QString ChannelManager::displayValue(VardixId::Raw id, const QVariant &value, bo
         number = convertOrKeep(record->unitsId, record->activeUnitsId, number);
     // An offset below the catalogue's decimals asks for "fewer than none":
     // show none, while decPlaces() keeps reporting the sum.
-    return QString::number(number, 'F', std::max(0, record->shownDecPlaces()));
+    return QString::number(number, 'F', vardix::decimals::bounded(record->shownDecPlaces()));
 }
 
 QStringList ChannelManager::availableUnits(VardixId::Raw id) const
@@ -470,9 +486,14 @@ ChannelManagerCommon *ChannelManager::fromQmlContext(QObject *object)
 
 // --- Preferences -----------------------------------------------------------
 
+PreferenceStore ChannelManager::preferences() const
+{
+    return PreferenceStore(connection::database(), m_tablePrefix);
+}
+
 bool ChannelManager::preferencesAvailable() const
 {
-    if (CatalogueConnection::isOpen())
+    if (connection::isOpen())
         return true;
     qInfo() << "Channel preferences are unavailable: the catalogue is not loaded";
     return false;
@@ -480,13 +501,21 @@ bool ChannelManager::preferencesAvailable() const
 
 bool ChannelManager::canShowInstancesIn(quint16 baseId, int unitsId) const
 {
-    if (unitsId < 0)
-        return false;
     const QList<ChannelRecord> &fixed = m_fixedRecords.records();
     return std::all_of(fixed.cbegin(), fixed.cend(), [&](const ChannelRecord &record) {
         return record.id.raw() == 0 || record.id.baseId() != baseId
                || record.canShowIn(quint32(unitsId), m_unitConversion);
     });
+}
+
+std::optional<int> ChannelManager::unitsForOverride(quint16 baseId, const QString &unitSymbol) const
+{
+    // Several units may share a symbol; the one to store is the one the
+    // channel's unit list offers under it, the one its values convert to.
+    const QList<int> candidates = m_unitConversion.unitIds(unitSymbol);
+    const auto shown = std::find_if(candidates.cbegin(), candidates.cend(),
+                                    [&](int unitsId) { return canShowInstancesIn(baseId, unitsId); });
+    return shown == candidates.cend() ? std::nullopt : std::optional<int>(*shown);
 }
 
 bool ChannelManager::setUnitsOverride(quint16 baseId, const QString &unitSymbol)
@@ -495,11 +524,12 @@ bool ChannelManager::setUnitsOverride(quint16 baseId, const QString &unitSymbol)
         return false;
     // Storing a unit the catalogue cannot convert to would show the base
     // values under the wrong unit until the next load dropped it again.
-    if (!canShowInstancesIn(baseId, m_unitConversion.unitId(unitSymbol))) {
+    const std::optional<int> unitsId = unitsForOverride(baseId, unitSymbol);
+    if (!unitsId) {
         qInfo() << "Units override refused: channel" << baseId << "cannot be shown in" << unitSymbol;
         return false;
     }
-    const bool stored = m_preferences.storeUnitsOverride(baseId, unitSymbol);
+    const bool stored = preferences().store(preference::Units, baseId, *unitsId);
     reloadUnitsOverride(baseId);
     return stored;
 }
@@ -528,12 +558,12 @@ qint32 ChannelManager::referenceDecPlaces(quint16 baseId) const
 
 bool ChannelManager::setDecimalPlacesOverride(quint16 baseId, int places)
 {
-    if (places < 0 || places > maxDecimalPlaces) {
+    if (places < 0 || places > vardix::decimals::maxPlaces) {
         qInfo() << "Decimal places override refused: channel" << baseId << "places" << places;
         return false;
     }
     if (!preferencesAvailable()
-        || !m_preferences.store(Preference::DecimalPlacesOffset, baseId,
+        || !preferences().store(preference::DecimalPlacesOffset, baseId,
                                 qint32(places - referenceDecPlaces(baseId))))
         return false;
     reloadDecimalPlacesOverrides(baseId);
@@ -542,7 +572,7 @@ bool ChannelManager::setDecimalPlacesOverride(quint16 baseId, int places)
 
 bool ChannelManager::clearDecimalPlacesOverride(quint16 baseId)
 {
-    if (!preferencesAvailable() || !m_preferences.clear(Preference::DecimalPlacesOffset, baseId))
+    if (!preferencesAvailable() || !preferences().clear(preference::DecimalPlacesOffset, baseId))
         return false;
     reloadDecimalPlacesOverrides(baseId);
     return true;
@@ -554,7 +584,7 @@ bool ChannelManager::setLowpassFilterOverride(quint16 baseId, double hz)
         qInfo() << "Lowpass override refused: channel" << baseId << "frequency" << hz;
         return false;
     }
-    if (!preferencesAvailable() || !m_preferences.store(Preference::LowpassFrequency, baseId, hz))
+    if (!preferencesAvailable() || !preferences().store(preference::LowpassFrequency, baseId, hz))
         return false;
     reloadLowpassFilterOverrides(baseId);
     return true;
@@ -562,7 +592,7 @@ bool ChannelManager::setLowpassFilterOverride(quint16 baseId, double hz)
 
 bool ChannelManager::clearLowpassFilterOverride(quint16 baseId)
 {
-    if (!preferencesAvailable() || !m_preferences.clear(Preference::LowpassFrequency, baseId))
+    if (!preferencesAvailable() || !preferences().clear(preference::LowpassFrequency, baseId))
         return false;
     reloadLowpassFilterOverrides(baseId);
     return true;
@@ -570,7 +600,7 @@ bool ChannelManager::clearLowpassFilterOverride(quint16 baseId)
 
 bool ChannelManager::clearAllLowpassFilterOverrides()
 {
-    if (!preferencesAvailable() || !m_preferences.clearAll(Preference::LowpassFrequency))
+    if (!preferencesAvailable() || !preferences().clearAll(preference::LowpassFrequency))
         return false;
     reloadLowpassFilterOverrides(std::nullopt);
     return true;
@@ -578,7 +608,7 @@ bool ChannelManager::clearAllLowpassFilterOverrides()
 
 bool ChannelManager::setExportEnabled(VardixId id, bool enabled)
 {
-    if (!preferencesAvailable() || !m_preferences.storeExportEnabled(id, enabled))
+    if (!preferencesAvailable() || !preferences().storeExportEnabled(id, enabled))
         return false;
     reloadExportedChannels();
     emit channelExportedChanged(id);
@@ -596,20 +626,19 @@ void ChannelManager::applyToFixedInstances(
     for (const PreferenceStore::InstanceValue &instance : *instances) {
         if (instance.id.raw() == 0)
             continue; // the "NO CHANNEL" placeholder holds no preferences
-        bool preferenceChanged = false;
-        const int row = m_fixedRecords.update(
-            instance.id, [&](ChannelRecord &record) { preferenceChanged = apply(record, instance.value); });
-        if (row < 0 || !preferenceChanged)
-            continue;
-        m_fixedChannelsAndEvents->recordChanged(row);
-        emit(this->*changed)(instance.id);
+        m_fixedRecords.updateEach(instance.id, [&](ChannelRecord &record, int row) {
+            if (!apply(record, instance.value))
+                return;
+            m_fixedChannelsAndEvents->recordChanged(row);
+            emit(this->*changed)(instance.id);
+        });
     }
 }
 
 void ChannelManager::reloadUnitsOverride(quint16 baseId)
 {
     applyToFixedInstances(
-        m_preferences.values(Preference::Units, baseId),
+        preferences().values(preference::Units, baseId),
         [this](ChannelRecord &record, const QVariant &stored) {
             const quint32 previous = record.overrideUnitsId;
             record.overrideUnitsId = stored.toUInt();
@@ -622,7 +651,7 @@ void ChannelManager::reloadUnitsOverride(quint16 baseId)
 void ChannelManager::reloadDecimalPlacesOverrides(quint16 baseId)
 {
     applyToFixedInstances(
-        m_preferences.values(Preference::DecimalPlacesOffset, baseId),
+        preferences().values(preference::DecimalPlacesOffset, baseId),
         [](ChannelRecord &record, const QVariant &stored) {
             const qint32 previous = record.decPlacesOffset;
             record.decPlacesOffset = stored.toInt();
@@ -634,7 +663,7 @@ void ChannelManager::reloadDecimalPlacesOverrides(quint16 baseId)
 void ChannelManager::reloadLowpassFilterOverrides(std::optional<quint16> baseId)
 {
     applyToFixedInstances(
-        m_preferences.values(Preference::LowpassFrequency, baseId),
+        preferences().values(preference::LowpassFrequency, baseId),
         [](ChannelRecord &record, const QVariant &stored) {
             const double previous = record.lowpassFrequencyOverrideHz;
             // A stored 0 reads as "no override", as the load reads it, so the
@@ -650,9 +679,38 @@ void ChannelManager::reloadLowpassFilterOverrides(std::optional<quint16> baseId)
 void ChannelManager::sqlQuery(const QString &query)
 {
     m_queryResult->clear();
-    m_queryResult->setQuery(query, CatalogueConnection::database());
-    const QSqlError error = m_queryResult->lastError();
-    setSqlError(error.type() == QSqlError::NoError ? QStringLiteral("OK") : error.text());
+    if (!connection::isOpen()) {
+        setSqlError(QStringLiteral("The channel catalogue is not loaded."));
+        return;
+    }
+    QSqlDatabase database = connection::database();
+    QSqlQuery statement(database);
+    if (!statement.exec(query)) {
+        setSqlError(statement.lastError().text());
+        return;
+    }
+    const bool givesRows = statement.isSelect();
+    m_queryResult->setQuery(std::move(statement));
+    // Every row now, so a damaged page further down shows as an error here
+    // instead of as a table that silently ends.
+    while (givesRows && m_queryResult->canFetchMore())
+        m_queryResult->fetchMore();
+    // The model keeps only the error of the first batch; the query knows the rest.
+    QSqlError error = m_queryResult->lastError();
+    if (!error.isValid())
+        error = m_queryResult->query().lastError();
+    // A transaction left open would hold every later preference write, each
+    // reported as stored, until the next load closed the connection and
+    // discarded them all. Starting one tells whether one is open; either way
+    // the connection ends up without one.
+    const bool leftOpen = !database.transaction();
+    database.rollback();
+    if (error.isValid())
+        setSqlError(error.text());
+    else if (leftOpen)
+        setSqlError(QStringLiteral("The statement left a transaction open; it was rolled back."));
+    else
+        setSqlError(QStringLiteral("OK"));
 }
 
 void ChannelManager::setSqlError(const QString &sqlError)

@@ -4,6 +4,7 @@
 #include "service/catalogue/channeltable.h"
 #include "service/catalogue/enumerationtable.h"
 #include "service/catalogue/preferencestore.h"
+#include "service/channels/decimalplaces.h"
 #include "service/channels/unitconversion.h"
 
 #include <QtCore/QHash>
@@ -68,8 +69,7 @@ class ChannelManager : public ChannelManagerCommon
 public:
     enum class ChannelList { Fixed, User };
 
-    // More decimals than a double carries only show noise.
-    static constexpr int maxDecimalPlaces = 15;
+    static constexpr int maxDecimalPlaces = vardix::decimals::maxPlaces;
 
     // `tablePrefix` names the catalogue's views; `locale` picks its language.
     ChannelManager(const QString &tablePrefix, const QString &locale, QObject *parent = nullptr);
@@ -171,7 +171,9 @@ public slots:
     void setUserEnumsFromProtobuf(const std::shared_ptr<api::UserEnums> &userEnums);
     void readPreferencesFromFile(const QUrl &filepath);
     void writePreferencesToFile(const QUrl &filepath);
-    // Runs any statement on the catalogue connection into queryResult.
+    // Runs any one statement on the catalogue connection into queryResult;
+    // sqlError tells "OK" only when it ran to its last row. A transaction it
+    // leaves open is rolled back, so preference writes keep reaching the file.
     void sqlQuery(const QString &query);
 
 signals:
@@ -210,8 +212,12 @@ private:
     void releaseConnection();
     void replaceDatabaseAndReload(const QString &path, const QByteArray &data);
 
+    PreferenceStore preferences() const;
     bool preferencesAvailable() const;
     bool canShowInstancesIn(quint16 baseId, int unitsId) const;
+    // The unit with this symbol that every instance of the channel can be
+    // shown in, or nothing.
+    std::optional<int> unitsForOverride(quint16 baseId, const QString &unitSymbol) const;
     qint32 referenceDecPlaces(quint16 baseId) const;
     void reloadUnitsOverride(quint16 baseId);
     void reloadDecimalPlacesOverrides(quint16 baseId);
@@ -242,7 +248,6 @@ private:
     QString m_sqlError;
     QString m_tablePrefix;
     UnitConversion m_unitConversion;
-    PreferenceStore m_preferences;
     EnumerationTable m_fixedEnumerations;
     EnumerationTable m_userEnumerations;
     QHash<VardixId, quint32> m_enumAssociations;

@@ -1,8 +1,8 @@
 #include "service/catalogue/channelrecord.h"
 
+#include "service/channels/decimalplaces.h"
 #include "service/channels/unitconversion.h"
 
-#include <algorithm>
 #include <numbers>
 
 void ChannelRecord::setLowpassFrequencyOverride(double hz)
@@ -26,8 +26,8 @@ void ChannelRecord::applyUnitsOverride(const UnitConversion &conversion)
 {
     if (overrideUnitsId != 0 && overrideUnitsId != unitsId && canShowIn(overrideUnitsId, conversion)) {
         activeUnitsId = overrideUnitsId;
-        effectiveDecPlaces
-            = std::max(0, decPlaces + conversion.precisionAdjust(int(unitsId), int(overrideUnitsId)));
+        effectiveDecPlaces = vardix::decimals::bounded(
+            qint64(decPlaces) + conversion.precisionAdjust(int(unitsId), int(overrideUnitsId)));
     } else {
         activeUnitsId = unitsId;
         effectiveDecPlaces = decPlaces;

@@ -28,6 +28,8 @@ struct ChannelRecord
     bool isRuntime = true;
     QString category;
     QString color;
+    // Decimal places are bounded where they enter (vardix::decimals), so
+    // their sums cannot overflow.
     qint32 decPlaces = 0;          // in the base units
     qint32 effectiveDecPlaces = 0; // in the active units
     qint32 decPlacesOffset = 0;    // the user's offset from effectiveDecPlaces

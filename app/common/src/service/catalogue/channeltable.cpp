@@ -4,9 +4,15 @@ void ChannelTable::replace(QList<ChannelRecord> records)
 {
     m_records = std::move(records);
     m_rows.clear();
+    m_earlierRows.clear();
     m_rows.reserve(m_records.size());
-    for (int row = 0; row < m_records.size(); ++row)
-        m_rows.insert(m_records.at(row).id, row);
+    for (int row = 0; row < m_records.size(); ++row) {
+        const VardixId id = m_records.at(row).id;
+        const auto previous = m_rows.constFind(id);
+        if (previous != m_rows.cend())
+            m_earlierRows[id].append(*previous);
+        m_rows.insert(id, row);
+    }
 }
 
 int ChannelTable::rowOf(VardixId id) const

@@ -20,22 +20,32 @@ public:
 
     const ChannelRecord *find(VardixId id) const;
 
-    // Lets `change` edit the record of `id` in place; gives its row, or -1
-    // when no record has that identifier. The identifier keys the row, so the
-    // record keeps it whatever `change` does.
+    // Lets `change(record, row)` edit every record of `id` in place, in list
+    // order: a catalogue may list an identifier more than once, and each row
+    // shows the same channel. The identifier keys the rows, so the records
+    // keep it whatever `change` does.
     template <typename Change>
-    int update(VardixId id, Change change)
+    void updateEach(VardixId id, Change change)
     {
-        const int row = rowOf(id);
-        if (row >= 0) {
-            ChannelRecord &record = m_records[row];
-            change(record);
-            record.id = id;
-        }
-        return row;
+        const int lastRow = rowOf(id);
+        if (lastRow < 0)
+            return;
+        for (const int row : m_earlierRows.value(id))
+            updateRow(row, change);
+        updateRow(lastRow, change);
     }
 
 private:
+    template <typename Change>
+    void updateRow(int row, Change &change)
+    {
+        ChannelRecord &record = m_records[row];
+        const VardixId id = record.id;
+        change(record, row);
+        record.id = id;
+    }
+
     QList<ChannelRecord> m_records;
-    QHash<VardixId, int> m_rows;
+    QHash<VardixId, int> m_rows; // the last row of each identifier
+    QHash<VardixId, QList<int>> m_earlierRows; // only for identifiers listed more than once
 };

@@ -3,7 +3,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 
-namespace DatabaseFile {
+namespace vardix::databasefile {
 
 std::optional<QByteArray> read(const QString &path)
 {
@@ -33,4 +33,4 @@ QString replace(const QString &path, const QByteArray &bytes)
     return {};
 }
 
-} // namespace DatabaseFile
+} // namespace vardix::databasefile

@@ -6,7 +6,7 @@
 #include <optional>
 
 // Whole-file access to the catalogue and preference databases.
-namespace DatabaseFile {
+namespace vardix::databasefile {
 
 // The file's bytes, or nothing when it cannot be read.
 std::optional<QByteArray> read(const QString &path);
@@ -18,4 +18,4 @@ bool isDatabaseImage(const QByteArray &bytes);
 // file whole. Returns the reason on failure, an empty text on success.
 QString replace(const QString &path, const QByteArray &bytes);
 
-} // namespace DatabaseFile
+} // namespace vardix::databasefile

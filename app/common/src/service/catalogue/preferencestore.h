@@ -6,34 +6,50 @@
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
+#include <QtSql/QSqlDatabase>
 
 #include <optional>
+#include <utility>
 
 // A preference table of schema "prefs" keyed by base identifier: its value
-// column, and the name the catalogue query gives that column.
+// column, the name the catalogue query gives that column, and what a stored
+// value means (nothing when the setters would have refused it).
 struct PreferenceColumn
 {
     const char *table;
     const char *column;
     const char *alias;
+    std::optional<QVariant> (*read)(const QVariant &stored);
 };
 
-namespace Preference {
-inline constexpr PreferenceColumn Units{"units_override", "units_id", "override_units_id"};
-inline constexpr PreferenceColumn DecimalPlacesOffset{"decimal_places_override", "dec_places_offset",
-                                                      "dec_places_offset"};
-inline constexpr PreferenceColumn LowpassFrequency{"lowpass_filter_override", "lowpass_frequency_hz",
-                                                   "lowpass_frequency_override_hz"};
-} // namespace Preference
+namespace vardix::preference {
+extern const PreferenceColumn Units;
+extern const PreferenceColumn DecimalPlacesOffset;
+extern const PreferenceColumn LowpassFrequency;
+} // namespace vardix::preference
 
-// The SQL of the user's channel preferences in schema "prefs" of the open
-// catalogue connection. Units, decimal places and lowpass preferences are
-// keyed by base identifier, the export flag by the whole identifier.
-// Failures are logged; writers return whether the statement ran.
+// Stored preferences that the setters would have refused (a preference file
+// from elsewhere may hold any value) are not applied. Each one skipped is
+// logged once per screen, however many instances of its channel there are.
+class PreferenceScreen
+{
+public:
+    // The stored value as the records take it, or a null value when there is
+    // none or it is skipped.
+    QVariant applicable(const PreferenceColumn &preference, quint16 baseId, const QVariant &stored);
+
+private:
+    QSet<std::pair<const PreferenceColumn *, quint16>> m_skipped;
+};
+
+// The SQL of the user's channel preferences in schema "prefs" of a catalogue
+// connection. Units, decimal places and lowpass preferences are keyed by base
+// identifier, the export flag by the whole identifier. Failures are logged;
+// writers return whether the statement ran.
 class PreferenceStore
 {
 public:
-    // One catalogue instance and its stored preference (NULL when none).
+    // One catalogue instance and its stored preference (null when none).
     struct InstanceValue
     {
         VardixId id;
@@ -41,16 +57,14 @@ public:
     };
     using InstanceValues = QList<InstanceValue>;
 
-    explicit PreferenceStore(QString tablePrefix);
-
-    // Stores the id of the unit with this symbol; an unknown symbol stores nothing.
-    bool storeUnitsOverride(quint16 baseId, const QString &unitSymbol) const;
+    // `tablePrefix` names the catalogue's views.
+    PreferenceStore(QSqlDatabase database, const QString &tablePrefix);
 
     bool store(const PreferenceColumn &preference, quint16 baseId, const QVariant &value) const;
     bool clear(const PreferenceColumn &preference, quint16 baseId) const;
     bool clearAll(const PreferenceColumn &preference) const;
-    // The preference of every catalogue instance, or of the instances of one
-    // base identifier.
+    // The applicable preference of every catalogue instance, or of the
+    // instances of one base identifier; nothing when they cannot all be read.
     std::optional<InstanceValues> values(const PreferenceColumn &preference,
                                          std::optional<quint16> baseId = std::nullopt) const;
 
@@ -58,5 +72,6 @@ public:
     std::optional<QSet<VardixId::Raw>> exportedChannels() const;
 
 private:
+    QSqlDatabase m_database;
     QString m_baseView;
 };

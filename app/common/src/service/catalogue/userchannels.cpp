@@ -1,6 +1,7 @@
 #include "service/catalogue/userchannels.h"
 
 #include "messages.pb.h"
+#include "service/channels/decimalplaces.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ ChannelRecord recordFrom(const api::ChannelProperties &message)
     record.isEvent = record.id.isEvent();
     record.isString = record.id.isString();
     record.isRuntime = true;
-    record.decPlaces = qint32(message.decplaces());
+    record.decPlaces = vardix::decimals::bounded(message.decplaces());
     record.displayMin = message.displaymin();
     record.displayMax = message.displaymax();
     record.warningMin = message.warningmin();

@@ -4,7 +4,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QRegularExpression>
+#include <QtCore/QStringTokenizer>
 
 #include <cmath>
 #include <limits>
@@ -20,6 +20,27 @@ QString withSeparatorsAsBlanks(QString text)
     text.replace(QLatin1Char('\t'), QLatin1Char(' '));
     text.replace(QLatin1Char(','), QLatin1Char(' '));
     return text;
+}
+
+// Blanks, digits, blanks, "=" and a name: at least one character, none of them
+// "=". The text holds no ";" here, and no blank but U+0020.
+bool isPair(QStringView pair)
+{
+    const auto skip = [&](auto isSkipped) {
+        qsizetype count = 0;
+        while (count < pair.size() && isSkipped(pair.at(count)))
+            ++count;
+        pair = pair.mid(count);
+        return count;
+    };
+    skip([](QChar c) { return c == u' '; });
+    if (skip([](QChar c) { return c >= u'0' && c <= u'9'; }) == 0)
+        return false;
+    skip([](QChar c) { return c == u' '; });
+    if (!pair.startsWith(u'='))
+        return false;
+    const QStringView name = pair.mid(1);
+    return !name.isEmpty() && !name.contains(u'=');
 }
 
 // A JSON "value" that is a whole number in the range of the entry's field, else -1.
@@ -76,9 +97,21 @@ bool isJsonFormat(const QString &text)
 
 bool isKeyValueFormat(const QString &text)
 {
-    static const QRegularExpression pairs(
-        QStringLiteral("^\\d+\\s*=\\s*[^;=]+(?:;\\s*\\d+\\s*=\\s*[^;=]+)*\\s*;?\\s*$"));
-    return pairs.match(withSeparatorsAsBlanks(text).simplified()).hasMatch();
+    // The collapsed text must match ^\d+\s*=\s*[^;=]+(?:;\s*\d+\s*=\s*[^;=]+)*\s*;?\s*$
+    // (with ASCII digits and blanks). Checked piece by piece instead: a
+    // regular expression runs out of backtracking space on texts of some
+    // thousand pairs and would call them undetectable.
+    const QString collapsed = withSeparatorsAsBlanks(text).simplified();
+    QStringView pairs(collapsed);
+    if (pairs.endsWith(u';'))
+        pairs.chop(1);
+    if (pairs.isEmpty())
+        return false;
+    for (const QStringView pair : qTokenize(pairs, u';')) {
+        if (!isPair(pair))
+            return false;
+    }
+    return true;
 }
 
 EnumEntries parseJson(const QString &text)

@@ -1,5 +1,8 @@
 #include "service/channels/unitconversion.h"
 
+#include "service/channels/decimalplaces.h"
+#include "service/channels/sqlrows.h"
+
 #include <QtCore/QDebug>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
@@ -51,8 +54,12 @@ bool UnitConversion::loadUnits(const QSqlDatabase &database)
         return false;
 
     QHash<int, QString> units;
-    while (query->next())
-        units.insert(query->value(0).toInt(), query->value(1).toString());
+    const bool complete = vardix::sql::forEachRow(
+        *query, [&] { units.insert(query->value(0).toInt(), query->value(1).toString()); });
+    if (!complete) {
+        qInfo() << "Reading the units stopped part-way:" << query->lastError();
+        return false;
+    }
     m_units = std::move(units);
     return true;
 }
@@ -67,24 +74,28 @@ bool UnitConversion::loadUnitConversions(const QSqlDatabase &database)
 
     QHash<int, QSet<int>> conversionsFrom;
     QHash<UnitPair, ConversionValues> conversionValues;
-    while (query->next()) {
+    const bool complete = vardix::sql::forEachRow(*query, [&] {
         const int from = int(query->value(0).toUInt());
         const int to = int(query->value(1).toUInt());
         ConversionValues values;
         values.offsetPreMultiply = query->value(2).toDouble();
         values.multiplier = query->value(3).toDouble();
         values.offsetPostMultiply = query->value(4).toDouble();
-        values.precisionAdjust = query->value(5).toInt();
+        values.precisionAdjust = vardix::decimals::adjustmentFrom(query->value(5));
 
         // A zero (or missing) factor would turn every value into the offset and
         // cannot be reversed; such a row is a broken catalogue, not a conversion.
         if (values.multiplier == 0 || !std::isfinite(values.multiplier)) {
             qInfo().noquote() << "Refusing unit conversion from" << from << "to" << to << "with multiplier"
                               << (query->isNull(3) ? QStringLiteral("NULL") : QString::number(values.multiplier));
-            continue;
+            return;
         }
         conversionsFrom[from].insert(to);
         conversionValues.insert({from, to}, values);
+    });
+    if (!complete) {
+        qInfo() << "Reading the unit conversions stopped part-way:" << query->lastError();
+        return false;
     }
     m_conversionsFrom = std::move(conversionsFrom);
     m_conversionValues = std::move(conversionValues);
@@ -107,10 +118,15 @@ QString UnitConversion::unitSymbol(int unitId) const
 
 int UnitConversion::unitId(const QString &symbol) const
 {
-    const QList<int> ids = sortedIds(m_units);
-    const auto found = std::find_if(ids.cbegin(), ids.cend(),
-                                    [&](int id) { return m_units.value(id) == symbol; });
-    return found == ids.cend() ? -1 : *found;
+    const QList<int> ids = unitIds(symbol);
+    return ids.isEmpty() ? -1 : ids.first();
+}
+
+QList<int> UnitConversion::unitIds(const QString &symbol) const
+{
+    QList<int> ids = sortedIds(m_units);
+    ids.removeIf([&](int id) { return m_units.value(id) != symbol; });
+    return ids;
 }
 
 QSet<int> UnitConversion::conversionsFrom(int unitId) const

@@ -17,7 +17,8 @@ struct ConversionValues
     double offsetPreMultiply = 0.0;
     double offsetPostMultiply = 0.0;
     double multiplier = 1.0;
-    // Decimal places to add when a channel is shown in the target unit.
+    // Decimal places to add when a channel is shown in the target unit,
+    // within -vardix::decimals::maxPlaces..maxPlaces.
     int precisionAdjust = 0;
 };
 
@@ -39,6 +40,8 @@ public:
     QString unitSymbol(int unitId) const;
     // The lowest id with exactly this symbol, or -1.
     int unitId(const QString &symbol) const;
+    // Every id with exactly this symbol, lowest first.
+    QList<int> unitIds(const QString &symbol) const;
     QSet<int> conversionsFrom(int unitId) const;
     // The symbols of the units `unitId` converts to; empty for an unknown unit.
     QStringList convertibleUnitSymbols(int unitId) const;
