@@ -6,12 +6,14 @@
 #include <QtCore/QTimer>
 #include <QtNetwork/QTcpSocket>
 
+#include <cstring>
 #include <functional>
 
 namespace {
 
 constexpr qint64 FlatOutChunk = 256 * 1024;
 constexpr qint64 SocketHighWater = 1024 * 1024;
+constexpr qint64 SyntheticBlockBytes = 64 * 1024;
 
 QByteArray reasonOf(int status)
 {
@@ -148,10 +150,23 @@ void LogHttpStub::setCommandStatus(int status)
 
 QByteArray LogHttpStub::syntheticLogBytes(qint64 offset, qint64 length)
 {
+    // One pseudo-random block, repeated: cheap enough to send at full speed.
+    static const QByteArray block = [] {
+        QByteArray bytes(SyntheticBlockBytes, Qt::Uninitialized);
+        quint32 state = 0x9E3779B9u;
+        for (char &byte : bytes) {
+            state = state * 1664525u + 1013904223u;
+            byte = char(state >> 24);
+        }
+        return bytes;
+    }();
     QByteArray bytes(length, Qt::Uninitialized);
-    for (qint64 i = 0; i < length; ++i) {
-        const quint64 position = quint64(offset + i);
-        bytes[i] = char((position ^ (position >> 8) ^ (position >> 16)) & 0xFF);
+    qint64 written = 0;
+    while (written < length) {
+        const qint64 at = (offset + written) % SyntheticBlockBytes;
+        const qint64 run = qMin(length - written, SyntheticBlockBytes - at);
+        std::memcpy(bytes.data() + written, block.constData() + at, std::size_t(run));
+        written += run;
     }
     return bytes;
 }

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int RefreshAfterCommandMs = 500;
 constexpr int KeepFinishedIdMs = 2000;
+constexpr qint64 DownloadBufferBytes = 1024 * 1024;
 
 const QString NotDownloaded = QStringLiteral("NotDownloaded");
 const QString Synced = QStringLiteral("Synced");
@@ -172,6 +173,9 @@ QString LogDownloadPresenter::startDownload(const QString &logName)
     }
 
     QNetworkReply *reply = m_networkManager.get(QNetworkRequest(downloadUrl(logName)));
+    // The network waits while this much is unread, so a disk slower than the link never
+    // lets the log pile up in memory.
+    reply->setReadBufferSize(DownloadBufferBytes);
     m_availableLogsModel->setDownloadId(logName, id);
     m_downloads.insert(id, {reply, file, QUrl::fromLocalFile(destination), logName, {}});
     connect(reply, &QNetworkReply::downloadProgress, this, [this, id](qint64 received, qint64 total) {
