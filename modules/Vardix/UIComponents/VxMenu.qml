@@ -7,6 +7,8 @@ Menu {
 
     property bool rememberPosition: true
     property int lastIndex: -1
+    // The glyph of the row that opens this menu as a sub-menu.
+    property string iconName: ""
 
     padding: 2
     delegate: VxMenuItem {}

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 
 // A menu row: a check box for checkable items, else the icon-font glyph named
-// by the item's icon name, then the text, and an arrow for sub-menus.
+// by the item's icon name (a sub-menu's by the menu's iconName), then the
+// text, and an arrow for sub-menus.
 MenuItem {
     id: item
 
@@ -30,7 +31,9 @@ MenuItem {
         }
         VxFontIcon {
             anchors.fill: parent
-            codePoint: item.checkable ? (item.checked ? item.checkMark : "") : item.icon.name
+            codePoint: item.checkable ? (item.checked ? item.checkMark : "")
+                     : item.subMenu ? (item.subMenu.iconName ? item.subMenu.iconName : "")
+                     : item.icon.name
             color: item.highlighted ? Style.colorForegroundActive : Style.colorForeground
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 
 SplitView {
     id: split
@@ -9,8 +10,8 @@ SplitView {
     handle: Rectangle {
         implicitWidth: 4
         implicitHeight: 4
-        color: SplitHandle.pressed ? Style.colorForegroundPressed
-             : SplitHandle.hovered ? Style.colorForegroundHover
+        color: T.SplitHandle.pressed ? Style.colorForegroundPressed
+             : T.SplitHandle.hovered ? Style.colorForegroundHover
              : split.inactiveColor
     }
 }

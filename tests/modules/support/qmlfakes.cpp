@@ -63,6 +63,31 @@ void FakeReleaseNotesPresenter::reset()
     emit callsChanged();
 }
 
+ContextFactory::ContextFactory(QQmlEngine *engine)
+    : QObject(engine)
+    , m_engine(engine)
+{
+}
+
+QObject *ContextFactory::create(const QUrl &file, const QVariantMap &contextProperties, QQuickItem *parent)
+{
+    QQmlComponent component(m_engine, file);
+    auto *context = new QQmlContext(m_engine->rootContext());
+    for (auto it = contextProperties.cbegin(); it != contextProperties.cend(); ++it)
+        context->setContextProperty(it.key(), it.value());
+    QObject *object = component.create(context);
+    if (!object) {
+        qWarning().noquote() << component.errorString();
+        delete context;
+        return nullptr;
+    }
+    context->setParent(object);
+    object->setParent(parent);
+    if (auto *item = qobject_cast<QQuickItem *>(object))
+        item->setParentItem(parent);
+    return object;
+}
+
 namespace vardix::qmltest {
 
 FakeToastManager *registerTypes()

@@ -88,6 +88,23 @@ private:
     int m_dismissCount = 0;
 };
 
+// Builds a QML file in a context of its own below the engine's root context,
+// with some context properties set apart (a second window's index, say).
+class ContextFactory : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ContextFactory(QQmlEngine *engine);
+
+    Q_INVOKABLE QObject *create(const QUrl &file, const QVariantMap &contextProperties, QQuickItem *parent);
+    // Objects made by create() belong to their parent: QML cannot destroy them itself.
+    Q_INVOKABLE void dispose(QObject *object) { delete object; }
+
+private:
+    QQmlEngine *m_engine;
+};
+
 namespace vardix::qmltest {
 
 // Registers in the module "Vardix" 1.0, once for the process, the fake

@@ -1,0 +1,5 @@
+import QtQuick
+
+// The track map; an empty page until that view exists.
+Item {
+}

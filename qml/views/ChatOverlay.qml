@@ -1,0 +1,215 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic
+import Vardix 1.0
+import Vardix.UIComponents 1.0
+
+// A floating, draggable chat window: the chat history as bubbles and a line to
+// send. It works without a client (empty list, nothing sent).
+Rectangle {
+    id: overlay
+
+    property bool showChat: false
+    property int initialX: 100
+    property int initialY: 100
+    property int windowWidth: 400
+    property int windowHeight: 500
+    property QtObject textClient: null
+    property bool collapsed: false
+    readonly property bool clientConnected: textClient !== null && textClient.connected === true
+
+    function send() {
+        const text = input.text
+        if (text.trim() === "" || !textClient) {
+            console.log("[ChatOverlay] Send not called - empty text or no textClient")
+            return false
+        }
+        textClient.sendMessage(text)
+        input.text = ""
+        input.forceActiveFocus()
+        return true
+    }
+
+    x: initialX
+    y: initialY
+    z: 1000
+    width: windowWidth
+    height: collapsed ? 40 : windowHeight
+    color: "#1e1e1e"
+    border.width: 1
+    border.color: "#3d3d3d"
+    radius: 4
+    clip: true
+    opacity: showChat ? 1 : 0
+    visible: opacity > 0
+
+    Behavior on opacity {
+        NumberAnimation { duration: 150 }
+    }
+
+    Component.onCompleted: console.log("[ChatOverlay] initialized - textClient=" + textClient)
+
+    Rectangle {
+        id: titleBar
+        objectName: "chatTitleBar"
+        width: parent.width
+        height: 40
+        color: "#2d2d2d"
+
+        MouseArea {
+            property point pressPosition
+
+            anchors.fill: parent
+            enabled: overlay.showChat
+            onPressed: (mouse) => pressPosition = Qt.point(mouse.x, mouse.y)
+            onPositionChanged: (mouse) => {
+                overlay.x += mouse.x - pressPosition.x
+                overlay.y += mouse.y - pressPosition.y
+            }
+        }
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            anchors.rightMargin: 4
+            enabled: overlay.showChat
+
+            Text {
+                objectName: "chatTitle"
+                Layout.fillWidth: true
+                text: qsTr("Chat")
+                font.pixelSize: 14
+                font.bold: true
+                color: overlay.clientConnected ? Style.colorPrimary : "#999999"
+            }
+            VxFontIconButton {
+                objectName: "collapseButton"
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
+                codePoint: overlay.collapsed ? FontIcons.unfold_more : FontIcons.unfold_less
+                backgroundColor: "transparent"
+                borderWidth: 0
+                onClicked: overlay.collapsed = !overlay.collapsed
+            }
+            VxFontIconButton {
+                objectName: "closeChat"
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
+                codePoint: FontIcons.close
+                backgroundColor: "transparent"
+                borderWidth: 0
+                onClicked: overlay.showChat = false
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.top: titleBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: inputBar.top
+        color: "#252525"
+        visible: !overlay.collapsed
+
+        ListView {
+            id: messages
+            objectName: "chatMessages"
+            anchors.fill: parent
+            anchors.margins: 8
+            spacing: 4
+            clip: true
+            model: overlay.textClient ? overlay.textClient.messageHistory : null
+            ScrollBar.vertical: VxScrollBar { policy: ScrollBar.AlwaysOn }
+            onCountChanged: {
+                currentIndex = count - 1
+                positionViewAtEnd()
+            }
+
+            delegate: Item {
+                id: line
+
+                required property string senderName
+                required property string messageText
+                required property bool isOwn
+                // The history keeps no time: a bubble shows when it was made.
+                readonly property string shownTime: Qt.formatTime(new Date(), "hh:mm")
+
+                objectName: "chatLine"
+                width: messages.width - 16
+                height: bubble.height
+
+                Rectangle {
+                    id: bubble
+                    objectName: "bubble"
+                    anchors.right: line.isOwn ? parent.right : undefined
+                    anchors.left: line.isOwn ? undefined : parent.left
+                    width: content.implicitWidth + 12
+                    height: content.implicitHeight + 8
+                    radius: 12
+                    color: line.isOwn ? Style.colorPrimary : "#333333"
+
+                    ColumnLayout {
+                        id: content
+                        anchors.fill: parent
+                        anchors.margins: 6
+                        spacing: 2
+
+                        Text {
+                            objectName: "senderName"
+                            visible: !line.isOwn
+                            text: line.senderName
+                            font.pixelSize: 10
+                            font.bold: true
+                            color: "#dddddd"
+                        }
+                        Text {
+                            objectName: "lineText"
+                            Layout.maximumWidth: 200
+                            text: line.messageText
+                            font.pixelSize: 12
+                            wrapMode: Text.WordWrap
+                            color: line.isOwn ? "#ffffff" : "#e0e0e0"
+                        }
+                        Text {
+                            Layout.alignment: Qt.AlignRight
+                            text: line.shownTime
+                            font.pixelSize: 9
+                            color: line.isOwn ? Qt.rgba(1, 1, 1, 0.7) : "#666666"
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: inputBar
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 50
+        visible: !overlay.collapsed
+        color: "#2d2d2d"
+        border.width: 1
+        border.color: "#3d3d3d"
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: 8
+            spacing: 8
+
+            VxTextInput {
+                id: input
+                objectName: "chatInput"
+                Layout.fillWidth: true
+                highlightOnFocus: false
+                onAccepted: overlay.send()
+            }
+            VxButton {
+                objectName: "sendButton"
+                Layout.preferredWidth: 60
+                Layout.preferredHeight: 36
+                text: "Send"
+                onClicked: overlay.send()
+            }
+        }
+    }
+}

@@ -1,0 +1,227 @@
+import QtQuick
+import QtTest
+import Vardix.UIComponents
+
+Item {
+    id: root
+    width: 1400
+    height: 1000
+
+    property var created: []
+
+    TestCase {
+        name: "Main"
+        when: windowShown
+
+        function createMain(contextProperties) {
+            const window = contextFactory.create(qmlSourceDir + "/Main.qml", contextProperties || {}, root)
+            verify(window, "Main.qml builds")
+            window.width = root.width
+            window.height = root.height
+            created.push(window)
+            return window
+        }
+
+        function init() {
+            settingsPresenter.windowType0 = "grid"
+            settingsPresenter.windowType1 = "plots"
+            settingsPresenter.liveDrawerClosed = false
+            settingsPresenter.liveDrawerWidth = 350
+            settingsPresenter.custom = ({})
+            settingsPresenter.written = []
+            telemetryClient.connected = false
+            voiceClient.connected = false
+            textClient.connected = false
+            dataLoggerPresenter.paused = false
+            releaseNotesPresenter.hasNewNotes = false
+        }
+        function cleanup() {
+            for (const window of created)
+                contextFactory.dispose(window)
+            created = []
+            wait(0)
+        }
+
+        function test_telemetryStatus_data() {
+            return [
+                { tag: "disconnected", connected: false, rate: 5000, text: "Telemetry Disconnected", colour: Style.colorForegroundDisabled },
+                { tag: "1234 bit/s", connected: true, rate: 1234, text: "Telemetry [car7] 1.23 kbit/s", colour: Style.colorGood },
+                { tag: "idle", connected: true, rate: 0, text: "Telemetry [car7] 0.00 kbit/s", colour: Style.colorGood },
+            ]
+        }
+        function test_telemetryStatus(data) {
+            const main = createMain()
+            telemetryClient.username = "car7"
+            telemetryClient.dataRateBitPerSecond = data.rate
+            telemetryClient.connected = data.connected
+            const status = findChild(main, "telemetryStatus")
+            compare(findChild(status, "statusText").text, data.text)
+            verify(Qt.colorEqual(findChild(status, "statusText").color, data.colour))
+            verify(Qt.colorEqual(findChild(status, "statusIcon").color, data.colour))
+        }
+
+        function test_voiceAndChatStatus() {
+            const main = createMain()
+            const voice = findChild(main, "voiceStatus")
+            const chat = findChild(main, "chatStatus")
+            compare(findChild(voice, "statusText").text, "Voice Disconnected")
+            compare(findChild(chat, "statusText").text, "Chat Disconnected")
+            voiceClient.voiceUsername = "pit"
+            voiceClient.connected = true
+            textClient.textUsername = "crew"
+            textClient.connected = true
+            compare(findChild(voice, "statusText").text, "Voice Connected [pit]")
+            compare(findChild(chat, "statusText").text, "Chat Connected [crew]")
+            // The microphone shows voice activity, not the connection.
+            verify(Qt.colorEqual(findChild(voice, "statusIcon").color, Style.colorForegroundDisabled))
+            voiceClient.voiceActivityDetected = true
+            verify(Qt.colorEqual(findChild(voice, "statusIcon").color, Style.colorGood))
+            voiceClient.voiceActivityDetected = false
+        }
+
+        function centreName(main) {
+            const item = findChild(main, "centreLoader").item
+            return item ? String(item).replace(/_QMLTYPE.*|\(.*/, "") : ""
+        }
+
+        function test_centreViewByWindowType_data() {
+            return [
+                { tag: "grid", type: "grid", centre: "DataGridView" },
+                { tag: "plots", type: "plots", centre: "DataLoggingView" },
+                { tag: "track", type: "track", centre: "TrackView" },
+                { tag: "track+grid", type: "track+grid", centre: "CentreSplit", left: "TrackView", right: "DataGridView" },
+                { tag: "plot+grid", type: "plot+grid", centre: "CentreSplit", left: "DataLoggingView", right: "DataGridView" },
+                { tag: "plot+plot", type: "plot+plot", centre: "CentreSplit", left: "DataLoggingView", right: "DataLoggingView" },
+                { tag: "empty", type: "", centre: "" },
+                { tag: "unknown", type: "map", centre: "" },
+            ]
+        }
+        function test_centreViewByWindowType(data) {
+            settingsPresenter.windowType0 = data.type
+            const main = createMain()
+            compare(centreName(main), data.centre)
+            if (!data.left)
+                return
+            const split = findChild(main, "centreLoader").item
+            compare(String(findChild(split, "leftView").item).replace(/_QMLTYPE.*|\(.*/, ""), data.left)
+            compare(String(findChild(split, "rightView").item).replace(/_QMLTYPE.*|\(.*/, ""), data.right)
+            if (data.type === "plot+plot") {
+                compare(findChild(split, "leftView").item.settingsExtraKey, "")
+                compare(findChild(split, "rightView").item.settingsExtraKey, "plot+plot")
+            }
+        }
+
+        function test_changingTheTypeReplacesTheCentre() {
+            const main = createMain()
+            compare(centreName(main), "DataGridView")
+            settingsPresenter.windowType0 = "plots"
+            compare(centreName(main), "DataLoggingView")
+        }
+
+        function test_fifthWindowHasAnEmptyCentreAndAWorkingDrawer() {
+            const main = createMain({ windowIndex: 4 })
+            compare(centreName(main), "")
+            const drawer = findChild(main, "liveDrawer")
+            drawer.toggleDrawer()
+            compare(settingsPresenter.liveDrawerClosed, true)
+        }
+
+        function test_splitStartsAtTheStoredWidthOrHalf_data() {
+            return [
+                { tag: "unset", stored: undefined, expected: (root.width - 350 - 4) / 2 },
+                { tag: "stored", stored: 420, expected: 420 },
+            ]
+        }
+        function test_splitStartsAtTheStoredWidthOrHalf(data) {
+            if (data.stored !== undefined)
+                settingsPresenter.write("windowType0TrackPlusGridLeftWidth", data.stored)
+            settingsPresenter.windowType0 = "track+grid"
+            const main = createMain()
+            const split = findChild(main, "centreLoader").item
+            tryVerify(() => split.width > 0)
+            tryCompare(findChild(split, "leftView"), "width", data.expected, 2000)
+            // A window resize stores nothing.
+            compare(settingsPresenter.written.filter(entry => entry.key.endsWith("LeftWidth")).length,
+                    data.stored !== undefined ? 1 : 0)
+        }
+
+        function test_drawerIsSharedByAllWindows() {
+            const first = createMain()
+            const second = createMain({ windowIndex: 1 })
+            const firstDrawer = findChild(first, "liveDrawer")
+            const secondDrawer = findChild(second, "liveDrawer")
+            mouseClick(findChild(firstDrawer, "drawerToggle"))
+            compare(settingsPresenter.liveDrawerClosed, true)
+            verify(secondDrawer.isClosed)
+            tryCompare(secondDrawer, "width", 14)
+            // Closing never stores the drawer's width.
+            compare(settingsPresenter.liveDrawerWidth, 350)
+            settingsPresenter.liveDrawerClosed = false
+            verify(!firstDrawer.isClosed)
+            verify(!secondDrawer.isClosed)
+        }
+
+        function test_drawerOpensAsStored() {
+            settingsPresenter.liveDrawerClosed = true
+            const main = createMain()
+            verify(findChild(main, "liveDrawer").isClosed)
+        }
+
+        function test_betaBadge_data() {
+            return [ { tag: "release", beta: false }, { tag: "beta", beta: true } ]
+        }
+        function test_betaBadge(data) {
+            const main = createMain({ isBetaBuild: data.beta })
+            compare(findChild(main, "betaBadge").visible, data.beta)
+        }
+
+        function test_pauseButtonTogglesTheLogger() {
+            const main = createMain()
+            const button = findChild(main, "pauseButton")
+            compare(button.codePoint, FontIcons.pause)
+            mouseClick(button)
+            verify(dataLoggerPresenter.paused)
+            compare(button.codePoint, FontIcons.resume)
+            mouseClick(button)
+            verify(!dataLoggerPresenter.paused)
+        }
+
+        function test_chatButtonShowsTheChat() {
+            const main = createMain()
+            verify(main.chatOverlay)
+            verify(!main.chatOverlay.showChat)
+            verify(main.chatOverlay.textClient === textClient)
+            compare(main.chatOverlay.x, main.width - 420)
+            compare(main.chatOverlay.y, 80)
+            mouseClick(findChild(main, "chatButton"))
+            verify(main.chatOverlay.showChat)
+        }
+
+        function test_releaseNotesOpenWhenNew() {
+            const refreshes = releaseNotesPresenter.refreshCalls
+            const main = createMain()
+            compare(releaseNotesPresenter.refreshCalls, refreshes + 1)
+            const popup = findChild(main, "releaseNotesPopup")
+            verify(!popup.opened)
+            releaseNotesPresenter.hasNewNotes = true
+            tryVerify(() => popup.opened)
+            const dismissed = releaseNotesPresenter.dismissCalls
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !popup.opened)
+            compare(releaseNotesPresenter.dismissCalls, dismissed + 1)
+        }
+
+        function test_geometryOfTheBars() {
+            const main = createMain()
+            waitForRendering(main)
+            compare(findChild(main, "titleBar").height, 26)
+            const menu = findChild(main, "mainMenu")
+            const toolBar = findChild(main, "toolBar")
+            compare(findChild(main, "menuRow").height, 30)
+            compare(menu.width, main.width / 2)
+            compare(toolBar.width, main.width / 2)
+            compare(toolBar.x, main.width / 2)
+            compare(findChild(main, "liveDrawer").width, 350)
+        }
+    }
+}
