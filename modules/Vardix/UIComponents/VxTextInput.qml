@@ -38,6 +38,7 @@ FocusScope {
 
     implicitWidth: Style.dimensionControlImplicitWidth
     implicitHeight: Math.max(Style.dimensionControlImplicitHeight, input.contentHeight + 2 * Style.dimensionPadding)
+    activeFocusOnTab: true
     opacity: enabled ? Style.opacityEnabled : Style.opacityDisabled
 
     VxText {
