@@ -12,16 +12,13 @@ Q_IMPORT_QML_PLUGIN(VardixDialogsPlugin)
 
 // The window's own QML (Main, the menu, the settings pages, the chat overlay)
 // over stand-ins for every service, written in QML.
-class Setup : public QObject
+class Setup : public QuickTestSetup
 {
     Q_OBJECT
 
-public slots:
-    void applicationAvailable() { vardix::qmltest::registerTypes(); }
-
-    void qmlEngineAvailable(QQmlEngine *engine)
+protected:
+    void publish(QQmlEngine *engine) override
     {
-        vardix::qmltest::prepareEngine(engine);
         vardix::qmltest::publishContextFakes(engine, QStringLiteral(QUICK_TEST_SOURCE_DIR "/../MainContextFakes.qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("contextFactory"), new ContextFactory(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("qmlSourceDir"),

@@ -10,16 +10,13 @@ Q_IMPORT_QML_PLUGIN(VardixMiscPlugin)
 
 // The controls, the toast overlay and the release-notes view run over stand-ins
 // for the services they reach: "config", "releaseNotesPresenter" and ToastManager.
-class Setup : public QObject
+class Setup : public QuickTestSetup
 {
     Q_OBJECT
 
-public slots:
-    void applicationAvailable() { vardix::qmltest::registerTypes(); }
-
-    void qmlEngineAvailable(QQmlEngine *engine)
+protected:
+    void publish(QQmlEngine *engine) override
     {
-        vardix::qmltest::prepareEngine(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("config"), &m_config);
         engine->rootContext()->setContextProperty(QStringLiteral("releaseNotesPresenter"), &m_releaseNotes);
     }

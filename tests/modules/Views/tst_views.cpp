@@ -8,16 +8,13 @@ Q_IMPORT_QML_PLUGIN(VardixUIComponentsPlugin)
 Q_IMPORT_QML_PLUGIN(VardixViewsPlugin)
 
 // The live panels over list models and a catalogue written in QML.
-class Setup : public QObject
+class Setup : public QuickTestSetup
 {
     Q_OBJECT
 
-public slots:
-    void applicationAvailable() { vardix::qmltest::registerTypes(); }
-
-    void qmlEngineAvailable(QQmlEngine *engine)
+protected:
+    void publish(QQmlEngine *engine) override
     {
-        vardix::qmltest::prepareEngine(engine);
         vardix::qmltest::publishContextFakes(engine, QStringLiteral(QUICK_TEST_SOURCE_DIR "/../LiveContextFakes.qml"));
     }
 };

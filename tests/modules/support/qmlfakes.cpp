@@ -88,6 +88,17 @@ QObject *ContextFactory::create(const QUrl &file, const QVariantMap &contextProp
     return object;
 }
 
+void QuickTestSetup::applicationAvailable()
+{
+    vardix::qmltest::registerTypes();
+}
+
+void QuickTestSetup::qmlEngineAvailable(QQmlEngine *engine)
+{
+    vardix::qmltest::prepareEngine(engine);
+    publish(engine);
+}
+
 namespace vardix::qmltest {
 
 FakeToastManager *registerTypes()

@@ -105,6 +105,21 @@ private:
     QQmlEngine *m_engine;
 };
 
+// The set-up object of a Qt Quick Test program (QUICK_TEST_MAIN_WITH_SETUP):
+// registers the stand-in types once, makes the program's QML modules reachable
+// from every test file's engine, then lets the program publish its stand-ins.
+class QuickTestSetup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable();
+    void qmlEngineAvailable(QQmlEngine *engine);
+
+protected:
+    virtual void publish(QQmlEngine *engine) = 0;
+};
+
 namespace vardix::qmltest {
 
 // Registers in the module "Vardix" 1.0, once for the process, the fake
