@@ -4,7 +4,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
-#include <QtCore/QString>
+#include <QtCore/QByteArray>
 
 class QQmlPropertyMap;
 class RealtimeChannelData;
@@ -32,8 +32,6 @@ signals:
     void channelValuesChanged(QQmlPropertyMap *channelValues);
 
 private:
-    const QString &keyOf(VardixId id);
-
     QQmlPropertyMap *m_channelValues;
-    QHash<VardixId, QString> m_keys; // built once per channel
+    QHash<VardixId, QByteArray> m_keys; // of the channels in the map, built once each
 };

@@ -1,0 +1,94 @@
+// The whole live path per value: update bytes in, through the telemetry client, the
+// dispatcher and the event list, the filter, the mux, the throttle and the live
+// value list, the real-time channel data and the values model. Updates come at
+// 100 per second, so the throttle ticks every fourth and the status scans run
+// every 25th, as their timers would.
+
+#include "livestack.h"
+#include "loadedcatalogue.h"
+#include "syntheticvehicle.h"
+#include "telemetryframes.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QStandardPaths>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+
+constexpr int updateIntervalMs = 10;
+constexpr int updatesPerThrottleTick = 40 / updateIntervalMs;
+constexpr int updatesPerStatusScan = 250 / updateIntervalMs;
+constexpr int recordedUpdates = 256;
+
+// A stretch of the synthetic vehicle's lap as LZ4 updates, so that values change
+// from update to update and events come now and then.
+QList<QByteArray> recordedLap(int channelCount, qsizetype *values)
+{
+    SyntheticVehicle vehicle(channelCount);
+    vardix::telemetryframes::ChannelSamples samples;
+    QList<QByteArray> updates;
+    *values = 0;
+    for (int i = 0; i < recordedUpdates; ++i) {
+        vehicle.advance(updateIntervalMs, samples);
+        *values += samples.size();
+        updates.append(vardix::telemetryframes::frame(1'700'000'000'000 + quint64(i) * updateIntervalMs, samples,
+                                                      vardix::telemetryframes::Compression::Lz4, "car-7"));
+    }
+    return updates;
+}
+
+void BM_LiveChain(benchmark::State &state)
+{
+    LoadedCatalogue catalogue;
+    if (!catalogue.prepared || !catalogue.manager.ready()) {
+        state.SkipWithError("the sample catalogue did not load");
+        return;
+    }
+    qsizetype valuesInLap = 0;
+    const QList<QByteArray> updates = recordedLap(int(state.range(0)), &valuesInLap);
+    LiveStack stack(catalogue.manager);
+    // Once round first: new channels cost a one-off (rows sorted in, keys added).
+    for (const QByteArray &update : updates)
+        stack.client.onBinaryMessageReceived(update);
+
+    qint64 update = 0;
+    const auto started = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const qsizetype index = update % recordedUpdates;
+        stack.client.onBinaryMessageReceived(updates.at(index));
+        if (update % updatesPerThrottleTick == 0)
+            stack.throttle.outputTick();
+        if (update % updatesPerStatusScan == 0) {
+            stack.valueModel.scanChannelStatus();
+            stack.realtimeData.scanChannelStatus();
+        }
+        ++update;
+    }
+    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - started;
+
+    if (stack.valueModel.rowCount() < state.range(0))
+        state.SkipWithError("not every channel reached the live value list");
+    const double valuesPerUpdate = double(valuesInLap) / recordedUpdates;
+    const double values = double(state.iterations()) * valuesPerUpdate;
+    state.SetItemsProcessed(int64_t(values));
+    state.counters["ns_per_value"] = elapsed.count() / values;
+    state.counters["values_per_update"] = valuesPerUpdate;
+}
+BENCHMARK(BM_LiveChain)->ArgName("channels")->Arg(50)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication application(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
