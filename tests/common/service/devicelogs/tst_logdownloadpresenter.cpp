@@ -282,6 +282,7 @@ void LogDownloadPresenterTest::listFailuresKeepState_data()
     QTest::newRow("cut short") << QByteArray("{\"fileInfo\": [") << 200 << true << 1;
     QTest::newRow("HTTP error") << QByteArray("{}") << 500 << false << 1;
     QTest::newRow("not an object") << QByteArray("[{\"name\": \"a\"}]") << 200 << false << 0;
+    QTest::newRow("beyond 16 MiB") << "[\"" + QByteArray(17 * 1024 * 1024, 'x') + "\"]" << 200 << false << 1;
 }
 
 void LogDownloadPresenterTest::listFailuresKeepState()

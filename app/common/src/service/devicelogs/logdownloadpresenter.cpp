@@ -19,6 +19,8 @@ namespace {
 constexpr int RefreshAfterCommandMs = 500;
 constexpr int KeepFinishedIdMs = 2000;
 constexpr qint64 DownloadBufferBytes = 1024 * 1024;
+// Far beyond any device's list; a larger answer is cut off and handled as a failed request.
+constexpr qint64 MaxLogListBytes = 16 * 1024 * 1024;
 
 const QString NotDownloaded = QStringLiteral("NotDownloaded");
 const QString Synced = QStringLiteral("Synced");
@@ -49,6 +51,7 @@ LogDownloadPresenter::~LogDownloadPresenter()
 {
     const QHash<QString, ActiveDownload> downloads = std::exchange(m_downloads, {});
     for (const ActiveDownload &download : downloads) {
+        download.reply->disconnect(this);
         download.reply->abort();
         download.reply->deleteLater();
         delete download.file;
@@ -112,6 +115,10 @@ void LogDownloadPresenter::refreshAvailableLogs()
     QNetworkReply *reply = m_networkManager.get(QNetworkRequest(requestUrl(QStringLiteral("/logs.json"))));
     connect(reply, &QNetworkReply::finished, this, &LogDownloadPresenter::onListReplyFinished);
     connect(reply, &QNetworkReply::errorOccurred, this, [this] { setRefreshing(false); });
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > MaxLogListBytes || total > MaxLogListBytes)
+            reply->abort();
+    });
 }
 
 void LogDownloadPresenter::onListReplyFinished()
@@ -231,7 +238,8 @@ void LogDownloadPresenter::cancelDownload(const QString &downloadId)
     if (found == m_downloads.cend())
         return;
     const ActiveDownload download = *found;
-    m_downloads.remove(downloadId); // the abort's finish then finds nothing to do
+    m_downloads.remove(downloadId);
+    download.reply->disconnect(this); // the abort reports nothing more of this download
     download.reply->abort();
     download.reply->deleteLater();
     delete download.file;
