@@ -17,7 +17,7 @@ case "$mode" in
     rendering)
         # The software scene graph draws no custom geometry: render with OpenGL on Xvfb.
         ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" QT_QPA_PLATFORM=xcb \
-            xvfb-run -a -s "-screen 0 1280x1024x24" "$@" ;;
+            xvfb-run -a -s "-screen 0 1600x1200x24" "$@" ;;
     *)
         echo "unknown mode: $mode" >&2; exit 2 ;;
 esac

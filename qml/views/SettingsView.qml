@@ -66,7 +66,6 @@ SettingsPanel {
     VxCheckBox {
         objectName: "sslBox"
         text: qsTr("Use SSL")
-        labelWidth: page.labelWidth
         checked: page.client !== null && page.client.useSSL
         onToggled: if (page.client) page.client.useSSL = checked
     }

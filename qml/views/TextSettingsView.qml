@@ -122,7 +122,6 @@ SettingsPanel {
     VxCheckBox {
         objectName: "sslBox"
         text: qsTr("Use SSL/TLS")
-        labelWidth: page.labelWidth
         enabled: page.editable
         checked: !page.client || page.client.textUseSSL === undefined || page.client.textUseSSL
         onToggled: if (page.client) page.client.textUseSSL = checked

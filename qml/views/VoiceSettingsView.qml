@@ -90,7 +90,6 @@ SettingsPanel {
     VxCheckBox {
         objectName: "sslBox"
         text: qsTr("Use SSL/TLS")
-        labelWidth: page.labelWidth
         enabled: page.editable
         checked: !page.client || page.client.voiceUseSSL === undefined || page.client.voiceUseSSL
         onToggled: if (page.client) page.client.voiceUseSSL = checked
@@ -151,7 +150,6 @@ SettingsPanel {
         id: pttBox
         objectName: "pttBox"
         text: qsTr("Enable Push-to-Talk")
-        labelWidth: page.labelWidth
         enabled: page.editable
         checked: page.client !== null && page.client.pushToTalkMode
         onToggled: if (page.client) page.client.pushToTalkMode = checked
@@ -208,7 +206,6 @@ SettingsPanel {
     VxCheckBox {
         objectName: "playbackBox"
         text: qsTr("Enable Audio Playback")
-        labelWidth: page.labelWidth
         checked: page.playbackEnabled()
         onToggled: {
             if (page.settings)

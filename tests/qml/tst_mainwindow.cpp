@@ -1,5 +1,8 @@
 #include "qmlfakes.h"
 
+#include "service/shell/applicationfonts.h"
+
+#include <QtCore/QDir>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
@@ -11,18 +14,31 @@ Q_IMPORT_QML_PLUGIN(VardixViewsPlugin)
 Q_IMPORT_QML_PLUGIN(VardixDialogsPlugin)
 
 // The window's own QML (Main, the menu, the settings pages, the chat overlay)
-// over stand-ins for every service, written in QML.
+// over stand-ins for every service, written in QML, with the program's fonts.
+// The rendering variant also gets a folder for its screenshots.
 class Setup : public QuickTestSetup
 {
     Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        QuickTestSetup::applicationAvailable();
+        ApplicationFonts::install();
+    }
 
 protected:
     void publish(QQmlEngine *engine) override
     {
         vardix::qmltest::publishContextFakes(engine, QStringLiteral(QUICK_TEST_SOURCE_DIR "/../MainContextFakes.qml"));
-        engine->rootContext()->setContextProperty(QStringLiteral("contextFactory"), new ContextFactory(engine));
-        engine->rootContext()->setContextProperty(QStringLiteral("qmlSourceDir"),
-                                                  QUrl::fromLocalFile(QStringLiteral(QUILLARC_QML_SOURCE_DIR)));
+        QQmlContext *context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("contextFactory"), new ContextFactory(engine));
+        context->setContextProperty(QStringLiteral("qmlSourceDir"),
+                                    QUrl::fromLocalFile(QStringLiteral(QUILLARC_QML_SOURCE_DIR)));
+#ifdef QUILLARC_SCREENSHOT_DIR
+        QDir().mkpath(QStringLiteral(QUILLARC_SCREENSHOT_DIR));
+        context->setContextProperty(QStringLiteral("screenshotDir"), QStringLiteral(QUILLARC_SCREENSHOT_DIR));
+#endif
     }
 };
 
