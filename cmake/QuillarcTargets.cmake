@@ -20,11 +20,12 @@ endfunction()
 # A QtTest executable registered with CTest. Every test runs in a fresh HOME/XDG
 # folder (tests/run-isolated.sh) so no real settings are touched.
 #   quillarc_add_test(<name> SOURCES <files...> LIBS <targets...>
-#                     [LABELS unit|integration|gui] [TIMEOUT <s>] [RENDERING])
+#                     [LABELS unit|integration|gui] [TIMEOUT <s>] [RENDERING | AUDIO])
 # RENDERING runs the test under Xvfb with the OpenGL scene graph instead of the
-# software one, for tests that check drawn pixels.
+# software one, for tests that check drawn pixels. AUDIO runs it beside a private
+# sound server with silent devices (label audio); it is skipped where there is none.
 function(quillarc_add_test name)
-    cmake_parse_arguments(ARG "RENDERING" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "RENDERING;AUDIO" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
@@ -37,10 +38,16 @@ function(quillarc_add_test name)
     set(mode offscreen)
     if(ARG_RENDERING)
         set(mode rendering)
+    elseif(ARG_AUDIO)
+        set(mode audio)
+        list(APPEND ARG_LABELS audio)
     endif()
     add_test(NAME ${name}
              COMMAND ${CMAKE_SOURCE_DIR}/tests/run-isolated.sh ${mode} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
+    if(ARG_AUDIO)
+        set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+    endif()
 endfunction()
 
 # A Qt Quick Test executable: the tst_*.qml files of QML_DIR run in an engine

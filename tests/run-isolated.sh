@@ -1,11 +1,21 @@
 #!/bin/sh
 # Runs one test executable in a fresh HOME and XDG tree that is removed afterwards.
-#   run-isolated.sh offscreen|rendering <executable> [arguments...]
+#   run-isolated.sh offscreen|rendering|audio <executable> [arguments...]
+# audio: a private sound server with a silent output and input runs for the test, so the
+# real audio path works without a sound card; without the server the test is skipped (77).
 set -eu
 mode=$1
 shift
 sandbox=$(mktemp -d "${TMPDIR:-/tmp}/quillarc-test.XXXXXX")
-trap 'rm -rf "$sandbox"' EXIT INT TERM
+sound_server=""
+stop_sound_server() {
+    if [ -n "$sound_server" ]; then
+        kill "$sound_server" 2>/dev/null || true
+        wait "$sound_server" 2>/dev/null || true
+        sound_server=""
+    fi
+}
+trap 'stop_sound_server; rm -rf "$sandbox"' EXIT INT TERM
 mkdir -p "$sandbox/home" "$sandbox/config" "$sandbox/data" "$sandbox/cache" "$sandbox/runtime"
 chmod 700 "$sandbox/runtime"
 export HOME="$sandbox/home" XDG_CONFIG_HOME="$sandbox/config" XDG_DATA_HOME="$sandbox/data" \
@@ -14,6 +24,31 @@ unset DISPLAY WAYLAND_DISPLAY
 case "$mode" in
     offscreen)
         QT_QPA_PLATFORM=offscreen "$@" ;;
+    audio)
+        if ! command -v pulseaudio >/dev/null 2>&1; then
+            echo "SKIP: pulseaudio is not installed"
+            exit 77
+        fi
+        pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+            -L module-native-protocol-unix \
+            -L "module-null-sink sink_name=quillarc_sink" \
+            -L "module-null-source source_name=quillarc_source" \
+            >"$sandbox/pulseaudio.log" 2>&1 &
+        sound_server=$!
+        waited=0
+        while [ ! -S "$XDG_RUNTIME_DIR/pulse/native" ]; do
+            if [ "$waited" -ge 100 ] || ! kill -0 "$sound_server" 2>/dev/null; then
+                echo "the sound server did not start:" >&2
+                cat "$sandbox/pulseaudio.log" >&2
+                exit 1
+            fi
+            sleep 0.1
+            waited=$((waited + 1))
+        done
+        status=0
+        QT_QPA_PLATFORM=offscreen "$@" || status=$?
+        stop_sound_server
+        exit "$status" ;;
     rendering)
         # The software scene graph draws no custom geometry: render with OpenGL on Xvfb.
         ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" QT_QPA_PLATFORM=xcb \

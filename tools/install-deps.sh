@@ -17,6 +17,7 @@ libcapnp-dev capnproto liblz4-dev libopus-dev libcurl4-openssl-dev libxxhash-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 clang-14 libclang-rt-14-dev
 sqlite3 python3
+pulseaudio
 xvfb xauth libgl1-mesa-dri fonts-dejavu-core
 "
 

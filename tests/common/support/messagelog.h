@@ -24,6 +24,12 @@ public:
         const QMutexLocker lock(&m_mutex);
         return m_infoMessages;
     }
+    // Every message, whatever its type.
+    QStringList allMessages() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_allMessages;
+    }
 
 private:
     static MessageLog *&current()
@@ -33,13 +39,16 @@ private:
     }
     static void record(QtMsgType type, const QMessageLogContext &, const QString &message)
     {
-        if (type != QtInfoMsg || !current())
+        if (!current())
             return;
         const QMutexLocker lock(&current()->m_mutex);
-        current()->m_infoMessages << message;
+        current()->m_allMessages << message;
+        if (type == QtInfoMsg)
+            current()->m_infoMessages << message;
     }
 
     QtMessageHandler m_previous;
     mutable QMutex m_mutex;
     QStringList m_infoMessages;
+    QStringList m_allMessages;
 };

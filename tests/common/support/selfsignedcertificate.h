@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtNetwork/QSslCertificate>
+#include <QtNetwork/QSslConfiguration>
 #include <QtNetwork/QSslKey>
 
 // A key pair and a certificate for the loopback address 127.0.0.1 signed with
@@ -12,3 +13,10 @@ struct SelfSignedCertificate
 };
 
 SelfSignedCertificate makeSelfSignedCertificate();
+
+// What a TLS server in a test presents: the certificate with its key.
+QSslConfiguration serverConfiguration(const SelfSignedCertificate &certificate);
+
+// Makes every socket and request created afterwards trust the certificate: for clients
+// that take the default configuration when they are created, with no way to pass one.
+void trustByDefault(const QSslCertificate &certificate);

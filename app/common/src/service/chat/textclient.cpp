@@ -1,0 +1,203 @@
+#include "service/chat/textclient.h"
+
+#include "service/chat/chatline.h"
+#include "service/channels/propertysetter.h"
+#include "service/network/connectionerrors.h"
+
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QUrl>
+#include <QtCore/QUrlQuery>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+#include <QtNetwork/QNetworkRequest>
+#include <QtWebSockets/QWebSocket>
+
+namespace {
+
+// A refusal's body is a short JSON object; a server that sends more is cut off.
+constexpr qint64 maxRefusalBodyBytes = 64 * 1024;
+
+QString refusalText(const QByteArray &body)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    const QString error = document.object().value(QLatin1StringView("error")).toString();
+    return document.isObject() && !error.isEmpty() ? error : QStringLiteral("Connection failed");
+}
+
+} // namespace
+
+TextClient::TextClient(QObject *parent)
+    : QObject(parent)
+    , m_messageHistory(new ChatMessageModel(this))
+    , m_webSocket(std::make_unique<QWebSocket>(QString(), QWebSocketProtocol::Version13))
+    , m_networkManager(std::make_unique<QNetworkAccessManager>())
+{
+    m_webSocket->setMaxAllowedIncomingFrameSize(vardix::network::maxIncomingMessageBytes);
+    m_webSocket->setMaxAllowedIncomingMessageSize(vardix::network::maxIncomingMessageBytes);
+    connect(m_webSocket.get(), &QWebSocket::connected, this, &TextClient::onConnected);
+    connect(m_webSocket.get(), &QWebSocket::disconnected, this, &TextClient::onDisconnected);
+    connect(m_webSocket.get(), &QWebSocket::textMessageReceived, this, &TextClient::onTextMessageReceived);
+    connect(m_webSocket.get(), qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            &TextClient::onSocketError);
+    connect(m_networkManager.get(), &QNetworkAccessManager::finished, this, &TextClient::onValidateFinished);
+}
+
+TextClient::~TextClient()
+{
+    // Neither the manager nor the socket is a child: their last signals must not reach
+    // a half-destroyed client.
+    m_networkManager->disconnect(this);
+    m_webSocket->disconnect(this);
+    m_networkManager.reset();
+    m_webSocket.reset();
+}
+
+bool TextClient::set_textHost(const QString &textHost)
+{
+    return updateProperty(m_textHost, textHost, this, &TextClient::textHostChanged);
+}
+
+bool TextClient::set_textDisplayName(const QString &textDisplayName)
+{
+    return updateProperty(m_textDisplayName, textDisplayName, this, &TextClient::textDisplayNameChanged);
+}
+
+bool TextClient::set_textUsername(const QString &textUsername)
+{
+    return updateProperty(m_textUsername, textUsername, this, &TextClient::textUsernameChanged);
+}
+
+bool TextClient::set_textPassword(const QString &textPassword)
+{
+    return updateProperty(m_textPassword, textPassword, this, &TextClient::textPasswordChanged);
+}
+
+bool TextClient::set_textUseSSL(bool textUseSSL)
+{
+    return updateProperty(m_textUseSSL, textUseSSL, this, &TextClient::textUseSSLChanged);
+}
+
+void TextClient::setConnected(bool connected)
+{
+    updateProperty(m_connected, connected, this, &TextClient::connectedChanged);
+}
+
+QByteArray TextClient::authorization() const
+{
+    return "Bearer " + (m_textUsername + u':' + m_textPassword).toUtf8();
+}
+
+void TextClient::connectToServer()
+{
+    qDebug() << "[TextClient] connectToServer called with host:" << m_textHost << "username:"
+             << m_textUsername << "displayName:" << m_textDisplayName;
+    if (m_textHost.isEmpty() || m_textUsername.isEmpty() || m_textPassword.isEmpty()
+        || m_textDisplayName.isEmpty()) {
+        qWarning() << "[TextClient] Missing connection parameters";
+        emit loginError(QStringLiteral("Missing connection parameters"));
+        return;
+    }
+    const QString scheme = m_textUseSSL ? QStringLiteral("https") : QStringLiteral("http");
+    QNetworkRequest request(QUrl(scheme + QStringLiteral("://") + m_textHost + QStringLiteral("/validate"),
+                                 QUrl::TolerantMode));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    request.setRawHeader(QByteArrayLiteral("Authorization"), authorization());
+    qDebug() << "[TextClient] Validating credentials at:" << request.url().toString();
+    QNetworkReply *reply = m_networkManager->get(request);
+    m_pendingValidations.insert(reply);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > maxRefusalBodyBytes)
+            reply->abort();
+    });
+}
+
+void TextClient::onValidateFinished(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    // A check the user abandoned by disconnecting ends silently.
+    if (!m_pendingValidations.remove(reply))
+        return;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    qDebug() << "[TextClient] Validate response status:" << status;
+    if (status == 200) {
+        openWebSocket();
+        return;
+    }
+    const QString message = refusalText(reply->read(maxRefusalBodyBytes));
+    qWarning() << "[TextClient] Validation failed:" << message;
+    emit loginError(message);
+}
+
+void TextClient::openWebSocket()
+{
+    const QString scheme = m_textUseSSL ? QStringLiteral("wss") : QStringLiteral("ws");
+    QUrl url(scheme + QStringLiteral("://") + m_textHost + QStringLiteral("/text"), QUrl::TolerantMode);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("display_name"), m_textDisplayName);
+    url.setQuery(query);
+    qDebug() << "[TextClient] WebSocket URL:" << url.toString();
+    qDebug() << "[TextClient] Encoded URL:" << url.toEncoded();
+    // The authorization value carries the password: it is never logged.
+    QNetworkRequest request(url);
+    request.setRawHeader(QByteArrayLiteral("Authorization"), authorization());
+    m_webSocket->open(request);
+}
+
+void TextClient::disconnectFromServer()
+{
+    // The user asked to be offline: a check still under way must not reopen the socket.
+    const QSet<QNetworkReply *> abandoned = std::exchange(m_pendingValidations, {});
+    for (QNetworkReply *reply : abandoned)
+        reply->abort();
+    m_webSocket->close(QWebSocketProtocol::CloseCodeNormal, QString());
+}
+
+void TextClient::onConnected()
+{
+    qDebug() << "Text client connected";
+    m_ownName = m_textDisplayName;
+    setConnected(true);
+}
+
+void TextClient::onDisconnected()
+{
+    qDebug() << "Text client disconnected";
+    m_ownName.clear();
+    setConnected(false);
+}
+
+void TextClient::onSocketError(QAbstractSocket::SocketError error)
+{
+    qWarning() << "Text client error:" << error << m_webSocket->errorString();
+    if (m_connected)
+        return;
+    emit loginError(vardix::network::connectionErrorText(error, m_textHost, m_webSocket->errorString()));
+}
+
+void TextClient::onError(const QString &errorString)
+{
+    qWarning() << "Text client error:" << errorString;
+}
+
+void TextClient::onTextMessageReceived(const QString &message)
+{
+    if (const auto line = vardix::chat::readIncomingLine(message.toUtf8()))
+        m_messageHistory->addMessage({line->senderName, line->messageText, line->senderName == m_ownName});
+    else
+        qWarning() << "TextClient failed to parse JSON:" << message;
+    emit messageReceived(message);
+}
+
+void TextClient::sendMessage(const QString &message)
+{
+    qDebug() << "[TextClient] sendMessage called with:" << message;
+    qDebug() << "[TextClient] connected=" << m_connected << "m_webSocket=" << bool(m_webSocket);
+    if (!m_connected) {
+        qWarning() << "[TextClient] Not connected!";
+        return;
+    }
+    const QByteArray line = vardix::chat::outgoingLine(message, m_textDisplayName);
+    qDebug() << "[TextClient] Sending JSON:" << line;
+    m_webSocket->sendTextMessage(QString::fromUtf8(line));
+}

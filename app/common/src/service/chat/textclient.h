@@ -1,0 +1,91 @@
+#pragma once
+
+#include "service/chat/chatmessagemodel.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtNetwork/QAbstractSocket>
+
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QWebSocket;
+
+// Connects the user to the text chat server and keeps the lines that arrive. Logging in
+// takes two steps: an HTTP check of the credentials ("/validate"), then, when it answers
+// 200, a WebSocket ("/text") carrying the display name. Every line the server sends goes
+// into the history, marked as the user's own when its sender is the display name the
+// connection was opened with; sent lines appear when the server sends them back.
+class TextClient : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString textHost READ textHost WRITE set_textHost NOTIFY textHostChanged)
+    Q_PROPERTY(QString textDisplayName READ textDisplayName WRITE set_textDisplayName NOTIFY textDisplayNameChanged)
+    Q_PROPERTY(QString textUsername READ textUsername WRITE set_textUsername NOTIFY textUsernameChanged)
+    Q_PROPERTY(QString textPassword READ textPassword WRITE set_textPassword NOTIFY textPasswordChanged)
+    Q_PROPERTY(bool textUseSSL READ textUseSSL WRITE set_textUseSSL NOTIFY textUseSSLChanged)
+    Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
+    Q_PROPERTY(ChatMessageModel *messageHistory READ messageHistory NOTIFY messageHistoryChanged)
+
+public:
+    explicit TextClient(QObject *parent = nullptr);
+    ~TextClient() override;
+
+    QString textHost() const { return m_textHost; }
+    QString textDisplayName() const { return m_textDisplayName; }
+    QString textUsername() const { return m_textUsername; }
+    QString textPassword() const { return m_textPassword; }
+    bool textUseSSL() const { return m_textUseSSL; }
+    bool connected() const { return m_connected; }
+    ChatMessageModel *messageHistory() const { return m_messageHistory; }
+
+    Q_INVOKABLE void connectToServer();
+    Q_INVOKABLE void disconnectFromServer();
+    Q_INVOKABLE void sendMessage(const QString &message);
+
+signals:
+    void textHostChanged(QString textHost);
+    void textDisplayNameChanged(QString textDisplayName);
+    void textUsernameChanged(QString textUsername);
+    void textPasswordChanged(QString textPassword);
+    void textUseSSLChanged(bool textUseSSL);
+    void connectedChanged(bool connected);
+    // Declared for QML; the history object never changes.
+    void messageHistoryChanged(ChatMessageModel *messageHistory);
+    void messageReceived(QString message);
+    void loginError(QString errorMessage);
+
+public slots:
+    bool set_textHost(const QString &textHost);
+    bool set_textDisplayName(const QString &textDisplayName);
+    bool set_textUsername(const QString &textUsername);
+    bool set_textPassword(const QString &textPassword);
+    bool set_textUseSSL(bool textUseSSL);
+
+    void onConnected();
+    void onDisconnected();
+    void onTextMessageReceived(const QString &message);
+    void onError(const QString &errorString);
+    void onValidateFinished(QNetworkReply *reply);
+
+private:
+    void onSocketError(QAbstractSocket::SocketError error);
+    void openWebSocket();
+    void setConnected(bool connected);
+    QByteArray authorization() const;
+
+    QString m_textHost;
+    QString m_textDisplayName;
+    QString m_textUsername;
+    QString m_textPassword;
+    bool m_textUseSSL = false;
+    bool m_connected = false;
+    ChatMessageModel *m_messageHistory;
+    // Declared in this order so the manager goes first, then the socket.
+    std::unique_ptr<QWebSocket> m_webSocket;
+    std::unique_ptr<QNetworkAccessManager> m_networkManager;
+    QSet<QNetworkReply *> m_pendingValidations; // abandoned by disconnectFromServer
+    QString m_ownName;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "service/voice/voicecodec.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QByteArrayView>
+
+#include <concepts>
+#include <utility>
+
+// Cuts captured PCM into whole voice frames and keeps the most recent 150 ms of capture,
+// from which a push-to-talk burst starts with the 140 ms spoken just before the key went
+// down (the pre-roll).
+class CaptureFramer
+{
+public:
+    static constexpr int historyBytes = 2400 * vardix::voice::bytesPerSample; // 150 ms
+    static constexpr int prerollFrames = 7;                                    // 140 ms
+
+    CaptureFramer();
+
+    // Hands the 7 frames captured just before the chunk about to be framed, oldest first,
+    // to `take`, and drops whatever an earlier burst left pending.
+    template<std::invocable<QByteArrayView> Take>
+    void framePreroll(Take &&take);
+
+    // Appends the chunk to the pending audio and hands every whole frame to `take`, in
+    // order. Less than one frame stays pending for the next chunk.
+    template<std::invocable<QByteArrayView> Take>
+    void frameChunk(QByteArrayView chunk, Take &&take);
+
+    // Records a captured chunk in the history, whether or not it is sent.
+    void remember(QByteArrayView chunk);
+
+    // Silent history, nothing pending.
+    void reset();
+
+    qsizetype pendingBytes() const { return m_pending.size(); }
+
+private:
+    void copyRecentHistory(char *target, qsizetype bytes) const;
+
+    QByteArray m_pending;
+    QByteArray m_history;  // ring; m_historyPos is the oldest byte
+    qsizetype m_historyPos = 0;
+    quint64 m_resets = 0;
+};
+
+template<std::invocable<QByteArrayView> Take>
+void CaptureFramer::framePreroll(Take &&take)
+{
+    constexpr qsizetype prerollBytes = prerollFrames * vardix::voice::frameBytes;
+    QByteArray preroll(prerollBytes, Qt::Uninitialized);
+    copyRecentHistory(preroll.data(), prerollBytes);
+    m_pending.clear();
+    for (qsizetype at = 0; at < prerollBytes; at += vardix::voice::frameBytes)
+        take(QByteArrayView(preroll).sliced(at, vardix::voice::frameBytes));
+}
+
+template<std::invocable<QByteArrayView> Take>
+void CaptureFramer::frameChunk(QByteArrayView chunk, Take &&take)
+{
+    // Framed from a buffer of its own, so a `take` that resets the framer (the connection
+    // dropping while a frame goes out) cannot pull the bytes away mid-frame.
+    QByteArray pending = std::exchange(m_pending, QByteArray());
+    pending.append(chunk);
+    const quint64 resetsBefore = m_resets;
+    const qsizetype whole = pending.size() / vardix::voice::frameBytes * vardix::voice::frameBytes;
+    for (qsizetype at = 0; at < whole; at += vardix::voice::frameBytes)
+        take(QByteArrayView(pending).sliced(at, vardix::voice::frameBytes));
+    if (m_resets != resetsBefore)
+        return;
+    pending.remove(0, whole);
+    m_pending = std::move(pending);
+}

@@ -1,0 +1,73 @@
+#include "service/voice/deviceaudioendpoints.h"
+
+#include <QtMultimedia/QAudioSink>
+#include <QtMultimedia/QAudioSource>
+#include <QtMultimedia/QMediaDevices>
+
+DeviceAudioEndpoints::DeviceAudioEndpoints()
+{
+    m_connectedCue.setSource(QUrl(QStringLiteral("qrc:/assets/speak-connected.wav")));
+    m_talkStartCue.setSource(QUrl(QStringLiteral("qrc:/assets/speak-start.wav")));
+    m_talkStopCue.setSource(QUrl(QStringLiteral("qrc:/assets/speak-stop.wav")));
+}
+
+DeviceAudioEndpoints::~DeviceAudioEndpoints() = default;
+
+QIODevice *DeviceAudioEndpoints::startCapture(const QAudioFormat &format)
+{
+    m_source = std::make_unique<QAudioSource>(QMediaDevices::defaultAudioInput(), format);
+    m_source->setBufferSize(captureBufferBytes);
+    QIODevice *device = m_source->start();
+    // Without a usable device the source reports an error and may still hand out a device.
+    return m_source->error() == QAudio::NoError ? device : nullptr;
+}
+
+void DeviceAudioEndpoints::stopCapture()
+{
+    if (m_source)
+        m_source->stop();
+    m_source.reset();
+}
+
+QIODevice *DeviceAudioEndpoints::startPlayback(const QAudioFormat &format)
+{
+    m_sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
+    m_sink->setBufferSize(playbackBufferBytes);
+    QIODevice *device = m_sink->start();
+    if (device && m_sink->error() == QAudio::NoError)
+        return device;
+    m_sink.reset();
+    return nullptr;
+}
+
+void DeviceAudioEndpoints::stopPlayback()
+{
+    if (m_sink)
+        m_sink->stop();
+    m_sink.reset();
+}
+
+void DeviceAudioEndpoints::playCue(Cue cue)
+{
+    switch (cue) {
+    case Cue::Connected:
+        m_connectedCue.play();
+        break;
+    case Cue::TalkStart:
+        m_talkStartCue.play();
+        break;
+    case Cue::TalkStop:
+        m_talkStopCue.play();
+        break;
+    }
+}
+
+int DeviceAudioEndpoints::captureBufferSize() const
+{
+    return m_source ? int(m_source->bufferSize()) : 0;
+}
+
+int DeviceAudioEndpoints::playbackBufferSize() const
+{
+    return m_sink ? int(m_sink->bufferSize()) : 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "service/voice/audioendpoints.h"
+
+#include <QtMultimedia/QSoundEffect>
+
+#include <memory>
+
+class QAudioSink;
+class QAudioSource;
+
+// The voice audio on the machine's default input and output devices, with the cue sounds
+// built into the program.
+class DeviceAudioEndpoints final : public AudioEndpoints
+{
+public:
+    // Device buffers asked for. Small on the capture side, so captured audio reaches the
+    // encoder in about one frame; the playback side absorbs a few frames of network jitter.
+    static constexpr int captureBufferBytes = 640;   // 20 ms
+    static constexpr int playbackBufferBytes = 3200; // 100 ms
+
+    DeviceAudioEndpoints();
+    ~DeviceAudioEndpoints() override;
+
+    QIODevice *startCapture(const QAudioFormat &format) override;
+    void stopCapture() override;
+    QIODevice *startPlayback(const QAudioFormat &format) override;
+    void stopPlayback() override;
+    void playCue(Cue cue) override;
+
+    // The buffer sizes the devices granted, 0 while stopped.
+    int captureBufferSize() const;
+    int playbackBufferSize() const;
+
+private:
+    std::unique_ptr<QAudioSource> m_source;
+    std::unique_ptr<QAudioSink> m_sink;
+    QSoundEffect m_connectedCue;
+    QSoundEffect m_talkStartCue;
+    QSoundEffect m_talkStopCue;
+};

@@ -1,0 +1,331 @@
+#include "service/voice/voiceclient.h"
+
+#include "service/channels/propertysetter.h"
+#include "service/network/connectionerrors.h"
+#include "service/voice/deviceaudioendpoints.h"
+#include "service/voice/voicecodec.h"
+
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QUrlQuery>
+#include <QtGui/QKeySequence>
+#include <QtMultimedia/QAudioFormat>
+#include <QtWebSockets/QWebSocket>
+
+#include <algorithm>
+
+namespace vardix::voice {
+
+QUrl voiceServerUrl(const QString &host, bool useSsl, int priority)
+{
+    QUrl url;
+    url.setScheme(useSsl ? QStringLiteral("wss") : QStringLiteral("ws"));
+    const qsizetype firstColon = host.indexOf(u':');
+    url.setHost(firstColon < 0 ? host : host.left(firstColon));
+    int port = useSsl ? 443 : 80;
+    if (firstColon >= 0) {
+        bool isNumber = false;
+        port = host.mid(host.lastIndexOf(u':') + 1).toInt(&isNumber, 10);
+        if (!isNumber)
+            port = 0;
+    }
+    url.setPort(port);
+    url.setPath(QStringLiteral("/voice"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("priority"), QString::number(std::clamp(priority, 0, 10)));
+    url.setQuery(query);
+    return url;
+}
+
+QNetworkRequest voiceServerRequest(const QUrl &url, const QString &username, const QString &password)
+{
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+    request.setRawHeader(QByteArrayLiteral("X-Service-Type"), QByteArrayLiteral("voice"));
+    request.setRawHeader(QByteArrayLiteral("Authorization"),
+                         "Bearer " + (username + u':' + password).toUtf8());
+    return request;
+}
+
+} // namespace vardix::voice
+
+namespace {
+
+QAudioFormat voiceAudioFormat()
+{
+    QAudioFormat format;
+    format.setSampleFormat(QAudioFormat::Int16);
+    format.setChannelCount(1);
+    format.setSampleRate(vardix::voice::sampleRate);
+    return format;
+}
+
+} // namespace
+
+VoiceClient::VoiceClient(QObject *parent)
+    : VoiceClient(std::make_unique<DeviceAudioEndpoints>(), parent)
+{
+}
+
+VoiceClient::VoiceClient(std::unique_ptr<AudioEndpoints> audio, QObject *parent)
+    : QObject(parent)
+    , m_webSocket(new QWebSocket(QString(), QWebSocketProtocol::Version13, this))
+    , m_audio(std::move(audio))
+{
+    // A voice packet is a few hundred bytes; refuse a server that sends far more.
+    m_webSocket->setMaxAllowedIncomingFrameSize(vardix::network::maxIncomingMessageBytes);
+    m_webSocket->setMaxAllowedIncomingMessageSize(vardix::network::maxIncomingMessageBytes);
+    connect(m_webSocket, &QWebSocket::connected, this, &VoiceClient::onConnected);
+    connect(m_webSocket, &QWebSocket::disconnected, this, &VoiceClient::onDisconnected);
+    connect(m_webSocket, &QWebSocket::binaryMessageReceived, this, &VoiceClient::onBinaryMessageReceived);
+    connect(m_webSocket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            &VoiceClient::onWebSocketError);
+}
+
+VoiceClient::~VoiceClient()
+{
+    // The socket outlives this object's members; its last signals must not reach them.
+    disconnect(m_webSocket, nullptr, this, nullptr);
+    stopAudioCapture();
+    stopAudioPlayback();
+}
+
+bool VoiceClient::set_voiceHost(const QString &voiceHost)
+{
+    return updateProperty(m_voiceHost, voiceHost, this, &VoiceClient::voiceHostChanged);
+}
+
+bool VoiceClient::set_voiceUsername(const QString &voiceUsername)
+{
+    return updateProperty(m_voiceUsername, voiceUsername, this, &VoiceClient::voiceUsernameChanged);
+}
+
+bool VoiceClient::set_voicePassword(const QString &voicePassword)
+{
+    return updateProperty(m_voicePassword, voicePassword, this, &VoiceClient::voicePasswordChanged);
+}
+
+bool VoiceClient::set_pushToTalkMode(bool pushToTalkMode)
+{
+    return updateProperty(m_pushToTalkMode, pushToTalkMode, this, &VoiceClient::pushToTalkModeChanged);
+}
+
+bool VoiceClient::set_voiceUseSSL(bool voiceUseSSL)
+{
+    return updateProperty(m_voiceUseSSL, voiceUseSSL, this, &VoiceClient::voiceUseSSLChanged);
+}
+
+bool VoiceClient::set_voicePriority(int voicePriority)
+{
+    return updateProperty(m_voicePriority, voicePriority, this, &VoiceClient::voicePriorityChanged);
+}
+
+void VoiceClient::setConnected(bool connected)
+{
+    updateProperty(m_connected, connected, this, &VoiceClient::connectedChanged);
+}
+
+void VoiceClient::setStatusMessage(const QString &statusMessage)
+{
+    updateProperty(m_statusMessage, statusMessage, this, &VoiceClient::statusMessageChanged);
+}
+
+void VoiceClient::setVoiceActivityDetected(bool detected)
+{
+    updateProperty(m_voiceActivityDetected, detected, this, &VoiceClient::voiceActivityDetectedChanged);
+}
+
+void VoiceClient::connectToServer()
+{
+    if (m_voiceHost.isEmpty() || m_voiceUsername.isEmpty() || m_voicePassword.isEmpty()) {
+        emit errorOccurred(QStringLiteral("Missing host, username, or password"));
+        return;
+    }
+    const QUrl url = vardix::voice::voiceServerUrl(m_voiceHost, m_voiceUseSSL, m_voicePriority);
+    m_webSocket->open(vardix::voice::voiceServerRequest(url, m_voiceUsername, m_voicePassword));
+}
+
+void VoiceClient::disconnectFromServer()
+{
+    stopAudioCapture();
+    stopAudioPlayback();
+    m_webSocket->close(QWebSocketProtocol::CloseCodeNormal, QString());
+}
+
+void VoiceClient::onConnected()
+{
+    setConnected(true);
+    setStatusMessage(QStringLiteral("Connected to voice server"));
+    emit connectionStatusChanged();
+    m_audio->playCue(AudioEndpoints::Cue::Connected);
+}
+
+void VoiceClient::onDisconnected()
+{
+    setConnected(false);
+    setStatusMessage(QStringLiteral("Disconnected from voice server"));
+    emit connectionStatusChanged();
+    stopAudioCapture();
+    m_audio->playCue(AudioEndpoints::Cue::TalkStop);
+}
+
+void VoiceClient::onWebSocketError(QAbstractSocket::SocketError error)
+{
+    qInfo() << "Voice WebSocket error:" << error << m_webSocket->errorString();
+    emit errorOccurred(vardix::network::connectionErrorText(error, m_voiceHost, m_webSocket->errorString()));
+}
+
+void VoiceClient::initOpus()
+{
+    if (m_encoder || m_decoder)
+        return;
+    auto encoder = std::make_unique<vardix::voice::VoiceEncoder>(!m_pushToTalkMode);
+    if (!encoder->isValid()) {
+        emit errorOccurred(QStringLiteral("Failed to create Opus encoder: %1")
+                               .arg(vardix::voice::codecErrorText(encoder->creationError())));
+        return;
+    }
+    m_encoder = std::move(encoder);
+    auto decoder = std::make_unique<vardix::voice::VoiceDecoder>();
+    if (!decoder->isValid()) {
+        emit errorOccurred(QStringLiteral("Failed to create Opus decoder: %1")
+                               .arg(vardix::voice::codecErrorText(decoder->creationError())));
+        return;
+    }
+    m_decoder = std::move(decoder);
+}
+
+void VoiceClient::releaseOpus()
+{
+    m_encoder.reset();
+    m_decoder.reset();
+}
+
+void VoiceClient::startAudioCapture()
+{
+    if (m_captureOpen || !m_connected)
+        return;
+    initOpus();
+    m_captureOpen = true;
+    m_captureDevice = m_audio->startCapture(voiceAudioFormat());
+    if (!m_captureDevice) {
+        emit errorOccurred(QStringLiteral("Failed to start audio capture"));
+        return;
+    }
+    connect(m_captureDevice, &QIODevice::readyRead, this, &VoiceClient::takeCapturedAudio);
+    setStatusMessage(QStringLiteral("Audio capture started"));
+    emit connectionStatusChanged();
+}
+
+void VoiceClient::stopAudioCapture()
+{
+    if (m_captureOpen) {
+        if (m_captureDevice)
+            disconnect(m_captureDevice, nullptr, this, nullptr);
+        m_captureDevice = nullptr;
+        m_audio->stopCapture();
+        m_captureOpen = false;
+    }
+    releaseOpus();
+    setVoiceActivityDetected(false);
+    m_framer.reset();
+    m_prerollSent = false;
+}
+
+void VoiceClient::startAudioPlayback()
+{
+    if (m_playbackDevice)
+        return;
+    m_playbackDevice = m_audio->startPlayback(voiceAudioFormat());
+    if (!m_playbackDevice) {
+        emit errorOccurred(QStringLiteral("Failed to start audio playback"));
+        return;
+    }
+    setStatusMessage(QStringLiteral("Audio playback started"));
+    emit connectionStatusChanged();
+}
+
+void VoiceClient::stopAudioPlayback()
+{
+    if (!m_playbackDevice)
+        return;
+    m_playbackDevice = nullptr;
+    m_audio->stopPlayback();
+}
+
+void VoiceClient::takeCapturedAudio()
+{
+    const QByteArray chunk = m_captureDevice->readAll();
+    if (chunk.isEmpty())
+        return;
+    // Sent before it enters the history, so a pre-roll holds only audio from before it.
+    if (!m_pushToTalkMode || m_pttActive)
+        sendAudio(chunk);
+    m_framer.remember(chunk);
+}
+
+void VoiceClient::sendAudio(QByteArrayView chunk)
+{
+    if (!m_encoder || !m_connected)
+        return;
+    bool prerollDue = false;
+    if (m_pushToTalkMode) {
+        prerollDue = m_pttActive && !m_prerollSent;
+        m_prerollSent = m_prerollSent || m_pttActive;
+    } else {
+        // The state the previous chunk's last frame left behind.
+        setVoiceActivityDetected(!m_encoder->inDiscontinuousTransmission());
+    }
+    const auto send = [this](QByteArrayView frame) { sendFrame(frame); };
+    if (prerollDue)
+        m_framer.framePreroll(send);
+    m_framer.frameChunk(chunk, send);
+}
+
+void VoiceClient::sendFrame(QByteArrayView frame)
+{
+    // The encoder goes when capture stops, which a reaction to an earlier frame may do.
+    if (!m_encoder)
+        return;
+    const int length = m_encoder->encode(frame, m_packet);
+    if (length < 0) {
+        // The frame is dropped: kept, it would come back with every chunk.
+        qWarning() << "Opus encode error:" << vardix::voice::codecErrorText(length);
+        return;
+    }
+    m_webSocket->sendBinaryMessage(m_packet);
+}
+
+void VoiceClient::onBinaryMessageReceived(const QByteArray &message)
+{
+    if (!m_decoder || message.isEmpty())
+        return;
+    const int samples = m_decoder->decode(message, m_decodeBuffer);
+    if (samples < 0) {
+        qWarning() << "Opus decode error:" << vardix::voice::codecErrorText(samples);
+        return;
+    }
+    if (m_playbackDevice)
+        m_playbackDevice->write(m_decodeBuffer);
+    emit audioFrameReceived(m_decodeBuffer);
+}
+
+void VoiceClient::setPushToTalkActive(bool active)
+{
+    if (!m_pushToTalkMode)
+        return;
+    m_pttActive = active;
+    if (active) {
+        m_audio->playCue(AudioEndpoints::Cue::TalkStart);
+    } else {
+        m_audio->playCue(AudioEndpoints::Cue::TalkStop);
+        m_prerollSent = false;
+        if (m_encoder)
+            m_encoder->reset();
+    }
+    setVoiceActivityDetected(active);
+}
+
+QString VoiceClient::keyToString(int keyCode) const
+{
+    return QKeySequence(keyCode).toString(QKeySequence::PortableText);
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "service/voice/audioendpoints.h"
+#include "service/voice/captureframer.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+#include <QtNetwork/QAbstractSocket>
+#include <QtNetwork/QNetworkRequest>
+
+#include <memory>
+
+class QIODevice;
+class QWebSocket;
+
+namespace vardix::voice {
+class VoiceDecoder;
+class VoiceEncoder;
+
+// The voice server's address for a host as typed ("name" or "name:port"), the encryption
+// switch and the speaker priority (bounded to 0..10).
+QUrl voiceServerUrl(const QString &host, bool useSsl, int priority);
+// The opening request: that address with the user's credentials and the service type.
+QNetworkRequest voiceServerRequest(const QUrl &url, const QString &username, const QString &password);
+} // namespace vardix::voice
+
+// Carries the crew's speech to the voice server and plays what the server sends back:
+// captured audio goes out as one Opus packet per 20 ms frame on a WebSocket, all the time
+// (silence left out by the codec) or only while the push-to-talk key is held; every
+// packet that arrives is decoded and played.
+class VoiceClient : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString voiceHost READ voiceHost WRITE set_voiceHost NOTIFY voiceHostChanged)
+    Q_PROPERTY(QString voiceUsername READ voiceUsername WRITE set_voiceUsername NOTIFY voiceUsernameChanged)
+    Q_PROPERTY(QString voicePassword READ voicePassword WRITE set_voicePassword NOTIFY voicePasswordChanged)
+    Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
+    Q_PROPERTY(QString statusMessage READ statusMessage NOTIFY statusMessageChanged)
+    Q_PROPERTY(bool voiceActivityDetected READ voiceActivityDetected NOTIFY voiceActivityDetectedChanged)
+    Q_PROPERTY(bool pushToTalkMode READ pushToTalkMode WRITE set_pushToTalkMode NOTIFY pushToTalkModeChanged)
+    Q_PROPERTY(bool voiceUseSSL READ voiceUseSSL WRITE set_voiceUseSSL NOTIFY voiceUseSSLChanged)
+    Q_PROPERTY(int voicePriority READ voicePriority WRITE set_voicePriority NOTIFY voicePriorityChanged)
+
+public:
+    // On the machine's default sound devices.
+    explicit VoiceClient(QObject *parent = nullptr);
+    VoiceClient(std::unique_ptr<AudioEndpoints> audio, QObject *parent = nullptr);
+    ~VoiceClient() override;
+
+    QString voiceHost() const { return m_voiceHost; }
+    QString voiceUsername() const { return m_voiceUsername; }
+    QString voicePassword() const { return m_voicePassword; }
+    bool connected() const { return m_connected; }
+    QString statusMessage() const { return m_statusMessage; }
+    bool voiceActivityDetected() const { return m_voiceActivityDetected; }
+    bool pushToTalkMode() const { return m_pushToTalkMode; }
+    bool voiceUseSSL() const { return m_voiceUseSSL; }
+    int voicePriority() const { return m_voicePriority; }
+
+    Q_INVOKABLE void connectToServer();
+    Q_INVOKABLE void disconnectFromServer();
+    Q_INVOKABLE void startAudioCapture();
+    Q_INVOKABLE void stopAudioCapture();
+    Q_INVOKABLE void startAudioPlayback();
+    Q_INVOKABLE void stopAudioPlayback();
+    Q_INVOKABLE void setPushToTalkActive(bool active);
+    Q_INVOKABLE QString keyToString(int keyCode) const;
+
+signals:
+    void voiceHostChanged(QString voiceHost);
+    void voiceUsernameChanged(QString voiceUsername);
+    void voicePasswordChanged(QString voicePassword);
+    void connectedChanged(bool connected);
+    void statusMessageChanged(QString statusMessage);
+    void voiceActivityDetectedChanged(bool voiceActivityDetected);
+    void pushToTalkModeChanged(bool pushToTalkMode);
+    void voiceUseSSLChanged(bool voiceUseSSL);
+    void voicePriorityChanged(int voicePriority);
+    void audioFrameReceived(QByteArray pcmData);
+    void errorOccurred(QString error);
+    void connectionStatusChanged();
+    // Declared for QML; never emitted.
+    void pushToTalkChanged(bool enabled);
+
+public slots:
+    bool set_voiceHost(const QString &voiceHost);
+    bool set_voiceUsername(const QString &voiceUsername);
+    bool set_voicePassword(const QString &voicePassword);
+    bool set_pushToTalkMode(bool pushToTalkMode);
+    bool set_voiceUseSSL(bool voiceUseSSL);
+    bool set_voicePriority(int voicePriority);
+
+    void onConnected();
+    void onDisconnected();
+    void onBinaryMessageReceived(const QByteArray &message);
+    void onWebSocketError(QAbstractSocket::SocketError error);
+
+private:
+    void setConnected(bool connected);
+    void setStatusMessage(const QString &statusMessage);
+    void setVoiceActivityDetected(bool detected);
+    void initOpus();
+    void releaseOpus();
+    void takeCapturedAudio();
+    void sendAudio(QByteArrayView chunk);
+    void sendFrame(QByteArrayView frame);
+
+    QString m_voiceHost;
+    QString m_voiceUsername;
+    QString m_voicePassword;
+    bool m_connected = false;
+    QString m_statusMessage;
+    bool m_voiceActivityDetected = false;
+    bool m_pushToTalkMode = false;
+    bool m_voiceUseSSL = false;
+    int m_voicePriority = 0;
+
+    QWebSocket *m_webSocket;
+    std::unique_ptr<AudioEndpoints> m_audio;
+    std::unique_ptr<vardix::voice::VoiceEncoder> m_encoder;
+    std::unique_ptr<vardix::voice::VoiceDecoder> m_decoder;
+    bool m_captureOpen = false;            // a capture was started, whether or not a device came back
+    QIODevice *m_captureDevice = nullptr;  // owned by m_audio
+    QIODevice *m_playbackDevice = nullptr; // owned by m_audio
+    QByteArray m_packet;                   // reused encoder output
+    QByteArray m_decodeBuffer;             // reused decoder output
+    CaptureFramer m_framer;
+    bool m_pttActive = false;
+    bool m_prerollSent = false;
+};

@@ -1,0 +1,358 @@
+// Voice path speed: the client's per-frame encode and decode paths against the codec
+// alone, and a latency run against the local peer on its own thread.
+//   build/release/bench/bench_voice [--benchmark_filter=...]
+
+#include "scriptedaudioendpoints.h"
+#include "steadyclock.h"
+#include "voicechatpeer.h"
+
+#include "platform/processmemory.h"
+#include "service/voice/tone.h"
+#include "service/voice/voiceclient.h"
+#include "service/voice/voicecodec.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+
+#include <benchmark/benchmark.h>
+#include <opus/opus.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+
+using namespace vardix::voice;
+
+namespace {
+
+constexpr int testFrameCount = 50; // one second, cycled
+constexpr qint64 nsPerMs = 1'000'000;
+
+// A speech-like test signal: two tones whose loudness swells and fades.
+QList<QByteArray> testFrames()
+{
+    ToneGenerator low(220.0, 0.3, sampleRate);
+    ToneGenerator high(1250.0, 0.1, sampleRate);
+    QList<QByteArray> frames;
+    for (int frame = 0; frame < testFrameCount; ++frame) {
+        QByteArray pcm(frameBytes, Qt::Uninitialized);
+        const double swell = 0.5 + 0.5 * std::sin(frame * 0.4);
+        for (int i = 0; i < frameSamples; ++i) {
+            const auto sample = qint16(swell * (low.nextSample() + high.nextSample()));
+            std::memcpy(pcm.data() + i * bytesPerSample, &sample, sizeof sample);
+        }
+        frames << pcm;
+    }
+    return frames;
+}
+
+QList<QByteArray> encodedTestFrames()
+{
+    VoiceEncoder encoder(true);
+    QList<QByteArray> packets;
+    for (const QByteArray &frame : testFrames()) {
+        QByteArray packet;
+        encoder.encode(frame, packet);
+        packets << packet;
+    }
+    return packets;
+}
+
+bool waitFor(const std::function<bool()> &done, int milliseconds)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    QTimer wake; // so the wait below returns at least every 5 ms
+    wake.start(5);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
+}
+
+void runFor(int milliseconds)
+{
+    waitFor([] { return false; }, milliseconds);
+}
+
+// The local peer on a thread of its own, as a remote server would be.
+class PeerThread
+{
+public:
+    explicit PeerThread(const PeerSettings &settings)
+    {
+        m_thread.start();
+        m_context.moveToThread(&m_thread);
+        run([&] {
+            m_peer = new VoiceChatPeer(settings);
+            m_peer->listen();
+            m_hostAndPort = m_peer->hostAndPort();
+        });
+    }
+    ~PeerThread()
+    {
+        run([this] { delete m_peer; });
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    void run(const std::function<void()> &work)
+    {
+        QMetaObject::invokeMethod(&m_context, work, Qt::BlockingQueuedConnection);
+    }
+    VoiceChatPeer *peer() const { return m_peer; }
+    QString hostAndPort() const { return m_hostAndPort; }
+
+private:
+    QThread m_thread;
+    QObject m_context;
+    VoiceChatPeer *m_peer = nullptr;
+    QString m_hostAndPort;
+};
+
+// A client on scripted audio, connected to the peer, capturing and playing.
+struct ConnectedClient
+{
+    explicit ConnectedClient(const QString &hostAndPort, bool pushToTalk = false)
+        : client(makeAudio())
+    {
+        client.set_voiceHost(hostAndPort);
+        client.set_voiceUsername(QStringLiteral("bench"));
+        client.set_voicePassword(QStringLiteral("bench"));
+        client.set_pushToTalkMode(pushToTalk);
+        client.connectToServer();
+        ok = waitFor([this] { return client.connected(); }, 5000);
+        client.startAudioCapture();
+        client.startAudioPlayback();
+        ok = ok && audio->capturing() && audio->playing();
+    }
+
+    ScriptedAudioEndpoints *audio = nullptr;
+    VoiceClient client;
+    bool ok = false;
+
+private:
+    std::unique_ptr<AudioEndpoints> makeAudio()
+    {
+        auto endpoints = std::make_unique<ScriptedAudioEndpoints>();
+        audio = endpoints.get();
+        audio->setKeepPlayedPcm(false);
+        return endpoints;
+    }
+};
+
+PeerSettings benchPeerSettings(bool echo)
+{
+    PeerSettings settings = PeerSettings::withCredentials(QStringLiteral("bench"), QStringLiteral("bench"));
+    settings.echo = echo;
+    return settings;
+}
+
+// Per frame: one captured 20 ms chunk in, one message handed to the socket (and flushed).
+void encodePathClient(benchmark::State &state)
+{
+    PeerThread peer(benchPeerSettings(false));
+    ConnectedClient rig(peer.hostAndPort());
+    if (!rig.ok) {
+        state.SkipWithError("no connection to the peer");
+        return;
+    }
+    const QList<QByteArray> frames = testFrames();
+    qsizetype next = 0;
+    for (auto _ : state) {
+        rig.audio->pushCapture(frames.at(next++ % testFrameCount));
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void encodePathRawOpus(benchmark::State &state)
+{
+    int error = 0;
+    OpusEncoder *encoder = opus_encoder_create(sampleRate, 1, OPUS_APPLICATION_VOIP, &error);
+    opus_encoder_ctl(encoder, OPUS_SET_SIGNAL(OPUS_SIGNAL_VOICE));
+    opus_encoder_ctl(encoder, OPUS_SET_LSB_DEPTH(16));
+    opus_encoder_ctl(encoder, OPUS_SET_DTX(1));
+    opus_encoder_ctl(encoder, OPUS_SET_BITRATE(bitrate));
+    const QList<QByteArray> frames = testFrames();
+    std::array<unsigned char, maxPacketBytes> packet;
+    qsizetype next = 0;
+    for (auto _ : state) {
+        const auto *pcm = reinterpret_cast<const opus_int16 *>(frames.at(next++ % testFrameCount).constData());
+        benchmark::DoNotOptimize(opus_encode(encoder, pcm, frameSamples, packet.data(), maxPacketBytes));
+    }
+    opus_encoder_destroy(encoder);
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Per frame: one received message in, its PCM written to the playback device.
+void decodePathClient(benchmark::State &state)
+{
+    PeerThread peer(benchPeerSettings(false));
+    ConnectedClient rig(peer.hostAndPort());
+    if (!rig.ok) {
+        state.SkipWithError("no connection to the peer");
+        return;
+    }
+    const QList<QByteArray> packets = encodedTestFrames();
+    qsizetype next = 0;
+    for (auto _ : state)
+        rig.client.onBinaryMessageReceived(packets.at(next++ % testFrameCount));
+    state.SetItemsProcessed(state.iterations());
+}
+
+void decodePathRawOpus(benchmark::State &state)
+{
+    int error = 0;
+    OpusDecoder *decoder = opus_decoder_create(sampleRate, 1, &error);
+    const QList<QByteArray> packets = encodedTestFrames();
+    std::array<opus_int16, maxDecodedSamples> pcm;
+    qsizetype next = 0;
+    for (auto _ : state) {
+        const QByteArray &packet = packets.at(next++ % testFrameCount);
+        benchmark::DoNotOptimize(opus_decode(decoder, reinterpret_cast<const unsigned char *>(packet.constData()),
+                                             opus_int32(packet.size()), pcm.data(), maxDecodedSamples, 0));
+    }
+    opus_decoder_destroy(decoder);
+    state.SetItemsProcessed(state.iterations());
+}
+
+struct Percentiles
+{
+    double p50 = 0;
+    double p99 = 0;
+    double max = 0;
+};
+
+Percentiles percentilesMs(QList<qint64> latenciesNs)
+{
+    if (latenciesNs.isEmpty())
+        return {};
+    std::sort(latenciesNs.begin(), latenciesNs.end());
+    const auto at = [&](double fraction) {
+        return double(latenciesNs.at(qsizetype(fraction * double(latenciesNs.size() - 1)))) / nsPerMs;
+    };
+    return {at(0.50), at(0.99), double(latenciesNs.last()) / nsPerMs};
+}
+
+// A bounded run: the peer echoes every packet; the capture side delivers a paced tone in
+// 20 ms chunks, as the capture device does with its 640-byte buffer; the playback buffer
+// holds what the playback device granted (2240 bytes, 70 ms). After the steady part the
+// peer sends a 2 s burst at once.
+void latencyRun(benchmark::State &state, bool pushToTalk)
+{
+    constexpr int steadyMs = 10'000;
+    constexpr int afterBurstMs = 1'000;
+    constexpr int burstPackets = 100; // 2 s
+    constexpr qint64 targetNs = 40 * nsPerMs;
+    constexpr qint64 settledAfterNs = 100 * nsPerMs;
+    constexpr qsizetype deviceBufferBytes = 2240;
+
+    for (auto _ : state) {
+        PeerThread peer(benchPeerSettings(true));
+        QList<qint64> peerReceivedNs;
+        QList<qint64> peerSentNs;
+        QObject receiver;
+        QObject::connect(peer.peer(), &VoiceChatPeer::voicePacketReceived, &receiver,
+                         [&](const PeerVoicePacket &packet) { peerReceivedNs << packet.receivedAtNs; });
+        QObject::connect(peer.peer(), &VoiceChatPeer::voicePacketSent, &receiver,
+                         [&](qint64 sentAtNs) { peerSentNs << sentAtNs; });
+        ConnectedClient rig(peer.hostAndPort(), pushToTalk);
+        if (!rig.ok) {
+            state.SkipWithError("no connection to the peer");
+            return;
+        }
+        rig.audio->setPlaybackCapacity(deviceBufferBytes);
+        const qint64 memoryAtStart = vardix::residentMemoryBytes();
+        if (pushToTalk)
+            rig.client.setPushToTalkActive(true);
+
+        rig.audio->startPacedTone(frameSamples);
+        runFor(steadyMs);
+        const QList<QByteArray> burst = [] {
+            QList<QByteArray> packets;
+            for (int i = 0; i < burstPackets / testFrameCount; ++i)
+                packets += encodedTestFrames();
+            return packets;
+        }();
+        qint64 burstStartNs = 0;
+        qint64 burstEndNs = 0;
+        peer.run([&] {
+            // Nothing else is sent in between: echoes wait for this thread.
+            burstStartNs = steadyNowNs();
+            for (const QByteArray &packet : burst)
+                peer.peer()->sendVoicePacket(packet);
+            burstEndNs = steadyNowNs();
+        });
+        runFor(afterBurstMs);
+        rig.audio->stopPacedTone();
+        waitFor([&] { return peerSentNs.size() == rig.audio->playbackWrites().size(); }, 2000);
+        const qint64 memoryAtEnd = vardix::residentMemoryBytes();
+
+        // Capture to send: a frame's first sample delivered → the frame at the peer. The
+        // pre-roll of a push-to-talk press is older audio by design and is left out.
+        const QList<ScriptedAudioEndpoints::CaptureChunk> &chunks = rig.audio->capturedChunks();
+        const qsizetype skipped = pushToTalk ? 7 : 0;
+        QList<qint64> captureToSend;
+        for (qsizetype i = skipped; i < peerReceivedNs.size() && i - skipped < chunks.size(); ++i)
+            captureToSend << peerReceivedNs.at(i) - chunks.at(i - skipped).deliveredAtNs;
+
+        // Receive to play: the peer sends a packet → its PCM in the playback buffer.
+        const QList<ScriptedAudioEndpoints::PlaybackWrite> &writes = rig.audio->playbackWrites();
+        QList<qint64> steady;
+        qint64 recoveryNs = 0;
+        qint64 afterSettlingMaxNs = 0;
+        qsizetype dropped = 0;
+        for (qsizetype i = 0; i < std::min(peerSentNs.size(), writes.size()); ++i) {
+            const qint64 latency = writes.at(i).writtenAtNs - peerSentNs.at(i);
+            dropped += writes.at(i).offered - writes.at(i).accepted;
+            if (peerSentNs.at(i) < burstStartNs) {
+                steady << latency;
+            } else if (peerSentNs.at(i) > burstEndNs) {
+                if (latency > targetNs)
+                    recoveryNs = std::max(recoveryNs, peerSentNs.at(i) - burstEndNs);
+                if (peerSentNs.at(i) - burstEndNs >= settledAfterNs)
+                    afterSettlingMaxNs = std::max(afterSettlingMaxNs, latency);
+            }
+        }
+        rig.client.disconnectFromServer();
+        waitFor([&] { return !rig.client.connected(); }, 2000);
+
+        const Percentiles send = percentilesMs(captureToSend);
+        const Percentiles play = percentilesMs(steady);
+        state.counters["capture_to_send_p50_ms"] = send.p50;
+        state.counters["capture_to_send_p99_ms"] = send.p99;
+        state.counters["capture_to_send_max_ms"] = send.max;
+        state.counters["receive_to_play_p50_ms"] = play.p50;
+        state.counters["receive_to_play_p99_ms"] = play.p99;
+        state.counters["receive_to_play_max_ms"] = play.max;
+        state.counters["frames_sent"] = double(captureToSend.size());
+        state.counters["frames_played"] = double(steady.size());
+        state.counters["burst_over_target_for_ms"] = double(recoveryNs) / nsPerMs;
+        state.counters["burst_settled_max_ms"] = double(afterSettlingMaxNs) / nsPerMs;
+        state.counters["burst_dropped_kib"] = double(dropped) / 1024;
+        state.counters["memory_start_mib"] = double(memoryAtStart) / (1024 * 1024);
+        state.counters["memory_end_mib"] = double(memoryAtEnd) / (1024 * 1024);
+    }
+}
+
+} // namespace
+
+BENCHMARK(encodePathClient)->Name("EncodePath/client");
+BENCHMARK(encodePathRawOpus)->Name("EncodePath/raw_opus_encode");
+BENCHMARK(decodePathClient)->Name("DecodePath/client");
+BENCHMARK(decodePathRawOpus)->Name("DecodePath/raw_opus_decode");
+BENCHMARK_CAPTURE(latencyRun, vad, false)->Name("LatencyRun/VAD")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(latencyRun, ptt, true)->Name("LatencyRun/PTT")->Iterations(1)->Unit(benchmark::kSecond);
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    QCoreApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

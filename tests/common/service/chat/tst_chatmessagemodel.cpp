@@ -1,0 +1,90 @@
+#include "service/chat/chatmessagemodel.h"
+
+#include <QtCore/QMetaEnum>
+#include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+class tst_ChatMessageModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newModelIsEmpty();
+    void rowData_data();
+    void rowData();
+    void roleNamesAreExactlyTheFour();
+    void appendsAnnounceOneRowAtTheEnd();
+};
+
+void tst_ChatMessageModel::newModelIsEmpty()
+{
+    ChatMessageModel model;
+    QCOMPARE(model.rowCount(), 0);
+    QVERIFY(!model.data(model.index(0, 0), ChatMessageModel::SenderNameRole).isValid());
+    QVERIFY(!model.data(QModelIndex(), Qt::DisplayRole).isValid());
+}
+
+void tst_ChatMessageModel::rowData_data()
+{
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("own");
+    QTest::addColumn<QString>("display");
+
+    QTest::newRow("someone else's line") << "Pit wall" << "Box this lap" << false << "Pit wall: Box this lap";
+    QTest::newRow("own line") << "Car 7" << "Copy" << true << "Car 7: Copy";
+    QTest::newRow("empty sender and text") << "" << "" << false << ": ";
+}
+
+void tst_ChatMessageModel::rowData()
+{
+    QFETCH(QString, sender);
+    QFETCH(QString, text);
+    QFETCH(bool, own);
+    QFETCH(QString, display);
+
+    ChatMessageModel model;
+    model.addMessage({sender, text, own});
+    const QModelIndex row = model.index(0, 0);
+
+    QCOMPARE(model.data(row, ChatMessageModel::DisplayRole).toString(), display);
+    QCOMPARE(model.data(row, ChatMessageModel::SenderNameRole).toString(), sender);
+    QCOMPARE(model.data(row, ChatMessageModel::TextRole).toString(), text);
+    QCOMPARE(model.data(row, ChatMessageModel::IsOwnRole).typeId(), QMetaType::Bool);
+    QCOMPARE(model.data(row, ChatMessageModel::IsOwnRole).toBool(), own);
+    QVERIFY(!model.data(row, Qt::DecorationRole).isValid());
+    QVERIFY(!model.data(model.index(1, 0), ChatMessageModel::SenderNameRole).isValid());
+    QCOMPARE(model.rowCount(row), 0);
+}
+
+void tst_ChatMessageModel::roleNamesAreExactlyTheFour()
+{
+    ChatMessageModel model;
+    const QHash<int, QByteArray> expected{{0, "display"}, {257, "senderName"}, {258, "messageText"}, {259, "isOwn"}};
+    QCOMPARE(model.roleNames(), expected);
+    const QMetaEnum roles = QMetaEnum::fromType<ChatMessageModel::MessageRole>();
+    QCOMPARE(roles.keyCount(), 4);
+    QCOMPARE(roles.keyToValue("IsOwnRole"), 259);
+}
+
+void tst_ChatMessageModel::appendsAnnounceOneRowAtTheEnd()
+{
+    ChatMessageModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+
+    for (int i = 0; i < 3; ++i)
+        model.addMessage({QStringLiteral("Pit wall"), QString::number(i), false});
+
+    QCOMPARE(inserted.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(!inserted.at(i).at(0).toModelIndex().isValid());
+        QCOMPARE(inserted.at(i).at(1).toInt(), i);
+        QCOMPARE(inserted.at(i).at(2).toInt(), i);
+    }
+    QCOMPARE(model.data(model.index(2, 0), ChatMessageModel::TextRole).toString(), QStringLiteral("2"));
+}
+
+QTEST_GUILESS_MAIN(tst_ChatMessageModel)
+#include "tst_chatmessagemodel.moc"

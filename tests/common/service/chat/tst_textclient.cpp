@@ -1,0 +1,325 @@
+#include "messagelog.h"
+#include "closedport.h"
+#include "selfsignedcertificate.h"
+#include "voicechatpeer.h"
+
+#include "service/chat/textclient.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+namespace {
+
+PeerSettings chatPeerSettings()
+{
+    return PeerSettings::withCredentials(QStringLiteral("car-7"), QStringLiteral("s3cret"));
+}
+
+// A chat client pointed at a local peer with the peer's credentials.
+class ChatRig
+{
+public:
+    explicit ChatRig(PeerSettings settings = chatPeerSettings())
+        : peer(std::move(settings))
+    {
+        QObject::connect(&peer, &VoiceChatPeer::requestReceived,
+                         [this](const PeerRequest &request) { requests << request; });
+        QObject::connect(&peer, &VoiceChatPeer::chatLineReceived, [this](const QString &line) { lines << line; });
+        if (peer.listen())
+            client.set_textHost(peer.hostAndPort());
+        client.set_textUsername(QStringLiteral("car-7"));
+        client.set_textPassword(QStringLiteral("s3cret"));
+        client.set_textDisplayName(QStringLiteral("Car 7"));
+    }
+
+    bool connectClient()
+    {
+        client.connectToServer();
+        return QTest::qWaitFor([this] { return client.connected(); }, 5000);
+    }
+
+    // The rows of the history as "sender|text|own".
+    QStringList history() const
+    {
+        QStringList rows;
+        const ChatMessageModel *model = client.messageHistory();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            rows << model->data(index, ChatMessageModel::SenderNameRole).toString() + u'|'
+                        + model->data(index, ChatMessageModel::TextRole).toString() + u'|'
+                        + (model->data(index, ChatMessageModel::IsOwnRole).toBool() ? u'1' : u'0');
+        }
+        return rows;
+    }
+
+    VoiceChatPeer peer;
+    TextClient client;
+    QList<PeerRequest> requests;
+    QStringList lines;
+};
+
+} // namespace
+
+class tst_TextClient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loginRequests();
+    void encryptedLogin();
+    void missingSettingsStopBeforeAsking_data();
+    void missingSettingsStopBeforeAsking();
+    void refusedLogins_data();
+    void refusedLogins();
+    void sentLineIsCompactJson_data();
+    void sentLineIsCompactJson();
+    void receivedLines_data();
+    void receivedLines();
+    void ownLinesFollowTheNameOfTheConnection();
+    void disconnectWhileValidatingStaysDisconnected();
+    void errorsOfAnEstablishedChatAreOnlyLogged();
+    void sendingWhileDisconnectedSendsNothing();
+    void loginLogsNoPassword();
+};
+
+void tst_TextClient::loginRequests()
+{
+    ChatRig rig;
+    rig.client.set_textDisplayName(QStringLiteral("Ä B"));
+    QSignalSpy connectedChanges(&rig.client, &TextClient::connectedChanged);
+    QVERIFY(rig.connectClient());
+
+    QCOMPARE(rig.requests.size(), 2);
+    const PeerRequest &validation = rig.requests.at(0);
+    QCOMPARE(validation.method, QByteArray("GET"));
+    QCOMPARE(validation.target, QByteArray("/validate"));
+    QCOMPARE(validation.header("Authorization"), QByteArray("Bearer car-7:s3cret"));
+    QCOMPARE(validation.header("Content-Type"), QByteArray("application/json"));
+    const PeerRequest &upgrade = rig.requests.at(1);
+    QCOMPARE(upgrade.target, QByteArray("/text?display_name=%C3%84%20B"));
+    QCOMPARE(upgrade.header("Authorization"), QByteArray("Bearer car-7:s3cret"));
+    QCOMPARE(upgrade.header("Content-Type"), QByteArray());
+    QCOMPARE(upgrade.header("Sec-WebSocket-Version"), QByteArray("13"));
+    QCOMPARE(connectedChanges.size(), 1);
+}
+
+void tst_TextClient::encryptedLogin()
+{
+    const SelfSignedCertificate certificate = makeSelfSignedCertificate();
+    QVERIFY(!certificate.certificate.isNull());
+    trustByDefault(certificate.certificate);
+    PeerSettings settings = chatPeerSettings();
+    settings.tls = serverConfiguration(certificate);
+    ChatRig rig(settings);
+    rig.client.set_textUseSSL(true);
+
+    QVERIFY(rig.connectClient());
+    rig.client.sendMessage(QStringLiteral("over TLS"));
+
+    QTRY_COMPARE(rig.history(), QStringList{"Car 7|over TLS|1"});
+    QCOMPARE(rig.requests.size(), 2);
+}
+
+void tst_TextClient::missingSettingsStopBeforeAsking_data()
+{
+    QTest::addColumn<QByteArray>("emptied");
+    QTest::newRow("host") << QByteArray("textHost");
+    QTest::newRow("user") << QByteArray("textUsername");
+    QTest::newRow("password") << QByteArray("textPassword");
+    QTest::newRow("display name") << QByteArray("textDisplayName");
+}
+
+void tst_TextClient::missingSettingsStopBeforeAsking()
+{
+    QFETCH(QByteArray, emptied);
+
+    ChatRig rig;
+    rig.client.setProperty(emptied.constData(), QString());
+    QSignalSpy errors(&rig.client, &TextClient::loginError);
+    QTest::ignoreMessage(QtWarningMsg, "[TextClient] Missing connection parameters");
+
+    rig.client.connectToServer();
+
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().first().toString(), QStringLiteral("Missing connection parameters"));
+}
+
+void tst_TextClient::refusedLogins_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("401 with an error text") << "answer" << 401 << QByteArray(R"({"error":"Bad creds"})") << "Bad creds";
+    QTest::newRow("401 with an empty error") << "answer" << 401 << QByteArray(R"({"error":""})")
+                                             << "Connection failed";
+    QTest::newRow("401 without error") << "answer" << 401 << QByteArray(R"({"message":"no"})") << "Connection failed";
+    QTest::newRow("error that is no text") << "answer" << 403 << QByteArray(R"({"error":42})") << "Connection failed";
+    QTest::newRow("500, not JSON") << "answer" << 500 << QByteArray("<html>oops</html>") << "Connection failed";
+    QTest::newRow("wrong password") << "wrong password" << 0 << QByteArray() << "Invalid credentials";
+    QTest::newRow("nothing listening") << "closed port" << 0 << QByteArray() << "Connection failed";
+    QTest::newRow("validated, but the chat socket is refused")
+        << "socket refused" << 200 << QByteArray("{}") << "Connection refused — check credentials or server address";
+}
+
+void tst_TextClient::refusedLogins()
+{
+    QFETCH(QString, situation);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, text);
+
+    ChatRig rig;
+    if (status != 0)
+        rig.peer.answerValidationWith(status, body);
+    if (situation == QLatin1StringView("wrong password") || situation == QLatin1StringView("socket refused"))
+        rig.client.set_textPassword(QStringLiteral("guess"));
+    if (situation == QLatin1StringView("closed port"))
+        rig.client.set_textHost(QStringLiteral("127.0.0.1:") + QString::number(closedPort()));
+    QSignalSpy errors(&rig.client, &TextClient::loginError);
+    QSignalSpy connectedChanges(&rig.client, &TextClient::connectedChanged);
+
+    rig.client.connectToServer();
+
+    QVERIFY(errors.wait(10000));
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().first().toString(), text);
+    QVERIFY(connectedChanges.isEmpty());
+}
+
+void tst_TextClient::sentLineIsCompactJson_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("plain") << "hi" << R"({"msg":"hi","name":"Car 7"})";
+    QTest::newRow("quotes and non-ASCII") << "say \"ok\" ✓" << R"({"msg":"say \"ok\" ✓","name":"Car 7"})";
+    QTest::newRow("empty") << "" << R"({"msg":"","name":"Car 7"})";
+}
+
+void tst_TextClient::sentLineIsCompactJson()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+
+    ChatRig rig;
+    QVERIFY(rig.connectClient());
+    rig.client.sendMessage(text);
+    QTRY_COMPARE(rig.lines, QStringList{line});
+}
+
+void tst_TextClient::receivedLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("history");
+
+    QTest::newRow("someone else") << R"({"name":"Pit wall","msg":"Box"})" << QStringList{"Pit wall|Box|0"};
+    QTest::newRow("own name") << R"({"name":"Car 7","msg":"Copy"})" << QStringList{"Car 7|Copy|1"};
+    QTest::newRow("own name in other case") << R"({"name":"car 7","msg":"x"})" << QStringList{"car 7|x|0"};
+    QTest::newRow("no name") << R"({"msg":"who?"})" << QStringList{"Unknown|who?|0"};
+    QTest::newRow("members that are no text") << R"({"name":7,"msg":["a"]})" << QStringList{"Unknown||0"};
+    QTest::newRow("extra members") << R"({"name":"Pit wall","msg":"Box","ts":1})" << QStringList{"Pit wall|Box|0"};
+    QTest::newRow("an array") << "[1,2]" << QStringList{};
+    QTest::newRow("not JSON") << "hello" << QStringList{};
+}
+
+void tst_TextClient::receivedLines()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, history);
+
+    ChatRig rig;
+    QVERIFY(rig.connectClient());
+    QSignalSpy received(&rig.client, &TextClient::messageReceived);
+    if (history.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("TextClient failed to parse JSON: \"" + line + '"'));
+
+    rig.peer.sendChatText(line);
+
+    QVERIFY(received.wait());
+    QCOMPARE(received.first().first().toString(), line);
+    QCOMPARE(rig.history(), history);
+}
+
+void tst_TextClient::ownLinesFollowTheNameOfTheConnection()
+{
+    ChatRig rig;
+    QVERIFY(rig.connectClient());
+    // Renamed while connected: the connection keeps its name.
+    rig.client.set_textDisplayName(QStringLiteral("Car 7B"));
+    rig.peer.sendChatText(R"({"name":"Car 7","msg":"one"})");
+    QTRY_COMPARE(rig.history().size(), 1);
+
+    rig.client.disconnectFromServer();
+    QTRY_VERIFY(!rig.client.connected());
+    QVERIFY(rig.connectClient());
+    rig.peer.sendChatText(R"({"name":"Car 7","msg":"two"})");
+    rig.peer.sendChatText(R"({"name":"Car 7B","msg":"three"})");
+
+    QTRY_COMPARE(rig.history(), (QStringList{"Car 7|one|1", "Car 7|two|0", "Car 7B|three|1"}));
+}
+
+void tst_TextClient::disconnectWhileValidatingStaysDisconnected()
+{
+    ChatRig rig;
+    QSignalSpy errors(&rig.client, &TextClient::loginError);
+    // The user disconnects while the server is answering the check with its approval.
+    connect(&rig.peer, &VoiceChatPeer::validationAnswered, &rig.client, &TextClient::disconnectFromServer);
+
+    rig.client.connectToServer();
+
+    QTRY_COMPARE(rig.requests.size(), 1);
+    // A reopened socket would be a second request at the peer; there is no event to await.
+    QTest::qWait(200);
+    QCOMPARE(rig.requests.size(), 1);
+    QVERIFY(!rig.client.connected());
+    QVERIFY(errors.isEmpty());
+}
+
+void tst_TextClient::errorsOfAnEstablishedChatAreOnlyLogged()
+{
+    ChatRig rig;
+    QVERIFY(rig.connectClient());
+    QSignalSpy errors(&rig.client, &TextClient::loginError);
+
+    // More than a client takes in one message: its socket gives up on the connection.
+    rig.peer.sendChatText(QString(64 * 1024 + 1, u'x'));
+
+    QTRY_VERIFY(!rig.client.connected());
+    QVERIFY(errors.isEmpty());
+    QVERIFY(rig.history().isEmpty());
+}
+
+void tst_TextClient::sendingWhileDisconnectedSendsNothing()
+{
+    ChatRig rig;
+    QVERIFY(rig.connectClient());
+    rig.client.disconnectFromServer();
+    QTRY_VERIFY(!rig.client.connected());
+    QTest::ignoreMessage(QtWarningMsg, "[TextClient] Not connected!");
+
+    rig.client.sendMessage(QStringLiteral("lost"));
+
+    QVERIFY(rig.lines.isEmpty());
+}
+
+void tst_TextClient::loginLogsNoPassword()
+{
+    ChatRig rig;
+    MessageLog log;
+    QVERIFY(rig.connectClient());
+    rig.client.sendMessage(QStringLiteral("hi"));
+    QTRY_COMPARE(rig.history().size(), 1);
+    rig.client.disconnectFromServer();
+    QTRY_VERIFY(!rig.client.connected());
+
+    QVERIFY(!log.allMessages().isEmpty());
+    for (const QString &message : log.allMessages()) {
+        QVERIFY2(!message.contains(QLatin1StringView("s3cret")), qPrintable(message));
+        QVERIFY2(!message.contains(QLatin1StringView("Bearer")), qPrintable(message));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_TextClient)
+#include "tst_textclient.moc"

@@ -1,0 +1,322 @@
+#include "voicerig.h"
+
+#include "service/voice/tone.h"
+#include "service/voice/voicecodec.h"
+
+#include <QtTest/QTest>
+
+using Cue = AudioEndpoints::Cue;
+using vardix::voice::frameBytes;
+using vardix::voice::frameSamples;
+
+namespace {
+
+constexpr int prerollFrames = 7;
+// Decoded levels: a sine of amplitude 0.5 comes back near 0.35, silence near 0.
+constexpr double toneLevel = 0.1;
+constexpr double quietLevel = 0.01;
+
+QByteArray tone(qsizetype samples)
+{
+    return vardix::voice::ToneGenerator(440.0, 0.5, vardix::voice::sampleRate).nextPcm(samples);
+}
+
+QByteArray silence(qsizetype samples)
+{
+    return QByteArray(samples * vardix::voice::bytesPerSample, '\0');
+}
+
+QByteArray encodedTone()
+{
+    vardix::voice::VoiceEncoder encoder(false);
+    QByteArray packet;
+    encoder.encode(tone(frameSamples), packet);
+    return packet;
+}
+
+} // namespace
+
+class tst_VoiceAudio : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void capturedAudioGoesOutInWholeFrames_data();
+    void capturedAudioGoesOutInWholeFrames();
+    void pushToTalkSendsOnlyWhileHeld();
+    void prerollIsTheAudioBeforeThePress();
+    void prerollReplacesWhatAnEarlierPressLeft();
+    void voiceActivityIsTheStateThePreviousChunkLeft();
+    void keyCuesOnlyInPushToTalkMode_data();
+    void keyCuesOnlyInPushToTalkMode();
+    void receivedPacketsPlay_data();
+    void receivedPacketsPlay();
+    void unplayablePacketsAreDropped();
+    void oversizedMessagesEndTheConnection();
+    void nothingPlaysOnceCaptureStops();
+    void missingDevicesAreReported();
+};
+
+void tst_VoiceAudio::capturedAudioGoesOutInWholeFrames_data()
+{
+    QTest::addColumn<QList<int>>("chunkBytes");
+    QTest::addColumn<QList<int>>("packetsAfterEach");
+
+    QTest::newRow("one byte waits for its frame") << QList<int>{1, 639} << QList<int>{0, 1};
+    QTest::newRow("1000 bytes, then 280") << QList<int>{1000, 280} << QList<int>{1, 2};
+    QTest::newRow("whole frames") << QList<int>{640, 1280} << QList<int>{1, 3};
+    QTest::newRow("an odd byte carries over") << QList<int>{641, 639} << QList<int>{1, 2};
+    QTest::newRow("a long chunk") << QList<int>{6400} << QList<int>{10};
+}
+
+void tst_VoiceAudio::capturedAudioGoesOutInWholeFrames()
+{
+    QFETCH(QList<int>, chunkBytes);
+    QFETCH(QList<int>, packetsAfterEach);
+
+    VoiceRig rig;
+    QVERIFY(rig.connectAndStartAudio());
+    const QByteArray stream = tone(6400);
+    qsizetype offset = 0;
+    for (qsizetype i = 0; i < chunkBytes.size(); ++i) {
+        rig.audio->pushCapture(stream.mid(offset, chunkBytes.at(i)));
+        offset += chunkBytes.at(i);
+        QVERIFY(rig.peerCaughtUp());
+        QCOMPARE(rig.packets.size(), packetsAfterEach.at(i));
+    }
+    for (const PeerVoicePacket &packet : std::as_const(rig.packets))
+        QCOMPARE(packet.pcm.size(), frameBytes);
+    QVERIFY(vardix::voice::pcmLevel(rig.packets.last().pcm) > toneLevel);
+}
+
+void tst_VoiceAudio::pushToTalkSendsOnlyWhileHeld()
+{
+    VoiceRig rig;
+    rig.client.set_pushToTalkMode(true);
+    QVERIFY(rig.connectAndStartAudio());
+
+    rig.audio->pushCapture(tone(3 * frameSamples));
+    QVERIFY(rig.peerCaughtUp());
+    QCOMPARE(rig.packets.size(), 0);
+    QVERIFY(!rig.client.voiceActivityDetected());
+
+    rig.client.setPushToTalkActive(true);
+    rig.audio->pushCapture(tone(frameSamples));
+    QVERIFY(rig.peerCaughtUp());
+    QCOMPARE(rig.packets.size(), prerollFrames + 1);
+
+    rig.audio->pushCapture(tone(frameSamples));
+    QVERIFY(rig.peerCaughtUp());
+    QCOMPARE(rig.packets.size(), prerollFrames + 2);
+
+    rig.client.setPushToTalkActive(false);
+    rig.audio->pushCapture(tone(frameSamples));
+    QVERIFY(rig.peerCaughtUp());
+    QCOMPARE(rig.packets.size(), prerollFrames + 2);
+
+    rig.client.setPushToTalkActive(true);
+    rig.audio->pushCapture(tone(frameSamples));
+    QVERIFY(rig.peerCaughtUp());
+    QCOMPARE(rig.packets.size(), 2 * prerollFrames + 3);
+}
+
+void tst_VoiceAudio::prerollIsTheAudioBeforeThePress()
+{
+    VoiceRig rig;
+    rig.client.set_pushToTalkMode(true);
+    QVERIFY(rig.connectAndStartAudio());
+    rig.audio->pushCapture(silence(2400));
+
+    rig.client.setPushToTalkActive(true);
+    rig.audio->pushCapture(tone(2 * frameSamples));
+    QVERIFY(rig.peerCaughtUp());
+
+    // Seven quiet frames from before the press, then the chunk's tone, once.
+    QCOMPARE(rig.packets.size(), prerollFrames + 2);
+    for (int i = 0; i < prerollFrames; ++i)
+        QVERIFY2(vardix::voice::pcmLevel(rig.packets.at(i).pcm) < quietLevel, qPrintable(QString::number(i)));
+    for (int i = prerollFrames; i < prerollFrames + 2; ++i)
+        QVERIFY2(vardix::voice::pcmLevel(rig.packets.at(i).pcm) > toneLevel, qPrintable(QString::number(i)));
+}
+
+void tst_VoiceAudio::prerollReplacesWhatAnEarlierPressLeft()
+{
+    VoiceRig rig;
+    rig.client.set_pushToTalkMode(true);
+    QVERIFY(rig.connectAndStartAudio());
+    rig.client.setPushToTalkActive(true);
+    rig.audio->pushCapture(tone(500)); // one frame out, 360 bytes left over
+    rig.client.setPushToTalkActive(false);
+    QVERIFY(rig.peerCaughtUp());
+    QCOMPARE(rig.packets.size(), prerollFrames + 1);
+
+    // With the 360 bytes still pending, 300 more would make a frame.
+    rig.client.setPushToTalkActive(true);
+    rig.audio->pushCapture(tone(150));
+    QVERIFY(rig.peerCaughtUp());
+    QCOMPARE(rig.packets.size(), 2 * prerollFrames + 1);
+}
+
+void tst_VoiceAudio::voiceActivityIsTheStateThePreviousChunkLeft()
+{
+    VoiceRig rig;
+    QVERIFY(rig.connectAndStartAudio());
+    QSignalSpy changes(&rig.client, &VoiceClient::voiceActivityDetectedChanged);
+
+    const struct
+    {
+        QByteArray chunk;
+        bool detected;
+    } steps[] = {
+        {tone(frameSamples), true},          // a fresh encoder is not in silence
+        {silence(40 * frameSamples), true},  // the tone before it was speech
+        {tone(frameSamples), false},         // 800 ms of silence left it silent
+        {tone(frameSamples), true},          // the tone before it was speech again
+    };
+    for (const auto &step : steps) {
+        rig.audio->pushCapture(step.chunk);
+        QCOMPARE(rig.client.voiceActivityDetected(), step.detected);
+    }
+    QCOMPARE(changes.size(), 3);
+
+    rig.client.stopAudioCapture();
+    QVERIFY(!rig.client.voiceActivityDetected());
+}
+
+void tst_VoiceAudio::keyCuesOnlyInPushToTalkMode_data()
+{
+    QTest::addColumn<bool>("pushToTalkMode");
+    QTest::addColumn<QList<bool>>("keyStates");
+    QTest::addColumn<QList<Cue>>("cues");
+    QTest::addColumn<bool>("detectedAfter");
+
+    QTest::newRow("press") << true << QList<bool>{true} << QList<Cue>{Cue::TalkStart} << true;
+    QTest::newRow("press and release") << true << QList<bool>{true, false}
+                                       << QList<Cue>{Cue::TalkStart, Cue::TalkStop} << false;
+    QTest::newRow("repeated press repeats the cue")
+        << true << QList<bool>{true, true} << QList<Cue>{Cue::TalkStart, Cue::TalkStart} << true;
+    QTest::newRow("mode off: nothing") << false << QList<bool>{true, false} << QList<Cue>{} << false;
+}
+
+void tst_VoiceAudio::keyCuesOnlyInPushToTalkMode()
+{
+    QFETCH(bool, pushToTalkMode);
+    QFETCH(QList<bool>, keyStates);
+    QFETCH(QList<Cue>, cues);
+    QFETCH(bool, detectedAfter);
+
+    VoiceRig rig;
+    rig.client.set_pushToTalkMode(pushToTalkMode);
+    QSignalSpy changes(&rig.client, &VoiceClient::voiceActivityDetectedChanged);
+    for (const bool held : keyStates)
+        rig.client.setPushToTalkActive(held);
+    QCOMPARE(rig.audio->cues(), cues);
+    QCOMPARE(rig.client.voiceActivityDetected(), detectedAfter);
+    if (!pushToTalkMode)
+        QVERIFY(changes.isEmpty());
+}
+
+void tst_VoiceAudio::receivedPacketsPlay_data()
+{
+    QTest::addColumn<bool>("playing");
+    QTest::newRow("into the open playback") << true;
+    QTest::newRow("playback closed: still announced") << false;
+}
+
+void tst_VoiceAudio::receivedPacketsPlay()
+{
+    QFETCH(bool, playing);
+
+    VoiceRig rig;
+    QVERIFY(rig.connectAndStartAudio());
+    if (!playing)
+        rig.client.stopAudioPlayback();
+    QSignalSpy frames(&rig.client, &VoiceClient::audioFrameReceived);
+
+    rig.peer.sendVoicePacket(encodedTone());
+
+    QTRY_COMPARE(frames.size(), 1);
+    const QByteArray pcm = frames.first().first().toByteArray();
+    QCOMPARE(pcm.size(), frameBytes);
+    QVERIFY(vardix::voice::pcmLevel(pcm) > toneLevel);
+    QCOMPARE(rig.audio->playedPcm(), playing ? pcm : QByteArray());
+}
+
+void tst_VoiceAudio::unplayablePacketsAreDropped()
+{
+    VoiceRig rig;
+    QVERIFY(rig.connectAndStartAudio());
+    QSignalSpy frames(&rig.client, &VoiceClient::audioFrameReceived);
+    QTest::ignoreMessage(QtWarningMsg, "Opus decode error: \"corrupted stream\"");
+    QTest::ignoreMessage(QtWarningMsg, "Opus decode error: \"corrupted stream\"");
+
+    rig.peer.sendVoicePacket(QByteArray());
+    rig.peer.sendVoicePacket(QByteArray("\x03", 1));        // a frame count without its count byte
+    rig.peer.sendVoicePacket(QByteArray(3000, '\xff'));     // far more frames than a packet may hold
+    rig.peer.sendVoicePacket(encodedTone());
+
+    QTRY_COMPARE(frames.size(), 1);
+    QCOMPARE(rig.audio->playedPcm().size(), frameBytes);
+    QVERIFY(rig.client.connected());
+}
+
+void tst_VoiceAudio::oversizedMessagesEndTheConnection()
+{
+    VoiceRig rig;
+    QVERIFY(rig.connectAndStartAudio());
+    QSignalSpy frames(&rig.client, &VoiceClient::audioFrameReceived);
+
+    rig.peer.sendVoicePacket(QByteArray(64 * 1024 + 1, '\x08'));
+
+    QTRY_VERIFY(!rig.client.connected());
+    QVERIFY(frames.isEmpty());
+    QVERIFY(rig.audio->playedPcm().isEmpty());
+}
+
+void tst_VoiceAudio::nothingPlaysOnceCaptureStops()
+{
+    VoiceRig rig;
+    QVERIFY(rig.connectAndStartAudio());
+    QSignalSpy frames(&rig.client, &VoiceClient::audioFrameReceived);
+    QSignalSpy arrived(rig.client.findChild<QWebSocket *>(), &QWebSocket::binaryMessageReceived);
+    rig.client.stopAudioCapture();
+
+    rig.peer.sendVoicePacket(encodedTone());
+    QVERIFY(arrived.wait());
+    rig.client.startAudioCapture();
+    rig.peer.sendVoicePacket(encodedTone());
+
+    QTRY_COMPARE(arrived.size(), 2);
+    QCOMPARE(frames.size(), 1);
+    QCOMPARE(rig.audio->playedPcm().size(), frameBytes);
+}
+
+void tst_VoiceAudio::missingDevicesAreReported()
+{
+    VoiceRig rig;
+    QVERIFY(rig.connectClient());
+    QSignalSpy errors(&rig.client, &VoiceClient::errorOccurred);
+    rig.audio->setCaptureDeviceAvailable(false);
+    rig.audio->setPlaybackDeviceAvailable(false);
+
+    rig.client.startAudioCapture();
+    rig.client.startAudioCapture(); // the failed start stays until capture is stopped
+    rig.client.startAudioPlayback();
+    QCOMPARE(errors.size(), 2);
+    QCOMPARE(errors.at(0).first().toString(), QStringLiteral("Failed to start audio capture"));
+    QCOMPARE(errors.at(1).first().toString(), QStringLiteral("Failed to start audio playback"));
+
+    rig.audio->setCaptureDeviceAvailable(true);
+    rig.audio->setPlaybackDeviceAvailable(true);
+    rig.client.startAudioCapture();
+    QVERIFY(!rig.audio->capturing());
+    rig.client.stopAudioCapture();
+    rig.client.startAudioCapture();
+    rig.client.startAudioPlayback();
+    QVERIFY(rig.audio->capturing());
+    QVERIFY(rig.audio->playing());
+    QCOMPARE(errors.size(), 2);
+}
+
+QTEST_MAIN(tst_VoiceAudio)
+#include "tst_voiceaudio.moc"

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "scriptedaudioendpoints.h"
+#include "voicechatpeer.h"
+
+#include "service/voice/voiceclient.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWebSockets/QWebSocket>
+
+#include <memory>
+
+inline PeerSettings voicePeerSettings()
+{
+    return PeerSettings::withCredentials(QStringLiteral("car-7"), QStringLiteral("s3cret"));
+}
+
+// A voice client on scripted audio and the local peer it talks to, both on this thread.
+// Everything the peer receives is collected in `packets`.
+class VoiceRig
+{
+public:
+    explicit VoiceRig(PeerSettings settings = voicePeerSettings())
+        : peer(std::move(settings))
+        , client(makeAudio())
+    {
+        QObject::connect(&peer, &VoiceChatPeer::voicePacketReceived,
+                         [this](const PeerVoicePacket &packet) { packets.append(packet); });
+    }
+
+    // Listens, points the client at the peer with the peer's credentials and connects.
+    bool connectClient(bool useSsl = false)
+    {
+        if (!peer.listen())
+            return false;
+        client.set_voiceHost(peer.hostAndPort());
+        client.set_voiceUsername(QStringLiteral("car-7"));
+        client.set_voicePassword(QStringLiteral("s3cret"));
+        client.set_voiceUseSSL(useSsl);
+        client.connectToServer();
+        return QTest::qWaitFor([this] { return client.connected(); }, 5000);
+    }
+
+    // Connected, capturing and playing, as the program runs after connecting.
+    bool connectAndStartAudio()
+    {
+        if (!connectClient())
+            return false;
+        client.startAudioCapture();
+        client.startAudioPlayback();
+        return audio->capturing() && audio->playing();
+    }
+
+    // Returns once the peer has taken everything the client sent before the call: a ping
+    // travels behind the voice messages, and the pong comes back only after them.
+    bool peerCaughtUp()
+    {
+        auto *socket = client.findChild<QWebSocket *>();
+        QSignalSpy pong(socket, &QWebSocket::pong);
+        socket->ping();
+        return pong.wait(5000);
+    }
+
+    VoiceChatPeer peer;
+    ScriptedAudioEndpoints *audio = nullptr; // owned by the client
+    VoiceClient client;
+    QList<PeerVoicePacket> packets;
+
+private:
+    std::unique_ptr<AudioEndpoints> makeAudio()
+    {
+        auto endpoints = std::make_unique<ScriptedAudioEndpoints>();
+        audio = endpoints.get();
+        return endpoints;
+    }
+};

@@ -1,0 +1,149 @@
+#include "scriptedaudioendpoints.h"
+
+#include "steadyclock.h"
+
+#include "service/voice/voicecodec.h"
+
+#include <algorithm>
+#include <chrono>
+
+class ScriptedAudioEndpoints::CaptureDevice final : public QIODevice
+{
+public:
+    CaptureDevice() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+
+    void push(const QByteArray &pcm)
+    {
+        m_buffer.append(pcm);
+        emit readyRead();
+    }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_buffer.size() + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = std::min<qint64>(maxSize, m_buffer.size());
+        std::copy_n(m_buffer.constData(), count, data);
+        m_buffer.remove(0, count);
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_buffer;
+};
+
+class ScriptedAudioEndpoints::PlaybackDevice final : public QIODevice
+{
+public:
+    explicit PlaybackDevice(ScriptedAudioEndpoints &owner)
+        : m_owner(owner)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const qint64 now = steadyNowNs();
+        // The buffer plays out at the voice sample rate.
+        constexpr double bytesPerNs = vardix::voice::sampleRate * vardix::voice::bytesPerSample / 1e9;
+        m_queued = std::max<qint64>(0, m_queued - qint64(double(now - m_lastWriteNs) * bytesPerNs));
+        m_lastWriteNs = now;
+        qint64 accepted = size;
+        if (m_owner.m_playbackCapacity > 0)
+            accepted = std::clamp<qint64>(m_owner.m_playbackCapacity - m_queued, 0, size);
+        m_queued += accepted;
+        if (m_owner.m_keepPlayedPcm)
+            m_owner.m_playedPcm.append(data, accepted);
+        m_owner.m_playbackWrites.append({now, size, accepted});
+        return accepted;
+    }
+
+private:
+    ScriptedAudioEndpoints &m_owner;
+    qint64 m_queued = 0;
+    qint64 m_lastWriteNs = steadyNowNs();
+};
+
+ScriptedAudioEndpoints::ScriptedAudioEndpoints()
+{
+    m_paceTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_paceTimer, &QTimer::timeout, [this] { deliverToneChunk(); });
+}
+
+ScriptedAudioEndpoints::~ScriptedAudioEndpoints() = default;
+
+bool ScriptedAudioEndpoints::capturing() const
+{
+    return m_captureDevice != nullptr;
+}
+
+void ScriptedAudioEndpoints::pushCapture(const QByteArray &pcm)
+{
+    Q_ASSERT(m_captureDevice);
+    m_capturedChunks.append({m_capturedSamples, steadyNowNs()});
+    m_capturedSamples += pcm.size() / vardix::voice::bytesPerSample;
+    m_captureDevice->push(pcm);
+}
+
+void ScriptedAudioEndpoints::startPacedTone(int chunkSamples, double frequencyHz, double amplitude)
+{
+    m_tone.emplace(frequencyHz, amplitude, vardix::voice::sampleRate);
+    m_chunkSamples = chunkSamples;
+    // Whole milliseconds: chunks of a multiple of 16 samples keep the pace exact.
+    m_paceTimer.start(std::chrono::milliseconds(chunkSamples * 1000 / vardix::voice::sampleRate));
+}
+
+void ScriptedAudioEndpoints::stopPacedTone()
+{
+    m_paceTimer.stop();
+}
+
+void ScriptedAudioEndpoints::deliverToneChunk()
+{
+    if (m_captureDevice)
+        pushCapture(m_tone->nextPcm(m_chunkSamples));
+}
+
+bool ScriptedAudioEndpoints::playing() const
+{
+    return m_playbackDevice != nullptr;
+}
+
+QIODevice *ScriptedAudioEndpoints::startCapture(const QAudioFormat &)
+{
+    if (!m_captureAvailable)
+        return nullptr;
+    m_captureDevice = std::make_unique<CaptureDevice>();
+    return m_captureDevice.get();
+}
+
+void ScriptedAudioEndpoints::stopCapture()
+{
+    m_captureDevice.reset();
+}
+
+QIODevice *ScriptedAudioEndpoints::startPlayback(const QAudioFormat &)
+{
+    if (!m_playbackAvailable)
+        return nullptr;
+    m_playbackDevice = std::make_unique<PlaybackDevice>(*this);
+    return m_playbackDevice.get();
+}
+
+void ScriptedAudioEndpoints::stopPlayback()
+{
+    m_playbackDevice.reset();
+}
+
+void ScriptedAudioEndpoints::playCue(Cue cue)
+{
+    m_cues.append(cue);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "service/voice/audioendpoints.h"
+#include "service/voice/tone.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QIODevice>
+#include <QtCore/QList>
+#include <QtCore/QTimer>
+
+#include <memory>
+#include <optional>
+
+// Voice audio without sound devices, for tests and benchmarks. Captured PCM is pushed by
+// the caller or paced from a tone by a timer; PCM written for playback goes into a
+// bounded buffer that drains in real time, as a device's buffer does, and every write is
+// recorded with its time. Cues are recorded, not played.
+class ScriptedAudioEndpoints final : public AudioEndpoints
+{
+public:
+    struct CaptureChunk
+    {
+        qint64 firstSample; // index in the captured stream
+        qint64 deliveredAtNs;
+    };
+    struct PlaybackWrite
+    {
+        qint64 writtenAtNs;
+        qsizetype offered;
+        qsizetype accepted;
+    };
+
+    ScriptedAudioEndpoints();
+    ~ScriptedAudioEndpoints() override;
+
+    // Capture.
+    void setCaptureDeviceAvailable(bool available) { m_captureAvailable = available; }
+    bool capturing() const;
+    // Delivers the PCM at once, with one readyRead.
+    void pushCapture(const QByteArray &pcm);
+    // Delivers a sine tone in chunks of `chunkSamples`, one chunk every chunk's duration.
+    void startPacedTone(int chunkSamples, double frequencyHz = 440.0, double amplitude = 0.5);
+    void stopPacedTone();
+    const QList<CaptureChunk> &capturedChunks() const { return m_capturedChunks; }
+
+    // Playback.
+    void setPlaybackDeviceAvailable(bool available) { m_playbackAvailable = available; }
+    // Bytes the playback buffer holds before writes are cut short; 0: unbounded.
+    void setPlaybackCapacity(qsizetype bytes) { m_playbackCapacity = bytes; }
+    // Keep the accepted PCM for playedPcm() (off for long runs).
+    void setKeepPlayedPcm(bool keep) { m_keepPlayedPcm = keep; }
+    bool playing() const;
+    const QByteArray &playedPcm() const { return m_playedPcm; }
+    const QList<PlaybackWrite> &playbackWrites() const { return m_playbackWrites; }
+
+    const QList<Cue> &cues() const { return m_cues; }
+
+    QIODevice *startCapture(const QAudioFormat &format) override;
+    void stopCapture() override;
+    QIODevice *startPlayback(const QAudioFormat &format) override;
+    void stopPlayback() override;
+    void playCue(Cue cue) override;
+
+private:
+    class CaptureDevice;
+    class PlaybackDevice;
+
+    void deliverToneChunk();
+
+    bool m_captureAvailable = true;
+    bool m_playbackAvailable = true;
+    std::unique_ptr<CaptureDevice> m_captureDevice;
+    std::unique_ptr<PlaybackDevice> m_playbackDevice;
+    QTimer m_paceTimer;
+    std::optional<vardix::voice::ToneGenerator> m_tone;
+    int m_chunkSamples = 0;
+    qint64 m_capturedSamples = 0;
+    QList<CaptureChunk> m_capturedChunks;
+    qsizetype m_playbackCapacity = 0;
+    bool m_keepPlayedPcm = true;
+    QByteArray m_playedPcm;
+    QList<PlaybackWrite> m_playbackWrites;
+    QList<Cue> m_cues;
+};
