@@ -129,7 +129,8 @@ void LogDownloadPresenter::onListReplyFinished()
         return;
     }
     reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError) {
+    // The progress check may come too late when the whole answer arrives at once.
+    if (reply->error() != QNetworkReply::NoError || reply->bytesAvailable() > MaxLogListBytes) {
         setRefreshing(false);
         return;
     }
