@@ -96,6 +96,8 @@ void LogDownloadListModelTest::namesInTheLocalZone_data()
     QTest::newRow("no s after duration") << "*" << "run-125-20240102-030405.zrl" << false << "" << 0 << "" << "";
     QTest::newRow("plain name") << "*" << "notes.txt" << false << "" << 0 << "" << "";
     QTest::newRow("month 13") << "*" << "run-9s-20241302-030405.zrl" << true << "run" << 9 << "" << "";
+    QTest::newRow("hour 25") << "*" << "run-9s-20240102-250405.zrl" << true << "run" << 9 << "" << "";
+    QTest::newRow("30th February") << "*" << "run-9s-20240230-030405.zrl" << true << "run" << 9 << "" << "";
     QTest::newRow("duration beyond int") << "*" << "run-99999999999s-20240102-030405.zrl" << true << "run" << 0
                                          << "3:04AM" << "Tue 2nd January 2024";
 }

@@ -47,10 +47,13 @@ NameInfo nameInfo(const QString &name)
     info.prefix = match.captured(1);
     info.duration = match.captured(2).toInt(); // 0 when it does not fit
     const QString stamp = match.captured(3);
-    const QDateTime start(QDate::fromString(stamp.left(8), QStringLiteral("yyyyMMdd")),
-                          QTime::fromString(stamp.mid(9), QStringLiteral("HHmmss")), Qt::UTC);
-    const QDateTime local = start.toLocalTime();
-    if (local.isValid()) {
+    // Date and time are parsed apart so that the stamp is read as UTC, never as a local
+    // time that a daylight-saving change may skip; an impossible time alone would read as
+    // midnight, so both are checked.
+    const QDate date = QDate::fromString(stamp.left(8), QStringLiteral("yyyyMMdd"));
+    const QTime time = QTime::fromString(stamp.mid(9), QStringLiteral("HHmmss"));
+    const QDateTime local = QDateTime(date, time, Qt::UTC).toLocalTime();
+    if (date.isValid() && time.isValid() && local.isValid()) {
         const QLocale english = QLocale::c();
         info.time = english.toString(local.time(), QStringLiteral("h:mmAP"));
         const QString dayFormat = QStringLiteral("ddd d'%1' MMMM yyyy").arg(ordinalSuffix(local.date().day()));
