@@ -1,3 +1,4 @@
+#include "service/devicelogs/logdownloadlistmodel.h"
 #include "service/devicelogs/loglist.h"
 
 #include <QtCore/QDir>
@@ -6,8 +7,8 @@
 #include <cstdint>
 
 // The device's list of logs is untrusted: whatever the body, reading it must not crash,
-// every row starts without a download, and a name accepted as a local file name must stay
-// inside the download folder.
+// every row starts without a download, every role of every row can be shown, and a name
+// accepted as a local file name must stay inside the download folder.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     QString error;
@@ -26,6 +27,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString path = QDir::cleanPath(folder + u'/' + row.name);
         if (!path.startsWith(folder + u'/') || path.indexOf(u'/', folder.size() + 1) >= 0)
             __builtin_trap();
+    }
+    LogDownloadListModel model;
+    model.setLogs(list->rows);
+    if (model.rowCount() != list->rows.size())
+        __builtin_trap();
+    const QList<int> roles = model.roleNames().keys();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (const int role : roles) {
+            if (!model.data(model.index(row), role).isValid())
+                __builtin_trap();
+        }
     }
     return 0;
 }
