@@ -8,6 +8,7 @@
 #include "rawfile.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
@@ -241,12 +242,14 @@ void LogDownloadPresenterTest::listSetsRowsStorageAndStatuses()
     QVERIFY(writeRaw(folderPath(QStringLiteral("upper.zrl")), "upper"));
     QVERIFY(writeRaw(folderPath(QStringLiteral("empty.zrl")), ""));
     QVERIFY(writeRaw(folderPath(QStringLiteral("unlisted.zrl")), "x"));
+    // A regular file whose reading fails: the process's own memory at address 0 (Linux).
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), folderPath(QStringLiteral("unreadable.zrl"))));
     LogHttpStub::ListedLog upper = listed(QStringLiteral("upper.zrl"), "upper");
     upper.xxhash = upper.xxhash.toUpper();
     m_stub->setLogList(100, 1000,
                        {listed(QStringLiteral("same.zrl"), "same"), listed(QStringLiteral("other.zrl"), "device"),
                         listed(QStringLiteral("missing.zrl"), "m"), listed(QStringLiteral("dir.zrl"), "d"), upper,
-                        listed(QStringLiteral("empty.zrl"), "")});
+                        listed(QStringLiteral("empty.zrl"), ""), listed(QStringLiteral("unreadable.zrl"), "u")});
     QSignalSpy used(&*m_presenter, &LogDownloadPresenter::bytesUsedChanged);
     QSignalSpy refreshing(&*m_presenter, &LogDownloadPresenter::refreshingChanged);
     refresh();
@@ -255,13 +258,14 @@ void LogDownloadPresenterTest::listSetsRowsStorageAndStatuses()
     QCOMPARE(m_presenter->bytesTotal(), 1000);
     QCOMPARE(used.size(), 1);
     QCOMPARE(refreshing.size(), 2);
-    QCOMPARE(m_presenter->availableLogsModel()->rowCount(), 6);
+    QCOMPARE(m_presenter->availableLogsModel()->rowCount(), 7);
     QCOMPARE(statusOf(QStringLiteral("same.zrl")), QStringLiteral("Synced"));
     QCOMPARE(statusOf(QStringLiteral("other.zrl")), QStringLiteral("NotSynced"));
     QCOMPARE(statusOf(QStringLiteral("missing.zrl")), QStringLiteral("NotDownloaded"));
     QCOMPARE(statusOf(QStringLiteral("dir.zrl")), QStringLiteral("NotDownloaded"));
     QCOMPARE(statusOf(QStringLiteral("upper.zrl")), QStringLiteral("NotSynced"));
     QCOMPARE(statusOf(QStringLiteral("empty.zrl")), QStringLiteral("Synced"));
+    QCOMPARE(statusOf(QStringLiteral("unreadable.zrl")), QStringLiteral("Error"));
 
     // A change of folder checks again at once.
     m_presenter->set_localDownloadPath(QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("elsewhere"))));
