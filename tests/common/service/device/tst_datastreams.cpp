@@ -94,6 +94,8 @@ private slots:
     void nothingArrivesBeforeTheDeviceSends();
     void everyStreamBecomesItsSignal();
     void liveValuesGoOnWithoutSerialStream();
+    void messagesUpTo20MiBArrive_data();
+    void messagesUpTo20MiBArrive();
     void failedStreamEndsBroken_data();
     void failedStreamEndsBroken();
     void silenceEndsBroken();
@@ -206,6 +208,39 @@ void DataStreamsTest::liveValuesGoOnWithoutSerialStream()
         m_peer->push(liveMessage(i, {{1, double(i)}}));
     QTRY_COMPARE_WITH_TIMEOUT(m_recorder->batches.size(), 3, WaitMs);
     QVERIFY(m_communications->dataStreams()->isRunning());
+}
+
+void DataStreamsTest::messagesUpTo20MiBArrive_data()
+{
+    QTest::addColumn<int>("textBytes");
+    QTest::addColumn<bool>("arrives");
+    // Beyond the 4 MiB that a channel takes by default.
+    QTest::newRow("5 MiB") << 5 * 1024 * 1024 << true;
+    QTest::newRow("beyond 20 MiB") << 20 * 1024 * 1024 << false;
+}
+
+void DataStreamsTest::messagesUpTo20MiBArrive()
+{
+    QFETCH(int, textBytes);
+    QFETCH(bool, arrives);
+    connectRecorder();
+    QVERIFY(m_peer->waitForOpenStreams(4, WaitMs));
+    DataStreams &streams = *m_communications->dataStreams();
+
+    api::SignalValues message = liveMessage(1, {{0x40000001u, 0}});
+    message.mutable_livevalue(0)->set_valuestr(std::string(std::size_t(textBytes), 't'));
+    if (!arrives)
+        QTest::ignoreMessage(QtInfoMsg, "Data stream shutdown before waiting for next event");
+    m_peer->push(message);
+    if (arrives) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->batches.size(), 1, WaitMs);
+        QCOMPARE(m_recorder->batches.first().values.first().second.toString().size(), textBytes);
+        QVERIFY(streams.isRunning());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!streams.isRunning(), WaitMs);
+        QVERIFY(streams.isBroken());
+        QVERIFY(m_recorder->batches.isEmpty());
+    }
 }
 
 void DataStreamsTest::failedStreamEndsBroken_data()

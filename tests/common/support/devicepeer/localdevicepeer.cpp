@@ -22,7 +22,8 @@ std::unique_ptr<grpc::Server> startLocalServer(grpc::Service &service, int &port
     builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &port);
     builder.RegisterService(&service);
     builder.SetMaxReceiveMessageSize(MaxMessageBytes);
-    builder.SetMaxSendMessageSize(MaxMessageBytes);
+    // Sends are not capped, so that a test can go beyond what the client accepts.
+    builder.SetMaxSendMessageSize(-1);
     // A default server answers pings more often than every 5 minutes with GOAWAY.
     builder.AddChannelArgument(GRPC_ARG_HTTP2_MIN_RECV_PING_INTERVAL_WITHOUT_DATA_MS, 100);
     builder.AddChannelArgument(GRPC_ARG_HTTP2_MAX_PING_STRIKES, 0);

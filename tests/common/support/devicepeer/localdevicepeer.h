@@ -20,8 +20,9 @@ class Service;
 namespace vardix::devicepeer {
 
 // Starts a plain-text gRPC server with the service on 127.0.0.1 at a free port and stores
-// the port. It takes messages of up to 20 MiB and tolerates a client that pings every
-// 500 ms without calls, as the device client does. Null when the server cannot start.
+// the port. It takes messages of up to 20 MiB, sends messages of any size and tolerates a
+// client that pings every 500 ms without calls, as the device client does. Null when the
+// server cannot start.
 std::unique_ptr<grpc::Server> startLocalServer(grpc::Service &service, int &port);
 
 } // namespace vardix::devicepeer
