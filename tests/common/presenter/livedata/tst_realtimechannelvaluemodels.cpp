@@ -106,6 +106,19 @@ void TstRealtimeChannelValueModels::valuesModelKeysChannelsById()
     model.updateChannelValues(3, {});
     QCOMPARE(map.value(QStringLiteral("id17")), QVariant(3.5));
     QCOMPARE(announced.count(), 3);
+
+    // Channels keep arriving, a few at a time, beside known ones: every value
+    // lands under its own key, however often the map has made room.
+    for (VardixId::Raw id = 100; id < 400; id += 3) {
+        model.updateChannelValues(4, liveValues({{id, double(id)}, {17, double(id)}, {id + 1, -1.0}, {id + 2, 0.5}}));
+        model.updateChannelValues(5, liveValues({{id + 1, double(id + 1)}, {100, double(id)}}));
+    }
+    QCOMPARE(map.keys().size(), 302);
+    QCOMPARE(map.value(QStringLiteral("id17")), QVariant(397.0));
+    QCOMPARE(map.value(QStringLiteral("id100")), QVariant(397.0));
+    QCOMPARE(map.value(QStringLiteral("id251")), QVariant(251.0));
+    QCOMPARE(map.value(QStringLiteral("id252")), QVariant(0.5));
+    QCOMPARE(map.value(QStringLiteral("id1090521888")), QVariant(QStringLiteral("Ann")));
 }
 
 void TstRealtimeChannelValueModels::valueModelIsInertUntilItFollowsAChannel()

@@ -5,6 +5,7 @@
 
 #include <QtNetwork/QSslConfiguration>
 #include <QtNetwork/QTcpServer>
+#include <QtWebSockets/QWebSocket>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -101,6 +102,8 @@ private slots:
     void measuresDataRate();
     void reportsConnectionFailures_data();
     void reportsConnectionFailures();
+    void peerRefusesOtherRequests_data();
+    void peerRefusesOtherRequests();
     void disconnects();
     void settingsTakeEffectAtNextConnect();
 };
@@ -326,6 +329,53 @@ void TstTelemetryClient::reportsConnectionFailures()
     QCOMPARE(errors.at(0).at(0).toString(), text);
     QVERIFY(!client.connected());
     QVERIFY(!connected.contains({true}));
+}
+
+void TstTelemetryClient::peerRefusesOtherRequests_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("serviceType"); // not sent when empty
+    QTest::addColumn<QByteArray>("authorization"); // not sent when empty
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("voice service") << "/subscribe" << QByteArray("voice") << QByteArray("Bearer car-7:pit-wall")
+                                   << "service type \"voice\" is not telemetry";
+    QTest::newRow("no service type") << "/subscribe" << QByteArray() << QByteArray("Bearer car-7:pit-wall")
+                                     << "service type \"\" is not telemetry";
+    QTest::newRow("no credentials") << "/subscribe" << QByteArray("telemetry") << QByteArray() << "wrong credentials";
+    QTest::newRow("credentials Base64-encoded")
+        << "/subscribe" << QByteArray("telemetry") << "Bearer " + QByteArray("car-7:pit-wall").toBase64()
+        << "wrong credentials";
+    QTest::newRow("another path") << "/voice" << QByteArray("telemetry") << QByteArray("Bearer car-7:pit-wall")
+                                  << "unknown path /voice";
+}
+
+// What the client never sends, from a socket of the test's own.
+void TstTelemetryClient::peerRefusesOtherRequests()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, serviceType);
+    QFETCH(QByteArray, authorization);
+    QFETCH(QString, reason);
+
+    TelemetryPeer peer(LoggedInClient::credentials("car-7", "pit-wall"));
+    QVERIFY(peer.listen());
+    QSignalSpy refused(&peer, &TelemetryPeer::requestRefused);
+    QSignalSpy accepted(&peer, &TelemetryPeer::clientAccepted);
+    QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(peer.port()).arg(path)));
+    if (!serviceType.isEmpty())
+        request.setRawHeader("X-Service-Type", serviceType);
+    if (!authorization.isEmpty())
+        request.setRawHeader("Authorization", authorization);
+    QWebSocket socket;
+    QSignalSpy socketErrors(&socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error));
+    socket.open(request);
+
+    QVERIFY(refused.wait(waitMs));
+    QCOMPARE(refused.at(0).at(0).toString(), reason);
+    QVERIFY(socketErrors.count() > 0 || socketErrors.wait(waitMs));
+    QCOMPARE(accepted.count(), 0);
+    QCOMPARE(peer.clientCount(), 0);
 }
 
 void TstTelemetryClient::disconnects()

@@ -15,7 +15,7 @@ public:
     // The role that holds a row's access level in the live-data list, the
     // model this filter serves. The channel lists number their roles
     // differently (there 260 is the type id and the level is
-    // ChannelRole::AccessLevel), so this filter shows them unfiltered.
+    // ChannelRole::AccessLevel): over them it would filter by type id.
     static constexpr int LiveDataAccessLevelRole = Qt::UserRole + 4;
 
     AccessLevelFilter(AccessPresenter *access, QObject *parent);

@@ -6,10 +6,10 @@
 
 namespace {
 
-// The stored value of a key the map holds, found by one hash lookup. The map's
-// own subscript first searches its key list from the start, which costs
-// microseconds per value once it holds thousands of channels; writing through
-// the reference notifies nothing, as the subscript does not.
+// The stored value of a key the map holds. The map's own subscript first searches
+// its key list from the start, which costs microseconds per value once it holds
+// thousands of channels; writing through the reference notifies nothing, as the
+// subscript does not. The reference stays valid until keys are added.
 QVariant &storedValue(QQmlPropertyMap *map, const QByteArray &key)
 {
     auto *metaObject = static_cast<QQmlOpenMetaObject *>(QObjectPrivate::get(map)->metaObject);
@@ -26,25 +26,34 @@ RealtimeChannelValuesModel::RealtimeChannelValuesModel(RealtimeChannelData *, QO
 
 void RealtimeChannelValuesModel::updateChannelValues(qulonglong, const LiveValues &newValues)
 {
-    // Each key added on its own rebuilds the map's meta-object, which makes a
-    // first batch of thousands of channels take seconds: new keys go in together.
+    // Known channels cost one lookup in a hash of identifiers each, not one by
+    // key text: hashing the text took most of the time of the whole live path.
     QHash<VardixId, QVariant> newChannels;
     for (const auto &[id, value] : newValues) {
-        const auto key = m_keys.constFind(id);
-        if (key != m_keys.cend())
-            storedValue(m_channelValues, *key) = value;
+        const auto slot = m_slots.constFind(id);
+        if (slot != m_slots.cend())
+            *slot->value = value;
         else
             newChannels.insert(id, value);
     }
-    if (!newChannels.isEmpty()) {
-        QVariantHash added;
-        added.reserve(newChannels.size());
-        for (auto channel = newChannels.cbegin(); channel != newChannels.cend(); ++channel) {
-            const QString key = QStringLiteral("id%1").arg(channel.key().raw());
-            m_keys.insert(channel.key(), key.toUtf8());
-            added.insert(key, *channel);
-        }
-        m_channelValues->insert(added);
-    }
+    if (!newChannels.isEmpty())
+        addChannels(newChannels);
     emit channelValuesChanged(m_channelValues);
+}
+
+void RealtimeChannelValuesModel::addChannels(const QHash<VardixId, QVariant> &newChannels)
+{
+    // Each key added on its own rebuilds the map's meta-object, which makes a
+    // first batch of thousands of channels take seconds: new keys go in together.
+    QVariantHash added;
+    added.reserve(newChannels.size());
+    for (auto channel = newChannels.cbegin(); channel != newChannels.cend(); ++channel) {
+        const QString key = QStringLiteral("id%1").arg(channel.key().raw());
+        m_slots.insert(channel.key(), {key.toUtf8(), nullptr});
+        added.insert(key, *channel);
+    }
+    m_channelValues->insert(added);
+    // The map may have moved its values to make room.
+    for (Slot &slot : m_slots)
+        slot.value = &storedValue(m_channelValues, slot.key);
 }

@@ -5,6 +5,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QByteArray>
+#include <QtCore/QVariant>
 
 class QQmlPropertyMap;
 class RealtimeChannelData;
@@ -32,6 +33,15 @@ signals:
     void channelValuesChanged(QQmlPropertyMap *channelValues);
 
 private:
+    // Where the map keeps one channel's value.
+    struct Slot
+    {
+        QByteArray key;
+        QVariant *value = nullptr; // moves whenever keys are added
+    };
+
+    void addChannels(const QHash<VardixId, QVariant> &newChannels);
+
     QQmlPropertyMap *m_channelValues;
-    QHash<VardixId, QByteArray> m_keys; // of the channels in the map, built once each
+    QHash<VardixId, Slot> m_slots; // of the channels in the map
 };
