@@ -1,8 +1,5 @@
 #include "voicerig.h"
 
-#include "service/voice/tone.h"
-#include "service/voice/voicecodec.h"
-
 #include <QtTest/QTest>
 
 using Cue = AudioEndpoints::Cue;
@@ -16,22 +13,9 @@ constexpr int prerollFrames = 7;
 constexpr double toneLevel = 0.1;
 constexpr double quietLevel = 0.01;
 
-QByteArray tone(qsizetype samples)
-{
-    return vardix::voice::ToneGenerator(440.0, 0.5, vardix::voice::sampleRate).nextPcm(samples);
-}
-
 QByteArray silence(qsizetype samples)
 {
     return QByteArray(samples * vardix::voice::bytesPerSample, '\0');
-}
-
-QByteArray encodedTone()
-{
-    vardix::voice::VoiceEncoder encoder(false);
-    QByteArray packet;
-    encoder.encode(tone(frameSamples), packet);
-    return packet;
 }
 
 } // namespace
