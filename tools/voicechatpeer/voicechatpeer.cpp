@@ -147,6 +147,9 @@ void VoiceChatPeer::setDropRequests(bool drop)
 void VoiceChatPeer::takeConnections()
 {
     while (QTcpSocket *socket = m_tcpServer->nextPendingConnection()) {
+        // Every packet leaves at once. Held back until the client acknowledges the ones
+        // before it, each would wait for the client's next frame once a burst is over.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         auto *timeout = new QTimer(socket);
         timeout->setObjectName(requestHeadTimerName);
         timeout->setSingleShot(true);

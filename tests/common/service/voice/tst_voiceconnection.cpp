@@ -211,6 +211,10 @@ void tst_VoiceConnection::connectionAndAudioStartInOrder()
     QCOMPARE(connectedChanges.size(), 1);
     QCOMPARE(connectedChanges.first().first().toBool(), true);
     QCOMPARE(rig.audio->cues(), QList<Cue>{Cue::Connected});
+    // Frames are not held back to be sent together.
+    auto *transport = rig.client.findChild<QWebSocket *>()->findChild<QAbstractSocket *>();
+    QVERIFY(transport);
+    QCOMPARE(transport->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
 }
 
 void tst_VoiceConnection::disconnectingStopsAllAudio()

@@ -153,6 +153,13 @@ void VoiceClient::disconnectFromServer()
 
 void VoiceClient::onConnected()
 {
+    // Every frame leaves at once instead of waiting for the server to acknowledge the one
+    // before it, which a server that delays its acknowledgements makes a frame's delay.
+    // (The connection's socket is the WebSocket's child; one of an earlier connection may
+    // still be there.)
+    const QList<QAbstractSocket *> transports = m_webSocket->findChildren<QAbstractSocket *>();
+    for (QAbstractSocket *transport : transports)
+        transport->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     setConnected(true);
     setStatusMessage(QStringLiteral("Connected to voice server"));
     emit connectionStatusChanged();
