@@ -264,18 +264,20 @@ void latencyRun(benchmark::State &state, bool pushToTalk)
             return;
         }
         rig.audio->setPlaybackCapacity(deviceBufferBytes);
-        const qint64 memoryAtStart = vardix::residentMemoryBytes();
-        if (pushToTalk)
-            rig.client.setPushToTalkActive(true);
-
-        rig.audio->startPacedTone(frameSamples);
-        runFor(steadyMs);
+        // Encoded ahead: encoding it later would hold up this thread, and with it the
+        // client's last frames before the burst.
         const QList<QByteArray> burst = [] {
             QList<QByteArray> packets;
             for (int i = 0; i < burstPackets / testFrameCount; ++i)
                 packets += encodedTestFrames();
             return packets;
         }();
+        const qint64 memoryAtStart = vardix::residentMemoryBytes();
+        if (pushToTalk)
+            rig.client.setPushToTalkActive(true);
+
+        rig.audio->startPacedTone(frameSamples);
+        runFor(steadyMs);
         qint64 burstStartNs = 0;
         qint64 burstEndNs = 0;
         peer.run([&] {

@@ -18,8 +18,6 @@ namespace {
 constexpr qsizetype maxRequestHeadBytes = 16 * 1024;
 constexpr std::chrono::seconds requestHeadTimeout{10};
 const QString requestHeadTimerName = QStringLiteral("requestHeadTimeout");
-constexpr double toneFrequencyHz = 440.0;
-constexpr double toneAmplitude = 0.5;
 
 QByteArray reasonPhrase(int status)
 {
@@ -105,8 +103,7 @@ bool VoiceChatPeer::listen()
         return false;
     if (m_settings.tone) {
         m_toneEncoder = std::make_unique<vardix::voice::VoiceEncoder>(false);
-        m_tone = std::make_unique<vardix::voice::ToneGenerator>(toneFrequencyHz, toneAmplitude,
-                                                                 vardix::voice::sampleRate);
+        m_tone = std::make_unique<vardix::voice::ToneGenerator>(vardix::voice::testTone());
         m_toneTimer.start();
     }
     return true;
@@ -150,6 +147,9 @@ void VoiceChatPeer::setDropRequests(bool drop)
 void VoiceChatPeer::takeConnections()
 {
     while (QTcpSocket *socket = m_tcpServer->nextPendingConnection()) {
+        // Every packet leaves at once. Held back until the client acknowledges the ones
+        // before it, each would wait for the client's next frame once a burst is over.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         auto *timeout = new QTimer(socket);
         timeout->setObjectName(requestHeadTimerName);
         timeout->setSingleShot(true);

@@ -93,9 +93,9 @@ void ScriptedAudioEndpoints::pushCapture(const QByteArray &pcm)
     m_captureDevice->push(pcm);
 }
 
-void ScriptedAudioEndpoints::startPacedTone(int chunkSamples, double frequencyHz, double amplitude)
+void ScriptedAudioEndpoints::startPacedTone(int chunkSamples)
 {
-    m_tone.emplace(frequencyHz, amplitude, vardix::voice::sampleRate);
+    m_tone = vardix::voice::testTone();
     m_chunkSamples = chunkSamples;
     // Whole milliseconds: chunks of a multiple of 16 samples keep the pace exact.
     m_paceTimer.start(std::chrono::milliseconds(chunkSamples * 1000 / vardix::voice::sampleRate));

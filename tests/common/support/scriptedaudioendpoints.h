@@ -38,8 +38,8 @@ public:
     bool capturing() const;
     // Delivers the PCM at once, with one readyRead.
     void pushCapture(const QByteArray &pcm);
-    // Delivers a sine tone in chunks of `chunkSamples`, one chunk every chunk's duration.
-    void startPacedTone(int chunkSamples, double frequencyHz = 440.0, double amplitude = 0.5);
+    // Delivers the test tone in chunks of `chunkSamples`, one chunk every chunk's duration.
+    void startPacedTone(int chunkSamples);
     void stopPacedTone();
     const QList<CaptureChunk> &capturedChunks() const { return m_capturedChunks; }
 

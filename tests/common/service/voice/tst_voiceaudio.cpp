@@ -1,8 +1,5 @@
 #include "voicerig.h"
 
-#include "service/voice/tone.h"
-#include "service/voice/voicecodec.h"
-
 #include <QtTest/QTest>
 
 using Cue = AudioEndpoints::Cue;
@@ -16,22 +13,9 @@ constexpr int prerollFrames = 7;
 constexpr double toneLevel = 0.1;
 constexpr double quietLevel = 0.01;
 
-QByteArray tone(qsizetype samples)
-{
-    return vardix::voice::ToneGenerator(440.0, 0.5, vardix::voice::sampleRate).nextPcm(samples);
-}
-
 QByteArray silence(qsizetype samples)
 {
     return QByteArray(samples * vardix::voice::bytesPerSample, '\0');
-}
-
-QByteArray encodedTone()
-{
-    vardix::voice::VoiceEncoder encoder(false);
-    QByteArray packet;
-    encoder.encode(tone(frameSamples), packet);
-    return packet;
 }
 
 } // namespace
@@ -44,6 +28,7 @@ private slots:
     void capturedAudioGoesOutInWholeFrames_data();
     void capturedAudioGoesOutInWholeFrames();
     void pushToTalkSendsOnlyWhileHeld();
+    void prerollIsTheAudioBeforeThePress_data();
     void prerollIsTheAudioBeforeThePress();
     void prerollReplacesWhatAnEarlierPressLeft();
     void voiceActivityIsTheStateThePreviousChunkLeft();
@@ -120,23 +105,41 @@ void tst_VoiceAudio::pushToTalkSendsOnlyWhileHeld()
     QCOMPARE(rig.packets.size(), 2 * prerollFrames + 3);
 }
 
+void tst_VoiceAudio::prerollIsTheAudioBeforeThePress_data()
+{
+    QTest::addColumn<bool>("toneBeforeThePress");
+    // One letter a packet as the peer decodes it: q quiet, t the tone, - not looked at
+    // (the codec's delay carries the end of the tone into the next frame).
+    QTest::addColumn<QString>("levels");
+
+    // Seven frames from before the press, then the chunk's own two, once.
+    QTest::newRow("silence, then a tone") << false << "qqqqqqqtt";
+    QTest::newRow("a tone, then silence") << true << "ttttttt-q";
+}
+
 void tst_VoiceAudio::prerollIsTheAudioBeforeThePress()
 {
+    QFETCH(bool, toneBeforeThePress);
+    QFETCH(QString, levels);
+
     VoiceRig rig;
     rig.client.set_pushToTalkMode(true);
     QVERIFY(rig.connectAndStartAudio());
-    rig.audio->pushCapture(silence(2400));
+    const qsizetype historySamples = 2400;
+    rig.audio->pushCapture(toneBeforeThePress ? tone(historySamples) : silence(historySamples));
 
     rig.client.setPushToTalkActive(true);
-    rig.audio->pushCapture(tone(2 * frameSamples));
+    rig.audio->pushCapture(toneBeforeThePress ? silence(2 * frameSamples) : tone(2 * frameSamples));
     QVERIFY(rig.peerCaughtUp());
 
-    // Seven quiet frames from before the press, then the chunk's tone, once.
-    QCOMPARE(rig.packets.size(), prerollFrames + 2);
-    for (int i = 0; i < prerollFrames; ++i)
-        QVERIFY2(vardix::voice::pcmLevel(rig.packets.at(i).pcm) < quietLevel, qPrintable(QString::number(i)));
-    for (int i = prerollFrames; i < prerollFrames + 2; ++i)
-        QVERIFY2(vardix::voice::pcmLevel(rig.packets.at(i).pcm) > toneLevel, qPrintable(QString::number(i)));
+    QCOMPARE(rig.packets.size(), levels.size());
+    for (qsizetype i = 0; i < levels.size(); ++i) {
+        const double level = vardix::voice::pcmLevel(rig.packets.at(i).pcm);
+        if (levels.at(i) == u'q')
+            QVERIFY2(level < quietLevel, qPrintable(QString::number(i)));
+        else if (levels.at(i) == u't')
+            QVERIFY2(level > toneLevel, qPrintable(QString::number(i)));
+    }
 }
 
 void tst_VoiceAudio::prerollReplacesWhatAnEarlierPressLeft()

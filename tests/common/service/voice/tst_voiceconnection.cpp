@@ -3,24 +3,9 @@
 #include "closedport.h"
 #include "selfsignedcertificate.h"
 
-#include "service/voice/voicecodec.h"
-
 #include <QtTest/QTest>
 
 using Cue = AudioEndpoints::Cue;
-
-namespace {
-
-QByteArray encodedTone()
-{
-    vardix::voice::VoiceEncoder encoder(false);
-    vardix::voice::ToneGenerator tone(440.0, 0.5, vardix::voice::sampleRate);
-    QByteArray packet;
-    encoder.encode(tone.nextPcm(vardix::voice::frameSamples), packet);
-    return packet;
-}
-
-} // namespace
 
 class tst_VoiceConnection : public QObject
 {
@@ -39,6 +24,7 @@ private slots:
     void disconnectingStopsAllAudio();
     void serverCloseStopsCaptureOnly();
     void peerRelaysToOtherSpeakersOnly();
+    void peerToneReachesAListenerAlone();
 };
 
 void tst_VoiceConnection::serverUrl_data()
@@ -203,8 +189,7 @@ void tst_VoiceConnection::encryptedConnectionCarriesVoice()
     rig.client.startAudioCapture();
     QSignalSpy frames(&rig.client, &VoiceClient::audioFrameReceived);
 
-    rig.audio->pushCapture(vardix::voice::ToneGenerator(440.0, 0.5, vardix::voice::sampleRate)
-                               .nextPcm(vardix::voice::frameSamples));
+    rig.audio->pushCapture(tone(vardix::voice::frameSamples));
 
     QTRY_COMPARE(frames.size(), 1);
     QCOMPARE(rig.packets.size(), 1);
@@ -226,6 +211,10 @@ void tst_VoiceConnection::connectionAndAudioStartInOrder()
     QCOMPARE(connectedChanges.size(), 1);
     QCOMPARE(connectedChanges.first().first().toBool(), true);
     QCOMPARE(rig.audio->cues(), QList<Cue>{Cue::Connected});
+    // Frames are not held back to be sent together.
+    auto *transport = rig.client.findChild<QWebSocket *>()->findChild<QAbstractSocket *>();
+    QVERIFY(transport);
+    QCOMPARE(transport->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
 }
 
 void tst_VoiceConnection::disconnectingStopsAllAudio()
@@ -281,14 +270,29 @@ void tst_VoiceConnection::peerRelaysToOtherSpeakersOnly()
     QSignalSpy heard(&listener, &VoiceClient::audioFrameReceived);
     QSignalSpy heardBySpeaker(&speaker.client, &VoiceClient::audioFrameReceived);
 
-    speaker.audio->pushCapture(vardix::voice::ToneGenerator(440.0, 0.5, vardix::voice::sampleRate)
-                                   .nextPcm(2 * vardix::voice::frameSamples));
+    speaker.audio->pushCapture(tone(2 * vardix::voice::frameSamples));
     QTRY_COMPARE(heard.size(), 2);
 
     // A packet from the peer to everyone follows the relayed ones: the speaker gets only that.
     speaker.peer.sendVoicePacket(encodedTone());
     QTRY_COMPARE(heard.size(), 3);
     QTRY_COMPARE(heardBySpeaker.size(), 1);
+}
+
+void tst_VoiceConnection::peerToneReachesAListenerAlone()
+{
+    PeerSettings settings = voicePeerSettings();
+    settings.tone = true;
+    VoiceRig rig(settings);
+    QSignalSpy heard(&rig.client, &VoiceClient::audioFrameReceived);
+    QVERIFY(rig.connectAndStartAudio());
+
+    // A frame every 20 ms: three arrive well within a second.
+    QTRY_VERIFY(heard.size() >= 3);
+    const QByteArray pcm = heard.last().first().toByteArray();
+    QCOMPARE(pcm.size(), vardix::voice::frameBytes);
+    QVERIFY(vardix::voice::pcmLevel(pcm) > 0.1);
+    QVERIFY(rig.packets.isEmpty());
 }
 
 QTEST_MAIN(tst_VoiceConnection)

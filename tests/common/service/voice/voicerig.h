@@ -3,13 +3,30 @@
 #include "scriptedaudioendpoints.h"
 #include "voicechatpeer.h"
 
+#include "service/voice/tone.h"
 #include "service/voice/voiceclient.h"
+#include "service/voice/voicecodec.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWebSockets/QWebSocket>
 
 #include <memory>
+
+// `samples` of the test tone as captured PCM.
+inline QByteArray tone(qsizetype samples)
+{
+    return vardix::voice::testTone().nextPcm(samples);
+}
+
+// One frame of the test tone as the voice server would send it.
+inline QByteArray encodedTone()
+{
+    vardix::voice::VoiceEncoder encoder(false);
+    QByteArray packet;
+    encoder.encode(tone(vardix::voice::frameSamples), packet);
+    return packet;
+}
 
 inline PeerSettings voicePeerSettings()
 {

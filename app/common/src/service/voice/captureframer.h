@@ -19,14 +19,18 @@ public:
 
     CaptureFramer();
 
+    // `take` sends one frame and returns false when it could not: the frames after it in
+    // the same pass are then dropped too.
+
     // Hands the 7 frames captured just before the chunk about to be framed, oldest first,
     // to `take`, and drops whatever an earlier burst left pending.
-    template<std::invocable<QByteArrayView> Take>
+    template<std::predicate<QByteArrayView> Take>
     void framePreroll(Take &&take);
 
     // Appends the chunk to the pending audio and hands every whole frame to `take`, in
-    // order. Less than one frame stays pending for the next chunk.
-    template<std::invocable<QByteArrayView> Take>
+    // order. Less than one frame stays pending for the next chunk, also after a refusal:
+    // audio kept back would come again with every later chunk.
+    template<std::predicate<QByteArrayView> Take>
     void frameChunk(QByteArrayView chunk, Take &&take);
 
     // Records a captured chunk in the history, whether or not it is sent.
@@ -46,18 +50,20 @@ private:
     quint64 m_resets = 0;
 };
 
-template<std::invocable<QByteArrayView> Take>
+template<std::predicate<QByteArrayView> Take>
 void CaptureFramer::framePreroll(Take &&take)
 {
     constexpr qsizetype prerollBytes = prerollFrames * vardix::voice::frameBytes;
     QByteArray preroll(prerollBytes, Qt::Uninitialized);
     copyRecentHistory(preroll.data(), prerollBytes);
     m_pending.clear();
-    for (qsizetype at = 0; at < prerollBytes; at += vardix::voice::frameBytes)
-        take(QByteArrayView(preroll).sliced(at, vardix::voice::frameBytes));
+    for (qsizetype at = 0; at < prerollBytes; at += vardix::voice::frameBytes) {
+        if (!take(QByteArrayView(preroll).sliced(at, vardix::voice::frameBytes)))
+            break;
+    }
 }
 
-template<std::invocable<QByteArrayView> Take>
+template<std::predicate<QByteArrayView> Take>
 void CaptureFramer::frameChunk(QByteArrayView chunk, Take &&take)
 {
     // Framed from a buffer of its own, so a `take` that resets the framer (the connection
@@ -66,8 +72,10 @@ void CaptureFramer::frameChunk(QByteArrayView chunk, Take &&take)
     pending.append(chunk);
     const quint64 resetsBefore = m_resets;
     const qsizetype whole = pending.size() / vardix::voice::frameBytes * vardix::voice::frameBytes;
-    for (qsizetype at = 0; at < whole; at += vardix::voice::frameBytes)
-        take(QByteArrayView(pending).sliced(at, vardix::voice::frameBytes));
+    for (qsizetype at = 0; at < whole; at += vardix::voice::frameBytes) {
+        if (!take(QByteArrayView(pending).sliced(at, vardix::voice::frameBytes)))
+            break;
+    }
     if (m_resets != resetsBefore)
         return;
     pending.remove(0, whole);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/voice/voicecodec.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>
 
@@ -45,6 +47,13 @@ private:
     double m_amplitude;
     double m_phase = 0.0;
 };
+
+// The tone the local peer sends to everyone when asked to, and the one the tests and
+// benchmarks speak into the voice client: 440 Hz at half of full scale, 16 kHz.
+inline ToneGenerator testTone()
+{
+    return ToneGenerator(440.0, 0.5, sampleRate);
+}
 
 // Root-mean-square level of 16-bit PCM relative to full scale: 0 for silence, about 0.35
 // for a sine of amplitude 0.5. An odd last byte is ignored.

@@ -153,6 +153,13 @@ void VoiceClient::disconnectFromServer()
 
 void VoiceClient::onConnected()
 {
+    // Every frame leaves at once instead of waiting for the server to acknowledge the one
+    // before it, which a server that delays its acknowledgements makes a frame's delay.
+    // (The connection's socket is the WebSocket's child; one of an earlier connection may
+    // still be there.)
+    const QList<QAbstractSocket *> transports = m_webSocket->findChildren<QAbstractSocket *>();
+    for (QAbstractSocket *transport : transports)
+        transport->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     setConnected(true);
     setStatusMessage(QStringLiteral("Connected to voice server"));
     emit connectionStatusChanged();
@@ -275,24 +282,24 @@ void VoiceClient::sendAudio(QByteArrayView chunk)
         // The state the previous chunk's last frame left behind.
         setVoiceActivityDetected(!m_encoder->inDiscontinuousTransmission());
     }
-    const auto send = [this](QByteArrayView frame) { sendFrame(frame); };
+    const auto send = [this](QByteArrayView frame) { return sendFrame(frame); };
     if (prerollDue)
         m_framer.framePreroll(send);
     m_framer.frameChunk(chunk, send);
 }
 
-void VoiceClient::sendFrame(QByteArrayView frame)
+bool VoiceClient::sendFrame(QByteArrayView frame)
 {
     // The encoder goes when capture stops, which a reaction to an earlier frame may do.
     if (!m_encoder)
-        return;
+        return false;
     const int length = m_encoder->encode(frame, m_packet);
     if (length < 0) {
-        // The frame is dropped: kept, it would come back with every chunk.
         qWarning() << "Opus encode error:" << vardix::voice::codecErrorText(length);
-        return;
+        return false;
     }
     m_webSocket->sendBinaryMessage(m_packet);
+    return true;
 }
 
 void VoiceClient::onBinaryMessageReceived(const QByteArray &message)

@@ -104,7 +104,7 @@ private:
     void releaseOpus();
     void takeCapturedAudio();
     void sendAudio(QByteArrayView chunk);
-    void sendFrame(QByteArrayView frame);
+    bool sendFrame(QByteArrayView frame);
 
     QString m_voiceHost;
     QString m_voiceUsername;
