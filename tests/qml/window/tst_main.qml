@@ -211,6 +211,48 @@ Item {
             compare(releaseNotesPresenter.dismissCalls, dismissed + 1)
         }
 
+        // Services that do not exist yet are null context properties: the window
+        // and its pages still build and react without a binding error.
+        function test_nullServicesRaiseNoErrors() {
+            const services = ["quickView", "screenMousePosition", "config", "settingsPresenter", "telemetryClient",
+                              "voiceClient", "textClient", "dataLoggerPresenter", "releaseNotesPresenter",
+                              "savedCredentialsModel", "liveDataListModel", "liveEventListModel", "channelManager",
+                              "realtimeChannelData"]
+            const nulls = {}
+            for (const name of services)
+                nulls[name] = null
+            failOnWarning(/.*/)
+            const main = createMain(nulls)
+            waitForRendering(main)
+            compare(centreName(main), "")
+            mouseClick(findChild(main, "pauseButton"))
+            mouseClick(findChild(main, "chatButton"))
+            verify(main.chatOverlay.showChat)
+            main.chatOverlay.showChat = false
+            findChild(main, "liveDrawer").toggleDrawer()
+            const menu = findChild(main, "mainMenu")
+            for (const action of ["connectAction", "disconnectAction", "connectVoiceAction", "connectChatAction",
+                                  "defaultWindowAction", "clearAction", "saveLogAction", "loadLogAction"])
+                verify(!findChild(menu, action).enabled, action)
+            for (const page of [["connectionSettingsAction", "connectionPopup"], ["voiceSettingsAction", "voicePopup"],
+                                ["textSettingsAction", "textPopup"], ["credentialsAction", "credentialsPopup"]]) {
+                findChild(menu, page[0]).trigger()
+                const popup = findChild(menu, page[1])
+                tryVerify(() => popup.opened && popup.loadedContent !== null)
+                const connect = findChild(popup.loadedContent, "connectButton")
+                if (connect)
+                    mouseClick(connect)
+                keyClick(Qt.Key_Escape)
+                tryVerify(() => !popup.opened)
+            }
+            findChild(menu, "releaseNotesAction").trigger()
+            const notes = findChild(main, "releaseNotesPopup")
+            tryVerify(() => notes.opened && notes.loadedContent !== null)
+            mouseClick(findChild(notes.loadedContent, "refreshNotes"))
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !notes.opened)
+        }
+
         function test_geometryOfTheBars() {
             const main = createMain()
             waitForRendering(main)
