@@ -161,6 +161,41 @@ Item {
             verify(!secondDrawer.isClosed)
         }
 
+        // Only the user's dragging of a handle stores a size, and a closed drawer keeps its stored width.
+        function test_draggingAHandleStoresTheSize_data() {
+            return [
+                { tag: "drawer", split: "outerSplit", before: "mainArea", dx: -50, dy: 0,
+                  stored: () => settingsPresenter.liveDrawerWidth, size: main => findChild(main, "liveDrawer").width,
+                  expected: 400 },
+                { tag: "closed drawer", closed: true, split: "outerSplit", before: "mainArea", dx: -50, dy: 0,
+                  stored: () => settingsPresenter.liveDrawerWidth, size: main => 350, expected: 350 },
+                { tag: "live panels", split: "liveSplit", before: "liveDataPanel", dx: 0, dy: 30,
+                  stored: () => settingsPresenter.liveValuesListHeight,
+                  size: main => findChild(main, "liveDataPanel").height, expected: 430 },
+                { tag: "track + grid", type: "track+grid", split: "centreLoader", before: "leftView", dx: 40, dy: 0,
+                  stored: () => settingsPresenter.custom.windowType0TrackPlusGridLeftWidth,
+                  size: main => findChild(main, "leftView").width, expected: (1400 - 350 - 4) / 2 + 40 },
+            ]
+        }
+        function test_draggingAHandleStoresTheSize(data) {
+            settingsPresenter.liveValuesListHeight = 400
+            settingsPresenter.liveDrawerClosed = data.closed === true
+            if (data.type)
+                settingsPresenter.windowType0 = data.type
+            const main = createMain()
+            waitForRendering(main)
+            const before = findChild(main, data.before)
+            tryVerify(() => before.width > 0 && before.height > 0)
+            const start = data.dx !== 0 ? before.mapToItem(root, before.width + 2, before.height / 2)
+                                        : before.mapToItem(root, before.width / 2, before.height + 2)
+            mousePress(root, start.x, start.y)
+            for (let step = 1; step <= 5; ++step)
+                mouseMove(root, start.x + data.dx * step / 5, start.y + data.dy * step / 5)
+            mouseRelease(root, start.x + data.dx, start.y + data.dy)
+            compare(data.size(main), data.expected)
+            compare(data.stored(), data.expected)
+        }
+
         function test_drawerOpensAsStored() {
             settingsPresenter.liveDrawerClosed = true
             const main = createMain()
