@@ -264,6 +264,13 @@ Item {
             mouseClick(findChild(main, "chatButton"))
             verify(main.chatOverlay.showChat)
             main.chatOverlay.showChat = false
+            // Without a configuration the undo keys of a text field do nothing.
+            const filter = findChild(main, "liveFilter")
+            filter.text = "rpm"
+            filter.forceActiveFocus()
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+            keyClick(Qt.Key_Y, Qt.ControlModifier)
+            compare(filter.text, "rpm")
             findChild(main, "liveDrawer").toggleDrawer()
             const menu = findChild(main, "mainMenu")
             for (const action of ["connectAction", "disconnectAction", "connectVoiceAction", "connectChatAction",
