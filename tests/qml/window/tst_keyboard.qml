@@ -205,6 +205,11 @@ Item {
             compare(voiceClient.voiceUseSSL, !ssl)
             keyClick(Qt.Key_Tab)
             compare(focusName(), "prioritySlider")
+            const priority = voiceClient.voicePriority
+            keyClick(Qt.Key_Right)
+            compare(voiceClient.voicePriority, priority + 1)
+            keyClick(Qt.Key_Left)
+            compare(voiceClient.voicePriority, priority)
             keyClick(Qt.Key_Tab)
             compare(focusName(), "connectButton")
             const connects = voiceClient.connectCalls
