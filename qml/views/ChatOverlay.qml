@@ -18,16 +18,17 @@ Rectangle {
     property bool collapsed: false
     readonly property bool clientConnected: textClient !== null && textClient.connected === true
 
+    function canSend() {
+        return textClient !== null && input.text.trim() !== ""
+    }
     function send() {
-        const text = input.text
-        if (text.trim() === "" || !textClient) {
+        if (!canSend()) {
             console.log("[ChatOverlay] Send not called - empty text or no textClient")
-            return false
+            return
         }
-        textClient.sendMessage(text)
+        textClient.sendMessage(input.text)
         input.text = ""
         input.forceActiveFocus()
-        return true
     }
 
     x: initialX
@@ -201,7 +202,8 @@ Rectangle {
                 objectName: "chatInput"
                 Layout.fillWidth: true
                 highlightOnFocus: false
-                onAccepted: overlay.send()
+                // Return with nothing to send does nothing, not even the button's message.
+                onAccepted: if (overlay.canSend()) overlay.send()
             }
             VxButton {
                 objectName: "sendButton"

@@ -29,13 +29,25 @@ ComboBox {
         ColorAnimation { duration: Style.animationDurationNormal }
     }
 
+    // Space opens the list by the combo box's own handling. Return and Enter
+    // open it when the key is released: the combo box's own release handling
+    // would close a list opened at the press at once.
+    property bool openOnRelease: false
+    function isReturnKey(event) {
+        return event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+    }
+    onActiveFocusChanged: openOnRelease = false
     Keys.onPressed: (event) => {
-        if (popup.visible)
-            return
-        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
-            if (!editableString || event.key !== Qt.Key_Space)
-                popup.open()
-            event.accepted = !editableString
+        if (isReturnKey(event) && !popup.visible) {
+            openOnRelease = true
+            event.accepted = true
+        }
+    }
+    Keys.onReleased: (event) => {
+        if (isReturnKey(event) && openOnRelease && !event.isAutoRepeat) {
+            openOnRelease = false
+            popup.open()
+            event.accepted = true
         }
     }
 

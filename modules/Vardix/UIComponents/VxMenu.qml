@@ -15,6 +15,14 @@ Menu {
 
     onAboutToHide: lastIndex = currentIndex
     onOpened: if (rememberPosition && lastIndex >= 0) currentIndex = lastIndex
+    // The menu gives the keyboard focus only to menu items: a row of another
+    // kind (the radio rows of a choice) takes it itself when it becomes
+    // current, so that Return and Enter reach it.
+    onCurrentIndexChanged: {
+        const row = itemAt(currentIndex)
+        if (row && typeof row.activate === "function")
+            row.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     background: Rectangle {
         implicitWidth: 270

@@ -11,9 +11,38 @@ Item {
     readonly property bool loading: presenter !== null && presenter.loading
     readonly property string errorString: presenter !== null ? presenter.errorString : ""
 
-    // Headings show at body size: each becomes a bold line.
+    // The notes as they are shown: headings at body size, each a bold line,
+    // and links in the look's colour. Code is shown as written.
     function markdownForDisplay(text) {
-        return text.replace(/^#{1,6}[ \t]+(.+?)[ \t]*$/gm, "**$1**")
+        return outsideOf(/(```[\s\S]*?(?:```|$)|~~~[\s\S]*?(?:~~~|$))/, text, (prose) => {
+            const headingsBold = prose.replace(/^#{1,6}[ \t]+(.+?)[ \t]*$/gm, "**$1**")
+            return outsideOf(/(`[^`\n]*`)/, headingsBold, (words) => linksInColour(words, String(Style.colorPrimary)))
+        })
+    }
+
+    // Applies change to the parts of text that the pattern (one capturing
+    // group) does not match.
+    function outsideOf(pattern, text, change) {
+        return text.split(pattern).map((part, i) => i % 2 === 1 ? part : change(part)).join("")
+    }
+
+    // The Markdown reader paints links in the palette's link colour, whatever
+    // the text's link colour says: each link (written, in angle brackets, or a
+    // bare address) becomes an anchor that names its colour. Images stay.
+    function linksInColour(text, colour) {
+        const escaped = (s) => s.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
+        const anchor = (label, url) => "<a href=\"" + escaped(url) + "\" style=\"color:" + colour + "\">"
+                                       + escaped(label) + "</a>"
+        const links = /(!?)\[([^\[\]\n]+)\]\(\s*<?([^\s<>()]+)>?(?:\s+"[^"\n]*")?\s*\)|<((?:https?|ftp|mailto):[^\s<>]+)>|(^|[\s(])((?:https?:\/\/|www\.)[^\s<>()]*[^\s<>().,;:!?'"*_~])/gm
+        return text.replace(links, (match, image, label, url, angled, before, bare) => {
+            if (image)
+                return match
+            if (label !== undefined)
+                return anchor(label, url)
+            if (angled !== undefined)
+                return anchor(angled, angled)
+            return before + anchor(bare, bare.startsWith("www.") ? "http://" + bare : bare)
+        })
     }
 
     implicitWidth: 700

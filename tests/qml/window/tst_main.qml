@@ -161,6 +161,41 @@ Item {
             verify(!secondDrawer.isClosed)
         }
 
+        // Only the user's dragging of a handle stores a size, and a closed drawer keeps its stored width.
+        function test_draggingAHandleStoresTheSize_data() {
+            return [
+                { tag: "drawer", split: "outerSplit", before: "mainArea", dx: -50, dy: 0,
+                  stored: () => settingsPresenter.liveDrawerWidth, size: main => findChild(main, "liveDrawer").width,
+                  expected: 400 },
+                { tag: "closed drawer", closed: true, split: "outerSplit", before: "mainArea", dx: -50, dy: 0,
+                  stored: () => settingsPresenter.liveDrawerWidth, size: main => 350, expected: 350 },
+                { tag: "live panels", split: "liveSplit", before: "liveDataPanel", dx: 0, dy: 30,
+                  stored: () => settingsPresenter.liveValuesListHeight,
+                  size: main => findChild(main, "liveDataPanel").height, expected: 430 },
+                { tag: "track + grid", type: "track+grid", split: "centreLoader", before: "leftView", dx: 40, dy: 0,
+                  stored: () => settingsPresenter.custom.windowType0TrackPlusGridLeftWidth,
+                  size: main => findChild(main, "leftView").width, expected: (1400 - 350 - 4) / 2 + 40 },
+            ]
+        }
+        function test_draggingAHandleStoresTheSize(data) {
+            settingsPresenter.liveValuesListHeight = 400
+            settingsPresenter.liveDrawerClosed = data.closed === true
+            if (data.type)
+                settingsPresenter.windowType0 = data.type
+            const main = createMain()
+            waitForRendering(main)
+            const before = findChild(main, data.before)
+            tryVerify(() => before.width > 0 && before.height > 0)
+            const start = data.dx !== 0 ? before.mapToItem(root, before.width + 2, before.height / 2)
+                                        : before.mapToItem(root, before.width / 2, before.height + 2)
+            mousePress(root, start.x, start.y)
+            for (let step = 1; step <= 5; ++step)
+                mouseMove(root, start.x + data.dx * step / 5, start.y + data.dy * step / 5)
+            mouseRelease(root, start.x + data.dx, start.y + data.dy)
+            compare(data.size(main), data.expected)
+            compare(data.stored(), data.expected)
+        }
+
         function test_drawerOpensAsStored() {
             settingsPresenter.liveDrawerClosed = true
             const main = createMain()
@@ -209,6 +244,55 @@ Item {
             keyClick(Qt.Key_Escape)
             tryVerify(() => !popup.opened)
             compare(releaseNotesPresenter.dismissCalls, dismissed + 1)
+        }
+
+        // Services that do not exist yet are null context properties: the window
+        // and its pages still build and react without a binding error.
+        function test_nullServicesRaiseNoErrors() {
+            const services = ["quickView", "screenMousePosition", "config", "settingsPresenter", "telemetryClient",
+                              "voiceClient", "textClient", "dataLoggerPresenter", "releaseNotesPresenter",
+                              "savedCredentialsModel", "liveDataListModel", "liveEventListModel", "channelManager",
+                              "realtimeChannelData"]
+            const nulls = {}
+            for (const name of services)
+                nulls[name] = null
+            failOnWarning(/.*/)
+            const main = createMain(nulls)
+            waitForRendering(main)
+            compare(centreName(main), "")
+            mouseClick(findChild(main, "pauseButton"))
+            mouseClick(findChild(main, "chatButton"))
+            verify(main.chatOverlay.showChat)
+            main.chatOverlay.showChat = false
+            // Without a configuration the undo keys of a text field do nothing.
+            const filter = findChild(main, "liveFilter")
+            filter.text = "rpm"
+            filter.forceActiveFocus()
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+            keyClick(Qt.Key_Y, Qt.ControlModifier)
+            compare(filter.text, "rpm")
+            findChild(main, "liveDrawer").toggleDrawer()
+            const menu = findChild(main, "mainMenu")
+            for (const action of ["connectAction", "disconnectAction", "connectVoiceAction", "connectChatAction",
+                                  "defaultWindowAction", "clearAction", "saveLogAction", "loadLogAction"])
+                verify(!findChild(menu, action).enabled, action)
+            for (const page of [["connectionSettingsAction", "connectionPopup"], ["voiceSettingsAction", "voicePopup"],
+                                ["textSettingsAction", "textPopup"], ["credentialsAction", "credentialsPopup"]]) {
+                findChild(menu, page[0]).trigger()
+                const popup = findChild(menu, page[1])
+                tryVerify(() => popup.opened && popup.loadedContent !== null)
+                const connect = findChild(popup.loadedContent, "connectButton")
+                if (connect)
+                    mouseClick(connect)
+                keyClick(Qt.Key_Escape)
+                tryVerify(() => !popup.opened)
+            }
+            findChild(menu, "releaseNotesAction").trigger()
+            const notes = findChild(main, "releaseNotesPopup")
+            tryVerify(() => notes.opened && notes.loadedContent !== null)
+            mouseClick(findChild(notes.loadedContent, "refreshNotes"))
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !notes.opened)
         }
 
         function test_geometryOfTheBars() {

@@ -27,6 +27,11 @@ Item {
         y: 150
         text: "Check"
     }
+    VxComboBox {
+        id: comboBox
+        y: 200
+        model: ["Australia", "North America", "Europe"]
+    }
     SignalSpy { id: confirmedSpy; signalName: "confirmed" }
     SignalSpy { id: clickedSpy; signalName: "clicked" }
 
@@ -123,6 +128,24 @@ Item {
             verify(checkBox.checked)
             keyClick(Qt.Key_Enter)
             verify(!checkBox.checked)
+        }
+
+        function test_keysOpenTheComboBoxList_data() {
+            return [ { tag: "return", key: Qt.Key_Return }, { tag: "enter", key: Qt.Key_Enter }, { tag: "space", key: Qt.Key_Space } ]
+        }
+        function test_keysOpenTheComboBoxList(data) {
+            comboBox.currentIndex = 0
+            comboBox.forceActiveFocus()
+            keyClick(data.key)
+            tryVerify(() => comboBox.popup.opened)
+            // The list stays open once the key is up; Down and Return choose.
+            wait(50)
+            verify(comboBox.popup.opened)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !comboBox.popup.opened)
+            compare(comboBox.currentIndex, 1)
+            verify(comboBox.activeFocus)
         }
 
         function test_checkBoxFollowsItsLabel() {

@@ -14,6 +14,11 @@ Item {
         label: "Value"
         labelWidth: 80
     }
+    VxSpinBox {
+        id: spinBox
+        y: 60
+        value: 5
+    }
     IntValidator { id: digitsOnly; bottom: 0; top: 999 }
 
     TestCase {
@@ -65,6 +70,18 @@ Item {
             verify(config.lastContext === input.textField)
             // The field's own undo never ran.
             compare(input.text, "abc")
+        }
+
+        function test_spinBoxFieldHandsItsUndoKeysToTheConfiguration_data() {
+            return test_undoKeysGoToTheConfiguration_data()
+        }
+        function test_spinBoxFieldHandsItsUndoKeysToTheConfiguration(data) {
+            spinBox.contentItem.forceActiveFocus()
+            keyClick(data.key, data.modifiers)
+            compare(config.undoCount, data.undo)
+            compare(config.redoCount, data.redo)
+            verify(config.lastContext === spinBox.contentItem)
+            compare(spinBox.value, 5)
         }
 
         function test_colourFollowsValidity_data() {
