@@ -30,8 +30,11 @@ public:
 
     void write(const void *buffer, size_t size) override
     {
-        if (m_device.write(static_cast<const char *>(buffer), qint64(size)) != qint64(size))
-            KJ_FAIL_REQUIRE("writing the recording failed", m_device.errorString().toUtf8().constData());
+        if (m_device.write(static_cast<const char *>(buffer), qint64(size)) == qint64(size))
+            return;
+        const QByteArray reason = "writing failed: " + m_device.errorString().toUtf8();
+        kj::throwFatalException(
+            kj::Exception(kj::Exception::Type::FAILED, __FILE__, __LINE__, kj::heapString(reason.constData())));
     }
 
 private:
