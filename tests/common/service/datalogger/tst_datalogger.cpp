@@ -106,6 +106,7 @@ private slots:
     void filtersOnTheLogTime();
     void valueRanges_data();
     void valueRanges();
+    void valuesThatLeftTheRingLeaveTheRange();
     void seriesVisitEverySample();
     void seriesAreInTheActiveUnits();
     void nearestValueTakesTheOlderOfTwo_data();
@@ -271,6 +272,20 @@ void TstDataLogger::valueRanges()
     const auto [low, high] = fixture.logger.getValueRange(VardixId(channel));
     QTEST(low, "low");
     QTEST(high, "high");
+}
+
+void TstDataLogger::valuesThatLeftTheRingLeaveTheRange()
+{
+    Logger fixture;
+    fixture.log(0, liveValues({{channelA, 1000.0}, {channelB, 5.0}}));
+    const qsizetype capacity = LoggedSamples::recordingCapacity;
+    for (qsizetype i = 1; i < capacity; ++i)
+        fixture.log(qulonglong(i), liveValues({{channelA, double(1 + i % 2)}}));
+    QCOMPARE(fixture.logger.getValueRange(VardixId(channelA)), std::pair(1.0 - 49.95, 1000.0 + 49.95));
+    fixture.log(qulonglong(capacity), liveValues({{channelA, 2.0}}));
+    fixture.log(qulonglong(capacity + 1), liveValues({{channelA, 1.0}}));
+    QCOMPARE(fixture.logger.getValueRange(VardixId(channelA)), std::pair(0.95, 2.05));
+    QCOMPARE(fixture.logger.getValueRange(VardixId(channelB)), std::pair(-0.25, 5.25));
 }
 
 void TstDataLogger::seriesVisitEverySample()

@@ -197,9 +197,7 @@ void DataLogger::loadFromLog22(std::shared_ptr<log22::Log> log)
 
 bool DataLogger::replaceWithRecording(Recording recording, const QString &path, bool reloadable)
 {
-    LogTimeLine fileTimeLine(recording.timesMs.front());
-    for (TimestampMs &time : recording.timesMs)
-        time = fileTimeLine.place(time);
+    const bool wentBack = vardix::datalogger::continueTimeLine(recording.timesMs);
     // Filtered outside the lock: the plots keep reading the old samples meanwhile.
     LoggedSamples loaded = LoggedSamples::fromRecording(std::move(recording), m_timeConstantOf);
 
@@ -216,7 +214,7 @@ bool DataLogger::replaceWithRecording(Recording recording, const QString &path, 
     m_logLoaded = true;
     m_reloadable = reloadable;
     m_backwardTimeReported = false;
-    if (fileTimeLine.wentBack())
+    if (wentBack)
         reportBackwardTime(path);
     setLastOpenedLogPath(path);
     setRecordedSpan(oldest, newest);

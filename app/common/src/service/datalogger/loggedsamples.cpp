@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <ranges>
 
 namespace {
 
@@ -31,6 +30,24 @@ float shown(double value, const std::optional<ConversionValues> &conversion)
 float relativeMs(TimestampMs timeMs, TimestampMs endMs)
 {
     return float(vardix::saturatingSub(timeMs, endMs));
+}
+
+// The first of the positions 0 to `count` for which `before` is false; the
+// positions for which it holds all come first.
+template <typename Before>
+qsizetype partitionPoint(qsizetype count, Before before)
+{
+    qsizetype first = 0;
+    while (count > 0) {
+        const qsizetype half = count / 2;
+        if (before(first + half)) {
+            first += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    return first;
 }
 
 void extendRange(LoggedChannel &channel, double value)
@@ -88,20 +105,23 @@ LoggedSamples LoggedSamples::fromRecording(Recording &&recording, const TimeCons
     samples.m_position = std::max<qsizetype>(samples.m_length - 1, 0);
     samples.m_channels.reserve(recording.channels.size());
     for (RecordedChannel &recorded : recording.channels) {
-        LoggedChannel channel{recorded.id, std::vector<float>(count), std::move(recorded.values), {}, {}, {}};
+        LoggedChannel channel;
+        channel.id = recorded.id;
+        channel.row.resize(count);
         const double timeConstant = timeConstantOf(channel.id);
         for (std::size_t k = 0; k < count; ++k) {
-            const float value = channel.raw[k];
-            if (!std::isfinite(value)) {
-                channel.filtered[k] = noValue;
+            const float value = recorded.values[k];
+            channel.row[k] = {noValue, value};
+            if (!std::isfinite(value))
                 continue;
-            }
-            channel.filtered[k] = float(channel.filter.step(quint64(samples.m_times[k]), value, timeConstant));
+            channel.row[k].filtered = float(channel.filter.step(quint64(samples.m_times[k]), value, timeConstant));
             extendRange(channel, value);
         }
+        recorded.values = {};
         // A channel listed twice is found by its first entry.
         samples.m_indexes.insert(channel.id, samples.m_indexes.value(channel.id, int(samples.m_channels.size())));
         samples.m_channels.push_back(std::move(channel));
+        samples.m_carried.push_back(noValue);
     }
     return samples;
 }
@@ -116,17 +136,18 @@ void LoggedSamples::record(TimestampMs timeMs, const LiveValues &values, const T
 
     const auto slot = std::size_t(m_position);
     for (qsizetype i = 0; i < values.size(); ++i) {
-        LoggedChannel &channel = m_channels[std::size_t(indexes[i])];
+        const auto index = std::size_t(indexes[i]);
+        LoggedChannel &channel = m_channels[index];
         const float number = recordedNumber(values[i].second);
-        channel.raw[slot] = number;
-        if (!std::isfinite(number)) {
-            channel.filtered[slot] = noValue;
+        LoggedSample &sample = channel.row[slot];
+        sample = {noValue, number};
+        if (!std::isfinite(number))
             continue;
-        }
         const double filtered = channel.filter.step(quint64(timeMs), number, timeConstantOf(channel.id));
         extendRange(channel, filtered);
-        channel.filtered[slot] = float(filtered);
+        sample.filtered = float(filtered);
         channel.lastValue = filtered;
+        m_carried[index] = sample.filtered;
     }
     refreshNextRange();
 }
@@ -137,7 +158,9 @@ int LoggedSamples::indexOrAdd(VardixId id)
     if (found != m_indexes.constEnd())
         return *found;
     const int index = int(m_channels.size());
-    m_channels.push_back(LoggedChannel{id, {}, {}, {}, {}, {}});
+    LoggedChannel &channel = m_channels.emplace_back();
+    channel.id = id;
+    m_carried.push_back(noValue);
     m_indexes.insert(id, index);
     return index;
 }
@@ -158,17 +181,15 @@ void LoggedSamples::advance(TimestampMs timeMs)
                 m_oldest = 0;
         }
     }
+    ++m_samplesRecorded;
     const auto slot = std::size_t(m_position);
     m_times[slot] = timeMs;
-    for (LoggedChannel &channel : m_channels) {
-        if (channel.filtered.size() != m_times.size()) {
-            // Slots before a channel's first sample hold no value, not a made-up zero.
-            channel.filtered.assign(m_times.size(), noValue);
-            channel.raw.assign(m_times.size(), noValue);
-        }
-        const float carried = channel.lastValue ? float(*channel.lastValue) : noValue;
-        channel.filtered[slot] = carried;
-        channel.raw[slot] = carried;
+    for (std::size_t index = 0; index < m_channels.size(); ++index) {
+        std::vector<LoggedSample> &row = m_channels[index].row;
+        // Slots before a channel's first sample hold no value, not a made-up zero.
+        if (row.size() != m_times.size())
+            row.assign(m_times.size(), {noValue, noValue});
+        row[slot] = {m_carried[index], m_carried[index]};
     }
 }
 
@@ -182,20 +203,18 @@ void LoggedSamples::refreshNextRange()
 
 void LoggedSamples::refreshRange(LoggedChannel &channel) const
 {
-    // Which slots hold samples does not matter for a minimum and maximum: the
-    // first m_length slots do, whether or not the ring has wrapped.
-    constexpr float largest = std::numeric_limits<float>::max();
-    float low = largest;
-    float high = -largest;
-    const float *samples = channel.filtered.data();
-    for (qsizetype slot = 0; slot < m_length; ++slot) {
-        // NaN compares false either way and is passed over.
-        const float value = samples[slot];
-        low = value < low ? value : low;
-        high = value > high ? value : high;
-    }
-    if (low > high)
+    // Samples never written are NaN, so the whole row may count whether or not
+    // the ring is full: only the slots written since the channel's last refresh
+    // are read again.
+    const qint64 since = m_samplesRecorded - channel.summarizedAt;
+    const bool all = channel.summarizedAt < 0 || since >= m_length;
+    const qsizetype written = all ? 0 : qsizetype(since);
+    const std::optional<std::pair<float, float>> range =
+        channel.blockRanges.refresh(channel.row, slotStretches(m_length - written, written), all);
+    channel.summarizedAt = m_samplesRecorded;
+    if (!range)
         return;
+    const auto [low, high] = *range;
     if (low != high)
         channel.range = ValueRange{low, high};
     else if (low > 0)
@@ -213,27 +232,26 @@ void LoggedSamples::clear(qsizetype capacity)
     m_position = 0;
     m_oldest = 0;
     m_rangeCursor = 0;
+    m_samplesRecorded = 0;
     for (LoggedChannel &channel : m_channels) {
-        channel.filtered = {};
-        channel.raw = {};
+        channel.row = {};
         channel.range.reset();
         channel.filter = {};
+        channel.summarizedAt = -1;
     }
 }
 
 qsizetype LoggedSamples::firstPositionAtOrAfter(TimestampMs timeMs) const
 {
-    return *std::ranges::partition_point(std::views::iota(qsizetype(0), m_length),
-                                         [&](qsizetype position) { return timeAt(position) < timeMs; });
+    return partitionPoint(m_length, [&](qsizetype position) { return timeAt(position) < timeMs; });
 }
 
 qsizetype LoggedSamples::firstPositionAfter(TimestampMs timeMs) const
 {
-    return *std::ranges::partition_point(std::views::iota(qsizetype(0), m_length),
-                                         [&](qsizetype position) { return timeAt(position) <= timeMs; });
+    return partitionPoint(m_length, [&](qsizetype position) { return timeAt(position) <= timeMs; });
 }
 
-std::array<SlotStretch, 2> LoggedSamples::slotStretches(qsizetype first, qsizetype count) const
+SlotStretches LoggedSamples::slotStretches(qsizetype first, qsizetype count) const
 {
     if (count <= 0)
         return {};
@@ -257,7 +275,7 @@ void LoggedSamples::seriesInWindow(int channel, TimestampMs startMs, TimestampMs
         series.reserve(end - first);
         for (const SlotStretch &stretch : slotStretches(first, end - first)) {
             for (qsizetype slot = stretch.first; slot < stretch.first + stretch.count; ++slot) {
-                const float value = logged.filtered[std::size_t(slot)];
+                const float value = logged.row[std::size_t(slot)].filtered;
                 if (!std::isnan(value))
                     series.append(m_times[std::size_t(slot)], value);
             }
@@ -278,10 +296,10 @@ void LoggedSamples::latestSeries(int channel, TimestampMs endMs, TimestampMs spa
     const qsizetype oldest = firstPositionAtOrAfter(vardix::saturatingSub(endMs, spanMs));
     SeriesWriter series(out, endMs, conversion, withTime);
     series.reserve(m_length - oldest);
-    const std::array<SlotStretch, 2> stretches = slotStretches(oldest, m_length - oldest);
+    const SlotStretches stretches = slotStretches(oldest, m_length - oldest);
     for (auto stretch = stretches.rbegin(); stretch != stretches.rend(); ++stretch) {
         for (qsizetype slot = stretch->first + stretch->count - 1; slot >= stretch->first; --slot) {
-            const float value = logged.filtered[std::size_t(slot)];
+            const float value = logged.row[std::size_t(slot)].filtered;
             if (!std::isnan(value))
                 series.append(m_times[std::size_t(slot)], value);
         }
@@ -294,7 +312,7 @@ std::optional<qsizetype> LoggedSamples::nearestPosition(const LoggedChannel &cha
     // Samples before `split` are older than timeMs, the others not: the nearest is
     // the closest sample with a value on either side.
     const auto hasValue = [&](qsizetype position) {
-        return !std::isnan(channel.filtered[std::size_t(slotAt(position))]);
+        return !std::isnan(channel.row[std::size_t(slotAt(position))].filtered);
     };
     qsizetype before = split - 1;
     while (before >= 0 && !hasValue(before))
@@ -324,7 +342,7 @@ std::optional<float> LoggedSamples::nearestValue(int channel, TimestampMs timeMs
     const std::optional<qsizetype> position = nearestPosition(logged, firstPositionAtOrAfter(timeMs), timeMs);
     if (!position)
         return std::nullopt;
-    return logged.filtered[std::size_t(slotAt(*position))];
+    return logged.row[std::size_t(slotAt(*position))].filtered;
 }
 
 LiveValues LoggedSamples::nearestValues(TimestampMs timeMs) const
@@ -335,7 +353,7 @@ LiveValues LoggedSamples::nearestValues(TimestampMs timeMs) const
     const qsizetype split = firstPositionAtOrAfter(timeMs);
     for (const LoggedChannel &channel : m_channels) {
         if (const std::optional<qsizetype> position = nearestPosition(channel, split, timeMs))
-            values.append({channel.id, QVariant::fromValue(channel.filtered[std::size_t(slotAt(*position))])});
+            values.append({channel.id, QVariant::fromValue(channel.row[std::size_t(slotAt(*position))].filtered)});
     }
     return values;
 }

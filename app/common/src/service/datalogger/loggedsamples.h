@@ -3,6 +3,9 @@
 #include "service/channels/channelfilter.h"
 #include "service/channels/livevalues.h"
 #include "service/channels/unitconversion.h"
+#include "service/datalogger/blockranges.h"
+#include "service/datalogger/loggedsample.h"
+#include "service/datalogger/slotstretch.h"
 
 #include <QtCore/QHash>
 
@@ -20,26 +23,21 @@ struct ValueRange
     double max = 0.0;
 };
 
-// One channel in the ring: its two rows of samples, indexed by slot like the ring's times.
+// One channel in the ring.
 struct LoggedChannel
 {
     VardixId id;
-    // After the channel's lowpass filter, in the catalogue's units; NaN means no value.
-    std::vector<float> filtered;
-    // As received, infinities and NaN included; repeats the last filtered value
-    // in samples that lack the channel.
-    std::vector<float> raw;
+    // By slot, like the ring's times; empty until the channel's first sample
+    // after a clear.
+    std::vector<LoggedSample> row;
     // The last finite filtered value, carried into samples that lack the channel.
     std::optional<double> lastValue;
     std::optional<ValueRange> range;
     ChannelFilterState filter;
-};
-
-// A stretch of consecutive ring slots.
-struct SlotStretch
-{
-    qsizetype first = 0;
-    qsizetype count = 0;
+    // The filtered row's exact minimum and maximum by blocks, as of the ring's
+    // `summarizedAt`-th sample (-1: never).
+    BlockRanges blockRanges;
+    qint64 summarizedAt = -1;
 };
 
 // The samples the data logger keeps: a ring of sample times shared by every
@@ -99,7 +97,7 @@ public:
     qsizetype firstPositionAtOrAfter(TimestampMs timeMs) const;
     qsizetype firstPositionAfter(TimestampMs timeMs) const;
     // The slots of `count` samples from position `first` on, in time order.
-    std::array<SlotStretch, 2> slotStretches(qsizetype first, qsizetype count) const;
+    SlotStretches slotStretches(qsizetype first, qsizetype count) const;
     // Sample times by slot.
     const std::vector<TimestampMs> &slotTimes() const { return m_times; }
 
@@ -120,9 +118,12 @@ private:
 
     std::vector<TimestampMs> m_times;
     std::vector<LoggedChannel> m_channels;
+    // By channel, what a sample that lacks the channel holds: its last value, or NaN.
+    std::vector<float> m_carried;
     QHash<VardixId, int> m_indexes;
     qsizetype m_length = 0;
     qsizetype m_position = 0; // slot of the newest sample
     qsizetype m_oldest = 0;   // slot of the oldest sample
     qsizetype m_rangeCursor = 0;
+    qint64 m_samplesRecorded = 0; // since the last clear
 };

@@ -17,3 +17,17 @@ TimestampMs LogTimeLine::place(TimestampMs batchTimeMs)
     m_lastMs = logTimeMs;
     return logTimeMs;
 }
+
+namespace vardix::datalogger {
+
+bool continueTimeLine(std::vector<TimestampMs> &timesMs)
+{
+    if (timesMs.empty())
+        return false;
+    LogTimeLine timeLine(timesMs.front());
+    for (TimestampMs &timeMs : timesMs)
+        timeMs = timeLine.place(timeMs);
+    return timeLine.wentBack();
+}
+
+} // namespace vardix::datalogger

@@ -2,6 +2,8 @@
 
 #include "service/channels/livevalues.h"
 
+#include <vector>
+
 // Turns batch times into log times: the batch time less an offset that grows by
 // every pause, so the time line runs on without the pauses' gaps. A batch time
 // that goes back (a device restart, a clock step) is treated like a resume, so
@@ -31,3 +33,11 @@ private:
     bool m_gapPending = false;
     bool m_wentBack = false;
 };
+
+namespace vardix::datalogger {
+
+// Puts recorded times on one time line: a time that steps back continues from
+// the time before it, as live batches do. Returns whether any stepped back.
+bool continueTimeLine(std::vector<TimestampMs> &timesMs);
+
+} // namespace vardix::datalogger

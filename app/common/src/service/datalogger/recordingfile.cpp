@@ -46,28 +46,30 @@ QString describe(const kj::Exception &exception)
     return QString::fromUtf8(exception.getDescription().cStr());
 }
 
-// Copies the samples of `stretches`, in order, into a list of the message.
-template <typename List, typename Value>
-void fillList(List list, const std::array<SlotStretch, 2> &stretches, const std::vector<Value> &bySlot)
+// Copies what `valueAt` gives for the slots of `stretches`, in order, into a list of the message.
+template <typename List, typename ValueAt>
+void fillList(List list, const SlotStretches &stretches, ValueAt valueAt)
 {
     uint index = 0;
     for (const SlotStretch &stretch : stretches) {
         for (qsizetype slot = stretch.first; slot < stretch.first + stretch.count; ++slot)
-            list.set(index++, bySlot[std::size_t(slot)]);
+            list.set(index++, valueAt(std::size_t(slot)));
     }
 }
 
 void buildMessage(capnp::MessageBuilder &message, const LoggedSamples &samples, qsizetype first, qsizetype count)
 {
-    const std::array<SlotStretch, 2> stretches = samples.slotStretches(first, count);
+    const SlotStretches stretches = samples.slotStretches(first, count);
     auto file = message.initRoot<schema::DataLogFile>();
-    fillList(file.initTimestamps(uint(count)), stretches, samples.slotTimes());
+    fillList(file.initTimestamps(uint(count)), stretches,
+             [&times = samples.slotTimes()](std::size_t slot) { return times[slot]; });
     auto channels = file.initChannels(uint(samples.channels().size()));
     uint index = 0;
     for (const LoggedChannel &logged : samples.channels()) {
         auto channel = channels[index++];
         channel.setChannelId(logged.id.raw());
-        fillList(channel.initValues(uint(count)), stretches, logged.raw);
+        fillList(channel.initValues(uint(count)), stretches,
+                 [&row = logged.row](std::size_t slot) { return row[slot].raw; });
     }
 }
 
