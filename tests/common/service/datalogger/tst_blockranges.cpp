@@ -59,7 +59,8 @@ void TstBlockRanges::agreesWithAPlainScan()
         const qsizetype count = 1 + qsizetype(random.bounded(rowSize / 3));
         for (qsizetype i = 0; i < count; ++i) {
             const bool none = random.bounded(10) == 0;
-            row[std::size_t((next + i) % rowSize)].filtered = none ? notANumber : float(random.bounded(2000.0) - 1000.0);
+            const float value = none ? notANumber : float(random.bounded(2000.0) - 1000.0);
+            row[std::size_t((next + i) % rowSize)].filtered = value;
         }
         const qsizetype untilEnd = std::min<qsizetype>(count, rowSize - next);
         const SlotStretches written{SlotStretch{next, untilEnd}, SlotStretch{0, count - untilEnd}};

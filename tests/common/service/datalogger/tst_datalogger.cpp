@@ -178,7 +178,8 @@ void TstDataLogger::ringWrapsAfterItsCapacity()
     // The first sample is gone: the oldest now lies nearest time 0.
     QCOMPARE(fixture.logger.getValueAtTime(VardixId(channelA), 0), 1.0);
     QCOMPARE(fixture.window(channelA, 0, 30), (std::vector<float>{-20, 1, -10, 2, 0, 3}));
-    QCOMPARE(fixture.latest(channelA, capacity * 10, 10), (std::vector<float>{0, float(capacity), -10, float(capacity - 1)}));
+    QCOMPARE(fixture.latest(channelA, capacity * 10, 10),
+             (std::vector<float>{0, float(capacity), -10, float(capacity - 1)}));
 }
 
 void TstDataLogger::channelsWithoutAValueReadNothing()

@@ -217,7 +217,8 @@ void TstRecordingFile::foreignFiles_data()
                                  << std::vector<VardixId>{} << QList<quint32>{};
     // Times that step back continue from the time before them.
     QTest::newRow("times stepping back")
-        << encoded("Recording", "(timestamps = [100, 200, 50, 60], channels = [(channelId = 1, values = [1, 2, 3, 4])])")
+        << encoded("Recording",
+                   "(timestamps = [100, 200, 50, 60], channels = [(channelId = 1, values = [1, 2, 3, 4])])")
         << std::vector<TimestampMs>{100, 200, 200, 210} << std::vector<VardixId>{VardixId(1)}
         << bitsOf({1, 2, 3, 4});
 }
@@ -304,7 +305,8 @@ void TstRecordingFile::refusedFileKeepsTheLoadedRecording()
 {
     Logger fixture;
     const QString good = fixture.path(QStringLiteral("good.dlf"));
-    QVERIFY(writeRaw(good, encoded("Recording", "(timestamps = [1, 2], channels = [(channelId = 16838657, values = [5, 6])])")));
+    QVERIFY(writeRaw(good, encoded("Recording",
+                                   "(timestamps = [1, 2], channels = [(channelId = 16838657, values = [5, 6])])")));
     QVERIFY(fixture.logger.loadLogFile(good));
     const LoggerState loaded(fixture);
 
@@ -322,7 +324,8 @@ void TstRecordingFile::windowSaves_data()
     QTest::addColumn<TimestampMs>("end");
     QTest::addColumn<std::vector<TimestampMs>>("written");
 
-    QTest::newRow("every sample") << TimestampMs(0) << TimestampMs(9999) << std::vector<TimestampMs>{1000, 1010, 1020, 1030};
+    QTest::newRow("every sample") << TimestampMs(0) << TimestampMs(9999)
+                                  << std::vector<TimestampMs>{1000, 1010, 1020, 1030};
     QTest::newRow("inner samples") << TimestampMs(1005) << TimestampMs(1025) << std::vector<TimestampMs>{1010, 1020};
     QTest::newRow("exact ends") << TimestampMs(1010) << TimestampMs(1020) << std::vector<TimestampMs>{1010, 1020};
     QTest::newRow("one instant") << TimestampMs(1020) << TimestampMs(1020) << std::vector<TimestampMs>{1020};
@@ -361,9 +364,10 @@ void TstRecordingFile::longRecordingLoadsWholeUntilRecordingResumes()
     Logger fixture;
     constexpr int samples = 70000;
     const QString path = fixture.path(QStringLiteral("long.dlf"));
-    QVERIFY(writeRaw(path, encoded("Recording", QStringLiteral("(timestamps = [%1], channels = [(channelId = 16838657, values = [%2])])")
-                                                    .arg(repeated(QStringLiteral("%1"), samples),
-                                                         repeated(QStringLiteral("%1"), samples)))));
+    const QString counting = repeated(QStringLiteral("%1"), samples);
+    QVERIFY(writeRaw(path, encoded("Recording", QStringLiteral("(timestamps = [%1], channels = [(channelId = 16838657,"
+                                                               " values = [%2])])")
+                                                    .arg(counting, counting))));
     QVERIFY(fixture.logger.loadLogFile(path));
     QCOMPARE(fixture.logger.oldestRecordedData(), 0);
     QCOMPARE(fixture.logger.newestRecordedData(), samples - 1);

@@ -36,8 +36,9 @@ std::optional<Recording> fromLog22(log22::Log &log, QString *error)
     Recording recording;
     recording.timesMs.reserve(records);
     recording.channels.reserve(channelIds.size());
+    const std::vector<float> noValues(records, std::numeric_limits<float>::quiet_NaN());
     for (const quint32 id : channelIds)
-        recording.channels.push_back({VardixId(id), std::vector<float>(records, std::numeric_limits<float>::quiet_NaN())});
+        recording.channels.push_back({VardixId(id), noValues});
 
     log.seek(0);
     std::size_t sample = 0;

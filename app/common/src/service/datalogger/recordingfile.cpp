@@ -115,18 +115,21 @@ std::optional<Recording> checkedRecording(schema::DataLogFile::Reader file, QStr
 
 std::optional<Recording> readMessage(kj::BufferedInputStream &input, quint64 traversalLimitWords, QString *error)
 {
-    // The reader lives inside the try block: it may read the rest of a damaged
-    // message, and fail, when it is destroyed.
+    // The reader may read the rest of a damaged message, and fail, when it is
+    // destroyed: it lives in a scope of its own inside the try block, and the
+    // recording counts only once it is gone.
+    std::optional<Recording> recording;
     try {
         capnp::ReaderOptions options;
         options.traversalLimitInWords = traversalLimitWords;
         options.nestingLimit = nestingLimit;
         capnp::PackedMessageReader message(input, options);
-        return checkedRecording(message.getRoot<schema::DataLogFile>(), error);
+        recording = checkedRecording(message.getRoot<schema::DataLogFile>(), error);
     } catch (const kj::Exception &exception) {
         *error = describe(exception);
         return std::nullopt;
     }
+    return recording;
 }
 
 } // namespace
