@@ -6,9 +6,6 @@
 #include "service/catalogue/channelmanager.h"
 #include "service/catalogue/listmodelconcatenator.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QLoggingCategory>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
@@ -177,14 +174,3 @@ BENCHMARK_CAPTURE(BM_FilterAllChannels, front_left_tyre_temp, QStringLiteral("fr
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QStandardPaths::setTestModeEnabled(true); // leave the user's own catalogue alone
-    QCoreApplication application(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.info=false")); // one log line per load otherwise
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

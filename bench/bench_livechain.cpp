@@ -9,9 +9,6 @@
 #include "syntheticvehicle.h"
 #include "telemetryframes.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QLoggingCategory>
-#include <QtCore/QStandardPaths>
 
 #include <benchmark/benchmark.h>
 
@@ -81,14 +78,3 @@ void BM_LiveChain(benchmark::State &state)
 BENCHMARK(BM_LiveChain)->ArgName("channels")->Arg(50)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication application(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

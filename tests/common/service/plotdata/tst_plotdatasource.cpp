@@ -15,7 +15,7 @@ public:
             m_available.at(std::size_t(index)) = true;
     }
 
-    std::array<bool, INDEX_COUNT> availableDataIndexes() const override
+    DataSets availableDataIndexes() const override
     {
         ++m_asked;
         return m_available;
@@ -23,8 +23,21 @@ public:
 
     int asked() const { return m_asked; }
 
+    void getSeries(DataIndex, VardixId::Raw, PlotTrace &) const override {}
+    void getXYSeries(DataIndex, VardixId::Raw, VardixId::Raw, PlotTrace &) const override {}
+    std::pair<double, double> getValueRange(DataIndex, VardixId::Raw) const override { return {}; }
+    double getValueAtTime(DataIndex, VardixId::Raw, TimestampMs) const override { return 0; }
+    double getValueAtValue(DataIndex, VardixId::Raw, VardixId::Raw, double) const override { return 0; }
+    double getCursorValue(DataIndex, VardixId::Raw) const override { return 0; }
+    void setCursorFromTimeValue(DataIndex, double) override {}
+    void setCursorFromValue(DataIndex, VardixId::Raw, double) override {}
+    void offsetCursorLogPosition(DataIndex, VardixId::Raw, int) override {}
+    QString channelName(VardixId::Raw) const override { return {}; }
+    QString channelUnits(VardixId::Raw) const override { return {}; }
+    int decPlaces(VardixId::Raw) const override { return 0; }
+
 private:
-    std::array<bool, INDEX_COUNT> m_available{};
+    DataSets m_available{};
     mutable int m_asked = 0;
 };
 

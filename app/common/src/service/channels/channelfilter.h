@@ -8,6 +8,10 @@
 // Filter state of one channel: the last output and when it was produced.
 struct ChannelFilterState
 {
+    // One filter step for a sample at `timestampMs`: returns the output and keeps it
+    // as the state. Non-finite inputs pass untouched and leave the state as it was.
+    double step(quint64 timestampMs, double input, double timeConstantSeconds);
+
     // 0 means the channel has no sample yet.
     quint64 lastTimestampMs = 0;
     double value = 0.0;

@@ -1,0 +1,278 @@
+#include "service/datalogger/datalogger.h"
+
+#include "service/catalogue/channelmanager.h"
+#include "service/channels/numericcasts.h"
+#include "service/channels/propertysetter.h"
+#include "service/datalogger/log22.h"
+#include "service/datalogger/log22recording.h"
+#include "service/datalogger/recording.h"
+#include "service/datalogger/recordingfile.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// The name a device log is shown under; it names no file.
+const QString deviceLogName = QStringLiteral("Unnamed Log");
+
+double converted(double value, const std::optional<ConversionValues> &conversion)
+{
+    return conversion ? UnitConversion::applyConversion(*conversion, value) : value;
+}
+
+} // namespace
+
+DataLogger::DataLogger(ChannelManager *channelManager, QObject *parent, vardix::livedata::MillisecondClock clock)
+    : QObject(parent)
+    , m_channelManager(channelManager)
+    , m_clock(std::move(clock))
+    , m_timeConstantOf([channelManager](VardixId id) { return channelManager->lowpassTimeConstant(id); })
+{
+    Q_ASSERT(m_channelManager);
+    m_lastSampleClockMs = m_clock();
+    connect(this, &DataLogger::recordNewDataChanged, this, &DataLogger::onRecordNewDataChanged,
+            Qt::DirectConnection);
+    connect(m_channelManager, &ChannelManagerCommon::channelLowpassFilterChanged, this, &DataLogger::scheduleReload);
+    clear();
+}
+
+bool DataLogger::set_recordNewData(bool recordNewData)
+{
+    return updateProperty(m_recordNewData, recordNewData, this, &DataLogger::recordNewDataChanged);
+}
+
+void DataLogger::logValues(qulonglong monotonicTimestampMs, const LiveValues &values)
+{
+    if (values.isEmpty() || !m_recordNewData)
+        return;
+    TimestampMs oldest = 0;
+    TimestampMs newest = 0;
+    bool wentBack = false;
+    {
+        const QWriteLocker lock(&m_lock);
+        m_lastSampleClockMs = m_clock();
+        newest = m_timeLine.place(vardix::saturatingSigned(monotonicTimestampMs));
+        wentBack = m_timeLine.wentBack();
+        m_samples.record(newest, values, m_timeConstantOf);
+        oldest = m_samples.oldestTimeMs();
+    }
+    if (wentBack)
+        reportBackwardTime(QStringLiteral("the live data"));
+    setRecordedSpan(oldest, newest);
+    // Receivers run once the whole live batch has passed, from the event loop.
+    QMetaObject::invokeMethod(this, &DataLogger::newValuesLogged, Qt::QueuedConnection);
+}
+
+void DataLogger::clear()
+{
+    clearRing(m_samples.capacity());
+}
+
+void DataLogger::clearRing(qsizetype capacity)
+{
+    {
+        const QWriteLocker lock(&m_lock);
+        m_samples.clear(capacity);
+        m_timeLine = LogTimeLine();
+    }
+    m_backwardTimeReported = false;
+    setLastOpenedLogPath(QString());
+}
+
+TimestampMs DataLogger::currentTime(int offsetMs) const
+{
+    const QReadLocker lock(&m_lock);
+    const qint64 sinceLastSampleMs = m_clock() - m_lastSampleClockMs;
+    return vardix::saturatingAdd(vardix::saturatingAdd(m_timeLine.lastTimeMs(), sinceLastSampleMs), offsetMs);
+}
+
+void DataLogger::getSeriesInWindow(VardixId id, TimestampMs startTime, TimestampMs endTime, TimestampMs marginMs,
+                                   std::vector<float> &out, bool withTime) const
+{
+    const std::optional<ConversionValues> conversion = m_channelManager->unitConversionFor(id);
+    out.clear();
+    readChannel(id, [&](int channel) {
+        m_samples.seriesInWindow(channel, startTime, endTime, marginMs, conversion, out, withTime);
+    });
+}
+
+void DataLogger::getLatestSeries(VardixId id, TimestampMs endTime, TimestampMs spanMs, std::vector<float> &out,
+                                 bool withTime) const
+{
+    const std::optional<ConversionValues> conversion = m_channelManager->unitConversionFor(id);
+    out.clear();
+    readChannel(id, [&](int channel) { m_samples.latestSeries(channel, endTime, spanMs, conversion, out, withTime); });
+}
+
+std::pair<double, double> DataLogger::getValueRange(VardixId id) const
+{
+    ValueRange range{0.0, 100.0};
+    readChannel(id, [&](int channel) {
+        if (const std::optional<ValueRange> &known = m_samples.channels()[std::size_t(channel)].range) {
+            const double margin = (known->max - known->min) * 0.05;
+            range = {known->min - margin, known->max + margin};
+        }
+    });
+    return {m_channelManager->value(id.raw(), range.min), m_channelManager->value(id.raw(), range.max)};
+}
+
+double DataLogger::getLastValue(VardixId id) const
+{
+    const std::optional<ConversionValues> conversion = m_channelManager->unitConversionFor(id);
+    std::optional<double> last;
+    readChannel(id, [&](int channel) { last = m_samples.channels()[std::size_t(channel)].lastValue; });
+    return last ? converted(*last, conversion) : 0.0;
+}
+
+double DataLogger::getValueAtTime(VardixId id, TimestampMs time) const
+{
+    const std::optional<ConversionValues> conversion = m_channelManager->unitConversionFor(id);
+    std::optional<float> nearest;
+    readChannel(id, [&](int channel) { nearest = m_samples.nearestValue(channel, time); });
+    return nearest ? converted(*nearest, conversion) : 0.0;
+}
+
+void DataLogger::emitHistoricValues(TimestampMs time)
+{
+    LiveValues values;
+    {
+        const QReadLocker lock(&m_lock);
+        values = m_samples.nearestValues(time);
+    }
+    emit historicValuesChanged(time, values);
+}
+
+bool DataLogger::saveLogFile(const QString &path) const
+{
+    const QReadLocker lock(&m_lock);
+    return saveSamples(path, 0, m_samples.length());
+}
+
+bool DataLogger::saveLogFileWindow(const QString &path, TimestampMs startTime, TimestampMs endTime) const
+{
+    const QReadLocker lock(&m_lock);
+    const qsizetype first = m_samples.firstPositionAtOrAfter(startTime);
+    const qsizetype end = m_samples.firstPositionAfter(endTime);
+    return saveSamples(path, first, std::max<qsizetype>(end - first, 0));
+}
+
+bool DataLogger::saveSamples(const QString &path, qsizetype first, qsizetype count) const
+{
+    QString error;
+    if (vardix::recording::writeFile(path, m_samples, first, count, &error))
+        return true;
+    qInfo().noquote() << "[DataLogger] Could not save" << path + u':' << error;
+    return false;
+}
+
+bool DataLogger::loadLogFile(const QString &path)
+{
+    QString error;
+    std::optional<Recording> recording = vardix::recording::readFile(path, &error);
+    if (!recording) {
+        qInfo().noquote() << "[DataLogger] Could not load" << path + u':' << error;
+        return false;
+    }
+    return replaceWithRecording(std::move(*recording), path, true);
+}
+
+void DataLogger::loadFromLog22(std::shared_ptr<log22::Log> log)
+{
+    qInfo() << "Loading log22 file";
+    if (!log) {
+        qInfo() << "[DataLogger] There is no device log to load";
+        return;
+    }
+    QString error;
+    std::optional<Recording> recording = vardix::recording::fromLog22(*log, &error);
+    if (!recording) {
+        qInfo().noquote() << "[DataLogger] Could not load the device log:" << error;
+        return;
+    }
+    replaceWithRecording(std::move(*recording), deviceLogName, false);
+}
+
+bool DataLogger::replaceWithRecording(Recording recording, const QString &path, bool reloadable)
+{
+    const bool wentBack = vardix::datalogger::continueTimeLine(recording.timesMs);
+    // Filtered outside the lock: the plots keep reading the old samples meanwhile.
+    LoggedSamples loaded = LoggedSamples::fromRecording(std::move(recording), m_timeConstantOf);
+
+    set_recordNewData(false);
+    TimestampMs oldest = 0;
+    TimestampMs newest = 0;
+    {
+        const QWriteLocker lock(&m_lock);
+        m_samples = std::move(loaded);
+        oldest = m_samples.oldestTimeMs();
+        newest = m_samples.newestTimeMs();
+        m_timeLine = LogTimeLine(newest);
+    }
+    m_logLoaded = true;
+    m_reloadable = reloadable;
+    m_backwardTimeReported = false;
+    if (wentBack)
+        reportBackwardTime(path);
+    setLastOpenedLogPath(path);
+    setRecordedSpan(oldest, newest);
+    emit logFileOpened();
+    return true;
+}
+
+void DataLogger::reloadLogIfOpen()
+{
+    if (m_reloadable && !m_lastOpenedLogPath.isEmpty())
+        loadLogFile(m_lastOpenedLogPath);
+}
+
+void DataLogger::scheduleReload()
+{
+    // A change of many channels' settings at once reads the file once.
+    if (m_reloadScheduled)
+        return;
+    m_reloadScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_reloadScheduled = false;
+        reloadLogIfOpen();
+    });
+}
+
+void DataLogger::onRecordNewDataChanged(bool recordNewData)
+{
+    if (!recordNewData)
+        return;
+    if (m_logLoaded) {
+        // A loaded recording gives way to a new one on a fresh time line.
+        m_logLoaded = false;
+        clearRing(LoggedSamples::recordingCapacity);
+    } else {
+        qInfo() << "Recording";
+        const QWriteLocker lock(&m_lock);
+        m_timeLine.resumeAfterPause();
+        m_lastSampleClockMs = m_clock();
+    }
+    updateProperty(m_resumeTime, currentTime(0), this, &DataLogger::resumeTimeChanged);
+}
+
+void DataLogger::setRecordedSpan(TimestampMs oldest, TimestampMs newest)
+{
+    updateProperty(m_newestRecordedData, newest, this, &DataLogger::newestRecordedDataChanged);
+    updateProperty(m_oldestRecordedData, oldest, this, &DataLogger::oldestRecordedDataChanged);
+}
+
+void DataLogger::setLastOpenedLogPath(const QString &path)
+{
+    updateProperty(m_lastOpenedLogPath, path, this, &DataLogger::lastOpenedLogPathChanged);
+}
+
+void DataLogger::reportBackwardTime(const QString &where)
+{
+    if (m_backwardTimeReported)
+        return;
+    m_backwardTimeReported = true;
+    qInfo().noquote() << "[DataLogger] Time went back in" << where
+                      << "(a device restart or a clock step); the log time continues from the last time";
+}

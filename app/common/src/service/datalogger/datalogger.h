@@ -1,0 +1,135 @@
+#pragma once
+
+#include "service/channels/livevalues.h"
+#include "service/datalogger/loggedsamples.h"
+#include "service/datalogger/logtimeline.h"
+#include "service/livedata/clocks.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QReadWriteLock>
+#include <QtCore/QString>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class ChannelManager;
+struct Recording;
+
+namespace log22 {
+class Log;
+}
+
+// Keeps the most recent 60000 samples of every live channel in memory while
+// recording is on, raw and after the channel's lowpass filter, on its own time
+// line (the log time) that runs on across pauses. Serves the plots' queries,
+// answers with the channels' values at a time while the user looks back, and
+// saves and loads recordings.
+//
+// Mutations run on the GUI thread; the queries also run on the render thread
+// while the GUI thread waits. One read-write lock guards the samples; no signal
+// is emitted while it is held, so receivers may query the logger.
+class DataLogger : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool recordNewData READ recordNewData WRITE set_recordNewData NOTIFY recordNewDataChanged)
+    Q_PROPERTY(TimestampMs oldestRecordedData READ oldestRecordedData NOTIFY oldestRecordedDataChanged)
+    Q_PROPERTY(TimestampMs newestRecordedData READ newestRecordedData NOTIFY newestRecordedDataChanged)
+    Q_PROPERTY(TimestampMs resumeTime READ resumeTime NOTIFY resumeTimeChanged)
+    Q_PROPERTY(QString lastOpenedLogPath READ lastOpenedLogPath NOTIFY lastOpenedLogPathChanged)
+
+public:
+    // The catalogue gives time constants and unit conversions; `clock` times
+    // the present moment between samples.
+    explicit DataLogger(ChannelManager *channelManager, QObject *parent = nullptr,
+                        vardix::livedata::MillisecondClock clock = vardix::livedata::monotonicClock());
+
+    bool recordNewData() const { return m_recordNewData; }
+    TimestampMs oldestRecordedData() const { return m_oldestRecordedData; }
+    TimestampMs newestRecordedData() const { return m_newestRecordedData; }
+    TimestampMs resumeTime() const { return m_resumeTime; }
+    QString lastOpenedLogPath() const { return m_lastOpenedLogPath; }
+
+    // Records one live batch as one sample; nothing while not recording or for an empty batch.
+    void logValues(qulonglong monotonicTimestampMs, const LiveValues &values);
+    // Empties the ring; the channels and their last values stay.
+    void clear();
+
+    // The log time of the present moment, shifted by `offsetMs`.
+    TimestampMs currentTime(int offsetMs) const;
+    // Series in the channel's active units (see LoggedSamples); empty for an unknown channel.
+    void getSeriesInWindow(VardixId id, TimestampMs startTime, TimestampMs endTime, TimestampMs marginMs,
+                           std::vector<float> &out, bool withTime) const;
+    void getLatestSeries(VardixId id, TimestampMs endTime, TimestampMs spanMs, std::vector<float> &out,
+                         bool withTime) const;
+    // (low, high) for autoscaling with a 5 % margin, in the active units; (0, 100) when unknown.
+    std::pair<double, double> getValueRange(VardixId id) const;
+    // In the active units; 0 when the channel has none.
+    double getLastValue(VardixId id) const;
+    double getValueAtTime(VardixId id, TimestampMs time) const;
+    // Emits historicValuesChanged with every channel's filtered value nearest `time`, in base units.
+    void emitHistoricValues(TimestampMs time);
+
+    // Recording files. A failed save leaves an existing file as it was; a failed
+    // load leaves the logger as it was. Reasons go to the log.
+    bool saveLogFile(const QString &path) const;
+    bool saveLogFileWindow(const QString &path, TimestampMs startTime, TimestampMs endTime) const;
+    bool loadLogFile(const QString &path);
+
+public slots:
+    bool set_recordNewData(bool recordNewData);
+    // Loads the records of a device log like a recording; it cannot be read again
+    // from a file when a lowpass setting changes.
+    void loadFromLog22(std::shared_ptr<log22::Log> log);
+    // Reads the loaded recording file again, so its filtered values follow the
+    // channels' current lowpass settings.
+    void reloadLogIfOpen();
+
+signals:
+    void recordNewDataChanged(bool recordNewData);
+    void oldestRecordedDataChanged(TimestampMs oldestRecordedData);
+    void newestRecordedDataChanged(TimestampMs newestRecordedData);
+    void resumeTimeChanged(TimestampMs resumeTime);
+    void lastOpenedLogPathChanged(const QString &lastOpenedLogPath);
+    void logFileOpened();
+    void historicValuesChanged(TimestampMs monotonicTimestampMs, const LiveValues &values);
+    void newValuesLogged();
+
+private:
+    void onRecordNewDataChanged(bool recordNewData);
+    void scheduleReload();
+    void clearRing(qsizetype capacity);
+    bool saveSamples(const QString &path, qsizetype first, qsizetype count) const;
+    bool replaceWithRecording(Recording recording, const QString &path, bool reloadable);
+    void setRecordedSpan(TimestampMs oldest, TimestampMs newest);
+    void setLastOpenedLogPath(const QString &path);
+    void reportBackwardTime(const QString &where);
+    // Runs `query` with the channel's index under the read lock; not for a channel never seen.
+    template <typename Query>
+    void readChannel(VardixId id, Query &&query) const
+    {
+        const QReadLocker lock(&m_lock);
+        if (const int channel = m_samples.channelIndex(id); channel >= 0)
+            query(channel);
+    }
+
+    bool m_recordNewData = true;
+    TimestampMs m_oldestRecordedData = 0;
+    TimestampMs m_newestRecordedData = 0;
+    TimestampMs m_resumeTime = 0;
+    QString m_lastOpenedLogPath;
+
+    // Guarded by m_lock.
+    LoggedSamples m_samples;
+    LogTimeLine m_timeLine;
+    qint64 m_lastSampleClockMs = 0; // m_clock when the newest sample was stored
+
+    mutable QReadWriteLock m_lock;
+    bool m_logLoaded = false;
+    bool m_reloadable = false;
+    bool m_reloadScheduled = false;
+    bool m_backwardTimeReported = false;
+    ChannelManager *m_channelManager;
+    vardix::livedata::MillisecondClock m_clock;
+    LoggedSamples::TimeConstantOf m_timeConstantOf;
+};

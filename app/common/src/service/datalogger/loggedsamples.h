@@ -1,0 +1,129 @@
+#pragma once
+
+#include "service/channels/channelfilter.h"
+#include "service/channels/livevalues.h"
+#include "service/channels/unitconversion.h"
+#include "service/datalogger/blockranges.h"
+#include "service/datalogger/loggedsample.h"
+#include "service/datalogger/slotstretch.h"
+
+#include <QtCore/QHash>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct Recording;
+
+// The values a channel took, for autoscaling.
+struct ValueRange
+{
+    double min = 0.0;
+    double max = 0.0;
+};
+
+// One channel in the ring.
+struct LoggedChannel
+{
+    VardixId id;
+    // By slot, like the ring's times; empty until the channel's first sample
+    // after a clear.
+    std::vector<LoggedSample> row;
+    // The last finite filtered value, carried into samples that lack the channel.
+    std::optional<double> lastValue;
+    std::optional<ValueRange> range;
+    ChannelFilterState filter;
+    // The filtered row's exact minimum and maximum by blocks, as of the ring's
+    // `summarizedAt`-th sample (-1: never).
+    BlockRanges blockRanges;
+    qint64 summarizedAt = -1;
+};
+
+// The samples the data logger keeps: a ring of sample times shared by every
+// channel, and per channel its filtered and raw values in the same slots.
+// Samples are addressed by position, 0 being the oldest. Times never decrease
+// from one position to the next, so every time search is a binary search.
+// Not thread-safe: the data logger guards it.
+class LoggedSamples
+{
+public:
+    static constexpr qsizetype recordingCapacity = 60000;
+    using TimeConstantOf = std::function<double(VardixId)>;
+
+    explicit LoggedSamples(qsizetype capacity = recordingCapacity);
+
+    // A ring holding exactly the recording's samples, filtered afresh with the
+    // time constants given; no channel has a last value.
+    static LoggedSamples fromRecording(Recording &&recording, const TimeConstantOf &timeConstantOf);
+
+    qsizetype capacity() const { return qsizetype(m_times.size()); }
+    qsizetype length() const { return m_length; }
+    bool isEmpty() const { return m_length == 0; }
+    // Only for a ring that is not empty.
+    TimestampMs oldestTimeMs() const { return m_times[std::size_t(m_oldest)]; }
+    TimestampMs newestTimeMs() const { return m_times[std::size_t(m_position)]; }
+
+    // The channels in order of first appearance; never shrinks but by a load.
+    const std::vector<LoggedChannel> &channels() const { return m_channels; }
+    // -1 for a channel never seen.
+    int channelIndex(VardixId id) const { return m_indexes.value(id, -1); }
+
+    // Appends one sample at `timeMs` (not before the newest one). Channels the
+    // batch lacks repeat their last value; non-finite values count as no value.
+    void record(TimestampMs timeMs, const LiveValues &values, const TimeConstantOf &timeConstantOf);
+
+    // Empties the ring, now with `capacity` slots. Channels and their last values
+    // stay; their rows are released until the next sample.
+    void clear(qsizetype capacity);
+
+    // The channel's samples with times from startMs − marginMs to endMs + marginMs,
+    // oldest first, NaN left out: (time relative to endMs, value) pairs, or values
+    // only. A time series with at most one sample becomes a flat line across the
+    // window at the channel's last value.
+    void seriesInWindow(int channel, TimestampMs startMs, TimestampMs endMs, TimestampMs marginMs,
+                        const std::optional<ConversionValues> &conversion, std::vector<float> &out,
+                        bool withTime) const;
+    // The channel's samples from the newest back to endMs − spanMs, newest first.
+    void latestSeries(int channel, TimestampMs endMs, TimestampMs spanMs,
+                      const std::optional<ConversionValues> &conversion, std::vector<float> &out,
+                      bool withTime) const;
+    // The channel's filtered sample nearest `timeMs`; of two equally near the older.
+    std::optional<float> nearestValue(int channel, TimestampMs timeMs) const;
+    // Every channel's nearest sample, in channel order; channels without one are left out.
+    LiveValues nearestValues(TimestampMs timeMs) const;
+
+    // Positions of the first sample at or after `timeMs` and of the first after it.
+    qsizetype firstPositionAtOrAfter(TimestampMs timeMs) const;
+    qsizetype firstPositionAfter(TimestampMs timeMs) const;
+    // The slots of `count` samples from position `first` on, in time order.
+    SlotStretches slotStretches(qsizetype first, qsizetype count) const;
+    // Sample times by slot.
+    const std::vector<TimestampMs> &slotTimes() const { return m_times; }
+
+private:
+    qsizetype slotAt(qsizetype position) const
+    {
+        const qsizetype slot = m_oldest + position;
+        return slot >= capacity() ? slot - capacity() : slot;
+    }
+    TimestampMs timeAt(qsizetype position) const { return m_times[std::size_t(slotAt(position))]; }
+    std::optional<qsizetype> nearestPosition(const LoggedChannel &channel, qsizetype split,
+                                             TimestampMs timeMs) const;
+
+    int indexOrAdd(VardixId id);
+    void advance(TimestampMs timeMs);
+    void refreshNextRange();
+    void refreshRange(LoggedChannel &channel) const;
+
+    std::vector<TimestampMs> m_times;
+    std::vector<LoggedChannel> m_channels;
+    // By channel, what a sample that lacks the channel holds: its last value, or NaN.
+    std::vector<float> m_carried;
+    QHash<VardixId, int> m_indexes;
+    qsizetype m_length = 0;
+    qsizetype m_position = 0; // slot of the newest sample
+    qsizetype m_oldest = 0;   // slot of the oldest sample
+    qsizetype m_rangeCursor = 0;
+    qint64 m_samplesRecorded = 0; // since the last clear
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "service/channels/livevalues.h"
+
+#include <vector>
+
+// One channel of a recording read from a file: a value for every sample time.
+struct RecordedChannel
+{
+    VardixId id;
+    std::vector<float> values;
+};
+
+// A recording as read from a file or decoded from a device log, checked and
+// whole: every channel holds exactly as many values as there are times.
+struct Recording
+{
+    std::vector<TimestampMs> timesMs;
+    std::vector<RecordedChannel> channels;
+};
+
+namespace vardix::recording {
+
+// The most values a loaded recording may hold in all its channels together: as
+// many as the largest readable recording file carries. Each value takes eight
+// bytes once loaded (as received and filtered).
+constexpr quint64 maxValues = 104'857'600;
+
+// The most channels a loaded recording may have. The live ring holds 480 KB per
+// channel, so a real recording stays far below; the cap bounds the bookkeeping a
+// forged file could make the logger set up for channels with hardly any data.
+constexpr quint64 maxChannels = 65'536;
+
+} // namespace vardix::recording

@@ -1,0 +1,185 @@
+#include "service/datalogger/recordingfile.h"
+
+#include "service/datalogger/loggedsamples.h"
+
+#include "datalogfile.capnp.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+
+#include <capnp/message.h>
+#include <capnp/serialize-packed.h>
+#include <kj/exception.h>
+#include <kj/io.h>
+
+namespace {
+
+namespace schema = vardix::recording::schema;
+
+constexpr uint firstSegmentWords = 1024;
+constexpr int nestingLimit = 64;
+
+// Hands the packed bytes to a Qt device; a write that fails ends the save.
+class DeviceOutputStream : public kj::OutputStream
+{
+public:
+    explicit DeviceOutputStream(QIODevice &device)
+        : m_device(device)
+    {
+    }
+
+    void write(const void *buffer, size_t size) override
+    {
+        if (m_device.write(static_cast<const char *>(buffer), qint64(size)) == qint64(size))
+            return;
+        const QByteArray reason = "writing failed: " + m_device.errorString().toUtf8();
+        kj::throwFatalException(
+            kj::Exception(kj::Exception::Type::FAILED, __FILE__, __LINE__, kj::heapString(reason.constData())));
+    }
+
+private:
+    QIODevice &m_device;
+};
+
+QString describe(const kj::Exception &exception)
+{
+    return QString::fromUtf8(exception.getDescription().cStr());
+}
+
+// Copies what `valueAt` gives for the slots of `stretches`, in order, into a list of the message.
+template <typename List, typename ValueAt>
+void fillList(List list, const SlotStretches &stretches, ValueAt valueAt)
+{
+    uint index = 0;
+    for (const SlotStretch &stretch : stretches) {
+        for (qsizetype slot = stretch.first; slot < stretch.first + stretch.count; ++slot)
+            list.set(index++, valueAt(std::size_t(slot)));
+    }
+}
+
+void buildMessage(capnp::MessageBuilder &message, const LoggedSamples &samples, qsizetype first, qsizetype count)
+{
+    const SlotStretches stretches = samples.slotStretches(first, count);
+    auto file = message.initRoot<schema::DataLogFile>();
+    fillList(file.initTimestamps(uint(count)), stretches,
+             [&times = samples.slotTimes()](std::size_t slot) { return times[slot]; });
+    auto channels = file.initChannels(uint(samples.channels().size()));
+    uint index = 0;
+    for (const LoggedChannel &logged : samples.channels()) {
+        auto channel = channels[index++];
+        channel.setChannelId(logged.id.raw());
+        fillList(channel.initValues(uint(count)), stretches,
+                 [&row = logged.row](std::size_t slot) { return row[slot].raw; });
+    }
+}
+
+// Cap'n Proto's list iterators are not standard ones, so lists are copied by hand.
+template <typename Value, typename List>
+std::vector<Value> copied(List list)
+{
+    std::vector<Value> values;
+    values.reserve(list.size());
+    for (const auto value : list)
+        values.push_back(value);
+    return values;
+}
+
+std::optional<Recording> checkedRecording(schema::DataLogFile::Reader file, QString *error)
+{
+    const auto times = file.getTimestamps();
+    if (times.size() == 0) {
+        *error = QStringLiteral("the recording holds no samples");
+        return std::nullopt;
+    }
+    Recording recording;
+    recording.timesMs = copied<TimestampMs>(times);
+    const auto channels = file.getChannels();
+    if (channels.size() > vardix::recording::maxChannels) {
+        *error = QStringLiteral("the recording has more than %1 channels").arg(vardix::recording::maxChannels);
+        return std::nullopt;
+    }
+    recording.channels.reserve(channels.size());
+    for (const auto channel : channels) {
+        const auto values = channel.getValues();
+        if (values.size() != times.size()) {
+            *error = QStringLiteral("channel %1 holds %2 values for %3 times")
+                         .arg(channel.getChannelId())
+                         .arg(values.size())
+                         .arg(times.size());
+            return std::nullopt;
+        }
+        recording.channels.push_back({VardixId(channel.getChannelId()), copied<float>(values)});
+    }
+    return recording;
+}
+
+std::optional<Recording> readMessage(kj::BufferedInputStream &input, quint64 traversalLimitWords, QString *error)
+{
+    // The reader may read the rest of a damaged message, and fail, when it is
+    // destroyed: it lives in a scope of its own inside the try block, and the
+    // recording counts only once it is gone.
+    std::optional<Recording> recording;
+    try {
+        capnp::ReaderOptions options;
+        options.traversalLimitInWords = traversalLimitWords;
+        options.nestingLimit = nestingLimit;
+        capnp::PackedMessageReader message(input, options);
+        recording = checkedRecording(message.getRoot<schema::DataLogFile>(), error);
+    } catch (const kj::Exception &exception) {
+        *error = describe(exception);
+        return std::nullopt;
+    }
+    return recording;
+}
+
+} // namespace
+
+namespace vardix::recording {
+
+bool writeFile(const QString &path, const LoggedSamples &samples, qsizetype first, qsizetype count,
+               QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    try {
+        capnp::MallocMessageBuilder message(firstSegmentWords);
+        buildMessage(message, samples, first, count);
+        DeviceOutputStream device(file);
+        kj::BufferedOutputStreamWrapper buffered(device);
+        capnp::writePackedMessage(buffered, message);
+        buffered.flush();
+    } catch (const kj::Exception &exception) {
+        file.cancelWriting();
+        *error = describe(exception);
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+std::optional<Recording> readFile(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    kj::FdInputStream stream(file.handle());
+    kj::BufferedInputStreamWrapper buffered(stream);
+    return readMessage(buffered, fileTraversalLimitWords, error);
+}
+
+std::optional<Recording> readBytes(QByteArrayView bytes, QString *error, quint64 traversalLimitWords)
+{
+    kj::ArrayInputStream stream(
+        kj::arrayPtr(reinterpret_cast<const kj::byte *>(bytes.data()), std::size_t(bytes.size())));
+    return readMessage(stream, traversalLimitWords, error);
+}
+
+} // namespace vardix::recording

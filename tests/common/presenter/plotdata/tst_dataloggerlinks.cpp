@@ -1,0 +1,122 @@
+#include "dataloggerstack.h"
+#include "livebatches.h"
+#include "loadedcatalogue.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr VardixId::Raw channelA = 0x0100F001; // neither filtered nor converted
+constexpr auto realtime = PlotDataSource::INDEX_REALTIME_FIXED_WINDOW;
+
+} // namespace
+
+class TstDataLoggerLinks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void loggerRecordsOnceTheChainHasShownABatch();
+    void lookingBackShowsTheValuesAtTheCursor();
+    void lookingBackAgesNoChannel();
+    void pausedBeforeWiringStartsWithoutAging();
+
+private:
+    std::unique_ptr<LoadedCatalogue> m_catalogue;
+};
+
+// One catalogue at a time: each owns the default database connection.
+void TstDataLoggerLinks::init()
+{
+    m_catalogue = std::make_unique<LoadedCatalogue>();
+    QVERIFY(m_catalogue->prepared);
+}
+
+void TstDataLoggerLinks::cleanup()
+{
+    m_catalogue.reset();
+}
+
+void TstDataLoggerLinks::loggerRecordsOnceTheChainHasShownABatch()
+{
+    DataLoggerStack stack(m_catalogue->manager);
+    QList<double> loggedWhenShown;
+    connect(&stack.live.realtimeData, &RealtimeChannelData::realtimeChannelValuesChanged, this,
+            [&] { loggedWhenShown.append(stack.dataLogger.getLastValue(VardixId(channelA))); });
+
+    emit stack.live.client.liveValuesReceived(1000, liveValues({{channelA, 5.0}}));
+    QCOMPARE(loggedWhenShown, QList<double>{0.0});
+    QCOMPARE(stack.dataLogger.getLastValue(VardixId(channelA)), 5.0);
+    QCOMPARE(stack.live.realtimeData.getChannelValue(channelA).toDouble(), 5.0);
+}
+
+void TstDataLoggerLinks::lookingBackShowsTheValuesAtTheCursor()
+{
+    DataLoggerStack stack(m_catalogue->manager);
+    emit stack.live.client.liveValuesReceived(1000, liveValues({{channelA, 1.0}}));
+    emit stack.live.client.liveValuesReceived(2000, liveValues({{channelA, 2.0}}));
+    QCOMPARE(stack.live.mux.primaryInput(), true);
+
+    stack.presenter.setCursorFromTimeValue(realtime, 1100);
+    QCOMPARE(stack.live.mux.primaryInput(), false);
+    QCOMPARE(stack.live.realtimeData.getChannelValue(channelA), QVariant(1.0f));
+    // Live batches are neither shown nor recorded meanwhile.
+    emit stack.live.client.liveValuesReceived(3000, liveValues({{channelA, 3.0}}));
+    QCOMPARE(stack.live.realtimeData.getChannelValue(channelA), QVariant(1.0f));
+    QCOMPARE(stack.dataLogger.newestRecordedData(), 2000);
+    stack.presenter.setCursorFromTimeValue(realtime, 1900);
+    QCOMPARE(stack.live.realtimeData.getChannelValue(channelA), QVariant(2.0f));
+    stack.live.throttle.outputTick();
+    const int row = int(stack.live.valueModel.allChannelIds().indexOf(VardixId(channelA)));
+    QCOMPARE(stack.live.valueModel.index(row).data(LiveDataListModel::ValueRole).toString(), QStringLiteral("2"));
+
+    stack.presenter.set_paused(false);
+    QCOMPARE(stack.live.mux.primaryInput(), true);
+    emit stack.live.client.liveValuesReceived(4000, liveValues({{channelA, 4.0}}));
+    QCOMPARE(stack.live.realtimeData.getChannelValue(channelA).toDouble(), 4.0);
+    QCOMPARE(stack.dataLogger.newestRecordedData(), 2000); // the time line runs on across the pause
+}
+
+void TstDataLoggerLinks::lookingBackAgesNoChannel()
+{
+    qint64 clockMs = 0;
+    DataLoggerStack stack(m_catalogue->manager, [&] { return clockMs; });
+    emit stack.live.client.liveValuesReceived(1000, liveValues({{channelA, 1.0}}));
+    stack.live.throttle.outputTick();
+    const int row = int(stack.live.valueModel.allChannelIds().indexOf(VardixId(channelA)));
+    const auto listedStatus = [&] {
+        return stack.live.valueModel.index(row).data(LiveDataListModel::StatusRole).toInt();
+    };
+
+    stack.presenter.set_paused(true);
+    clockMs += 60'000;
+    QCOMPARE(stack.live.realtimeData.channelStatus(VardixId(channelA)), RealtimeChannelData::Active);
+    QCOMPARE(listedStatus(), int(RealtimeChannelData::Active));
+
+    stack.presenter.set_paused(false);
+    clockMs += 2000;
+    QCOMPARE(stack.live.realtimeData.channelStatus(VardixId(channelA)), RealtimeChannelData::Stale);
+    QCOMPARE(listedStatus(), int(RealtimeChannelData::Stale));
+}
+
+void TstDataLoggerLinks::pausedBeforeWiringStartsWithoutAging()
+{
+    qint64 clockMs = 0;
+    DataLogger dataLogger(&m_catalogue->manager);
+    DataLoggerPresenter presenter(&dataLogger, &m_catalogue->manager);
+    presenter.set_paused(true);
+    LiveStack live(m_catalogue->manager, [&] { return clockMs; });
+    live.realtimeData.realtimeChannelValuesUpdate(0, liveValues({{channelA, 1.0}}));
+
+    vardix::datalogger::wireStatusAgingToPause({presenter, live.valueModel, live.realtimeData});
+    clockMs += 60'000;
+    QCOMPARE(live.realtimeData.channelStatus(VardixId(channelA)), RealtimeChannelData::Active);
+}
+
+QTEST_GUILESS_MAIN(TstDataLoggerLinks)
+#include "tst_dataloggerlinks.moc"

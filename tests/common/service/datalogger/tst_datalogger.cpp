@@ -1,0 +1,446 @@
+#include "livebatches.h"
+#include "loadedcatalogue.h"
+#include "messagelog.h"
+#include "service/channels/channelfilter.h"
+#include "service/datalogger/datalogger.h"
+
+#include <QtCore/QThread>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+
+namespace {
+
+// Channels the catalogue does not know are neither filtered nor converted.
+constexpr VardixId::Raw channelA = 0x0100F001;
+constexpr VardixId::Raw channelB = 0x0100F002;
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// A data logger over the sample catalogue, on a clock the test moves.
+struct Logger
+{
+    Logger()
+        : logger(&catalogue.manager, nullptr, [this] { return clockMs; })
+    {
+    }
+
+    void log(qulonglong timeMs, const LiveValues &values) { logger.logValues(timeMs, values); }
+
+    void pauseAndResume()
+    {
+        logger.set_recordNewData(false);
+        logger.set_recordNewData(true);
+    }
+
+    std::vector<float> window(VardixId::Raw id, TimestampMs startMs, TimestampMs endMs, TimestampMs marginMs = 0,
+                              bool withTime = true) const
+    {
+        std::vector<float> out{-1.0f};
+        logger.getSeriesInWindow(VardixId(id), startMs, endMs, marginMs, out, withTime);
+        return out;
+    }
+
+    std::vector<float> latest(VardixId::Raw id, TimestampMs endMs, TimestampMs spanMs) const
+    {
+        std::vector<float> out{-1.0f};
+        logger.getLatestSeries(VardixId(id), endMs, spanMs, out, true);
+        return out;
+    }
+
+    LoadedCatalogue catalogue;
+    qint64 clockMs = 100'000;
+    DataLogger logger;
+};
+
+// The times of a series with times, relative to its end.
+std::vector<float> timesOf(const std::vector<float> &series)
+{
+    std::vector<float> times;
+    for (std::size_t i = 0; i < series.size(); i += 2)
+        times.push_back(series[i]);
+    return times;
+}
+
+// Runs `call` on a thread of its own and tells whether it finished within two
+// seconds. It cannot while this thread holds the logger's lock against it; it
+// then finishes once the lock is free, and the threads are joined at the end.
+class Alongside
+{
+public:
+    ~Alongside()
+    {
+        for (const auto &thread : m_threads)
+            thread->wait();
+    }
+
+    bool runs(std::function<void()> call)
+    {
+        m_threads.emplace_back(QThread::create(std::move(call)));
+        m_threads.back()->start();
+        return m_threads.back()->wait(QDeadlineTimer(2000));
+    }
+
+private:
+    std::vector<std::unique_ptr<QThread>> m_threads;
+};
+
+} // namespace
+
+class TstDataLogger : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void logTimeRunsOnAcrossPauses();
+    void timeGoingBackContinuesFromTheLastTime();
+    void ringWrapsAfterItsCapacity();
+    void channelsWithoutAValueReadNothing();
+    void nonFiniteValuesAreNoValue();
+    void valueTextsThatAreNoNumberCountAsZero();
+    void filtersOnTheLogTime();
+    void valueRanges_data();
+    void valueRanges();
+    void valuesThatLeftTheRingLeaveTheRange();
+    void seriesVisitEverySample();
+    void seriesAreInTheActiveUnits();
+    void nearestValueTakesTheOlderOfTwo_data();
+    void nearestValueTakesTheOlderOfTwo();
+    void historicValues();
+    void clearKeepsChannelsAndLastValues();
+    void pausedLoggerRecordsNothing();
+    void newValuesLoggedComesFromTheEventLoop();
+    void receiversMayUseTheLogger();
+};
+
+void TstDataLogger::initTestCase()
+{
+    qRegisterMetaType<LiveValues>();
+}
+
+void TstDataLogger::logTimeRunsOnAcrossPauses()
+{
+    Logger fixture;
+    QVERIFY(fixture.catalogue.prepared);
+    QSignalSpy newest(&fixture.logger, &DataLogger::newestRecordedDataChanged);
+
+    fixture.log(1000, liveValues({{channelA, 1.0}}));
+    fixture.log(1010, liveValues({{channelA, 2.0}}));
+    fixture.pauseAndResume();
+    fixture.log(5000, liveValues({{channelA, 3.0}})); // continues at the last time
+    fixture.log(5020, liveValues({{channelA, 4.0}}));
+    fixture.pauseAndResume();
+    fixture.log(9000, liveValues({{channelA, 5.0}}));
+    fixture.log(9005, liveValues({{channelA, 6.0}}));
+
+    QCOMPARE(fixture.window(channelA, 0, 1035), (std::vector<float>{-35, 1, -25, 2, -25, 3, -5, 4, -5, 5, 0, 6}));
+    QList<TimestampMs> newestTimes;
+    for (const QList<QVariant> &arguments : newest)
+        newestTimes.append(arguments.at(0).toLongLong());
+    QCOMPARE(newestTimes, (QList<TimestampMs>{1000, 1010, 1030, 1035}));
+    QCOMPARE(fixture.logger.oldestRecordedData(), 1000);
+}
+
+void TstDataLogger::timeGoingBackContinuesFromTheLastTime()
+{
+    Logger fixture;
+    const MessageLog messages;
+    fixture.log(5000, liveValues({{channelA, 1.0}}));
+    fixture.log(5010, liveValues({{channelA, 2.0}}));
+    fixture.log(100, liveValues({{channelA, 3.0}})); // the device restarted
+    fixture.log(110, liveValues({{channelA, 4.0}}));
+    fixture.log(50, liveValues({{channelA, 5.0}})); // and again
+
+    QCOMPARE(fixture.logger.newestRecordedData(), 5020);
+    QCOMPARE(fixture.window(channelA, 5000, 5020), (std::vector<float>{-20, 1, -10, 2, -10, 3, 0, 4, 0, 5}));
+    // Equally near samples before and after: the oldest of them.
+    QCOMPARE(fixture.logger.getValueAtTime(VardixId(channelA), 5015), 2.0);
+    int reports = 0;
+    for (const QString &message : messages.infoMessages())
+        reports += message.contains(QStringLiteral("Time went back")) ? 1 : 0;
+    QCOMPARE(reports, 1);
+}
+
+void TstDataLogger::ringWrapsAfterItsCapacity()
+{
+    Logger fixture;
+    const qsizetype capacity = LoggedSamples::recordingCapacity;
+    for (qsizetype i = 0; i <= capacity; ++i)
+        fixture.log(qulonglong(i) * 10, liveValues({{channelA, double(i)}}));
+
+    QCOMPARE(fixture.logger.newestRecordedData(), capacity * 10);
+    QCOMPARE(fixture.logger.oldestRecordedData(), 10);
+    // The first sample is gone: the oldest now lies nearest time 0.
+    QCOMPARE(fixture.logger.getValueAtTime(VardixId(channelA), 0), 1.0);
+    QCOMPARE(fixture.window(channelA, 0, 30), (std::vector<float>{-20, 1, -10, 2, 0, 3}));
+    QCOMPARE(fixture.latest(channelA, capacity * 10, 10),
+             (std::vector<float>{0, float(capacity), -10, float(capacity - 1)}));
+}
+
+void TstDataLogger::channelsWithoutAValueReadNothing()
+{
+    Logger fixture;
+    fixture.log(1000, liveValues({{channelA, 1.0}}));
+    fixture.log(1010, liveValues({{channelA, 2.0}}));
+    fixture.log(1020, liveValues({{channelB, 7.0}})); // B arrives late; A is carried on
+    fixture.log(1030, liveValues({{channelA, 3.0}}));
+
+    // No made-up zeros before B's first value; carried values where a batch lacks a channel.
+    QCOMPARE(fixture.window(channelB, 1000, 1030), (std::vector<float>{-10, 7, 0, 7}));
+    QCOMPARE(fixture.window(channelA, 1000, 1030), (std::vector<float>{-30, 1, -20, 2, -10, 2, 0, 3}));
+    QCOMPARE(fixture.logger.getValueAtTime(VardixId(channelB), 1000), 7.0);
+    fixture.logger.set_recordNewData(false);
+    QSignalSpy historic(&fixture.logger, &DataLogger::historicValuesChanged);
+    fixture.logger.emitHistoricValues(1000);
+    QCOMPARE(caughtBatch(historic.at(0)).values, liveValues({{channelA, 1.0f}, {channelB, 7.0f}}));
+}
+
+void TstDataLogger::nonFiniteValuesAreNoValue()
+{
+    Logger fixture;
+    fixture.log(1000, liveValues({{channelA, 4.0}}));
+    fixture.log(1010, liveValues({{channelA, infinity}}));
+    fixture.log(1020, liveValues({{channelA, -infinity}, {channelB, notANumber}}));
+
+    QCOMPARE(fixture.window(channelA, 1000, 1020), (std::vector<float>{-20, 4, 0, 4}));
+    QCOMPARE(fixture.window(channelB, 1000, 1020), (std::vector<float>{-20, 0, 0, 0})); // no value at all
+    QCOMPARE(fixture.logger.getLastValue(VardixId(channelA)), 4.0);
+    QCOMPARE(fixture.logger.getValueRange(VardixId(channelA)), std::pair(-0.2, 4.2));
+    QCOMPARE(fixture.logger.getValueRange(VardixId(channelB)), std::pair(0.0, 100.0));
+}
+
+void TstDataLogger::valueTextsThatAreNoNumberCountAsZero()
+{
+    Logger fixture;
+    fixture.log(1000, liveValues({{channelA, QStringLiteral("12.5")}, {channelB, QStringLiteral("Ann")}}));
+    QCOMPARE(fixture.logger.getLastValue(VardixId(channelA)), 12.5);
+    QCOMPARE(fixture.logger.getLastValue(VardixId(channelB)), 0.0);
+}
+
+void TstDataLogger::filtersOnTheLogTime()
+{
+    Logger fixture;
+    const VardixId engineSpeed(SampleChannel::engineSpeed); // 20 Hz
+    const double timeConstant = fixture.catalogue.manager.lowpassTimeConstant(engineSpeed);
+    QVERIFY(timeConstant > 0);
+    fixture.log(1000, liveValues({{engineSpeed.raw(), 1000.0}}));
+    fixture.log(1010, liveValues({{engineSpeed.raw(), 2000.0}}));
+    fixture.pauseAndResume();
+    fixture.log(60'000, liveValues({{engineSpeed.raw(), 5000.0}})); // same log time: passes unsmoothed
+
+    ChannelFilterState expected;
+    expected.step(1000, 1000.0, timeConstant);
+    const double second = expected.step(1010, 2000.0, timeConstant);
+    QCOMPARE(fixture.logger.getValueAtTime(engineSpeed, 1009), double(float(second)));
+    QCOMPARE(fixture.logger.getLastValue(engineSpeed), 5000.0);
+}
+
+void TstDataLogger::valueRanges_data()
+{
+    QTest::addColumn<VardixId::Raw>("channel");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QString>("units"); // the coolant temperature's units, when set
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+
+    QTest::newRow("varying") << channelA << QList<double>{2, 4, 3} << QString() << 1.9 << 4.1;
+    QTest::newRow("constant positive: from 0") << channelA << QList<double>{3, 3} << QString() << -0.15 << 3.15;
+    QTest::newRow("constant negative: to 1") << channelA << QList<double>{-2} << QString() << -2.15 << 1.15;
+    QTest::newRow("constant 0") << channelA << QList<double>{0, 0} << QString() << -0.05 << 1.05;
+    QTest::newRow("nothing logged") << channelA << QList<double>{} << QString() << 0.0 << 100.0;
+    using SampleChannel::coolantTemperature;
+    QTest::newRow("default, converted") << coolantTemperature << QList<double>{} << "°F" << 32.0 << 212.0;
+    QTest::newRow("margins, converted") << coolantTemperature << QList<double>{20, 20} << "°F" << 30.2 << 69.8;
+}
+
+void TstDataLogger::valueRanges()
+{
+    QFETCH(VardixId::Raw, channel);
+    QFETCH(QList<double>, values);
+    QFETCH(QString, units);
+    Logger fixture;
+    if (!units.isEmpty())
+        QVERIFY(fixture.catalogue.manager.setUnitsOverride(VardixId(channel).baseId(), units));
+    qulonglong timeMs = 1000;
+    for (const double value : values)
+        fixture.log(timeMs += 10, liveValues({{channel, value}}));
+
+    const auto [low, high] = fixture.logger.getValueRange(VardixId(channel));
+    QTEST(low, "low");
+    QTEST(high, "high");
+}
+
+void TstDataLogger::valuesThatLeftTheRingLeaveTheRange()
+{
+    Logger fixture;
+    fixture.log(0, liveValues({{channelA, 1000.0}, {channelB, 5.0}}));
+    const qsizetype capacity = LoggedSamples::recordingCapacity;
+    for (qsizetype i = 1; i < capacity; ++i)
+        fixture.log(qulonglong(i), liveValues({{channelA, double(1 + i % 2)}}));
+    QCOMPARE(fixture.logger.getValueRange(VardixId(channelA)), std::pair(1.0 - 49.95, 1000.0 + 49.95));
+    fixture.log(qulonglong(capacity), liveValues({{channelA, 2.0}}));
+    fixture.log(qulonglong(capacity + 1), liveValues({{channelA, 1.0}}));
+    QCOMPARE(fixture.logger.getValueRange(VardixId(channelA)), std::pair(0.95, 2.05));
+    QCOMPARE(fixture.logger.getValueRange(VardixId(channelB)), std::pair(-0.25, 5.25));
+}
+
+void TstDataLogger::seriesVisitEverySample()
+{
+    Logger fixture;
+    // An unknown channel has no series at all, not even the fallback line.
+    QCOMPARE(fixture.window(channelA, 0, 100), std::vector<float>());
+
+    fixture.log(1000, liveValues({{channelA, 5.0}}));
+    QCOMPARE(fixture.latest(channelA, 1000, 100), (std::vector<float>{0, 5}));
+    // A window holding one sample draws the last value across the window.
+    QCOMPARE(fixture.window(channelA, 900, 1100), (std::vector<float>{-200, 5, 0, 5}));
+
+    fixture.log(1010, liveValues({{channelA, 6.0}}));
+    fixture.log(1020, liveValues({{channelA, 7.0}}));
+    QCOMPARE(fixture.window(channelA, 1000, 1020), (std::vector<float>{-20, 5, -10, 6, 0, 7}));
+    QCOMPARE(timesOf(fixture.window(channelA, 1011, 1015, 5)), (std::vector<float>{-5, 5})); // margins both sides
+    QCOMPARE(fixture.window(channelA, 1000, 1020, 0, false), (std::vector<float>{5, 6, 7}));
+    QCOMPARE(fixture.latest(channelA, 1030, 20), (std::vector<float>{-10, 7, -20, 6}));
+    QCOMPARE(fixture.latest(channelA, 1000, 0), (std::vector<float>{20, 7, 10, 6, 0, 5}));
+}
+
+void TstDataLogger::seriesAreInTheActiveUnits()
+{
+    Logger fixture;
+    using SampleChannel::coolantTemperature;
+    QVERIFY(fixture.catalogue.manager.setUnitsOverride(VardixId(coolantTemperature).baseId(), QStringLiteral("°F")));
+    fixture.log(1000, liveValues({{coolantTemperature, 100.0}}));
+    fixture.log(1010, liveValues({{coolantTemperature, 100.0}}));
+
+    QCOMPARE(fixture.window(coolantTemperature, 1000, 1010), (std::vector<float>{-10, 212, 0, 212}));
+    QCOMPARE(fixture.logger.getLastValue(VardixId(coolantTemperature)), 212.0);
+    QCOMPARE(fixture.logger.getValueAtTime(VardixId(coolantTemperature), 0), 212.0);
+    // The values at a time for the live views stay in the catalogue's units.
+    fixture.logger.set_recordNewData(false);
+    QSignalSpy historic(&fixture.logger, &DataLogger::historicValuesChanged);
+    fixture.logger.emitHistoricValues(1000);
+    QCOMPARE(caughtBatch(historic.at(0)).values, liveValues({{coolantTemperature, 100.0f}}));
+}
+
+void TstDataLogger::nearestValueTakesTheOlderOfTwo_data()
+{
+    QTest::addColumn<QList<qulonglong>>("times");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<TimestampMs>("at");
+    QTest::addColumn<double>("nearest");
+
+    const QList<qulonglong> times{1000, 1010, 1020};
+    const QList<double> values{1, 2, 3};
+    QTest::newRow("exact") << times << values << TimestampMs(1010) << 2.0;
+    QTest::newRow("halfway: the older") << times << values << TimestampMs(1005) << 1.0;
+    QTest::newRow("nearer the newer") << times << values << TimestampMs(1006) << 2.0;
+    QTest::newRow("before all") << times << values << TimestampMs(-50) << 1.0;
+    QTest::newRow("after all") << times << values << TimestampMs(99999) << 3.0;
+    QTest::newRow("skips samples without a value")
+        << times << QList<double>{1, notANumber, 3} << TimestampMs(1011) << 3.0;
+    // Beyond 32-bit distances the newer sample is still found nearer.
+    QTest::newRow("far apart") << QList<qulonglong>{0, 1ull << 33} << QList<double>{1, 2}
+                               << TimestampMs((1ll << 33) - 1) << 2.0;
+    QTest::newRow("nothing logged") << QList<qulonglong>{} << QList<double>{} << TimestampMs(0) << 0.0;
+}
+
+void TstDataLogger::nearestValueTakesTheOlderOfTwo()
+{
+    QFETCH(QList<qulonglong>, times);
+    QFETCH(QList<double>, values);
+    QFETCH(TimestampMs, at);
+    Logger fixture;
+    for (qsizetype i = 0; i < times.size(); ++i)
+        fixture.log(times[i], liveValues({{channelA, values[i]}, {channelB, 0.0}}));
+
+    QTEST(fixture.logger.getValueAtTime(VardixId(channelA), at), "nearest");
+}
+
+void TstDataLogger::historicValues()
+{
+    Logger fixture;
+    QSignalSpy historic(&fixture.logger, &DataLogger::historicValuesChanged);
+    fixture.logger.emitHistoricValues(1234);
+    QCOMPARE(caughtBatches(historic), (QList<CaughtBatch>{{1234, {}}}));
+
+    fixture.log(1000, liveValues({{channelB, 1.0}, {channelA, infinity}}));
+    fixture.log(1010, liveValues({{channelB, 2.0}, {channelA, 3.0}}));
+    fixture.logger.emitHistoricValues(1001);
+    fixture.logger.emitHistoricValues(1005);
+    const QList<CaughtBatch> batches = caughtBatches(historic);
+    QCOMPARE(batches.at(1), (CaughtBatch{1001, liveValues({{channelB, 1.0f}, {channelA, 3.0f}})}));
+    QCOMPARE(batches.at(2), (CaughtBatch{1005, liveValues({{channelB, 1.0f}, {channelA, 3.0f}})}));
+    QCOMPARE(batches.at(1).values.at(0).second.metaType(), QMetaType::fromType<float>());
+}
+
+void TstDataLogger::clearKeepsChannelsAndLastValues()
+{
+    Logger fixture;
+    fixture.log(1000, liveValues({{channelA, 1.0}, {channelB, 2.0}}));
+    fixture.logger.clear();
+    QCOMPARE(fixture.window(channelB, 0, 100), (std::vector<float>{-100, 2, 0, 2})); // the last value stays
+    QCOMPARE(fixture.latest(channelB, 100, 100), std::vector<float>());
+
+    fixture.log(3000, liveValues({{channelA, 5.0}}));
+    QCOMPARE(fixture.window(channelB, 3000, 3000), (std::vector<float>{0, 2, 0, 2}));
+    QCOMPARE(fixture.latest(channelB, 3000, 0), (std::vector<float>{0, 2}));
+    QCOMPARE(fixture.logger.oldestRecordedData(), 3000);
+}
+
+void TstDataLogger::pausedLoggerRecordsNothing()
+{
+    Logger fixture;
+    QSignalSpy resume(&fixture.logger, &DataLogger::resumeTimeChanged);
+    fixture.log(1000, liveValues({{channelA, 1.0}}));
+    fixture.logger.set_recordNewData(false);
+    fixture.log(2000, liveValues({{channelA, 2.0}}));
+    fixture.log(2010, {});
+    QCOMPARE(fixture.logger.newestRecordedData(), 1000);
+
+    fixture.clockMs += 500;
+    QCOMPARE(fixture.logger.currentTime(0), 1500);
+    QCOMPARE(fixture.logger.currentTime(-200), 1300);
+    fixture.logger.set_recordNewData(true);
+    // Resuming restarts the clock of the present moment at the last time.
+    QCOMPARE(resume.size(), 1);
+    QCOMPARE(fixture.logger.resumeTime(), 1000);
+}
+
+void TstDataLogger::newValuesLoggedComesFromTheEventLoop()
+{
+    Logger fixture;
+    QSignalSpy logged(&fixture.logger, &DataLogger::newValuesLogged);
+    fixture.log(1000, liveValues({{channelA, 1.0}}));
+    QCOMPARE(logged.size(), 0);
+    QTRY_COMPARE(logged.size(), 1);
+}
+
+void TstDataLogger::receiversMayUseTheLogger()
+{
+    Logger fixture;
+    Alongside alongside;
+    QStringList blocked;
+    const auto query = [&](const char *signal) {
+        if (!alongside.runs([&] { fixture.logger.getLastValue(VardixId(channelA)); }))
+            blocked << QString::fromLatin1(signal);
+    };
+    connect(&fixture.logger, &DataLogger::newestRecordedDataChanged, this, [&] { query("newest"); });
+    connect(&fixture.logger, &DataLogger::oldestRecordedDataChanged, this, [&] { query("oldest"); });
+    connect(&fixture.logger, &DataLogger::historicValuesChanged, this, [&] {
+        // A writer waits for readers as well.
+        if (!alongside.runs([&] { fixture.logger.clear(); }))
+            blocked << QStringLiteral("historic");
+    });
+
+    fixture.log(1000, liveValues({{channelA, 1.0}}));
+    fixture.logger.emitHistoricValues(1000);
+    QCOMPARE(blocked, QStringList());
+}
+
+QTEST_GUILESS_MAIN(TstDataLogger)
+#include "tst_datalogger.moc"

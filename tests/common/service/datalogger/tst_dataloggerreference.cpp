@@ -1,0 +1,314 @@
+// The data logger against a plain model of what it must answer: a deque of
+// samples with every channel's value, searched from end to end. A seeded random
+// run wraps the ring, pauses and resumes, clears, steps the device time back and
+// logs NaN and infinities; at checkpoints every query must agree.
+
+#include "livebatches.h"
+#include "loadedcatalogue.h"
+#include "service/datalogger/datalogger.h"
+
+#include <QtCore/QRandomGenerator>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <cmath>
+#include <deque>
+#include <limits>
+
+namespace {
+
+// Not in the catalogue, so neither filtered nor converted.
+const QList<VardixId> channels{VardixId(0x0100F001), VardixId(0x0100F002), VardixId(0x0100F003),
+                               VardixId(0x0100F004), VardixId(0x0100F005)};
+const VardixId unknownChannel(0x0100F0FF);
+constexpr float noValue = std::numeric_limits<float>::quiet_NaN();
+
+class ReferenceLogger
+{
+public:
+    void log(qulonglong batchTimeMs, const LiveValues &values)
+    {
+        if (!m_recording || values.isEmpty())
+            return;
+        const auto timeMs = TimestampMs(batchTimeMs);
+        if (m_gapPending) {
+            m_gapPending = false;
+            m_offsetMs = timeMs - m_lastMs;
+        }
+        TimestampMs logTimeMs = timeMs - m_offsetMs;
+        if (logTimeMs < m_lastMs) {
+            m_offsetMs = timeMs - m_lastMs;
+            logTimeMs = m_lastMs;
+        }
+        m_lastMs = logTimeMs;
+
+        for (const auto &[id, value] : values) {
+            if (!m_channels.contains(id)) {
+                m_channels.append(id);
+                m_lastValues.append(std::nullopt);
+            }
+        }
+        Sample sample{logTimeMs, {}};
+        for (const std::optional<float> &last : m_lastValues)
+            sample.values.push_back(last.value_or(noValue));
+        for (const auto &[id, value] : values) {
+            const auto channel = std::size_t(m_channels.indexOf(id));
+            const auto number = float(value.toDouble());
+            sample.values[channel] = std::isfinite(number) ? number : noValue;
+            if (std::isfinite(number))
+                m_lastValues[qsizetype(channel)] = number;
+        }
+        m_samples.push_back(sample);
+        if (m_samples.size() > std::size_t(LoggedSamples::recordingCapacity))
+            m_samples.pop_front();
+    }
+
+    void setRecording(bool recording)
+    {
+        if (recording && !m_recording)
+            m_gapPending = true;
+        m_recording = recording;
+    }
+
+    void clear()
+    {
+        m_samples.clear();
+        m_offsetMs = 0;
+        m_lastMs = 0;
+        m_gapPending = false;
+    }
+
+    std::vector<float> window(VardixId id, TimestampMs startMs, TimestampMs endMs, TimestampMs marginMs,
+                              bool withTime) const
+    {
+        std::vector<float> out;
+        const qsizetype channel = m_channels.indexOf(id);
+        if (channel < 0)
+            return out;
+        for (const Sample &sample : m_samples) {
+            const float value = sample.valueOf(channel);
+            if (std::isnan(value) || sample.timeMs < startMs - marginMs || sample.timeMs > endMs + marginMs)
+                continue;
+            if (withTime)
+                out.push_back(float(sample.timeMs - endMs));
+            out.push_back(value);
+        }
+        if (withTime && out.size() <= 2) {
+            const float last = m_lastValues[channel].value_or(0.0f);
+            out = {float(startMs - endMs), last, 0.0f, last};
+        }
+        return out;
+    }
+
+    std::vector<float> latest(VardixId id, TimestampMs endMs, TimestampMs spanMs) const
+    {
+        std::vector<float> out;
+        const qsizetype channel = m_channels.indexOf(id);
+        if (channel < 0)
+            return out;
+        for (auto sample = m_samples.rbegin(); sample != m_samples.rend(); ++sample) {
+            const float value = sample->valueOf(channel);
+            if (std::isnan(value))
+                continue;
+            if (sample->timeMs < endMs - spanMs)
+                break;
+            out.push_back(float(sample->timeMs - endMs));
+            out.push_back(value);
+        }
+        return out;
+    }
+
+    std::optional<float> nearest(qsizetype channel, TimestampMs timeMs) const
+    {
+        std::optional<float> best;
+        quint64 bestDistance = std::numeric_limits<quint64>::max();
+        for (const Sample &sample : m_samples) {
+            const float value = sample.valueOf(channel);
+            const auto distance = quint64(std::abs(sample.timeMs - timeMs));
+            if (!std::isnan(value) && distance < bestDistance) {
+                bestDistance = distance;
+                best = value;
+            }
+        }
+        return best;
+    }
+
+    double valueAtTime(VardixId id, TimestampMs timeMs) const
+    {
+        const qsizetype channel = m_channels.indexOf(id);
+        return channel < 0 ? 0.0 : double(nearest(channel, timeMs).value_or(0.0f));
+    }
+
+    LiveValues historic(TimestampMs timeMs) const
+    {
+        LiveValues values;
+        for (qsizetype channel = 0; channel < m_channels.size(); ++channel) {
+            if (const std::optional<float> value = nearest(channel, timeMs))
+                values.append({m_channels[channel], QVariant::fromValue(*value)});
+        }
+        return values;
+    }
+
+    bool isEmpty() const { return m_samples.empty(); }
+    TimestampMs oldestMs() const { return m_samples.empty() ? 0 : m_samples.front().timeMs; }
+    TimestampMs newestMs() const { return m_samples.empty() ? 0 : m_samples.back().timeMs; }
+
+private:
+    struct Sample
+    {
+        TimestampMs timeMs;
+        std::vector<float> values; // by channel; channels seen later have none
+
+        float valueOf(qsizetype channel) const
+        {
+            return std::size_t(channel) < values.size() ? values[std::size_t(channel)] : noValue;
+        }
+    };
+
+    std::deque<Sample> m_samples;
+    QList<VardixId> m_channels;
+    QList<std::optional<float>> m_lastValues;
+    TimestampMs m_offsetMs = 0;
+    TimestampMs m_lastMs = 0;
+    bool m_gapPending = false;
+    bool m_recording = true;
+};
+
+// Draws the run's batches, values and query times.
+class Scenario
+{
+public:
+    explicit Scenario(quint32 seed)
+        : m_random(seed)
+    {
+    }
+
+    int below(int bound) { return int(m_random.bounded(bound)); }
+    bool chance(int perThousand) { return below(1000) < perThousand; }
+
+    // Mostly plain numbers; now and then NaN, an infinity or a value carried by a text.
+    QVariant value()
+    {
+        const int kind = below(100);
+        if (kind < 3)
+            return std::numeric_limits<double>::quiet_NaN();
+        if (kind < 5)
+            return (kind == 3 ? 1 : -1) * std::numeric_limits<double>::infinity();
+        return double(float(below(20000) - 10000) / 8.0f);
+    }
+
+    // A few of the channels that have appeared by `step`, some twice.
+    LiveValues batch(int step)
+    {
+        const int available = std::min(int(channels.size()), 1 + step / 12000);
+        LiveValues values;
+        const int count = 1 + below(available + 1);
+        for (int i = 0; i < count; ++i)
+            values.append({channels[below(available)], value()});
+        return values;
+    }
+
+private:
+    QRandomGenerator m_random;
+};
+
+} // namespace
+
+class TstDataLoggerReference : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void agreesWithThePlainModel_data();
+    void agreesWithThePlainModel();
+
+private:
+    void compareQueries(Scenario &scenario, const DataLogger &logger, const ReferenceLogger &reference);
+};
+
+void TstDataLoggerReference::agreesWithThePlainModel_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("seed 1") << 1u;
+    QTest::newRow("seed 20240611") << 20240611u;
+}
+
+void TstDataLoggerReference::agreesWithThePlainModel()
+{
+    QFETCH(quint32, seed);
+    LoadedCatalogue catalogue;
+    QVERIFY(catalogue.prepared);
+    DataLogger logger(&catalogue.manager);
+    ReferenceLogger reference;
+    Scenario scenario(seed);
+
+    qulonglong deviceTimeMs = 1'000'000'000'000;
+    constexpr int steps = 75'000;
+    for (int step = 1; step <= steps; ++step) {
+        if (scenario.chance(2)) {
+            const bool recording = !logger.recordNewData();
+            logger.set_recordNewData(recording);
+            reference.setRecording(recording);
+        } else if (scenario.chance(1)) {
+            logger.clear();
+            reference.clear();
+        }
+        if (scenario.chance(3))
+            deviceTimeMs -= qulonglong(scenario.below(500'000)) + 1; // a restart or a clock step back
+        else
+            deviceTimeMs += qulonglong(scenario.below(25)); // equal times now and then
+        const LiveValues batch = scenario.batch(step);
+        logger.logValues(deviceTimeMs, batch);
+        reference.log(deviceTimeMs, batch);
+        if (step % 7500 == 0 || step == steps) {
+            compareQueries(scenario, logger, reference);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QStringLiteral("differs at step %1").arg(step)));
+        }
+    }
+}
+
+void TstDataLoggerReference::compareQueries(Scenario &scenario, const DataLogger &logger,
+                                            const ReferenceLogger &reference)
+{
+    // A clear leaves the recorded span as it was until the next sample.
+    if (!reference.isEmpty()) {
+        QCOMPARE(logger.newestRecordedData(), reference.newestMs());
+        QCOMPARE(logger.oldestRecordedData(), reference.oldestMs());
+    }
+    const TimestampMs oldestMs = reference.oldestMs();
+    const TimestampMs spanMs = std::max<TimestampMs>(reference.newestMs() - oldestMs, 1);
+    const auto someTime = [&] { return oldestMs - 2000 + TimestampMs(scenario.below(int(spanMs) + 4000)); };
+
+    QList<VardixId> queried = channels;
+    queried.append(unknownChannel);
+    std::vector<float> out;
+    for (const VardixId id : queried) {
+        for (int round = 0; round < 4; ++round) {
+            const TimestampMs startMs = someTime();
+            const TimestampMs endMs = startMs + scenario.below(3000) - 200;
+            const TimestampMs marginMs = round % 2 == 0 ? 1000 : 0;
+            const bool withTime = round < 3;
+            logger.getSeriesInWindow(id, startMs, endMs, marginMs, out, withTime);
+            QCOMPARE(out, reference.window(id, startMs, endMs, marginMs, withTime));
+
+            const TimestampMs latestEndMs = reference.newestMs() + scenario.below(500) - 250;
+            const TimestampMs latestSpanMs = scenario.below(5000);
+            logger.getLatestSeries(id, latestEndMs, latestSpanMs, out, true);
+            QCOMPARE(out, reference.latest(id, latestEndMs, latestSpanMs));
+
+            const TimestampMs atMs = someTime();
+            QCOMPARE(logger.getValueAtTime(id, atMs), reference.valueAtTime(id, atMs));
+        }
+    }
+    auto &historicSource = const_cast<DataLogger &>(logger);
+    QSignalSpy historic(&historicSource, &DataLogger::historicValuesChanged);
+    for (int round = 0; round < 3; ++round) {
+        const TimestampMs atMs = someTime();
+        historicSource.emitHistoricValues(atMs);
+        QCOMPARE(caughtBatch(historic.takeFirst()).values, reference.historic(atMs));
+    }
+}
+
+QTEST_GUILESS_MAIN(TstDataLoggerReference)
+#include "tst_dataloggerreference.moc"
