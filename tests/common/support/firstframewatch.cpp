@@ -31,12 +31,16 @@ bool FirstFrameWatch::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Expose) {
         auto *window = qobject_cast<QQuickWindow *>(watched);
-        if (window && !m_hooked.contains(window)) {
-            m_hooked.append(window);
+        const QMutexLocker lock(&m_mutex);
+        if (window && !m_exposed.contains(window)) {
+            m_exposed.insert(window, m_clock.nsecsElapsed());
             // Frames may be swapped on the render thread: noted there, announced here.
             connect(window, &QQuickWindow::frameSwapped, this, [this, window] { noteFrame(window); },
                     Qt::DirectConnection);
-            connect(window, &QObject::destroyed, this, [this, window] { m_hooked.removeOne(window); });
+            connect(window, &QObject::destroyed, this, [this, window] {
+                const QMutexLocker lock(&m_mutex);
+                m_exposed.remove(window);
+            });
         }
     }
     return QObject::eventFilter(watched, event);
@@ -50,7 +54,7 @@ void FirstFrameWatch::noteFrame(QQuickWindow *window)
             if (frame.window == window)
                 return;
         }
-        m_frames.append({window, m_clock.nsecsElapsed()});
+        m_frames.append({window, m_exposed.value(window), m_clock.nsecsElapsed()});
     }
     QMetaObject::invokeMethod(this, [this, window] { emit firstFrameSwapped(window); }, Qt::QueuedConnection);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QMutex>
 #include <QtCore/QObject>
@@ -19,11 +20,13 @@ public:
     explicit FirstFrameWatch(const QElapsedTimer &clock);
     ~FirstFrameWatch() override;
 
-    // Windows whose first frame has been swapped, in that order, with the clock's reading.
+    // Windows whose first frame has been swapped, in that order, with the clock's readings
+    // when each was first exposed and when its first frame was swapped.
     struct Frame
     {
         QQuickWindow *window;
-        qint64 elapsedNs;
+        qint64 exposedNs;
+        qint64 swappedNs;
     };
     QList<Frame> frames() const;
     bool swapped(const QQuickWindow *window) const;
@@ -40,6 +43,6 @@ private:
 
     const QElapsedTimer &m_clock;
     mutable QMutex m_mutex;
-    QList<QQuickWindow *> m_hooked;
+    QHash<QQuickWindow *, qint64> m_exposed;
     QList<Frame> m_frames;
 };
