@@ -56,7 +56,7 @@ std::optional<QLocale> commandLineLocale(const vardix::CommandLineParser &comman
 QuillarcProgram::QuillarcProgram(const vardix::CommandLineParser &commandLine)
 {
     vardix::startup::setSurfaceDefaults();
-    ApplicationFonts::install();
+    vardix::applicationfonts::install();
     m_appDataFolder = vardix::startup::prepareAppDataFolder();
     m_logFile = std::make_unique<AppLogFile>(m_appDataFolder);
     qInfo() << "\n\n=== App Start ===\n";

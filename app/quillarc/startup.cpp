@@ -62,7 +62,7 @@ void setApplicationIdentity()
     QCoreApplication::setOrganizationName(QStringLiteral("Vardix"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("vardix.example"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillarc"));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(BuildInfo::version));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(vardix::buildinfo::version));
 }
 
 void setSurfaceDefaults()
