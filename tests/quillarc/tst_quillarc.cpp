@@ -5,6 +5,8 @@
 #endif
 
 // Runs the built program the way a user starts it, each time in a fresh home folder.
+using Variables = QMap<QString, QString>;
+
 class TestQuillarc : public QObject
 {
     Q_OBJECT
@@ -89,10 +91,13 @@ private:
     }
 
     // Starts the program for good, until its first window has loaded, and then ends it.
-    QByteArray runUntilTheFirstWindow(const QStringList &arguments)
+    QByteArray runUntilTheFirstWindow(const QStringList &arguments, const QMap<QString, QString> &variables = {})
     {
         QProcess process;
-        process.setProcessEnvironment(environment(Display::Offscreen));
+        QProcessEnvironment environment = this->environment(Display::Offscreen);
+        for (auto variable = variables.cbegin(); variable != variables.cend(); ++variable)
+            environment.insert(variable.key(), variable.value());
+        process.setProcessEnvironment(environment);
         process.start(QStringLiteral(QUILLARC_EXECUTABLE), arguments);
         QByteArray standardError;
         const bool windowLoaded = QTest::qWaitFor(
@@ -110,6 +115,10 @@ private:
     // The main window's QML writes this once it has loaded.
     static constexpr const char *windowLoadedLine = "[Main] ChatOverlay loaded";
 
+    QString settingsFile() const
+    {
+        return QDir(m_sandbox->path()).filePath(QStringLiteral("config/Vardix/Quillarc.conf"));
+    }
     QString dataRoot() const { return QDir(m_sandbox->path()).filePath(QStringLiteral("data/Vardix")); }
     QString logPath() const { return dataRoot() + QStringLiteral("/Quillarc/app.log"); }
 
@@ -307,6 +316,64 @@ private slots:
         QFile log(logPath());
         QVERIFY(log.open(QIODevice::ReadOnly));
         QCOMPARE(log.readAll(), QByteArray("earlier run\n"));
+    }
+
+    // The system locale comes from the environment, LC_ALL before LANG.
+    void localeOfTheRun_data()
+    {
+        QTest::addColumn<Variables>("variables");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("expectedMessages");
+        QTest::addColumn<QString>("expectedStored");
+
+        QTest::newRow("first run") << Variables{{"LANG", "en_AU.UTF-8"}, {"LC_ALL", ""}} << QString() << QStringList()
+                                   << QStringList{"Default locale  \"en_AU\"",
+                                                  "Cfg locale empty. Initializing with  \"en_AU\"",
+                                                  "Using locale  \"en_AU\"", "::-- Success"}
+                                   << QStringLiteral("en_AU");
+        QTest::newRow("LC_ALL over LANG") << Variables{{"LANG", "en_AU.UTF-8"}, {"LC_ALL", "de_DE.UTF-8"}} << QString()
+                                          << QStringList()
+                                          << QStringList{"Default locale  \"de_DE\"", "Using locale  \"de_DE\"",
+                                                         "::-- Success"}
+                                          << QStringLiteral("de_DE");
+        QTest::newRow("stored locale of no language") << Variables{{"LANG", "fr_FR.UTF-8"}, {"LC_ALL", ""}}
+                                                      << QStringLiteral("xx") << QStringList()
+                                                      << QStringList{"Cfg locale  \"xx\"  invalid. Re-initializing with  \"fr_FR\"",
+                                                                     "Using locale  \"fr_FR\""}
+                                                      << QStringLiteral("fr_FR");
+        QTest::newRow("command line for this run") << Variables{{"LANG", "en_AU.UTF-8"}, {"LC_ALL", ""}}
+                                                   << QStringLiteral("ja") << QStringList{"--lc", "de"}
+                                                   << QStringList{"Cfg locale  \"ja_JP\"", "Arg locale  \"de_DE\"",
+                                                                  "Using locale  \"de_DE\""}
+                                                   << QStringLiteral("ja");
+        QTest::newRow("a language without catalogues") << Variables{{"LANG", "nl_NL.UTF-8"}, {"LC_ALL", ""}}
+                                                       << QString() << QStringList()
+                                                       << QStringList{"::-- common Failed", "::--  \"quillarc\"  Failed"}
+                                                       << QStringLiteral("nl_NL");
+    }
+
+    void localeOfTheRun()
+    {
+        QFETCH(Variables, variables);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, expectedMessages);
+        QFETCH(QString, expectedStored);
+        if (!stored.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).path()));
+            QFile file(settingsFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[settings]\nlocale=" + stored.toUtf8() + "\n");
+        }
+
+        const QString standardError = QString::fromLocal8Bit(runUntilTheFirstWindow(arguments, variables));
+
+        QVERIFY2(standardError.contains(QLatin1StringView(windowLoadedLine)), "the first window did not load");
+        for (const QString &message : expectedMessages)
+            QVERIFY2(standardError.contains(message + u'\n'), qPrintable(message));
+        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("settings/locale")).toString(),
+                 expectedStored);
     }
 };
 
