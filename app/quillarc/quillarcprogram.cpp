@@ -60,7 +60,7 @@ QuillarcProgram::QuillarcProgram(const vardix::CommandLineParser &commandLine)
     m_appDataFolder = vardix::startup::prepareAppDataFolder();
     m_logFile = std::make_unique<AppLogFile>(m_appDataFolder);
     qInfo() << "\n\n=== App Start ===\n";
-    createSettings(commandLine);
+    createSettingsAndLocale(commandLine);
     createCatalogueAndConfiguration();
     m_deviceFolder = vardix::startup::prepareDeviceFolder(m_appDataFolder);
     createDataLogger();
@@ -79,6 +79,8 @@ QuillarcProgram::QuillarcProgram(const vardix::CommandLineParser &commandLine)
 
 QuillarcProgram::~QuillarcProgram()
 {
+    // First the log, the network library and the windows, in the order they opened; the
+    // services follow as the members go, before the application object.
     m_logFile->close();
     vardix::startup::releaseProcess();
     closeWindows();
@@ -104,7 +106,7 @@ int QuillarcProgram::exec()
     return QCoreApplication::exec();
 }
 
-void QuillarcProgram::createSettings(const vardix::CommandLineParser &commandLine)
+void QuillarcProgram::createSettingsAndLocale(const vardix::CommandLineParser &commandLine)
 {
     m_workingLocale = QLocale();
     qInfo() << "Default locale " << m_workingLocale.name();

@@ -62,7 +62,7 @@ public:
     const QDir &appDataFolder() const { return m_appDataFolder; }
 
 private:
-    void createSettings(const vardix::CommandLineParser &commandLine);
+    void createSettingsAndLocale(const vardix::CommandLineParser &commandLine);
     void createCatalogueAndConfiguration();
     void createDataLogger();
     void createLiveModels();
