@@ -21,6 +21,8 @@ chmod 700 "$sandbox/runtime"
 export HOME="$sandbox/home" XDG_CONFIG_HOME="$sandbox/config" XDG_DATA_HOME="$sandbox/data" \
        XDG_CACHE_HOME="$sandbox/cache" XDG_RUNTIME_DIR="$sandbox/runtime" TMPDIR="$sandbox"
 unset DISPLAY WAYLAND_DISPLAY
+# Only read by the sanitizer builds.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-}:suppressions=$(cd "$(dirname "$0")" && pwd)/lsan-suppressions.txt"
 case "$mode" in
     offscreen)
         QT_QPA_PLATFORM=offscreen "$@" ;;

@@ -1,27 +1,23 @@
+#include "quillarcprogram.h"
 #include "startup.h"
 
 #include "platform/console.h"
-#include "service/shell/applicationfonts.h"
-#include "service/shell/applogfile.h"
+#include "platform/display.h"
 #include "service/shell/commandlineparser.h"
 
-#include <QtCore/QDebug>
 #include <QtWidgets/QApplication>
 
 int main(int argc, char **argv)
 {
     vardix::prepareConsole();
-    Startup::prepareProcess();
+    vardix::startup::prepareProcess();
+    if (!vardix::displayConfigured(argc, argv))
+        return vardix::startup::answerWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
-    Startup::setApplicationIdentity();
+    vardix::startup::registerColorPicker();
+    vardix::startup::setApplicationIdentity();
     const auto commandLine = vardix::CommandLineParser::create(&app);
-    Startup::setSurfaceDefaults();
-    ApplicationFonts::install();
-    const QDir appDataFolder = Startup::prepareAppDataFolder();
-    AppLogFile logFile(appDataFolder);
-    qInfo() << "\n\n=== App Start ===\n";
-
-    logFile.close();
-    Startup::releaseProcess();
-    return 0;
+    QuillarcProgram program(*commandLine);
+    program.openWindows();
+    return program.exec();
 }

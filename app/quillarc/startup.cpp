@@ -1,9 +1,12 @@
 #include "startup.h"
 
 #include "buildinfo.h"
+#include "platform/console.h"
+#include "service/shell/commandlineparser.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QtGlobal>
@@ -12,14 +15,33 @@
 
 #include <curl/curl.h>
 
-// Resource bundles in static libraries are not registered by themselves.
-// Q_INIT_RESOURCE declares its function in the enclosing namespace, so this stays outside any.
+// The resource bundles of static libraries. Q_INIT_RESOURCE declares its function in the
+// enclosing namespace, so this stays outside any.
 static void registerResourceBundles()
 {
     Q_INIT_RESOURCE(quillarc_fonts);
+    Q_INIT_RESOURCE(quillarc_assets);
+    // The QML modules, each through the bundle of its module description.
+    Q_INIT_RESOURCE(qmake_Vardix_UIComponents);
+    Q_INIT_RESOURCE(qmake_Vardix_Misc);
+    Q_INIT_RESOURCE(qmake_Vardix_Views);
+    Q_INIT_RESOURCE(qmake_Vardix_Dialogs);
+    Q_INIT_RESOURCE(qmake_Vardix_Helpers);
 }
 
-namespace Startup {
+namespace vardix::startup {
+namespace {
+
+QDir preparedFolder(const QString &path)
+{
+    if (!QFileInfo::exists(path)) {
+        qInfo().noquote() << "Making" << path;
+        QDir().mkpath(path);
+    }
+    return QDir(path);
+}
+
+} // namespace
 
 void prepareProcess()
 {
@@ -30,12 +52,17 @@ void prepareProcess()
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
+void registerColorPicker()
+{
+    // The colour-picker module registers its QML types here once it exists.
+}
+
 void setApplicationIdentity()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Vardix"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("vardix.example"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillarc"));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(BuildInfo::version));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(vardix::buildinfo::version));
 }
 
 void setSurfaceDefaults()
@@ -48,12 +75,16 @@ void setSurfaceDefaults()
 
 QDir prepareAppDataFolder()
 {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!QFileInfo::exists(path)) {
-        qInfo() << "Making" << path;
-        QDir().mkpath(path);
-    }
-    return QDir(path);
+    return preparedFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QDir prepareDeviceFolder(const QDir &appDataFolder)
+{
+    const QDir deviceFolder = preparedFolder(appDataFolder.absoluteFilePath(QStringLiteral("device")));
+    // QFile::copy never replaces an existing file; a failed copy is the catalogue's to report.
+    QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/channels.db"),
+                deviceFolder.filePath(QStringLiteral("channels.db")));
+    return deviceFolder;
 }
 
 void releaseProcess()
@@ -61,4 +92,17 @@ void releaseProcess()
     curl_global_cleanup();
 }
 
-} // namespace Startup
+int answerWithoutDisplay(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    setApplicationIdentity();
+    // Ends the process for help, version and command-line errors.
+    const auto commandLine = CommandLineParser::create(&application);
+    printToStderr("%s cannot open its windows: no display is set (DISPLAY or WAYLAND_DISPLAY), "
+                  "nor a platform (QT_QPA_PLATFORM, e.g. offscreen).\n",
+                  qPrintable(QCoreApplication::applicationName()));
+    releaseProcess();
+    return 1;
+}
+
+} // namespace vardix::startup

@@ -2,20 +2,29 @@
 
 #include <QtCore/QDir>
 
-// The steps that bring the process up before the services exist, in the order the
-// entry point runs them.
-namespace Startup {
+// The steps that bring the process up around the services, in the order the entry point
+// runs them, and the answer the program gives where it cannot open windows.
+namespace vardix::startup {
 
 // Before the application object: network library, QML file access, resources, scaling.
 void prepareProcess();
+// Where the colour-picker QML module is registered, right after the application object.
+void registerColorPicker();
 // Organisation and application names decide where settings and data live.
 void setApplicationIdentity();
 // Rendering defaults for every window created later.
 void setSurfaceDefaults();
 // The writable application data folder, created with its parents when missing.
 QDir prepareAppDataFolder();
+// The folder "device" in the application data folder, with a copy of the channel
+// catalogue shipped beside the executable unless one is there already.
+QDir prepareDeviceFolder(const QDir &appDataFolder);
 
 // After the event loop: releases what prepareProcess acquired.
 void releaseProcess();
 
-} // namespace Startup
+// Without a display the program still answers its command line (help, version, errors);
+// a start that would open windows says in one line that it cannot and returns 1.
+int answerWithoutDisplay(int argc, char **argv);
+
+} // namespace vardix::startup

@@ -24,7 +24,7 @@ public slots:
     void applicationAvailable()
     {
         QuickTestSetup::applicationAvailable();
-        ApplicationFonts::install();
+        vardix::applicationfonts::install();
     }
 
 protected:

@@ -5,9 +5,14 @@
 #endif
 
 // Runs the built program the way a user starts it, each time in a fresh home folder.
+using Variables = QMap<QString, QString>;
+
 class TestQuillarc : public QObject
 {
     Q_OBJECT
+
+public:
+    enum class Console { Open, StandardOutputClosed, StandardErrorClosed, StandardOutputReaderGone };
 
 private:
     struct Run
@@ -17,9 +22,9 @@ private:
         QByteArray standardError;
     };
 
-    // closedDescriptor: a standard stream the program starts without, as when started
-    // from the desktop rather than from a console.
-    Run run(const QStringList &arguments, int closedDescriptor = -1)
+    enum class Display { Offscreen, None };
+
+    QProcessEnvironment environment(Display display) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         const QDir sandbox(m_sandbox->path());
@@ -28,16 +33,50 @@ private:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), sandbox.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), sandbox.filePath(QStringLiteral("cache")));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), sandbox.filePath(QStringLiteral("runtime")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (display == Display::Offscreen)
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return environment;
+    }
 
-        QProcess process;
-        process.setProcessEnvironment(environment);
+    // The console the program starts with: a missing stream, as when started from the
+    // desktop, or standard output into a pipe whose reader has gone (`quillarc -h | true`).
+    static void prepareConsole(QProcess &process, Console console)
+    {
 #ifdef Q_OS_UNIX
-        if (closedDescriptor != -1)
-            process.setChildProcessModifier([closedDescriptor] { ::close(closedDescriptor); });
+        switch (console) {
+        case Console::Open:
+            break;
+        case Console::StandardOutputClosed:
+            process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+            break;
+        case Console::StandardErrorClosed:
+            process.setChildProcessModifier([] { ::close(STDERR_FILENO); });
+            break;
+        case Console::StandardOutputReaderGone:
+            process.setChildProcessModifier([] {
+                int ends[2];
+                if (::pipe(ends) == 0) {
+                    ::close(ends[0]);
+                    ::dup2(ends[1], STDOUT_FILENO);
+                    ::close(ends[1]);
+                }
+            });
+            break;
+        }
 #else
-        Q_ASSERT(closedDescriptor == -1);
+        Q_ASSERT(console == Console::Open);
 #endif
+    }
+
+    // Runs a start that ends by itself: the command line answers, or there is no display.
+    Run run(const QStringList &arguments, Display display = Display::Offscreen, Console console = Console::Open)
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment(display));
+        prepareConsole(process, console);
         process.start(QStringLiteral(QUILLARC_EXECUTABLE), arguments);
         Run result;
         if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
@@ -51,6 +90,35 @@ private:
         return result;
     }
 
+    // Starts the program for good, until its first window has loaded, and then ends it.
+    QByteArray runUntilTheFirstWindow(const QStringList &arguments, const QMap<QString, QString> &variables = {})
+    {
+        QProcess process;
+        QProcessEnvironment environment = this->environment(Display::Offscreen);
+        for (auto variable = variables.cbegin(); variable != variables.cend(); ++variable)
+            environment.insert(variable.key(), variable.value());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(QUILLARC_EXECUTABLE), arguments);
+        QByteArray standardError;
+        const bool windowLoaded = QTest::qWaitFor(
+            [&] {
+                process.waitForReadyRead(100);
+                standardError += process.readAllStandardError();
+                return standardError.contains(windowLoadedLine) || process.state() == QProcess::NotRunning;
+            },
+            60000);
+        process.kill();
+        process.waitForFinished(5000);
+        return windowLoaded ? standardError : QByteArray();
+    }
+
+    // The main window's QML writes this once it has loaded.
+    static constexpr const char *windowLoadedLine = "[Main] ChatOverlay loaded";
+
+    QString settingsFile() const
+    {
+        return QDir(m_sandbox->path()).filePath(QStringLiteral("config/Vardix/Quillarc.conf"));
+    }
     QString dataRoot() const { return QDir(m_sandbox->path()).filePath(QStringLiteral("data/Vardix")); }
     QString logPath() const { return dataRoot() + QStringLiteral("/Quillarc/app.log"); }
 
@@ -128,25 +196,63 @@ private slots:
         QVERIFY(!QFileInfo::exists(dataRoot()));
     }
 
+    void withoutDisplayTheCommandLineIsAnswered_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("expectedExitCode");
+        QTest::addColumn<QByteArray>("expectedOutputStart");
+        QTest::addColumn<QByteArray>("expectedError");
+
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << QByteArray("Usage: ") << QByteArray();
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << QByteArray("Quillarc version 0.0.4")
+                                   << QByteArray();
+        QTest::newRow("unknown option")
+            << QStringList{"--bogus"} << 1 << QByteArray()
+            << QByteArray("Error: Unknown option 'bogus'.\nUse --help for usage information.\n");
+        QTest::newRow("a start that would open windows")
+            << QStringList{} << 1 << QByteArray()
+            << QByteArray("Quillarc cannot open its windows: no display is set (DISPLAY or WAYLAND_DISPLAY), "
+                          "nor a platform (QT_QPA_PLATFORM, e.g. offscreen).\n");
+    }
+
+    void withoutDisplayTheCommandLineIsAnswered()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, expectedExitCode);
+        QFETCH(QByteArray, expectedOutputStart);
+        QFETCH(QByteArray, expectedError);
+
+        const Run result = run(arguments, Display::None);
+
+        QCOMPARE(result.exitCode, expectedExitCode);
+        QVERIFY2(result.standardOutput.startsWith(expectedOutputStart), result.standardOutput.constData());
+        QCOMPARE(result.standardError, expectedError);
+        QVERIFY(!QFileInfo::exists(dataRoot()));
+    }
+
 #ifdef Q_OS_UNIX
     void withoutConsoleNothingIsPrintedAndTheExitStatusStays_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("closedDescriptor");
+        QTest::addColumn<Console>("console");
         QTest::addColumn<int>("expectedExitCode");
 
-        QTest::newRow("help") << QStringList{"--help"} << STDOUT_FILENO << 0;
-        QTest::newRow("version") << QStringList{"-v"} << STDOUT_FILENO << 0;
-        QTest::newRow("parse error") << QStringList{"--bogus"} << STDERR_FILENO << 1;
+        QTest::newRow("help") << QStringList{"--help"} << Console::StandardOutputClosed << 0;
+        QTest::newRow("version") << QStringList{"-v"} << Console::StandardOutputClosed << 0;
+        QTest::newRow("parse error") << QStringList{"--bogus"} << Console::StandardErrorClosed << 1;
+        QTest::newRow("help into a pipe nobody reads") << QStringList{"--help"} << Console::StandardOutputReaderGone
+                                                       << 0;
+        QTest::newRow("version into a pipe nobody reads")
+            << QStringList{"--version"} << Console::StandardOutputReaderGone << 0;
     }
 
     void withoutConsoleNothingIsPrintedAndTheExitStatusStays()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(int, closedDescriptor);
+        QFETCH(Console, console);
         QFETCH(int, expectedExitCode);
 
-        const Run result = run(arguments, closedDescriptor);
+        const Run result = run(arguments, Display::Offscreen, console);
 
         QCOMPARE(result.exitCode, expectedExitCode);
         QCOMPARE(result.standardOutput + result.standardError, QByteArray());
@@ -180,15 +286,17 @@ private slots:
     {
         QFETCH(QStringList, arguments);
 
-        const Run result = run(arguments);
+        const QByteArray standardError = runUntilTheFirstWindow(arguments);
 
-        QCOMPARE(result.exitCode, 0);
-        QCOMPARE(result.standardOutput, QByteArray());
-        QVERIFY2(result.standardError.contains("Making"), result.standardError.constData());
-        QVERIFY(result.standardError.contains("\n\n=== App Start ===\n"));
+        QVERIFY2(standardError.contains(windowLoadedLine), "the first window did not load");
+        QVERIFY(standardError.contains("Making " + QDir(dataRoot()).filePath(QStringLiteral("Quillarc")).toLocal8Bit()
+                                       + "\n"));
+        QVERIFY(standardError.contains("\n\n=== App Start ===\n"));
         const QFileInfo log(logPath());
         QVERIFY(log.isFile());
         QCOMPARE(log.size(), qint64(0));
+        QVERIFY(QFileInfo(dataRoot() + QStringLiteral("/Quillarc/device/channels.db")).isFile());
+        QVERIFY(!QFileInfo::exists(dataRoot() + QStringLiteral("/Quillarc/client.bin")));
     }
 
     void laterStartKeepsTheFolderAndLog()
@@ -200,16 +308,76 @@ private slots:
             earlier.write("earlier run\n");
         }
 
-        const Run result = run({});
+        const QByteArray standardError = runUntilTheFirstWindow({});
 
-        QCOMPARE(result.exitCode, 0);
-        QVERIFY(!result.standardError.contains("Making"));
-        QVERIFY(result.standardError.contains("=== App Start ==="));
+        QVERIFY2(standardError.contains(windowLoadedLine), "the first window did not load");
+        QVERIFY(!standardError.contains("Making " + dataRoot().toLocal8Bit() + "/Quillarc\n"));
+        QVERIFY(standardError.contains("=== App Start ==="));
         QFile log(logPath());
         QVERIFY(log.open(QIODevice::ReadOnly));
         QCOMPARE(log.readAll(), QByteArray("earlier run\n"));
     }
+
+    // The system locale comes from the environment, LC_ALL before LANG.
+    void localeOfTheRun_data()
+    {
+        QTest::addColumn<Variables>("variables");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("expectedMessages");
+        QTest::addColumn<QString>("expectedStored");
+
+        QTest::newRow("first run") << Variables{{"LANG", "en_AU.UTF-8"}, {"LC_ALL", ""}} << QString() << QStringList()
+                                   << QStringList{"Default locale  \"en_AU\"",
+                                                  "Cfg locale empty. Initializing with  \"en_AU\"",
+                                                  "Using locale  \"en_AU\"", "::-- Success"}
+                                   << QStringLiteral("en_AU");
+        QTest::newRow("LC_ALL over LANG") << Variables{{"LANG", "en_AU.UTF-8"}, {"LC_ALL", "de_DE.UTF-8"}} << QString()
+                                          << QStringList()
+                                          << QStringList{"Default locale  \"de_DE\"", "Using locale  \"de_DE\"",
+                                                         "::-- Success"}
+                                          << QStringLiteral("de_DE");
+        QTest::newRow("stored locale of no language") << Variables{{"LANG", "fr_FR.UTF-8"}, {"LC_ALL", ""}}
+                                                      << QStringLiteral("xx") << QStringList()
+                                                      << QStringList{"Cfg locale  \"xx\"  invalid. Re-initializing with  \"fr_FR\"",
+                                                                     "Using locale  \"fr_FR\""}
+                                                      << QStringLiteral("fr_FR");
+        QTest::newRow("command line for this run") << Variables{{"LANG", "en_AU.UTF-8"}, {"LC_ALL", ""}}
+                                                   << QStringLiteral("ja") << QStringList{"--lc", "de"}
+                                                   << QStringList{"Cfg locale  \"ja_JP\"", "Arg locale  \"de_DE\"",
+                                                                  "Using locale  \"de_DE\""}
+                                                   << QStringLiteral("ja");
+        QTest::newRow("a language without catalogues") << Variables{{"LANG", "nl_NL.UTF-8"}, {"LC_ALL", ""}}
+                                                       << QString() << QStringList()
+                                                       << QStringList{"::-- common Failed", "::--  \"quillarc\"  Failed"}
+                                                       << QStringLiteral("nl_NL");
+    }
+
+    void localeOfTheRun()
+    {
+        QFETCH(Variables, variables);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, expectedMessages);
+        QFETCH(QString, expectedStored);
+        if (!stored.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).path()));
+            QFile file(settingsFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[settings]\nlocale=" + stored.toUtf8() + "\n");
+        }
+
+        const QString standardError = QString::fromLocal8Bit(runUntilTheFirstWindow(arguments, variables));
+
+        QVERIFY2(standardError.contains(QLatin1StringView(windowLoadedLine)), "the first window did not load");
+        for (const QString &message : expectedMessages)
+            QVERIFY2(standardError.contains(message + u'\n'), qPrintable(message));
+        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("settings/locale")).toString(),
+                 expectedStored);
+    }
 };
+
+Q_DECLARE_METATYPE(TestQuillarc::Console)
 
 QTEST_GUILESS_MAIN(TestQuillarc)
 #include "tst_quillarc.moc"

@@ -15,11 +15,11 @@ public:
     static void initMain()
     {
         qunsetenv("QML_XHR_ALLOW_FILE_READ");
-        Startup::prepareProcess();
+        vardix::startup::prepareProcess();
     }
 
 private slots:
-    void cleanupTestCase() { Startup::releaseProcess(); }
+    void cleanupTestCase() { vardix::startup::releaseProcess(); }
 
     void preparedProcess()
     {
@@ -28,9 +28,25 @@ private slots:
                  Qt::HighDpiScaleFactorRoundingPolicy::Round);
     }
 
+    void resourceBundlesAreRegistered_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::newRow("fonts") << QStringLiteral(":/fonts/Inter-VariableFont_opsz,wght.ttf");
+        QTest::newRow("assets") << QStringLiteral(":/assets/quillarc-icon.png");
+        QTest::newRow("QML modules") << QStringLiteral(":/modules/Vardix/UIComponents/qmldir");
+        QTest::newRow("QML module files") << QStringLiteral(":/modules/Vardix/Misc/SettingsPanel.qml");
+        QTest::newRow("program QML") << QStringLiteral(":/qml/Main.qml");
+    }
+
+    void resourceBundlesAreRegistered()
+    {
+        QFETCH(QString, resource);
+        QVERIFY(QFile::exists(resource));
+    }
+
     void applicationIdentity()
     {
-        Startup::setApplicationIdentity();
+        vardix::startup::setApplicationIdentity();
         QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Vardix"));
         QCOMPARE(QCoreApplication::organizationDomain(), QStringLiteral("vardix.example"));
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Quillarc"));
@@ -45,7 +61,7 @@ private slots:
         earlier.setSwapInterval(1);
         QSurfaceFormat::setDefaultFormat(earlier);
 
-        Startup::setSurfaceDefaults();
+        vardix::startup::setSurfaceDefaults();
 
         const QSurfaceFormat format = QSurfaceFormat::defaultFormat();
         QCOMPARE(format.swapInterval(), 0);

@@ -26,7 +26,7 @@ bool buildCatalogue(const QString &scriptPath, const QString &outputPath, QStrin
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("catalogue"));
         database.setDatabaseName(partialPath);
-        built = database.open() && SqlScript::execute(database, script, error);
+        built = database.open() && vardix::sqlscript::execute(database, script, error);
         database.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("catalogue"));

@@ -23,7 +23,7 @@ bool generate(const QString &cataloguePath, const QString &outputPath, QString *
         database.setDatabaseName(cataloguePath);
         database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (database.open())
-            text = VardixIdsWriter::qml(database, error);
+            text = vardix::vardixidswriter::qml(database, error);
         else
             *error = QStringLiteral("cannot open %1").arg(cataloguePath);
         database.close();

@@ -77,7 +77,7 @@ private:
 
 } // namespace
 
-namespace SqlScript {
+namespace vardix::sqlscript {
 
 QStringList statements(const QString &script)
 {
@@ -105,4 +105,4 @@ bool execute(QSqlDatabase &database, const QString &script, QString *error)
     return true;
 }
 
-} // namespace SqlScript
+} // namespace vardix::sqlscript

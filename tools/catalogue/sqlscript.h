@@ -9,7 +9,7 @@ class QSqlDatabase;
 // executes one statement per query. Statements end at ";" outside quotes and
 // comments; comments are dropped. Bodies containing ";" (triggers) are not
 // supported.
-namespace SqlScript {
+namespace vardix::sqlscript {
 
 QStringList statements(const QString &script);
 
@@ -17,4 +17,4 @@ QStringList statements(const QString &script);
 // error (when given) names the failing statement and the driver's message.
 bool execute(QSqlDatabase &database, const QString &script, QString *error = nullptr);
 
-} // namespace SqlScript
+} // namespace vardix::sqlscript

@@ -170,7 +170,7 @@ bool addEnumerations(QmlBuilder &builder, const QSqlDatabase &catalogue, QString
 
 } // namespace
 
-namespace VardixIdsWriter {
+namespace vardix::vardixidswriter {
 
 QString qml(const QSqlDatabase &catalogue, QString *error)
 {
@@ -183,4 +183,4 @@ QString qml(const QSqlDatabase &catalogue, QString *error)
     return builder.text();
 }
 
-} // namespace VardixIdsWriter
+} // namespace vardix::vardixidswriter

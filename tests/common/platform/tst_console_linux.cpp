@@ -3,6 +3,7 @@
 #include <QtCore/QTemporaryFile>
 #include <QtTest/QTest>
 
+#include <csignal>
 #include <cstdio>
 
 #include <unistd.h>
@@ -15,6 +16,7 @@ class ConsoleTest : public QObject
 
 private slots:
     void streamMissingAtStartStaysSilentAndKeepsItsNumber();
+    void readerThatHasGoneFailsTheWriteOnly();
 };
 
 void ConsoleTest::streamMissingAtStartStaysSilentAndKeepsItsNumber()
@@ -38,6 +40,32 @@ void ConsoleTest::streamMissingAtStartStaysSilentAndKeepsItsNumber()
     QVERIFY(!printedToOutput);
     QCOMPARE(laterFile.size(), qint64(0));
     QVERIFY(vardix::printToStderr("%s", ""));
+}
+
+// A pipe whose reader has gone would raise SIGPIPE and end the process; the text is lost
+// and the write reports it, nothing more.
+void ConsoleTest::readerThatHasGoneFailsTheWriteOnly()
+{
+    int ends[2];
+    QCOMPARE(::pipe(ends), 0);
+    ::close(ends[0]);
+    std::fflush(stderr);
+    const int testError = ::dup(STDERR_FILENO);
+    QVERIFY(testError != -1);
+    ::dup2(ends[1], STDERR_FILENO);
+    ::close(ends[1]);
+
+    const bool printed = vardix::printToStderr("%s", "nobody reads this\n");
+    sigset_t pending;
+    sigpending(&pending);
+    const bool sigpipeLeftPending = sigismember(&pending, SIGPIPE) == 1;
+
+    std::clearerr(stderr);
+    ::dup2(testError, STDERR_FILENO);
+    ::close(testError);
+
+    QVERIFY(!printed);
+    QVERIFY(!sigpipeLeftPending);
 }
 
 QTEST_GUILESS_MAIN(ConsoleTest)

@@ -18,7 +18,7 @@ bool runOnCatalogue(const QString &path, const QString &script, QString *error)
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         database.setDatabaseName(path);
         if (database.open())
-            done = SqlScript::execute(database, script, error);
+            done = vardix::sqlscript::execute(database, script, error);
         else
             *error = QStringLiteral("cannot open %1").arg(path);
         database.close();

@@ -41,7 +41,7 @@ inline int rowOfChannel(const QAbstractItemModel &model, VardixId::Raw channelId
 }
 
 // Sample catalogue channels the tests talk about.
-namespace SampleChannel {
+namespace vardix::samplechannel {
 constexpr VardixId::Raw engineSpeed = 0x01000010;        // rpm, no conversions, 20 Hz
 constexpr VardixId::Raw coolantTemperature = 0x01000020; // °C, 1 decimal
 constexpr VardixId::Raw oilTemperature = 0x01000021;
@@ -61,4 +61,4 @@ constexpr VardixId::Raw coprocessorStatus = 0x01000B50;  // Internal
 constexpr VardixId::Raw driverName = 0x41000B20;         // text
 constexpr quint16 tyrePressureBase = 0x50;               // four instances, kPa, 0 decimals, 1 Hz
 constexpr std::array<VardixId::Raw, 4> tyrePressures{0x016E0050, 0x016F0050, 0x01850050, 0x01860050};
-} // namespace SampleChannel
+} // namespace vardix::samplechannel

@@ -39,7 +39,7 @@ namespace {
 
 using EnumDeclaration = std::pair<QString, QList<std::pair<QString, int>>>;
 
-const QString kEnumsResource = QStringLiteral(":/qt/qml/Vardix/UIComponents/Enums.qml");
+const QString kEnumsResource = QStringLiteral(":/modules/Vardix/UIComponents/Enums.qml");
 
 const QStringList kViewOnlyEnumerations = {
     "SpeedControlMode", "RetarderMode", "DynoType", "VehicleDriveType", "SpeedControlUnits", "RampType",
@@ -103,7 +103,7 @@ QVariant EnumsSingletonTest::evaluate(const QString &expression)
 void EnumsSingletonTest::initTestCase()
 {
     // Qt 6.4 does not look for modules under the resource root by itself.
-    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_engine.addImportPath(QStringLiteral("qrc:/modules"));
 }
 
 void EnumsSingletonTest::readsValuesByName_data()

@@ -39,7 +39,6 @@ private:
 void FontIconsTest::initTestCase()
 {
     registerFonts();
-    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_engine.addImportPath(QStringLiteral("qrc:/modules"));
     QQmlComponent component(&m_engine);
     component.setData("import QtQml\nimport Vardix.UIComponents\nQtObject { property var icons: FontIcons }", QUrl());

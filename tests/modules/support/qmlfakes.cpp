@@ -125,7 +125,6 @@ void prepareEngine(QQmlEngine *engine)
         return true;
     }();
     Q_UNUSED(registered);
-    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine->addImportPath(QStringLiteral("qrc:/modules"));
 }
 

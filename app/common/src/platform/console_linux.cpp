@@ -1,8 +1,12 @@
 #include "platform/console.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <ctime>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace vardix {
@@ -44,6 +48,43 @@ const StandardStreams &standardStreamsAtStart()
     return atStart;
 }
 
+// Writing to a pipe whose reader has gone raises SIGPIPE, which would end the program
+// (`quillarc --help | true`). While a text is written the signal is held back on this
+// thread; one it raised is taken off again, so the write merely fails.
+class SigpipeHeldBack
+{
+public:
+    SigpipeHeldBack()
+    {
+        sigemptyset(&m_sigpipe);
+        sigaddset(&m_sigpipe, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        m_wasPending = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &m_sigpipe, &m_previousMask);
+    }
+
+    ~SigpipeHeldBack()
+    {
+        if (!m_wasPending) {
+            const timespec noWait{0, 0};
+            const int savedErrno = errno;
+            while (sigtimedwait(&m_sigpipe, nullptr, &noWait) == -1 && errno == EINTR) {
+            }
+            errno = savedErrno;
+        }
+        pthread_sigmask(SIG_SETMASK, &m_previousMask, nullptr);
+    }
+
+    SigpipeHeldBack(const SigpipeHeldBack &) = delete;
+    SigpipeHeldBack &operator=(const SigpipeHeldBack &) = delete;
+
+private:
+    sigset_t m_sigpipe;
+    sigset_t m_previousMask;
+    bool m_wasPending = false;
+};
+
 } // namespace
 
 void prepareConsole()
@@ -57,6 +98,7 @@ bool printToConsole(bool toStandardOutput, const char *text)
     if (!(toStandardOutput ? atStart.output : atStart.error))
         return false;
     std::FILE *const stream = toStandardOutput ? stdout : stderr;
+    const SigpipeHeldBack sigpipeHeldBack;
     const bool written = std::fputs(text, stream) >= 0;
     const bool flushed = std::fflush(stream) == 0;
     return written && flushed;

@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace SampleChannel;
+using namespace vardix::samplechannel;
 constexpr quint32 tyrePressureFrontLeft = tyrePressures[0];
 constexpr quint32 tyrePressureFrontRight = tyrePressures[1];
 // Base identifier of the tyre pressures with index 3 and version 1: no catalogue row has it.

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace SampleChannel;
+using namespace vardix::samplechannel;
 
 // Stands in for a QML item: one text and one integer property to fill.
 class Caption : public QObject

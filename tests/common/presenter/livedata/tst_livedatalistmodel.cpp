@@ -11,7 +11,7 @@
 
 #include <memory>
 
-using namespace SampleChannel;
+using namespace vardix::samplechannel;
 
 namespace {
 

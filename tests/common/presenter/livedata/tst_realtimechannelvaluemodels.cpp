@@ -10,7 +10,7 @@
 
 #include <memory>
 
-using namespace SampleChannel;
+using namespace vardix::samplechannel;
 
 namespace {
 

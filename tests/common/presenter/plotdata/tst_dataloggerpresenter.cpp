@@ -415,9 +415,9 @@ void TstDataLoggerPresenter::servesTheRealtimeWindowOnly()
     QCOMPARE(fixture.presenter.getValueRange(realtime, channelA), std::pair(-0.2, 4.2));
     fixture.presenter.set_paused(true);
     QCOMPARE(fixture.presenter.getValueAtValue(realtime, channelA, 0x0100F0FF, 123.0), 0.0);
-    QCOMPARE(fixture.presenter.channelName(SampleChannel::engineSpeed), QStringLiteral("Engine Speed"));
-    QCOMPARE(fixture.presenter.channelUnits(SampleChannel::engineSpeed), QStringLiteral("rpm"));
-    QCOMPARE(fixture.presenter.decPlaces(SampleChannel::batteryVoltage), 2);
+    QCOMPARE(fixture.presenter.channelName(vardix::samplechannel::engineSpeed), QStringLiteral("Engine Speed"));
+    QCOMPARE(fixture.presenter.channelUnits(vardix::samplechannel::engineSpeed), QStringLiteral("rpm"));
+    QCOMPARE(fixture.presenter.decPlaces(vardix::samplechannel::batteryVoltage), 2);
 }
 
 void TstDataLoggerPresenter::seriesFollowOrShowTheStoredView()

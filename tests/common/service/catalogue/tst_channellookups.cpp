@@ -136,14 +136,14 @@ void TestChannelLookups::names_data()
     QTest::addColumn<VardixId::Raw>("id");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("variableName");
-    QTest::newRow("channel") << SampleChannel::driveSpeed << "Drive Speed" << "DriveSpeed";
-    QTest::newRow("instance") << SampleChannel::tyrePressures[2] << "Tyre Pressure Rear Left"
+    QTest::newRow("channel") << vardix::samplechannel::driveSpeed << "Drive Speed" << "DriveSpeed";
+    QTest::newRow("instance") << vardix::samplechannel::tyrePressures[2] << "Tyre Pressure Rear Left"
                               << "TyrePressureRearLeft";
     QTest::newRow("placeholder") << VardixId::Raw(0) << "NO CHANNEL" << "";
     QTest::newRow("unknown: base and index") << VardixId::Raw(0x00030007) << "Unknown - 7 3" << "";
     QTest::newRow("base id alone is no match") << VardixId::Raw(0x00000090) << "Unknown - 144 0" << "";
     QTest::newRow("user bit looks in the user table")
-        << VardixId::Raw(SampleChannel::driveSpeed | 0x10000000) << "Unknown - 144 0" << "";
+        << VardixId::Raw(vardix::samplechannel::driveSpeed | 0x10000000) << "Unknown - 144 0" << "";
 }
 
 void TestChannelLookups::names()
@@ -162,18 +162,18 @@ void TestChannelLookups::displayValue_data()
     QTest::addColumn<VardixId::Raw>("id");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("text");
-    QTest::newRow("2 decimals") << SampleChannel::batteryVoltage << QVariant(12.3456) << "12.35";
-    QTest::newRow("0 decimals rounds") << SampleChannel::satellitesInUse << QVariant(7.6) << "8";
-    QTest::newRow("7 decimals") << SampleChannel::gpsLatitude << QVariant(-33.8688197) << "-33.8688197";
-    QTest::newRow("no grouping") << SampleChannel::batteryVoltage << QVariant(12345.0) << "12345.00";
-    QTest::newRow("number from text") << SampleChannel::batteryVoltage << QVariant("13.8") << "13.80";
-    QTest::newRow("not a number") << SampleChannel::batteryVoltage << QVariant(nan) << "NAN";
-    QTest::newRow("infinity") << SampleChannel::batteryVoltage << QVariant(inf) << "INF";
-    QTest::newRow("enumeration word") << SampleChannel::loggingStatus << QVariant(2) << "Logging";
-    QTest::newRow("enumeration from a double") << SampleChannel::loggingStatus << QVariant(1.0) << "Armed";
-    QTest::newRow("enumeration value unknown") << SampleChannel::loggingStatus << QVariant(5) << "Unknown: 5";
-    QTest::newRow("JSON enumeration") << SampleChannel::telemetryStatus << QVariant(2) << "Connected";
-    QTest::newRow("string channel") << SampleChannel::driverName << QVariant("Ana Ruiz") << "Ana Ruiz";
+    QTest::newRow("2 decimals") << vardix::samplechannel::batteryVoltage << QVariant(12.3456) << "12.35";
+    QTest::newRow("0 decimals rounds") << vardix::samplechannel::satellitesInUse << QVariant(7.6) << "8";
+    QTest::newRow("7 decimals") << vardix::samplechannel::gpsLatitude << QVariant(-33.8688197) << "-33.8688197";
+    QTest::newRow("no grouping") << vardix::samplechannel::batteryVoltage << QVariant(12345.0) << "12345.00";
+    QTest::newRow("number from text") << vardix::samplechannel::batteryVoltage << QVariant("13.8") << "13.80";
+    QTest::newRow("not a number") << vardix::samplechannel::batteryVoltage << QVariant(nan) << "NAN";
+    QTest::newRow("infinity") << vardix::samplechannel::batteryVoltage << QVariant(inf) << "INF";
+    QTest::newRow("enumeration word") << vardix::samplechannel::loggingStatus << QVariant(2) << "Logging";
+    QTest::newRow("enumeration from a double") << vardix::samplechannel::loggingStatus << QVariant(1.0) << "Armed";
+    QTest::newRow("enumeration value unknown") << vardix::samplechannel::loggingStatus << QVariant(5) << "Unknown: 5";
+    QTest::newRow("JSON enumeration") << vardix::samplechannel::telemetryStatus << QVariant(2) << "Connected";
+    QTest::newRow("string channel") << vardix::samplechannel::driverName << QVariant("Ana Ruiz") << "Ana Ruiz";
     QTest::newRow("unknown string channel") << VardixId::Raw(0x4100FFFF) << QVariant("pit") << "pit";
     QTest::newRow("unknown channel") << VardixId::Raw(0x0100FFFF) << QVariant(3.14159) << "3.14159";
 }
@@ -189,28 +189,28 @@ void TestChannelLookups::displayValue()
 void TestChannelLookups::channelProperties()
 {
     const ChannelManager &manager = m_catalogue->manager;
-    QCOMPARE(manager.units(SampleChannel::driveSpeed), QStringLiteral("km/h"));
-    QCOMPARE(manager.units(SampleChannel::gear), QString());
+    QCOMPARE(manager.units(vardix::samplechannel::driveSpeed), QStringLiteral("km/h"));
+    QCOMPARE(manager.units(vardix::samplechannel::gear), QString());
     QCOMPARE(manager.units(0x0100FFFF), QString());
-    QCOMPARE(manager.decPlaces(SampleChannel::batteryVoltage), 2);
+    QCOMPARE(manager.decPlaces(vardix::samplechannel::batteryVoltage), 2);
     QCOMPARE(manager.decPlaces(0x0100FFFF), 0);
-    QCOMPARE(manager.accessLevel(SampleChannel::knockLevel), AccessLevel::Developer);
-    QCOMPARE(manager.accessLevel(SampleChannel::coprocessorStatus), AccessLevel::Internal);
+    QCOMPARE(manager.accessLevel(vardix::samplechannel::knockLevel), AccessLevel::Developer);
+    QCOMPARE(manager.accessLevel(vardix::samplechannel::coprocessorStatus), AccessLevel::Internal);
     QCOMPARE(manager.accessLevel(0x0100FFFF), AccessLevel::All);
-    QVERIFY(manager.neverStale(VardixId(SampleChannel::loggingStatus)));
-    QVERIFY(!manager.neverStale(VardixId(SampleChannel::driveSpeed)));
+    QVERIFY(manager.neverStale(VardixId(vardix::samplechannel::loggingStatus)));
+    QVERIFY(!manager.neverStale(VardixId(vardix::samplechannel::driveSpeed)));
     QVERIFY(!manager.neverStale(VardixId(0x0100FFFF)));
-    QCOMPARE(manager.lowpassTimeConstant(VardixId(SampleChannel::gForceLateral)), 1.0 / (20.0 * std::numbers::pi));
-    QCOMPARE(manager.lowpassFrequencyHz(VardixId(SampleChannel::gForceLateral)), 10.0);
-    QCOMPARE(manager.lowpassTimeConstant(VardixId(SampleChannel::gpsLatitude)), 0.0);
+    QCOMPARE(manager.lowpassTimeConstant(VardixId(vardix::samplechannel::gForceLateral)), 1.0 / (20.0 * std::numbers::pi));
+    QCOMPARE(manager.lowpassFrequencyHz(VardixId(vardix::samplechannel::gForceLateral)), 10.0);
+    QCOMPARE(manager.lowpassTimeConstant(VardixId(vardix::samplechannel::gpsLatitude)), 0.0);
     QCOMPARE(manager.lowpassTimeConstant(VardixId(0x0100FFFF)), 0.0);
-    QVERIFY(!manager.exportEnabled(SampleChannel::driveSpeed));
+    QVERIFY(!manager.exportEnabled(vardix::samplechannel::driveSpeed));
 }
 
 void TestChannelLookups::unitConversionBothWays()
 {
     ChannelManager &manager = m_catalogue->manager;
-    const VardixId::Raw id = SampleChannel::coolantTemperature;
+    const VardixId::Raw id = vardix::samplechannel::coolantTemperature;
     QCOMPARE(manager.value(id, 100), 100.0);
     QVERIFY(!manager.unitConversionFor(VardixId(id)));
 
@@ -242,8 +242,8 @@ void TestChannelLookups::availableUnits_data()
 {
     QTest::addColumn<VardixId::Raw>("id");
     QTest::addColumn<QStringList>("units");
-    QTest::newRow("converts") << SampleChannel::coolantTemperature << QStringList{"°C", "°F"};
-    QTest::newRow("converts nowhere") << SampleChannel::batteryVoltage << QStringList{"V"};
+    QTest::newRow("converts") << vardix::samplechannel::coolantTemperature << QStringList{"°C", "°F"};
+    QTest::newRow("converts nowhere") << vardix::samplechannel::batteryVoltage << QStringList{"V"};
     QTest::newRow("unknown channel") << VardixId::Raw(0x0100FFFF) << QStringList{};
 }
 
@@ -267,7 +267,7 @@ void TestChannelLookups::enumNames()
 void TestChannelLookups::channelByVariableName()
 {
     ChannelManager &manager = m_catalogue->manager;
-    QCOMPARE(manager.findChannelIdByVariableName(QStringLiteral("DriveSpeed")), SampleChannel::driveSpeed);
+    QCOMPARE(manager.findChannelIdByVariableName(QStringLiteral("DriveSpeed")), vardix::samplechannel::driveSpeed);
     QCOMPARE(manager.findChannelIdByVariableName(QStringLiteral("drivespeed")), 0u);
     QCOMPARE(manager.findChannelIdByVariableName(QString()), 0u);
     manager.setUserChannelsFromProtobuf(twoChannelsAndAnEvent());

@@ -30,7 +30,7 @@ QString translatedCatalogue()
                "CREATE VIEW base_tr AS SELECT %2, l.code AS language_code FROM base b CROSS JOIN "
                "languages l LEFT JOIN translated_names t ON t.qualified_id = b.qualified_id AND "
                "t.language_code = l.code;")
-        .arg(SampleChannel::driveSpeed)
+        .arg(vardix::samplechannel::driveSpeed)
         .arg(baseColumns.arg(QStringLiteral("coalesce(t.name, b.name)")));
 }
 
@@ -170,7 +170,7 @@ void TestChannelManagerLoad::failedSetupIsReported()
     QVERIFY(manager.records(List::Fixed).isEmpty());
     // The driver would have made an empty catalogue at a missing path.
     QVERIFY(QFile::exists(folder.filePath(catalogue)) == (catalogue == QStringLiteral("channels.db")));
-    QVERIFY(!manager.setExportEnabled(VardixId(SampleChannel::driveSpeed), true));
+    QVERIFY(!manager.setExportEnabled(VardixId(vardix::samplechannel::driveSpeed), true));
 }
 
 void TestChannelManagerLoad::preferencePathWithQuoteLoads()
@@ -185,7 +185,7 @@ void TestChannelManagerLoad::preferencePathWithQuoteLoads()
 
     QVERIFY(manager.ready());
     QVERIFY(QFile::exists(preferences));
-    QVERIFY(manager.setExportEnabled(VardixId(SampleChannel::driveSpeed), true));
+    QVERIFY(manager.setExportEnabled(VardixId(vardix::samplechannel::driveSpeed), true));
 }
 
 void TestChannelManagerLoad::failedReloadKeepsPreviousChannels()
@@ -202,7 +202,7 @@ void TestChannelManagerLoad::failedReloadKeepsPreviousChannels()
     QCOMPARE(ready.at(0).at(0).toBool(), false);
     QCOMPARE(userError.count(), 1);
     QCOMPARE(catalogue.fixed().size(), sampleChannelCount() + 1);
-    QCOMPARE(catalogue.manager.name(SampleChannel::driveSpeed), QStringLiteral("Drive Speed"));
+    QCOMPARE(catalogue.manager.name(vardix::samplechannel::driveSpeed), QStringLiteral("Drive Speed"));
 }
 
 void TestChannelManagerLoad::failedChannelQueryIsAFailedLoad_data()
@@ -233,8 +233,8 @@ void TestChannelManagerLoad::failedChannelQueryIsAFailedLoad()
                             "and then saving."));
     QCOMPARE(reset.count(), 0);
     QCOMPARE(catalogue.fixed().size(), sampleChannelCount() + 1);
-    QCOMPARE(catalogue.manager.name(SampleChannel::driveSpeed), QStringLiteral("Drive Speed"));
-    QCOMPARE(catalogue.manager.units(SampleChannel::coolantTemperature), QStringLiteral("°C"));
+    QCOMPARE(catalogue.manager.name(vardix::samplechannel::driveSpeed), QStringLiteral("Drive Speed"));
+    QCOMPARE(catalogue.manager.units(vardix::samplechannel::coolantTemperature), QStringLiteral("°C"));
 }
 
 void TestChannelManagerLoad::optionalColumnsDefault()
@@ -248,8 +248,8 @@ void TestChannelManagerLoad::optionalColumnsDefault()
         QCOMPARE(record.accessLevel, 0);
         QCOMPARE(record.neverStale, false);
     }
-    QCOMPARE(catalogue.manager.accessLevel(SampleChannel::coprocessorStatus), AccessLevel::All);
-    QVERIFY(!catalogue.manager.neverStale(VardixId(SampleChannel::loggingStatus)));
+    QCOMPARE(catalogue.manager.accessLevel(vardix::samplechannel::coprocessorStatus), AccessLevel::All);
+    QVERIFY(!catalogue.manager.neverStale(VardixId(vardix::samplechannel::loggingStatus)));
 }
 
 void TestChannelManagerLoad::rowsWithoutOrWithARepeatedIdentifier()
@@ -260,15 +260,15 @@ void TestChannelManagerLoad::rowsWithoutOrWithARepeatedIdentifier()
         QStringLiteral("CREATE TABLE loose AS SELECT * FROM base; DROP TABLE base; ALTER TABLE loose RENAME TO base;"
                        "INSERT INTO base (base_id, qualified_id, name, units, units_id, dec_places) VALUES "
                        "(0, 0, 'No Identifier', '', 0, 0), (%1, %2, 'Road Speed', 'km/h', 1, 1);")
-            .arg(VardixId(SampleChannel::driveSpeed).baseId())
-            .arg(SampleChannel::driveSpeed));
+            .arg(VardixId(vardix::samplechannel::driveSpeed).baseId())
+            .arg(vardix::samplechannel::driveSpeed));
     QVERIFY2(catalogue.prepared, qPrintable(catalogue.fixture.errorString()));
     QVERIFY(catalogue.manager.ready());
 
     // Both rows of the repeated identifier are listed; lookups answer with the later.
     QCOMPARE(catalogue.fixed().size(), sampleChannelCount() + 2);
     QCOMPARE(catalogue.fixed().last().name, QStringLiteral("Road Speed"));
-    QCOMPARE(catalogue.manager.name(SampleChannel::driveSpeed), QStringLiteral("Road Speed"));
+    QCOMPARE(catalogue.manager.name(vardix::samplechannel::driveSpeed), QStringLiteral("Road Speed"));
     QCOMPARE(catalogue.manager.name(0), QStringLiteral("NO CHANNEL"));
     for (const ChannelRecord &record : catalogue.fixed())
         QVERIFY(record.name != QStringLiteral("No Identifier"));
@@ -305,7 +305,7 @@ void TestChannelManagerLoad::missingEnumerationTableKeepsTheListShown()
     QCOMPARE(enumerationsReset.count(), 0);
     QCOMPARE(catalogue.manager.fixedEnums()->rowCount(), shownEnumerations);
     // A channel's own enumeration text does not need the table.
-    QCOMPARE(catalogue.manager.displayValue(SampleChannel::loggingStatus, 1), QStringLiteral("Armed"));
+    QCOMPARE(catalogue.manager.displayValue(vardix::samplechannel::loggingStatus, 1), QStringLiteral("Armed"));
 }
 
 void TestChannelManagerLoad::unusableUnitsOverrideIsIgnoredAtLoad_data()
@@ -314,10 +314,10 @@ void TestChannelManagerLoad::unusableUnitsOverrideIsIgnoredAtLoad_data()
     QTest::addColumn<QString>("overrideUnits");
     QTest::addColumn<QString>("units");
     QTest::addColumn<int>("decimals");
-    QTest::newRow("no conversion") << SampleChannel::driveSpeed << "°C" << "km/h" << 1;
-    QTest::newRow("own units") << SampleChannel::driveSpeed << "km/h" << "km/h" << 1;
-    QTest::newRow("converted, decimals adjusted") << SampleChannel::oilPressure << "bar" << "bar" << 2;
-    QTest::newRow("negative decimals clamp") << SampleChannel::manifoldPressure << "Pa" << "Pa" << 0;
+    QTest::newRow("no conversion") << vardix::samplechannel::driveSpeed << "°C" << "km/h" << 1;
+    QTest::newRow("own units") << vardix::samplechannel::driveSpeed << "km/h" << "km/h" << 1;
+    QTest::newRow("converted, decimals adjusted") << vardix::samplechannel::oilPressure << "bar" << "bar" << 2;
+    QTest::newRow("negative decimals clamp") << vardix::samplechannel::manifoldPressure << "Pa" << "Pa" << 0;
 }
 
 void TestChannelManagerLoad::unusableUnitsOverrideIsIgnoredAtLoad()
@@ -345,14 +345,14 @@ void TestChannelManagerLoad::translatedCatalogueFollowsTheLanguage()
     LoadedCatalogue catalogue(translatedCatalogue(), QStringLiteral("de_DE"));
     QVERIFY2(catalogue.prepared, qPrintable(catalogue.fixture.errorString()));
     QCOMPARE(catalogue.fixed().size(), sampleChannelCount() + 1);
-    QCOMPARE(catalogue.manager.name(SampleChannel::driveSpeed), QStringLiteral("Fahrgeschwindigkeit"));
+    QCOMPARE(catalogue.manager.name(vardix::samplechannel::driveSpeed), QStringLiteral("Fahrgeschwindigkeit"));
     QSignalSpy ready(&catalogue.manager, &ChannelManager::readyChanged);
 
     catalogue.manager.setLanguage(QStringLiteral("en_GB"));
 
     QCOMPARE(ready.count(), 2);
-    QCOMPARE(catalogue.manager.name(SampleChannel::driveSpeed), QStringLiteral("Drive Speed"));
-    QCOMPARE(catalogue.manager.accessLevel(SampleChannel::knockLevel), AccessLevel::Developer);
+    QCOMPARE(catalogue.manager.name(vardix::samplechannel::driveSpeed), QStringLiteral("Drive Speed"));
+    QCOMPARE(catalogue.manager.accessLevel(vardix::samplechannel::knockLevel), AccessLevel::Developer);
 
     // A language the catalogue has no rows for gives no channels at all.
     catalogue.manager.setLanguage(QStringLiteral("ja_JP"));

@@ -37,7 +37,7 @@ QList<VardixId::Raw> spiedIds(const QSignalSpy &spy)
 
 QList<VardixId::Raw> tyrePressures()
 {
-    return {SampleChannel::tyrePressures.cbegin(), SampleChannel::tyrePressures.cend()};
+    return {vardix::samplechannel::tyrePressures.cbegin(), vardix::samplechannel::tyrePressures.cend()};
 }
 
 // The rows named by the fixed list's dataChanged, as identifiers.
@@ -141,27 +141,27 @@ void TestChannelPreferences::unitsApplyToEveryInstanceAndPersist()
     QSignalSpy unitsChanged(&manager, &ChannelManager::channelUnitsChanged);
     QSignalSpy recordChanged(manager.fixedChannelsAndEvents(), &QAbstractItemModel::dataChanged);
 
-    QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi")));
+    QVERIFY(manager.setUnitsOverride(vardix::samplechannel::tyrePressureBase, QStringLiteral("psi")));
 
     QCOMPARE(spiedIds(unitsChanged), tyrePressures());
     QCOMPARE(changedRecords(recordChanged, manager), tyrePressures());
-    for (const VardixId::Raw id : SampleChannel::tyrePressures) {
+    for (const VardixId::Raw id : vardix::samplechannel::tyrePressures) {
         QCOMPARE(manager.units(id), QStringLiteral("psi"));
         QCOMPARE(manager.displayValue(id, 200), QStringLiteral("29.0")); // kPa to psi adds a decimal
     }
 
     // The same choice again changes nothing, so nothing is announced.
-    QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi")));
+    QVERIFY(manager.setUnitsOverride(vardix::samplechannel::tyrePressureBase, QStringLiteral("psi")));
     QCOMPARE(unitsChanged.count(), 4);
     QCOMPARE(recordChanged.count(), 4);
 
     manager.loadFixedChannelsFromDatabaseFile();
-    QCOMPARE(manager.units(SampleChannel::tyrePressures[3]), QStringLiteral("psi"));
+    QCOMPARE(manager.units(vardix::samplechannel::tyrePressures[3]), QStringLiteral("psi"));
 
     // Back to the channel's own units: stored as such and shown in them.
-    QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("kPa")));
-    QCOMPARE(manager.units(SampleChannel::tyrePressures[0]), QStringLiteral("kPa"));
-    QCOMPARE(manager.displayValue(SampleChannel::tyrePressures[0], 200), QStringLiteral("200"));
+    QVERIFY(manager.setUnitsOverride(vardix::samplechannel::tyrePressureBase, QStringLiteral("kPa")));
+    QCOMPARE(manager.units(vardix::samplechannel::tyrePressures[0]), QStringLiteral("kPa"));
+    QCOMPARE(manager.displayValue(vardix::samplechannel::tyrePressures[0], 200), QStringLiteral("200"));
     QCOMPARE(unitsChanged.count(), 8);
 }
 
@@ -177,7 +177,7 @@ void TestChannelPreferences::unitsOverrideRefusedWithoutConversion()
 {
     QFETCH(QString, units);
     ChannelManager &manager = m_catalogue->manager;
-    const VardixId speed(SampleChannel::driveSpeed);
+    const VardixId speed(vardix::samplechannel::driveSpeed);
     QVERIFY(manager.setUnitsOverride(speed.baseId(), QStringLiteral("mph")));
     QSignalSpy unitsChanged(&manager, &ChannelManager::channelUnitsChanged);
 
@@ -196,10 +196,10 @@ void TestChannelPreferences::unitsOverrideForAUnitEverywhere()
 
     manager.setUnitsOverrideForUnit(QStringLiteral("°C"), QStringLiteral("°F"));
 
-    QCOMPARE(manager.units(SampleChannel::coolantTemperature), QStringLiteral("°F"));
+    QCOMPARE(manager.units(vardix::samplechannel::coolantTemperature), QStringLiteral("°F"));
     QCOMPARE(manager.units(0x016E0051), QStringLiteral("°F")); // a tyre temperature instance
     QCOMPARE(unitsChanged.count(), 7); // three engine temperatures and four tyre temperatures
-    QCOMPARE(manager.units(SampleChannel::driveSpeed), QStringLiteral("km/h"));
+    QCOMPARE(manager.units(vardix::samplechannel::driveSpeed), QStringLiteral("km/h"));
 }
 
 void TestChannelPreferences::unitSharedBySeveralRowsIsTheOneOffered()
@@ -212,10 +212,10 @@ void TestChannelPreferences::unitSharedBySeveralRowsIsTheOneOffered()
         "INSERT INTO loose SELECT id, symbol FROM units; DROP TABLE units; ALTER TABLE loose RENAME TO units;"));
     QVERIFY2(m_catalogue->prepared, qPrintable(m_catalogue->fixture.errorString()));
     ChannelManager &manager = m_catalogue->manager;
-    const VardixId::Raw tyre = SampleChannel::tyrePressures[0];
+    const VardixId::Raw tyre = vardix::samplechannel::tyrePressures[0];
     QCOMPARE(manager.availableUnits(tyre).count(QStringLiteral("psi")), 1);
 
-    QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi")));
+    QVERIFY(manager.setUnitsOverride(vardix::samplechannel::tyrePressureBase, QStringLiteral("psi")));
 
     QCOMPARE(manager.units(tyre), QStringLiteral("psi"));
     QCOMPARE(manager.displayValue(tyre, 200), QStringLiteral("29.0"));
@@ -227,7 +227,7 @@ void TestChannelPreferences::unitSharedBySeveralRowsIsTheOneOffered()
 void TestChannelPreferences::preferencesReachEveryRowOfAnIdentifier()
 {
     // A catalogue of another origin that lists the drive speed twice.
-    const VardixId speed(SampleChannel::driveSpeed);
+    const VardixId speed(vardix::samplechannel::driveSpeed);
     m_catalogue.reset();
     m_catalogue = std::make_unique<LoadedCatalogue>(
         QStringLiteral("CREATE TABLE loose AS SELECT * FROM base; DROP TABLE base; ALTER TABLE loose RENAME TO base;"
@@ -279,7 +279,7 @@ void TestChannelPreferences::decimalPlacesAreCountedFromTheChannelsOwn()
     QFETCH(int, decPlaces);
     QFETCH(QString, text);
     ChannelManager &manager = m_catalogue->manager;
-    const VardixId battery(SampleChannel::batteryVoltage);
+    const VardixId battery(vardix::samplechannel::batteryVoltage);
     QSignalSpy decimalsChanged(&manager, &ChannelManager::channelDecimalPlacesChanged);
 
     QVERIFY(manager.setDecimalPlacesOverride(battery.baseId(), places));
@@ -305,7 +305,7 @@ void TestChannelPreferences::decimalPlacesOutsideTheRangeAreRefused()
 {
     QFETCH(int, places);
     ChannelManager &manager = m_catalogue->manager;
-    const VardixId battery(SampleChannel::batteryVoltage);
+    const VardixId battery(vardix::samplechannel::batteryVoltage);
     QSignalSpy decimalsChanged(&manager, &ChannelManager::channelDecimalPlacesChanged);
 
     QVERIFY(!manager.setDecimalPlacesOverride(battery.baseId(), places));
@@ -319,7 +319,7 @@ void TestChannelPreferences::decimalPlacesOutsideTheRangeAreRefused()
 void TestChannelPreferences::offsetBelowNoneShowsNone()
 {
     ChannelManager &manager = m_catalogue->manager;
-    const VardixId battery(SampleChannel::batteryVoltage); // 2 decimals of its own
+    const VardixId battery(vardix::samplechannel::batteryVoltage); // 2 decimals of its own
     // As a file from elsewhere may hold it: an offset past the channel's decimals.
     manager.sqlQuery(QStringLiteral("INSERT INTO prefs.decimal_places_override VALUES (%1, -3)")
                          .arg(battery.baseId()));
@@ -334,10 +334,10 @@ void TestChannelPreferences::offsetBelowNoneShowsNone()
 void TestChannelPreferences::oneEditRefreshesOnlyTheRowsItChanges()
 {
     ChannelManager &manager = m_catalogue->manager;
-    const VardixId speed(SampleChannel::driveSpeed);
+    const VardixId speed(vardix::samplechannel::driveSpeed);
     QSignalSpy recordChanged(manager.fixedChannelsAndEvents(), &QAbstractItemModel::dataChanged);
 
-    QVERIFY(manager.setDecimalPlacesOverride(SampleChannel::tyrePressureBase, 2));
+    QVERIFY(manager.setDecimalPlacesOverride(vardix::samplechannel::tyrePressureBase, 2));
     QCOMPARE(changedRecords(recordChanged, manager), tyrePressures());
 
     recordChanged.clear();
@@ -345,9 +345,9 @@ void TestChannelPreferences::oneEditRefreshesOnlyTheRowsItChanges()
     QCOMPARE(changedRecords(recordChanged, manager), QList<VardixId::Raw>{speed.raw()});
 
     recordChanged.clear();
-    QVERIFY(manager.setDecimalPlacesOverride(SampleChannel::tyrePressureBase, 2));
+    QVERIFY(manager.setDecimalPlacesOverride(vardix::samplechannel::tyrePressureBase, 2));
     QVERIFY(manager.setLowpassFilterOverride(speed.baseId(), 20));
-    QVERIFY(manager.clearDecimalPlacesOverride(VardixId(SampleChannel::batteryVoltage).baseId()));
+    QVERIFY(manager.clearDecimalPlacesOverride(VardixId(vardix::samplechannel::batteryVoltage).baseId()));
     QCOMPARE(recordChanged.count(), 0);
 
     QVERIFY(manager.clearAllLowpassFilterOverrides());
@@ -357,7 +357,7 @@ void TestChannelPreferences::oneEditRefreshesOnlyTheRowsItChanges()
     // base identifier leave it as it came.
     auto userChannels = std::make_shared<api::Channels>();
     api::ChannelProperties *userTyre = userChannels->add_channels();
-    userTyre->set_id(0x11000000u | SampleChannel::tyrePressureBase);
+    userTyre->set_id(0x11000000u | vardix::samplechannel::tyrePressureBase);
     userTyre->set_units("kPa");
     userTyre->set_unitsid(5);
     userTyre->set_lowpassfrequencyhz(1);
@@ -365,11 +365,11 @@ void TestChannelPreferences::oneEditRefreshesOnlyTheRowsItChanges()
     const VardixId::Raw userTyreId = userTyre->id();
     QSignalSpy userRecordChanged(manager.userChannelsAndEvents(), &QAbstractItemModel::dataChanged);
 
-    QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi")));
-    QVERIFY(manager.setDecimalPlacesOverride(SampleChannel::tyrePressureBase, 3));
-    QVERIFY(manager.setLowpassFilterOverride(SampleChannel::tyrePressureBase, 5));
+    QVERIFY(manager.setUnitsOverride(vardix::samplechannel::tyrePressureBase, QStringLiteral("psi")));
+    QVERIFY(manager.setDecimalPlacesOverride(vardix::samplechannel::tyrePressureBase, 3));
+    QVERIFY(manager.setLowpassFilterOverride(vardix::samplechannel::tyrePressureBase, 5));
 
-    QCOMPARE(manager.units(SampleChannel::tyrePressures[0]), QStringLiteral("psi"));
+    QCOMPARE(manager.units(vardix::samplechannel::tyrePressures[0]), QStringLiteral("psi"));
     QCOMPARE(manager.units(userTyreId), QStringLiteral("kPa"));
     QCOMPARE(manager.decPlaces(userTyreId), 0);
     QCOMPARE(manager.lowpassTimeConstant(VardixId(userTyreId)), 1.0 / (2.0 * std::numbers::pi));
@@ -379,28 +379,28 @@ void TestChannelPreferences::oneEditRefreshesOnlyTheRowsItChanges()
 void TestChannelPreferences::clearingDecimalPlacesAnnouncesOnlyChanges()
 {
     ChannelManager &manager = m_catalogue->manager;
-    QVERIFY(manager.setDecimalPlacesOverride(SampleChannel::tyrePressureBase, 2));
-    for (const VardixId::Raw id : SampleChannel::tyrePressures)
+    QVERIFY(manager.setDecimalPlacesOverride(vardix::samplechannel::tyrePressureBase, 2));
+    for (const VardixId::Raw id : vardix::samplechannel::tyrePressures)
         QCOMPARE(manager.decPlaces(id), 2);
     QSignalSpy decimalsChanged(&manager, &ChannelManager::channelDecimalPlacesChanged);
 
-    QVERIFY(manager.clearDecimalPlacesOverride(SampleChannel::tyrePressureBase));
+    QVERIFY(manager.clearDecimalPlacesOverride(vardix::samplechannel::tyrePressureBase));
     QCOMPARE(spiedIds(decimalsChanged), tyrePressures());
-    QCOMPARE(manager.decPlaces(SampleChannel::tyrePressures[1]), 0);
+    QCOMPARE(manager.decPlaces(vardix::samplechannel::tyrePressures[1]), 0);
 
-    QVERIFY(manager.clearDecimalPlacesOverride(SampleChannel::tyrePressureBase));
+    QVERIFY(manager.clearDecimalPlacesOverride(vardix::samplechannel::tyrePressureBase));
     QCOMPARE(decimalsChanged.count(), 4);
 }
 
 void TestChannelPreferences::lowpassOverrideAndItsClearing()
 {
     ChannelManager &manager = m_catalogue->manager;
-    const VardixId speed(SampleChannel::driveSpeed); // 5 Hz of its own
-    const VardixId tyre(SampleChannel::tyrePressures[0]); // 1 Hz of its own
+    const VardixId speed(vardix::samplechannel::driveSpeed); // 5 Hz of its own
+    const VardixId tyre(vardix::samplechannel::tyrePressures[0]); // 1 Hz of its own
     QSignalSpy lowpassChanged(&manager, &ChannelManager::channelLowpassFilterChanged);
 
     QVERIFY(manager.setLowpassFilterOverride(speed.baseId(), 20));
-    QVERIFY(manager.setLowpassFilterOverride(SampleChannel::tyrePressureBase, 5));
+    QVERIFY(manager.setLowpassFilterOverride(vardix::samplechannel::tyrePressureBase, 5));
     QCOMPARE(manager.lowpassFrequencyHz(speed), 20.0);
     QCOMPARE(manager.lowpassTimeConstant(tyre), 1.0 / (10.0 * std::numbers::pi));
     QCOMPARE(lowpassChanged.count(), 5);
@@ -438,7 +438,7 @@ void TestChannelPreferences::lowpassOverrideRefusesNonsense()
 {
     QFETCH(double, hz);
     ChannelManager &manager = m_catalogue->manager;
-    const VardixId speed(SampleChannel::driveSpeed);
+    const VardixId speed(vardix::samplechannel::driveSpeed);
 
     QVERIFY(!manager.setLowpassFilterOverride(speed.baseId(), hz));
     QCOMPARE(manager.lowpassFrequencyHz(speed), 5.0);
@@ -447,7 +447,7 @@ void TestChannelPreferences::lowpassOverrideRefusesNonsense()
 void TestChannelPreferences::exportFlagByWholeIdentifier()
 {
     ChannelManager &manager = m_catalogue->manager;
-    const VardixId::Raw frontLeft = SampleChannel::tyrePressures[0];
+    const VardixId::Raw frontLeft = vardix::samplechannel::tyrePressures[0];
     QSignalSpy exported(&manager, &ChannelManager::channelExportedChanged);
     QSignalSpy properties(&manager, &ChannelManager::channelPropertiesChanged);
 
@@ -455,7 +455,7 @@ void TestChannelPreferences::exportFlagByWholeIdentifier()
     QVERIFY(manager.setExportEnabled(VardixId(frontLeft), true));
 
     QVERIFY(manager.exportEnabled(frontLeft));
-    QVERIFY(!manager.exportEnabled(SampleChannel::tyrePressures[1]));
+    QVERIFY(!manager.exportEnabled(vardix::samplechannel::tyrePressures[1]));
     QCOMPARE(spiedIds(exported), (QList<VardixId::Raw>{frontLeft, frontLeft}));
     QCOMPARE(properties.count(), 2);
 
@@ -468,34 +468,34 @@ void TestChannelPreferences::exportFlagByWholeIdentifier()
 void TestChannelPreferences::preferencesAsBytesRoundTrip()
 {
     ChannelManager &manager = m_catalogue->manager;
-    QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("bar")));
-    QVERIFY(manager.setExportEnabled(VardixId(SampleChannel::driveSpeed), true));
+    QVERIFY(manager.setUnitsOverride(vardix::samplechannel::tyrePressureBase, QStringLiteral("bar")));
+    QVERIFY(manager.setExportEnabled(VardixId(vardix::samplechannel::driveSpeed), true));
     const QByteArray saved = manager.getPreferencesDatabaseAsBytes();
     QVERIFY(saved.startsWith("SQLite format 3"));
-    QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi")));
-    QVERIFY(manager.setExportEnabled(VardixId(SampleChannel::driveSpeed), false));
+    QVERIFY(manager.setUnitsOverride(vardix::samplechannel::tyrePressureBase, QStringLiteral("psi")));
+    QVERIFY(manager.setExportEnabled(VardixId(vardix::samplechannel::driveSpeed), false));
     QSignalSpy ready(&manager, &ChannelManager::readyChanged);
 
     manager.setPreferencesDatabaseFromBytes(saved);
 
     QCOMPARE(ready.count(), 2);
     QVERIFY(manager.ready());
-    QCOMPARE(manager.units(SampleChannel::tyrePressures[2]), QStringLiteral("bar"));
-    QVERIFY(manager.exportEnabled(SampleChannel::driveSpeed));
+    QCOMPARE(manager.units(vardix::samplechannel::tyrePressures[2]), QStringLiteral("bar"));
+    QVERIFY(manager.exportEnabled(vardix::samplechannel::driveSpeed));
 }
 
 void TestChannelPreferences::preferencesThroughAFile()
 {
     ChannelManager &manager = m_catalogue->manager;
-    QVERIFY(manager.setDecimalPlacesOverride(VardixId(SampleChannel::batteryVoltage).baseId(), 3));
+    QVERIFY(manager.setDecimalPlacesOverride(VardixId(vardix::samplechannel::batteryVoltage).baseId(), 3));
     const QUrl exported = QUrl::fromLocalFile(m_catalogue->fixture.folder() + QStringLiteral("/my prefs.db"));
 
     manager.writePreferencesToFile(exported);
     QCOMPARE(fileBytes(exported.toLocalFile()), manager.getPreferencesDatabaseAsBytes());
-    QVERIFY(manager.clearDecimalPlacesOverride(VardixId(SampleChannel::batteryVoltage).baseId()));
+    QVERIFY(manager.clearDecimalPlacesOverride(VardixId(vardix::samplechannel::batteryVoltage).baseId()));
     manager.readPreferencesFromFile(exported);
 
-    QCOMPARE(manager.decPlaces(SampleChannel::batteryVoltage), 3);
+    QCOMPARE(manager.decPlaces(vardix::samplechannel::batteryVoltage), 3);
     // A file that cannot be read changes nothing, and the user hears of it.
     QSignalSpy ready(&manager, &ChannelManager::readyChanged);
     QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
@@ -504,7 +504,7 @@ void TestChannelPreferences::preferencesThroughAFile()
     QCOMPARE(ready.count(), 0);
     QCOMPARE(userError.count(), 1);
     QVERIFY(userError.at(0).at(0).toString().contains(missing));
-    QCOMPARE(manager.decPlaces(SampleChannel::batteryVoltage), 3);
+    QCOMPARE(manager.decPlaces(vardix::samplechannel::batteryVoltage), 3);
 
     // So does a file that cannot be written.
     const QString unwritable = m_catalogue->fixture.folder() + QStringLiteral("/no folder/prefs.db");
@@ -517,19 +517,19 @@ void TestChannelPreferences::preferencesThroughAFile()
 void TestChannelPreferences::emptyPreferencesStartAfresh()
 {
     ChannelManager &manager = m_catalogue->manager;
-    QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi")));
+    QVERIFY(manager.setUnitsOverride(vardix::samplechannel::tyrePressureBase, QStringLiteral("psi")));
 
     manager.loadPreferencesFromDatabaseData(QByteArray());
 
     QVERIFY(manager.ready());
-    QCOMPARE(manager.units(SampleChannel::tyrePressures[0]), QStringLiteral("kPa"));
-    QVERIFY(manager.setExportEnabled(VardixId(SampleChannel::driveSpeed), true)); // tables exist again
+    QCOMPARE(manager.units(vardix::samplechannel::tyrePressures[0]), QStringLiteral("kPa"));
+    QVERIFY(manager.setExportEnabled(VardixId(vardix::samplechannel::driveSpeed), true)); // tables exist again
 }
 
 void TestChannelPreferences::nonDatabaseBytesAreRefused()
 {
     ChannelManager &manager = m_catalogue->manager;
-    QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi")));
+    QVERIFY(manager.setUnitsOverride(vardix::samplechannel::tyrePressureBase, QStringLiteral("psi")));
     const QByteArray before = fileBytes(m_catalogue->fixture.preferencesPath());
     QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
     QSignalSpy ready(&manager, &ChannelManager::readyChanged);
@@ -544,9 +544,9 @@ void TestChannelPreferences::nonDatabaseBytesAreRefused()
              QStringLiteral("The file is not a channel database: it is not an SQLite database."));
     QCOMPARE(ready.count(), 0);
     QCOMPARE(fileBytes(m_catalogue->fixture.preferencesPath()), before);
-    QCOMPARE(manager.units(SampleChannel::tyrePressures[0]), QStringLiteral("psi"));
+    QCOMPARE(manager.units(vardix::samplechannel::tyrePressures[0]), QStringLiteral("psi"));
     manager.loadFixedChannelsFromDatabaseFile();
-    QCOMPARE(manager.units(SampleChannel::tyrePressures[0]), QStringLiteral("psi"));
+    QCOMPARE(manager.units(vardix::samplechannel::tyrePressures[0]), QStringLiteral("psi"));
 }
 
 void TestChannelPreferences::catalogueBytesThatDoNotReadAreRefused_data()
@@ -576,12 +576,12 @@ void TestChannelPreferences::catalogueBytesThatDoNotReadAreRefused()
     QCOMPARE(userError.at(0).at(0).toString(), QStringLiteral("The file is not a channel database: %1.").arg(cause));
     QCOMPARE(ready.count(), 0);
     QCOMPARE(fileBytes(m_catalogue->fixture.cataloguePath()), before);
-    QCOMPARE(manager.name(SampleChannel::driveSpeed), QStringLiteral("Drive Speed"));
-    QVERIFY(manager.setExportEnabled(VardixId(SampleChannel::driveSpeed), true)); // still connected
+    QCOMPARE(manager.name(vardix::samplechannel::driveSpeed), QStringLiteral("Drive Speed"));
+    QVERIFY(manager.setExportEnabled(VardixId(vardix::samplechannel::driveSpeed), true)); // still connected
     // The next start reads the old catalogue, and the check left nothing behind.
     manager.loadFixedChannelsFromDatabaseFile();
     QVERIFY(manager.ready());
-    QCOMPARE(manager.name(SampleChannel::driveSpeed), QStringLiteral("Drive Speed"));
+    QCOMPARE(manager.name(vardix::samplechannel::driveSpeed), QStringLiteral("Drive Speed"));
     QCOMPARE(QDir(m_catalogue->fixture.folder()).entryList(QDir::Files),
              (QStringList{QStringLiteral("channels-prefs.db"), QStringLiteral("channels.db")}));
 }
@@ -590,7 +590,7 @@ void TestChannelPreferences::failedReplacementKeepsTheOldFile()
 {
 #ifdef Q_OS_UNIX
     ChannelManager &manager = m_catalogue->manager;
-    QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi")));
+    QVERIFY(manager.setUnitsOverride(vardix::samplechannel::tyrePressureBase, QStringLiteral("psi")));
     const QByteArray before = fileBytes(m_catalogue->fixture.preferencesPath());
     QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
     const QByteArray tooLarge = QByteArray("SQLite format 3\0", 16) + QByteArray(64 * 1024, '\0');
@@ -603,7 +603,7 @@ void TestChannelPreferences::failedReplacementKeepsTheOldFile()
     QCOMPARE(userError.count(), 1);
     QCOMPARE(fileBytes(m_catalogue->fixture.preferencesPath()), before);
     QVERIFY(manager.ready());
-    QCOMPARE(manager.units(SampleChannel::tyrePressures[0]), QStringLiteral("psi"));
+    QCOMPARE(manager.units(vardix::samplechannel::tyrePressures[0]), QStringLiteral("psi"));
 #else
     QSKIP("needs a file size limit to make a write fail");
 #endif
@@ -614,7 +614,7 @@ void TestChannelPreferences::catalogueReplacedFromBytes()
     CatalogueFixture other;
     QVERIFY(other.execute(QStringLiteral("UPDATE base SET name = 'Road Speed' WHERE variable_name = 'DriveSpeed';")));
     ChannelManager &manager = m_catalogue->manager;
-    QVERIFY(manager.setUnitsOverride(VardixId(SampleChannel::driveSpeed).baseId(), QStringLiteral("mph")));
+    QVERIFY(manager.setUnitsOverride(VardixId(vardix::samplechannel::driveSpeed).baseId(), QStringLiteral("mph")));
 
     const QByteArray replacement = fileBytes(other.cataloguePath());
     QVERIFY(manager.getChannelsDatabaseAsBytes() != replacement);
@@ -622,8 +622,8 @@ void TestChannelPreferences::catalogueReplacedFromBytes()
     manager.loadFixedChannelsFromDatabaseData(replacement);
 
     QVERIFY(manager.ready());
-    QCOMPARE(manager.name(SampleChannel::driveSpeed), QStringLiteral("Road Speed"));
-    QCOMPARE(manager.units(SampleChannel::driveSpeed), QStringLiteral("mph")); // preferences stay
+    QCOMPARE(manager.name(vardix::samplechannel::driveSpeed), QStringLiteral("Road Speed"));
+    QCOMPARE(manager.units(vardix::samplechannel::driveSpeed), QStringLiteral("mph")); // preferences stay
     QCOMPARE(manager.getChannelsDatabaseAsBytes(), replacement);
 }
 
@@ -710,22 +710,22 @@ void TestChannelPreferences::sqlConsoleKeepsNoTransactionOpen()
 {
     ChannelManager &manager = m_catalogue->manager;
     const QString rolledBack = QStringLiteral("The statement left a transaction open; it was rolled back.");
-    const VardixId speed(SampleChannel::driveSpeed);
+    const VardixId speed(vardix::samplechannel::driveSpeed);
 
     manager.sqlQuery(QStringLiteral("BEGIN"));
     QCOMPARE(manager.sqlError(), rolledBack);
     QVERIFY(manager.setExportEnabled(speed, true));
     manager.sqlQuery(QStringLiteral("SAVEPOINT edit"));
     QCOMPARE(manager.sqlError(), rolledBack);
-    QVERIFY(manager.setDecimalPlacesOverride(VardixId(SampleChannel::batteryVoltage).baseId(), 4));
-    manager.sqlQuery(QStringLiteral("INSERT INTO prefs.export_enabled VALUES (%1)").arg(SampleChannel::gpsLatitude));
+    QVERIFY(manager.setDecimalPlacesOverride(VardixId(vardix::samplechannel::batteryVoltage).baseId(), 4));
+    manager.sqlQuery(QStringLiteral("INSERT INTO prefs.export_enabled VALUES (%1)").arg(vardix::samplechannel::gpsLatitude));
     QCOMPARE(manager.sqlError(), QStringLiteral("OK"));
 
     // What was reported as stored is still there after the next load.
     manager.loadFixedChannelsFromDatabaseFile();
     QVERIFY(manager.exportEnabled(speed.raw()));
-    QVERIFY(manager.exportEnabled(SampleChannel::gpsLatitude));
-    QCOMPARE(manager.decPlaces(SampleChannel::batteryVoltage), 4);
+    QVERIFY(manager.exportEnabled(vardix::samplechannel::gpsLatitude));
+    QCOMPARE(manager.decPlaces(vardix::samplechannel::batteryVoltage), 4);
 }
 
 void TestChannelPreferences::reloadEmptiesTheSqlConsole_data()
@@ -762,11 +762,11 @@ void TestChannelPreferences::nothingStoredBeforeALoad()
     manager.setChannelsDatabaseFilePath(fixture.cataloguePath());
     manager.setPreferencesDatabaseFilePath(fixture.preferencesPath());
 
-    QVERIFY(!manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi")));
-    QVERIFY(!manager.setDecimalPlacesOverride(SampleChannel::tyrePressureBase, 2));
-    QVERIFY(!manager.setLowpassFilterOverride(SampleChannel::tyrePressureBase, 2));
+    QVERIFY(!manager.setUnitsOverride(vardix::samplechannel::tyrePressureBase, QStringLiteral("psi")));
+    QVERIFY(!manager.setDecimalPlacesOverride(vardix::samplechannel::tyrePressureBase, 2));
+    QVERIFY(!manager.setLowpassFilterOverride(vardix::samplechannel::tyrePressureBase, 2));
     QVERIFY(!manager.clearAllLowpassFilterOverrides());
-    QVERIFY(!manager.setExportEnabled(VardixId(SampleChannel::driveSpeed), true));
+    QVERIFY(!manager.setExportEnabled(VardixId(vardix::samplechannel::driveSpeed), true));
     QVERIFY(!QFile::exists(fixture.preferencesPath()));
     QVERIFY(manager.getPreferencesDatabaseAsBytes().isEmpty());
     manager.setChannelsDatabaseFilePath(fixture.folder() + QStringLiteral("/none.db"));

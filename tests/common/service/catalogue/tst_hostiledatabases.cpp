@@ -105,15 +105,15 @@ QByteArray anotherProgramsDatabase(const QByteArray &)
 QByteArray outOfRangeCatalogue(const QByteArray &sound)
 {
     return editedDatabase(sound, {QStringLiteral("UPDATE base SET dec_places = 2147483647 WHERE qualified_id = %1")
-                                      .arg(SampleChannel::batteryVoltage),
+                                      .arg(vardix::samplechannel::batteryVoltage),
                                   QStringLiteral("UPDATE unit_conversions_all SET precision_adjust = 1000000000 "
                                                  "WHERE from_unit = 5 AND to_unit = 6")});
 }
 
 QByteArray outOfRangePreferences(const QByteArray &sound)
 {
-    const VardixId battery(SampleChannel::batteryVoltage);
-    const VardixId speed(SampleChannel::driveSpeed);
+    const VardixId battery(vardix::samplechannel::batteryVoltage);
+    const VardixId speed(vardix::samplechannel::driveSpeed);
     return editedDatabase(
         sound, {QStringLiteral("INSERT OR REPLACE INTO decimal_places_override VALUES (%1, 2147483647)")
                     .arg(battery.baseId()),
@@ -128,8 +128,8 @@ struct PreparedCatalogue
     {
         ChannelManager &manager = catalogue.manager;
         prepared = catalogue.prepared && manager.ready()
-                   && manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi"))
-                   && manager.setDecimalPlacesOverride(VardixId(SampleChannel::batteryVoltage).baseId(), 3);
+                   && manager.setUnitsOverride(vardix::samplechannel::tyrePressureBase, QStringLiteral("psi"))
+                   && manager.setDecimalPlacesOverride(VardixId(vardix::samplechannel::batteryVoltage).baseId(), 3);
     }
 
     QString path(Kind kind) const
@@ -295,18 +295,18 @@ void TestHostileDatabases::offeredForReplacement()
         QCOMPARE(fileBytes(prepared.path(Kind::Catalogue)), catalogueBefore);
         QCOMPARE(fileBytes(prepared.path(Kind::Preferences)), preferencesBefore);
         // The loaded preferences keep working and keep reaching the file.
-        QVERIFY(manager.setExportEnabled(VardixId(SampleChannel::driveSpeed), true));
+        QVERIFY(manager.setExportEnabled(VardixId(vardix::samplechannel::driveSpeed), true));
     }
-    QCOMPARE(manager.units(SampleChannel::tyrePressures[0]), QStringLiteral("psi"));
-    QCOMPARE(manager.displayValue(SampleChannel::batteryVoltage, 12.25), batteryText);
+    QCOMPARE(manager.units(vardix::samplechannel::tyrePressures[0]), QStringLiteral("psi"));
+    QCOMPARE(manager.displayValue(vardix::samplechannel::batteryVoltage, 12.25), batteryText);
 
     const NextStart next(prepared.catalogue.fixture);
     QCOMPARE(next.userError.count(), 0);
     QVERIFY(next.manager.ready());
-    QCOMPARE(next.manager.name(SampleChannel::driveSpeed), QStringLiteral("Drive Speed"));
-    QCOMPARE(next.manager.units(SampleChannel::tyrePressures[0]), QStringLiteral("psi"));
-    QCOMPARE(next.manager.displayValue(SampleChannel::batteryVoltage, 12.25), batteryText);
-    QCOMPARE(next.manager.exportEnabled(SampleChannel::driveSpeed), !cause.isEmpty());
+    QCOMPARE(next.manager.name(vardix::samplechannel::driveSpeed), QStringLiteral("Drive Speed"));
+    QCOMPARE(next.manager.units(vardix::samplechannel::tyrePressures[0]), QStringLiteral("psi"));
+    QCOMPARE(next.manager.displayValue(vardix::samplechannel::batteryVoltage, 12.25), batteryText);
+    QCOMPARE(next.manager.exportEnabled(vardix::samplechannel::driveSpeed), !cause.isEmpty());
 }
 
 void TestHostileDatabases::foundOnDiskAtLoad_data()
@@ -342,10 +342,10 @@ void TestHostileDatabases::foundOnDiskAtLoad()
         QCOMPARE(ready.count(), 1);
         QVERIFY(!manager.ready());
         QCOMPARE(reset.count(), 0);
-        QCOMPARE(manager.name(SampleChannel::driveSpeed), QStringLiteral("Drive Speed"));
+        QCOMPARE(manager.name(vardix::samplechannel::driveSpeed), QStringLiteral("Drive Speed"));
         batteryText = QStringLiteral("12.250");
     }
-    QCOMPARE(manager.displayValue(SampleChannel::batteryVoltage, 12.25), batteryText);
+    QCOMPARE(manager.displayValue(vardix::samplechannel::batteryVoltage, 12.25), batteryText);
 
     const NextStart next(prepared.catalogue.fixture);
     QCOMPARE(next.manager.ready(), cause.isEmpty());
@@ -363,17 +363,17 @@ void TestHostileDatabases::outOfRangePreferencesAreSkippedOnceEach()
         manager.getPreferencesDatabaseAsBytes(),
         {QStringLiteral("INSERT OR REPLACE INTO decimal_places_override VALUES (%1, 16), (%2, -1000000000), "
                         "(%3, 2.5), (%4, 'many'), (%5, 1e300)")
-             .arg(SampleChannel::tyrePressureBase)
-             .arg(VardixId(SampleChannel::coolantTemperature).baseId())
-             .arg(VardixId(SampleChannel::oilPressure).baseId())
-             .arg(VardixId(SampleChannel::gForceLateral).baseId())
-             .arg(VardixId(SampleChannel::engineSpeed).baseId()),
+             .arg(vardix::samplechannel::tyrePressureBase)
+             .arg(VardixId(vardix::samplechannel::coolantTemperature).baseId())
+             .arg(VardixId(vardix::samplechannel::oilPressure).baseId())
+             .arg(VardixId(vardix::samplechannel::gForceLateral).baseId())
+             .arg(VardixId(vardix::samplechannel::engineSpeed).baseId()),
          QStringLiteral("INSERT OR REPLACE INTO decimal_places_override VALUES (%1, -2)")
-             .arg(VardixId(SampleChannel::manifoldPressure).baseId()),
+             .arg(VardixId(vardix::samplechannel::manifoldPressure).baseId()),
          QStringLiteral("INSERT OR REPLACE INTO lowpass_filter_override VALUES (%1, -5), (%2, 1e999), (%3, 2)")
-             .arg(VardixId(SampleChannel::driveSpeed).baseId())
-             .arg(VardixId(SampleChannel::engineSpeed).baseId())
-             .arg(VardixId(SampleChannel::gForceLateral).baseId())});
+             .arg(VardixId(vardix::samplechannel::driveSpeed).baseId())
+             .arg(VardixId(vardix::samplechannel::engineSpeed).baseId())
+             .arg(VardixId(vardix::samplechannel::gForceLateral).baseId())});
     QVERIFY(!offered.isEmpty());
     LogLines skipped(QStringLiteral("Skipping the stored"));
 
@@ -382,15 +382,15 @@ void TestHostileDatabases::outOfRangePreferencesAreSkippedOnceEach()
     QVERIFY(manager.ready());
     // Seven rows out of range, the tyre row among them for its four instances.
     QCOMPARE(skipped.lines().size(), 7);
-    QCOMPARE(manager.decPlaces(SampleChannel::tyrePressures[3]), 1); // psi, without an offset
-    QCOMPARE(manager.decPlaces(SampleChannel::coolantTemperature), 1);
-    QCOMPARE(manager.decPlaces(SampleChannel::manifoldPressure), -1); // in range: applied
-    QCOMPARE(manager.lowpassFrequencyHz(VardixId(SampleChannel::driveSpeed)), 5.0);
-    QCOMPARE(manager.lowpassFrequencyHz(VardixId(SampleChannel::engineSpeed)), 20.0);
-    QCOMPARE(manager.lowpassFrequencyHz(VardixId(SampleChannel::gForceLateral)), 2.0);
+    QCOMPARE(manager.decPlaces(vardix::samplechannel::tyrePressures[3]), 1); // psi, without an offset
+    QCOMPARE(manager.decPlaces(vardix::samplechannel::coolantTemperature), 1);
+    QCOMPARE(manager.decPlaces(vardix::samplechannel::manifoldPressure), -1); // in range: applied
+    QCOMPARE(manager.lowpassFrequencyHz(VardixId(vardix::samplechannel::driveSpeed)), 5.0);
+    QCOMPARE(manager.lowpassFrequencyHz(VardixId(vardix::samplechannel::engineSpeed)), 20.0);
+    QCOMPARE(manager.lowpassFrequencyHz(VardixId(vardix::samplechannel::gForceLateral)), 2.0);
     // A user's choice replaces the skipped row.
-    QVERIFY(manager.setDecimalPlacesOverride(SampleChannel::tyrePressureBase, 4));
-    QCOMPARE(manager.decPlaces(SampleChannel::tyrePressures[3]), 4);
+    QVERIFY(manager.setDecimalPlacesOverride(vardix::samplechannel::tyrePressureBase, 4));
+    QCOMPARE(manager.decPlaces(vardix::samplechannel::tyrePressures[3]), 4);
 }
 
 void TestHostileDatabases::decimalPlacesAtTheExtremes_data()
@@ -400,8 +400,8 @@ void TestHostileDatabases::decimalPlacesAtTheExtremes_data()
     QTest::addColumn<VardixId::Raw>("id");
     QTest::addColumn<int>("decimals");        // shown for the value 12.25
 
-    const VardixId::Raw battery = SampleChannel::batteryVoltage; // 2 decimals
-    const VardixId::Raw tyre = SampleChannel::tyrePressures[0];  // 0 decimals, shown in psi (+1)
+    const VardixId::Raw battery = vardix::samplechannel::batteryVoltage; // 2 decimals
+    const VardixId::Raw tyre = vardix::samplechannel::tyrePressures[0];  // 0 decimals, shown in psi (+1)
     const QString setDecimals = QStringLiteral("UPDATE base SET dec_places = %1 WHERE qualified_id = %2");
     const QString setAdjustment
         = QStringLiteral("UPDATE unit_conversions_all SET precision_adjust = %1 WHERE from_unit = 5 AND to_unit = 6");
@@ -441,7 +441,7 @@ void TestHostileDatabases::decimalPlacesAtTheExtremes()
     QVERIFY2(loaded.prepared, qPrintable(loaded.fixture.errorString()));
     ChannelManager &manager = loaded.manager;
     QVERIFY(manager.ready());
-    QVERIFY(manager.setUnitsOverride(SampleChannel::tyrePressureBase, QStringLiteral("psi")));
+    QVERIFY(manager.setUnitsOverride(vardix::samplechannel::tyrePressureBase, QStringLiteral("psi")));
     if (!preferences.isEmpty()) {
         manager.sqlQuery(preferences);
         QCOMPARE(manager.sqlError(), QStringLiteral("OK"));

@@ -20,7 +20,7 @@ QString writeIds(const QString &cataloguePath, QString *error)
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ids"));
         database.setDatabaseName(cataloguePath);
         if (database.open())
-            text = VardixIdsWriter::qml(database, error);
+            text = vardix::vardixidswriter::qml(database, error);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("ids"));
     return text;

@@ -27,7 +27,7 @@ private:
 void TestVardixIdScripts::initTestCase()
 {
     // Qt 6.4 does not search the modules' resource folder by default.
-    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_engine.addImportPath(QStringLiteral("qrc:/modules"));
     QQmlComponent component(&m_engine);
     component.setData("import QtQml\n"
                       "import Vardix.Helpers as Helpers\n"

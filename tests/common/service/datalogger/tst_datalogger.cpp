@@ -225,7 +225,7 @@ void TstDataLogger::valueTextsThatAreNoNumberCountAsZero()
 void TstDataLogger::filtersOnTheLogTime()
 {
     Logger fixture;
-    const VardixId engineSpeed(SampleChannel::engineSpeed); // 20 Hz
+    const VardixId engineSpeed(vardix::samplechannel::engineSpeed); // 20 Hz
     const double timeConstant = fixture.catalogue.manager.lowpassTimeConstant(engineSpeed);
     QVERIFY(timeConstant > 0);
     fixture.log(1000, liveValues({{engineSpeed.raw(), 1000.0}}));
@@ -253,7 +253,7 @@ void TstDataLogger::valueRanges_data()
     QTest::newRow("constant negative: to 1") << channelA << QList<double>{-2} << QString() << -2.15 << 1.15;
     QTest::newRow("constant 0") << channelA << QList<double>{0, 0} << QString() << -0.05 << 1.05;
     QTest::newRow("nothing logged") << channelA << QList<double>{} << QString() << 0.0 << 100.0;
-    using SampleChannel::coolantTemperature;
+    using vardix::samplechannel::coolantTemperature;
     QTest::newRow("default, converted") << coolantTemperature << QList<double>{} << "°F" << 32.0 << 212.0;
     QTest::newRow("margins, converted") << coolantTemperature << QList<double>{20, 20} << "°F" << 30.2 << 69.8;
 }
@@ -312,7 +312,7 @@ void TstDataLogger::seriesVisitEverySample()
 void TstDataLogger::seriesAreInTheActiveUnits()
 {
     Logger fixture;
-    using SampleChannel::coolantTemperature;
+    using vardix::samplechannel::coolantTemperature;
     QVERIFY(fixture.catalogue.manager.setUnitsOverride(VardixId(coolantTemperature).baseId(), QStringLiteral("°F")));
     fixture.log(1000, liveValues({{coolantTemperature, 100.0}}));
     fixture.log(1010, liveValues({{coolantTemperature, 100.0}}));

@@ -213,7 +213,7 @@ void TstLog22::deviceLogIsNoFileToReadAgain()
     QSignalSpy opened(&logger, &DataLogger::logFileOpened);
     const MessageLog messages;
 
-    QVERIFY(catalogue.manager.setLowpassFilterOverride(VardixId(SampleChannel::engineSpeed).baseId(), 3));
+    QVERIFY(catalogue.manager.setLowpassFilterOverride(VardixId(vardix::samplechannel::engineSpeed).baseId(), 3));
     QTest::qWait(20);
     QCOMPARE(opened.size(), 0);
     QCOMPARE(logger.newestRecordedData(), 1020);

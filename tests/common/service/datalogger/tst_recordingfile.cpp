@@ -417,7 +417,7 @@ void TstRecordingFile::failedSaveKeepsTheFormerFile()
 void TstRecordingFile::lowpassChangeFiltersTheLoadedFileAgain()
 {
     Logger fixture;
-    using SampleChannel::engineSpeed;
+    using vardix::samplechannel::engineSpeed;
     const QString path = fixture.path(QStringLiteral("engine.dlf"));
     QVERIFY(writeRaw(path, encoded("Recording", QStringLiteral("(timestamps = [1000, 1010, 1020], channels = ["
                                                                "(channelId = %1, values = [0, 1000, 1000])])")

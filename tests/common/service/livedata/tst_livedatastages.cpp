@@ -103,7 +103,7 @@ void TstLiveDataStages::filterSmoothsNumbers()
     QSignalSpy output(&filter, &LiveDataFilter::outputValues);
 
     // Engine speed is filtered at 20 Hz; GPS latitude not at all.
-    using namespace SampleChannel;
+    using namespace vardix::samplechannel;
     const double timeConstant = catalogue.manager.lowpassTimeConstant(VardixId(engineSpeed));
     QCOMPARE(timeConstant, 1 / (2 * std::numbers::pi * 20));
     filter.inputValues(7, liveValues({{engineSpeed, 1000.0}, {gpsLatitude, 46.5}}));
@@ -132,7 +132,7 @@ void TstLiveDataStages::filterPassesTextsAndNonFiniteNumbers()
     LiveDataFilter filter(&catalogue.manager, nullptr, [&] { return wallClockMs; });
     QSignalSpy output(&filter, &LiveDataFilter::outputValues);
 
-    using namespace SampleChannel;
+    using namespace vardix::samplechannel;
     filter.inputValues(1, liveValues({{engineSpeed, 1000.0}}));
     wallClockMs += 10;
     const LiveValues untouched = liveValues({{driverName, QStringLiteral("Ann")},

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-using namespace SampleChannel;
+using namespace vardix::samplechannel;
 
 namespace {
 

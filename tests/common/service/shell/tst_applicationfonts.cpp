@@ -34,7 +34,7 @@ private slots:
             QTest::newRow(path) << QString::fromLatin1(path) << QString::fromLatin1(family);
             paths.append(QString::fromLatin1(path));
         }
-        QCOMPARE(ApplicationFonts::resourcePaths(), paths);
+        QCOMPARE(vardix::applicationfonts::resourcePaths(), paths);
     }
 
     void everyResourceLoads()
@@ -50,7 +50,7 @@ private slots:
 
     void installSetsTheApplicationDefaults()
     {
-        ApplicationFonts::install();
+        vardix::applicationfonts::install();
 
         const QStringList families = QFontDatabase::families();
         QVERIFY(families.contains(QStringLiteral("Inter")));

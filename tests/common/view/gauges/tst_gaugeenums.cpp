@@ -45,7 +45,7 @@ QStringList listed(const Enumerators &enumerators)
 
 void GaugeEnumsTest::matchesTheSchema_data()
 {
-    using namespace gauge;
+    using namespace vardix::gauge;
     QTest::addColumn<QString>("schemaEnumeration");
     QTest::addColumn<Enumerators>("gaugeEnumerators");
 

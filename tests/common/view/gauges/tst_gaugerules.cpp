@@ -49,16 +49,16 @@ QByteArray describe(const QColor &colour)
 } // namespace
 
 Q_DECLARE_METATYPE(Rgba)
-Q_DECLARE_METATYPE(gauge::Direction)
-Q_DECLARE_METATYPE(gauge::Mapping)
-Q_DECLARE_METATYPE(gauge::AngularDirection)
-Q_DECLARE_METATYPE(gauge::ColourType)
-Q_DECLARE_METATYPE(gauge::HAlignment)
-Q_DECLARE_METATYPE(gauge::VAlignment)
-Q_DECLARE_METATYPE(gauge::BrightnessMode)
-Q_DECLARE_METATYPE(gauge::ScreenStep)
-Q_DECLARE_METATYPE(gauge::CurvePoint)
-Q_DECLARE_METATYPE(QList<gauge::LayerMember>)
+Q_DECLARE_METATYPE(vardix::gauge::Direction)
+Q_DECLARE_METATYPE(vardix::gauge::Mapping)
+Q_DECLARE_METATYPE(vardix::gauge::AngularDirection)
+Q_DECLARE_METATYPE(vardix::gauge::ColourType)
+Q_DECLARE_METATYPE(vardix::gauge::HAlignment)
+Q_DECLARE_METATYPE(vardix::gauge::VAlignment)
+Q_DECLARE_METATYPE(vardix::gauge::BrightnessMode)
+Q_DECLARE_METATYPE(vardix::gauge::ScreenStep)
+Q_DECLARE_METATYPE(vardix::gauge::CurvePoint)
+Q_DECLARE_METATYPE(QList<vardix::gauge::LayerMember>)
 
 class GaugeRulesTest : public QObject
 {
@@ -167,17 +167,17 @@ void GaugeRulesTest::fillFraction()
     QFETCH(bool, invert);
     QFETCH(double, expected);
 
-    QCOMPARE(gauge::fillFraction(value, {min, max}, invert), expected);
+    QCOMPARE(vardix::gauge::fillFraction(value, {min, max}, invert), expected);
 }
 
 void GaugeRulesTest::filledRect_data()
 {
-    QTest::addColumn<gauge::Direction>("direction");
+    QTest::addColumn<vardix::gauge::Direction>("direction");
     QTest::addColumn<QSizeF>("size");
     QTest::addColumn<double>("fill");
     QTest::addColumn<QRectF>("expected");
 
-    using gauge::Direction;
+    using vardix::gauge::Direction;
     const QSizeF size(200, 100);
     QTest::newRow("left") << Direction::Left << size << 0.25 << QRectF(150, 0, 50, 100);
     QTest::newRow("right") << Direction::Right << size << 0.25 << QRectF(0, 0, 50, 100);
@@ -198,22 +198,22 @@ void GaugeRulesTest::filledRect_data()
 
 void GaugeRulesTest::filledRect()
 {
-    QFETCH(gauge::Direction, direction);
+    QFETCH(vardix::gauge::Direction, direction);
     QFETCH(QSizeF, size);
     QFETCH(double, fill);
     QFETCH(QRectF, expected);
 
-    QCOMPARE(gauge::filledRect(direction, size, fill), expected);
+    QCOMPARE(vardix::gauge::filledRect(direction, size, fill), expected);
 }
 
 void GaugeRulesTest::croppedPicture_data()
 {
-    QTest::addColumn<gauge::Direction>("direction");
+    QTest::addColumn<vardix::gauge::Direction>("direction");
     QTest::addColumn<QRectF>("picture");
     QTest::addColumn<QRectF>("clip");
 
     // A 100 x 60 picture in a 200 x 100 gauge, half filled.
-    using gauge::Direction;
+    using vardix::gauge::Direction;
     QTest::newRow("left: right edge, centred")
         << Direction::Left << QRectF(100, 20, 100, 60) << QRectF(100, 0, 100, 100);
     QTest::newRow("right: left edge, centred")
@@ -232,12 +232,12 @@ void GaugeRulesTest::croppedPicture_data()
 
 void GaugeRulesTest::croppedPicture()
 {
-    QFETCH(gauge::Direction, direction);
+    QFETCH(vardix::gauge::Direction, direction);
     QFETCH(QRectF, picture);
     QFETCH(QRectF, clip);
 
-    const gauge::CroppedPicture cropped =
-        gauge::croppedPicture(direction, QSizeF(200, 100), QSizeF(100, 60), 0.5);
+    const vardix::gauge::CroppedPicture cropped =
+        vardix::gauge::croppedPicture(direction, QSizeF(200, 100), QSizeF(100, 60), 0.5);
     QCOMPARE(cropped.picture, picture);
     QCOMPARE(cropped.clip, clip);
 }
@@ -263,19 +263,19 @@ void GaugeRulesTest::colourFromText()
     QFETCH(QString, text);
     QFETCH(Rgba, expected);
 
-    const QColor colour = gauge::colourFromText(text);
+    const QColor colour = vardix::gauge::colourFromText(text);
     QVERIFY2(sameColour(colour, expected), describe(colour));
 }
 
 void GaugeRulesTest::barColour_data()
 {
-    QTest::addColumn<gauge::ColourType>("type");
+    QTest::addColumn<vardix::gauge::ColourType>("type");
     QTest::addColumn<double>("midLower");
     QTest::addColumn<double>("midUpper");
     QTest::addColumn<double>("value");
     QTest::addColumn<QColor>("expected");
 
-    using gauge::ColourType;
+    using vardix::gauge::ColourType;
     const QColor single(Qt::black);
     const QColor min(Qt::red);
     const QColor mid(Qt::green);
@@ -296,14 +296,14 @@ void GaugeRulesTest::barColour_data()
 
 void GaugeRulesTest::barColour()
 {
-    QFETCH(gauge::ColourType, type);
+    QFETCH(vardix::gauge::ColourType, type);
     QFETCH(double, midLower);
     QFETCH(double, midUpper);
     QFETCH(double, value);
     QFETCH(QColor, expected);
 
-    const gauge::ColourBands bands{midLower, midUpper, Qt::red, Qt::green, Qt::blue};
-    QCOMPARE(gauge::barColour(type, Qt::black, bands, value), expected);
+    const vardix::gauge::ColourBands bands{midLower, midUpper, Qt::red, Qt::green, Qt::blue};
+    QCOMPARE(vardix::gauge::barColour(type, Qt::black, bands, value), expected);
 }
 
 void GaugeRulesTest::valueTextColour_data()
@@ -332,8 +332,8 @@ void GaugeRulesTest::valueTextColour()
     QFETCH(double, value);
     QFETCH(QColor, expected);
 
-    const gauge::ThresholdColours colours{Qt::white, Qt::blue, low, Qt::red, high};
-    QCOMPARE(gauge::valueTextColour(colours, value), expected);
+    const vardix::gauge::ThresholdColours colours{Qt::white, Qt::blue, low, Qt::red, high};
+    QCOMPARE(vardix::gauge::valueTextColour(colours, value), expected);
 }
 
 void GaugeRulesTest::fadeColour_data()
@@ -376,8 +376,8 @@ void GaugeRulesTest::fadeColour()
     QFETCH(double, value);
     QFETCH(Rgba, expected);
 
-    const gauge::FadeColours colours{QColor(0, 0, 0), QColor(255, 255, 255), QColor(0, 0, 0, 0)};
-    const QColor colour = gauge::fadeColour({min, midLower, midUpper, max}, colours, value);
+    const vardix::gauge::FadeColours colours{QColor(0, 0, 0), QColor(255, 255, 255), QColor(0, 0, 0, 0)};
+    const QColor colour = vardix::gauge::fadeColour({min, midLower, midUpper, max}, colours, value);
     QVERIFY2(sameColour(colour, expected), describe(colour));
 }
 
@@ -385,16 +385,16 @@ void GaugeRulesTest::curveAngle_data()
 {
     QTest::addColumn<double>("minValue");
     QTest::addColumn<double>("maxValue");
-    QTest::addColumn<gauge::Mapping>("mapping");
-    QTest::addColumn<gauge::AngularDirection>("direction");
-    QTest::addColumn<QList<gauge::CurvePoint>>("map");
+    QTest::addColumn<vardix::gauge::Mapping>("mapping");
+    QTest::addColumn<vardix::gauge::AngularDirection>("direction");
+    QTest::addColumn<QList<vardix::gauge::CurvePoint>>("map");
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("expected");
 
     // A dial from 0 degrees at minValue to 270 degrees at maxValue.
-    using gauge::AngularDirection;
-    using gauge::Mapping;
-    const QList<gauge::CurvePoint> oneBend{{50, 90}};
+    using vardix::gauge::AngularDirection;
+    using vardix::gauge::Mapping;
+    const QList<vardix::gauge::CurvePoint> oneBend{{50, 90}};
     const auto cw = AngularDirection::Clockwise;
     QTest::newRow("bent, 25") << 0.0 << 100.0 << Mapping::NonLinear << cw << oneBend << 25.0 << 45.0;
     QTest::newRow("bent, 75") << 0.0 << 100.0 << Mapping::NonLinear << cw << oneBend << 75.0 << 180.0;
@@ -415,18 +415,18 @@ void GaugeRulesTest::curveAngle_data()
         << 0.0 << 100.0 << Mapping::Linear << AngularDirection(4) << oneBend << 25.0 << 67.5;
     QTest::newRow("map in any order")
         << 0.0 << 100.0 << Mapping::NonLinear << cw
-        << QList<gauge::CurvePoint>{{75, 260}, {25, 10}} << 50.0 << 135.0;
+        << QList<vardix::gauge::CurvePoint>{{75, 260}, {25, 10}} << 50.0 << 135.0;
     QTest::newRow("NaN value") << 0.0 << 100.0 << Mapping::NonLinear << cw << oneBend << NaN << 0.0;
     QTest::newRow("+inf") << 0.0 << 100.0 << Mapping::Linear << cw << oneBend << Inf << 270.0;
     QTest::newRow("-inf") << 0.0 << 100.0 << Mapping::Linear << cw << oneBend << -Inf << 0.0;
     QTest::newRow("NaN map point left out")
-        << 0.0 << 100.0 << Mapping::NonLinear << cw << QList<gauge::CurvePoint>{{NaN, 90}} << 50.0
+        << 0.0 << 100.0 << Mapping::NonLinear << cw << QList<vardix::gauge::CurvePoint>{{NaN, 90}} << 50.0
         << 135.0;
     QTest::newRow("infinite map angle left out")
-        << 0.0 << 100.0 << Mapping::NonLinear << cw << QList<gauge::CurvePoint>{{50, Inf}} << 50.0
+        << 0.0 << 100.0 << Mapping::NonLinear << cw << QList<vardix::gauge::CurvePoint>{{50, Inf}} << 50.0
         << 135.0;
     QTest::newRow("map point sharing the max value comes first")
-        << 0.0 << 100.0 << Mapping::NonLinear << cw << QList<gauge::CurvePoint>{{100, 300}} << 100.0
+        << 0.0 << 100.0 << Mapping::NonLinear << cw << QList<vardix::gauge::CurvePoint>{{100, 300}} << 100.0
         << 270.0;
     QTest::newRow("empty range, at it") << 50.0 << 50.0 << Mapping::Linear << cw << oneBend << 50.0
                                         << 0.0;
@@ -444,27 +444,27 @@ void GaugeRulesTest::curveAngle()
 {
     QFETCH(double, minValue);
     QFETCH(double, maxValue);
-    QFETCH(gauge::Mapping, mapping);
-    QFETCH(gauge::AngularDirection, direction);
-    QFETCH(QList<gauge::CurvePoint>, map);
+    QFETCH(vardix::gauge::Mapping, mapping);
+    QFETCH(vardix::gauge::AngularDirection, direction);
+    QFETCH(QList<vardix::gauge::CurvePoint>, map);
     QFETCH(double, value);
     QFETCH(double, expected);
 
     const auto curve =
-        gauge::ValueToAngleCurve::forDial(minValue, 0.0, maxValue, 270.0, mapping, map, direction);
+        vardix::gauge::ValueToAngleCurve::forDial(minValue, 0.0, maxValue, 270.0, mapping, map, direction);
     QCOMPARE(curve.angleAt(value), expected);
 }
 
 void GaugeRulesTest::sectorCurveStartsAtZero()
 {
-    const auto clockwise = gauge::ValueToAngleCurve::forSector(
-        10.0, 110.0, 180.0, gauge::Mapping::Linear, {}, gauge::AngularDirection::Clockwise);
+    const auto clockwise = vardix::gauge::ValueToAngleCurve::forSector(
+        10.0, 110.0, 180.0, vardix::gauge::Mapping::Linear, {}, vardix::gauge::AngularDirection::Clockwise);
     QCOMPARE(clockwise.angleAt(10.0), 0.0);
     QCOMPARE(clockwise.angleAt(60.0), 90.0);
     QCOMPARE(clockwise.angleAt(110.0), 180.0);
 
-    const auto anticlockwise = gauge::ValueToAngleCurve::forSector(
-        10.0, 110.0, 180.0, gauge::Mapping::Linear, {}, gauge::AngularDirection::AntiClockwise);
+    const auto anticlockwise = vardix::gauge::ValueToAngleCurve::forSector(
+        10.0, 110.0, 180.0, vardix::gauge::Mapping::Linear, {}, vardix::gauge::AngularDirection::AntiClockwise);
     QCOMPARE(anticlockwise.angleAt(60.0), -90.0);
 }
 
@@ -475,25 +475,25 @@ void GaugeRulesTest::dialTurnsClockwiseAboutPivot()
     const QSizeF needle(10, 10);
     const QPointF pivot(5, 10);
 
-    QCOMPARE(gauge::dialPictureTransform(gaugeSize, needle, pivot, 0).map(QPointF(5, 0)),
+    QCOMPARE(vardix::gauge::dialPictureTransform(gaugeSize, needle, pivot, 0).map(QPointF(5, 0)),
              QPointF(5, 5));
     const QPointF turned =
-        gauge::dialPictureTransform(gaugeSize, needle, pivot, 90).map(QPointF(5, 0));
+        vardix::gauge::dialPictureTransform(gaugeSize, needle, pivot, 90).map(QPointF(5, 0));
     QCOMPARE(turned, QPointF(10, 10));
-    QCOMPARE(gauge::dialPictureTransform(gaugeSize, needle, pivot, NaN).map(QPointF(5, 0)),
+    QCOMPARE(vardix::gauge::dialPictureTransform(gaugeSize, needle, pivot, NaN).map(QPointF(5, 0)),
              QPointF(5, 5));
 }
 
 void GaugeRulesTest::circularSector_data()
 {
-    QTest::addColumn<gauge::AngularDirection>("direction");
+    QTest::addColumn<vardix::gauge::AngularDirection>("direction");
     QTest::addColumn<double>("start");
     QTest::addColumn<double>("sweep");
     QTest::addColumn<QList<QPointF>>("inside");
     QTest::addColumn<QList<QPointF>>("outside");
 
     // A 100 x 100 gauge; points in its four quadrants.
-    using gauge::AngularDirection;
+    using vardix::gauge::AngularDirection;
     const QPointF upperRight(75, 25);
     const QPointF upperLeft(25, 25);
     const QPointF lowerRight(75, 75);
@@ -521,13 +521,13 @@ void GaugeRulesTest::circularSector_data()
 
 void GaugeRulesTest::circularSector()
 {
-    QFETCH(gauge::AngularDirection, direction);
+    QFETCH(vardix::gauge::AngularDirection, direction);
     QFETCH(double, start);
     QFETCH(double, sweep);
     QFETCH(QList<QPointF>, inside);
     QFETCH(QList<QPointF>, outside);
 
-    const QPainterPath path = gauge::circularSector(QSizeF(100, 100), start, sweep, direction).path();
+    const QPainterPath path = vardix::gauge::circularSector(QSizeF(100, 100), start, sweep, direction).path();
     for (const QPointF &point : inside)
         QVERIFY2(path.contains(point), qPrintable(QStringLiteral("(%1, %2) not inside")
                                                       .arg(point.x())
@@ -560,7 +560,7 @@ void GaugeRulesTest::valueText()
     QFETCH(int, decimalPlaces);
     QFETCH(QString, expected);
 
-    QCOMPARE(gauge::valueText(value, decimalPlaces), expected);
+    QCOMPARE(vardix::gauge::valueText(value, decimalPlaces), expected);
 }
 
 void GaugeRulesTest::timeText_data()
@@ -587,17 +587,17 @@ void GaugeRulesTest::timeText()
     QFETCH(double, seconds);
     QFETCH(QString, expected);
 
-    QCOMPARE(gauge::timeText(seconds), expected);
+    QCOMPARE(vardix::gauge::timeText(seconds), expected);
 }
 
 void GaugeRulesTest::textAlignment_data()
 {
-    QTest::addColumn<gauge::HAlignment>("horizontal");
-    QTest::addColumn<gauge::VAlignment>("vertical");
+    QTest::addColumn<vardix::gauge::HAlignment>("horizontal");
+    QTest::addColumn<vardix::gauge::VAlignment>("vertical");
     QTest::addColumn<Qt::Alignment>("expected");
 
-    using gauge::HAlignment;
-    using gauge::VAlignment;
+    using vardix::gauge::HAlignment;
+    using vardix::gauge::VAlignment;
     QTest::newRow("none, none") << HAlignment::AlignHNone << VAlignment::AlignVNone
                                 << (Qt::AlignLeft | Qt::AlignTop);
     QTest::newRow("left, top") << HAlignment::AlignLeft << VAlignment::AlignTop
@@ -612,11 +612,11 @@ void GaugeRulesTest::textAlignment_data()
 
 void GaugeRulesTest::textAlignment()
 {
-    QFETCH(gauge::HAlignment, horizontal);
-    QFETCH(gauge::VAlignment, vertical);
+    QFETCH(vardix::gauge::HAlignment, horizontal);
+    QFETCH(vardix::gauge::VAlignment, vertical);
     QFETCH(Qt::Alignment, expected);
 
-    QCOMPARE(gauge::textAlignment(horizontal, vertical), expected);
+    QCOMPARE(vardix::gauge::textAlignment(horizontal, vertical), expected);
 }
 
 void GaugeRulesTest::fittedTextKeepsWithinWidth_data()
@@ -637,7 +637,7 @@ void GaugeRulesTest::fittedTextKeepsWithinWidth()
     QFETCH(bool, cut);
 
     const QFontMetricsF metrics{QFont()};
-    const QString fitted = gauge::fittedText(text, metrics, width);
+    const QString fitted = vardix::gauge::fittedText(text, metrics, width);
     QVERIFY(metrics.horizontalAdvance(fitted) <= qMax(0.0, width));
     if (cut) {
         QVERIFY(fitted != text);
@@ -665,24 +665,24 @@ void GaugeRulesTest::multiImageFile()
     QFETCH(double, value);
     QFETCH(QString, expected);
 
-    const QList<gauge::ImageChoice> images{
+    const QList<vardix::gauge::ImageChoice> images{
         {0, "zero.png"}, {1, "one.png"}, {2, "two.png"}, {2, "second-two.png"}, {3, "three.png"}};
-    QCOMPARE(gauge::multiImageFile(images, value), expected);
-    QCOMPARE(gauge::multiImageFile({}, value), QString());
+    QCOMPARE(vardix::gauge::multiImageFile(images, value), expected);
+    QCOMPARE(vardix::gauge::multiImageFile({}, value), QString());
 }
 
 void GaugeRulesTest::statusAppearance()
 {
-    const QList<gauge::StatusChoice> texts{
+    const QList<vardix::gauge::StatusChoice> texts{
         {2, "Armed", Qt::black, Qt::yellow}, {2, "Ready", Qt::white, Qt::green}, {3, "Off", Qt::red, Qt::gray}};
 
-    const gauge::StatusAppearance first = gauge::statusAppearance(texts, 2);
+    const vardix::gauge::StatusAppearance first = vardix::gauge::statusAppearance(texts, 2);
     QCOMPARE(first.text, QStringLiteral("Armed"));
     QCOMPARE(first.textColour, QColor(Qt::black));
     QCOMPARE(first.backgroundColour, QColor(Qt::yellow));
 
     for (double unmatched : {2.5, NaN}) {
-        const gauge::StatusAppearance none = gauge::statusAppearance(texts, unmatched);
+        const vardix::gauge::StatusAppearance none = vardix::gauge::statusAppearance(texts, unmatched);
         QVERIFY(none.text.isEmpty());
         QCOMPARE(none.backgroundColour.alpha(), 0);
     }
@@ -690,24 +690,24 @@ void GaugeRulesTest::statusAppearance()
 
 void GaugeRulesTest::initialLayerId_data()
 {
-    QTest::addColumn<QList<gauge::LayerMember>>("members");
+    QTest::addColumn<QList<vardix::gauge::LayerMember>>("members");
     QTest::addColumn<int>("expected"); // -1: nothing shown
 
-    QTest::newRow("default member") << QList<gauge::LayerMember>{{4, false}, {5, true}} << 5;
-    QTest::newRow("first of two defaults") << QList<gauge::LayerMember>{{5, true}, {7, true}} << 5;
-    QTest::newRow("no default") << QList<gauge::LayerMember>{{4, false}, {5, false}} << -1;
+    QTest::newRow("default member") << QList<vardix::gauge::LayerMember>{{4, false}, {5, true}} << 5;
+    QTest::newRow("first of two defaults") << QList<vardix::gauge::LayerMember>{{5, true}, {7, true}} << 5;
+    QTest::newRow("no default") << QList<vardix::gauge::LayerMember>{{4, false}, {5, false}} << -1;
     QTest::newRow("default names a missing layer")
-        << QList<gauge::LayerMember>{{9, true}, {5, false}} << -1;
-    QTest::newRow("default without a layer chosen") << QList<gauge::LayerMember>{{-1, true}} << -1;
-    QTest::newRow("no members") << QList<gauge::LayerMember>{} << -1;
+        << QList<vardix::gauge::LayerMember>{{9, true}, {5, false}} << -1;
+    QTest::newRow("default without a layer chosen") << QList<vardix::gauge::LayerMember>{{-1, true}} << -1;
+    QTest::newRow("no members") << QList<vardix::gauge::LayerMember>{} << -1;
 }
 
 void GaugeRulesTest::initialLayerId()
 {
-    QFETCH(QList<gauge::LayerMember>, members);
+    QFETCH(QList<vardix::gauge::LayerMember>, members);
     QFETCH(int, expected);
 
-    QCOMPARE(gauge::initialLayerId(members, {4, 5, 7}).value_or(-1), expected);
+    QCOMPARE(vardix::gauge::initialLayerId(members, {4, 5, 7}).value_or(-1), expected);
 }
 
 void GaugeRulesTest::visibleLayerRect_data()
@@ -728,7 +728,7 @@ void GaugeRulesTest::visibleLayerRect()
     QFETCH(QSizeF, layer);
     QFETCH(QRectF, expected);
 
-    QCOMPARE(gauge::visibleLayerRect(gauge, layer), expected);
+    QCOMPARE(vardix::gauge::visibleLayerRect(gauge, layer), expected);
 }
 
 void GaugeRulesTest::firstFreeLayerId_data()
@@ -736,7 +736,7 @@ void GaugeRulesTest::firstFreeLayerId_data()
     QTest::addColumn<QList<int>>("used");
     QTest::addColumn<int>("expected"); // -1: none left
 
-    QList<int> all(gauge::MaxLayerId + 1);
+    QList<int> all(vardix::gauge::MaxLayerId + 1);
     std::iota(all.begin(), all.end(), 0);
     QList<int> allButLast = all;
     allButLast.removeLast();
@@ -745,7 +745,7 @@ void GaugeRulesTest::firstFreeLayerId_data()
     QTest::newRow("zero free") << QList<int>{1, 2} << 0;
     QTest::newRow("none used") << QList<int>{} << 0;
     QTest::newRow("out-of-range ids ignored") << QList<int>{-1, 2001} << 0;
-    QTest::newRow("only the last free") << allButLast << gauge::MaxLayerId;
+    QTest::newRow("only the last free") << allButLast << vardix::gauge::MaxLayerId;
     QTest::newRow("all taken") << all << -1;
 }
 
@@ -754,7 +754,7 @@ void GaugeRulesTest::firstFreeLayerId()
     QFETCH(QList<int>, used);
     QFETCH(int, expected);
 
-    QCOMPARE(gauge::firstFreeLayerId(used).value_or(-1), expected);
+    QCOMPARE(vardix::gauge::firstFreeLayerId(used).value_or(-1), expected);
 }
 
 void GaugeRulesTest::cameraPicture_data()
@@ -800,7 +800,7 @@ void GaugeRulesTest::cameraPicture()
     QFETCH(QSize, expectedGauge);
     QFETCH(QRectF, expectedPicture);
 
-    const gauge::CameraPicture camera = gauge::cameraPicture(stored, picture);
+    const vardix::gauge::CameraPicture camera = vardix::gauge::cameraPicture(stored, picture);
     QCOMPARE(camera.gaugeSize, expectedGauge);
     QCOMPARE(camera.picture, expectedPicture);
 }
@@ -824,13 +824,13 @@ void GaugeRulesTest::screenSurfaceSize()
     QFETCH(uint, height);
     QFETCH(QSize, expected);
 
-    QCOMPARE(gauge::screenSurfaceSize(width, height), expected);
+    QCOMPARE(vardix::gauge::screenSurfaceSize(width, height), expected);
 }
 
 void GaugeRulesTest::drawingOrderIsStableByZLayer()
 {
-    QCOMPARE(gauge::drawingOrder({3, 1, 2, 1, -4}), (QList<qsizetype>{4, 1, 3, 2, 0}));
-    QCOMPARE(gauge::drawingOrder({}), QList<qsizetype>());
+    QCOMPARE(vardix::gauge::drawingOrder({3, 1, 2, 1, -4}), (QList<qsizetype>{4, 1, 3, 2, 0}));
+    QCOMPARE(vardix::gauge::drawingOrder({}), QList<qsizetype>());
 }
 
 void GaugeRulesTest::opacityFraction_data()
@@ -851,7 +851,7 @@ void GaugeRulesTest::opacityFraction()
     QFETCH(double, percent);
     QFETCH(double, expected);
 
-    QCOMPARE(gauge::opacityFraction(percent), expected);
+    QCOMPARE(vardix::gauge::opacityFraction(percent), expected);
 }
 
 void GaugeRulesTest::startingScreen_data()
@@ -872,18 +872,18 @@ void GaugeRulesTest::startingScreen()
     QFETCH(qsizetype, count);
     QFETCH(qsizetype, expected);
 
-    QCOMPARE(gauge::startingScreen(number, count).value_or(-1), expected);
+    QCOMPARE(vardix::gauge::startingScreen(number, count).value_or(-1), expected);
 }
 
 void GaugeRulesTest::steppedScreen_data()
 {
     QTest::addColumn<qsizetype>("current");
     QTest::addColumn<qsizetype>("count");
-    QTest::addColumn<gauge::ScreenStep>("step");
+    QTest::addColumn<vardix::gauge::ScreenStep>("step");
     QTest::addColumn<bool>("wrap");
     QTest::addColumn<qsizetype>("expected"); // -1: none
 
-    using gauge::ScreenStep;
+    using vardix::gauge::ScreenStep;
     const auto row = [](const char *name, qsizetype current, qsizetype count, ScreenStep step,
                         bool wrap, qsizetype expected) {
         QTest::newRow(name) << current << count << step << wrap << expected;
@@ -904,16 +904,16 @@ void GaugeRulesTest::steppedScreen()
 {
     QFETCH(qsizetype, current);
     QFETCH(qsizetype, count);
-    QFETCH(gauge::ScreenStep, step);
+    QFETCH(vardix::gauge::ScreenStep, step);
     QFETCH(bool, wrap);
     QFETCH(qsizetype, expected);
 
-    QCOMPARE(gauge::steppedScreen(current, count, step, wrap).value_or(-1), expected);
+    QCOMPARE(vardix::gauge::steppedScreen(current, count, step, wrap).value_or(-1), expected);
 }
 
 void GaugeRulesTest::overlayLayoutSplitsTextByThirds()
 {
-    const gauge::OverlayLayout layout = gauge::overlayLayout(QRectF(450, 150, 1000, 300));
+    const vardix::gauge::OverlayLayout layout = vardix::gauge::overlayLayout(QRectF(450, 150, 1000, 300));
     QCOMPARE(layout.message, QRectF(450, 150, 1000, 100));
     QCOMPARE(layout.value, QRectF(450, 250, 1000, 200));
 }
@@ -939,12 +939,12 @@ void GaugeRulesTest::overlayColours()
     QFETCH(double, value);
     QFETCH(QColor, expectedBox);
 
-    const QList<gauge::OverlayColourRange> ranges{{0, 10, {Qt::black, Qt::red}},
+    const QList<vardix::gauge::OverlayColourRange> ranges{{0, 10, {Qt::black, Qt::red}},
                                                   {10, 20, {Qt::black, Qt::green}},
                                                   {5, 15, {Qt::black, Qt::blue}},
                                                   {30, 25, {Qt::black, Qt::yellow}}};
-    const gauge::OverlayColours fixed{Qt::black, Qt::white};
-    QCOMPARE(gauge::overlayColours(fixed, ranges, value).box, expectedBox);
+    const vardix::gauge::OverlayColours fixed{Qt::black, Qt::white};
+    QCOMPARE(vardix::gauge::overlayColours(fixed, ranges, value).box, expectedBox);
 }
 
 void GaugeRulesTest::overlayStillShown_data()
@@ -975,18 +975,18 @@ void GaugeRulesTest::overlayStillShown()
 
     // A steady clock's readings can be anywhere, also far past 2^31.
     const qint64 shownAtMs = qint64(5'000'000'000);
-    QCOMPARE(gauge::overlayStillShown(shownAtMs, shownAtMs + elapsedMs, timeoutSeconds, cancelled),
+    QCOMPARE(vardix::gauge::overlayStillShown(shownAtMs, shownAtMs + elapsedMs, timeoutSeconds, cancelled),
              expected);
 }
 
 void GaugeRulesTest::displayBrightness_data()
 {
-    QTest::addColumn<gauge::BrightnessMode>("mode");
+    QTest::addColumn<vardix::gauge::BrightnessMode>("mode");
     QTest::addColumn<double>("control");
     QTest::addColumn<double>("expected");
 
     // Stored levels: single 70, dual low 20 and high 90.
-    using gauge::BrightnessMode;
+    using vardix::gauge::BrightnessMode;
     QTest::newRow("single") << BrightnessMode::SingleBrightnessMode << 5.0 << 70.0;
     QTest::newRow("unknown mode is single") << BrightnessMode(9) << 5.0 << 70.0;
     QTest::newRow("dual, control 0") << BrightnessMode::DualBrightnessMode << 0.0 << 20.0;
@@ -1002,20 +1002,20 @@ void GaugeRulesTest::displayBrightness_data()
 
 void GaugeRulesTest::displayBrightness()
 {
-    QFETCH(gauge::BrightnessMode, mode);
+    QFETCH(vardix::gauge::BrightnessMode, mode);
     QFETCH(double, control);
     QFETCH(double, expected);
 
-    QCOMPARE(gauge::displayBrightness({mode, 70, 20, 90}, control), expected);
+    QCOMPARE(vardix::gauge::displayBrightness({mode, 70, 20, 90}, control), expected);
 }
 
 void GaugeRulesTest::storedBrightnessAbove100CountsAs100()
 {
-    using gauge::BrightnessMode;
-    QCOMPARE(gauge::displayBrightness({BrightnessMode::SingleBrightnessMode, 250, 0, 0}, 0), 100.0);
-    QCOMPARE(gauge::displayBrightness({BrightnessMode::DualBrightnessMode, 0, 101, 0xFFFFFFFF}, 0),
+    using vardix::gauge::BrightnessMode;
+    QCOMPARE(vardix::gauge::displayBrightness({BrightnessMode::SingleBrightnessMode, 250, 0, 0}, 0), 100.0);
+    QCOMPARE(vardix::gauge::displayBrightness({BrightnessMode::DualBrightnessMode, 0, 101, 0xFFFFFFFF}, 0),
              100.0);
-    QCOMPARE(gauge::displayBrightness({BrightnessMode::DualBrightnessMode, 0, 101, 0xFFFFFFFF}, 1),
+    QCOMPARE(vardix::gauge::displayBrightness({BrightnessMode::DualBrightnessMode, 0, 101, 0xFFFFFFFF}, 1),
              100.0);
 }
 

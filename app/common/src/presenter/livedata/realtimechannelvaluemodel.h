@@ -1,14 +1,14 @@
 #pragma once
 
 #include "service/channels/vardixid.h"
+// Complete: the inline getter converts the guarded pointer.
+#include "service/livedata/realtimechanneldata.h"
 
 #include <QtCore/QMetaObject>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
-
-class RealtimeChannelData;
 
 // Follows one channel of a RealtimeChannelData for a QML view: its latest value,
 // display text, units and status flags. Inert (nothing valid, no flags) until it
@@ -17,7 +17,6 @@ class RealtimeChannelData;
 class RealtimeChannelValueModel : public QObject
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("service/livedata/realtimechanneldata.h")
     Q_PROPERTY(RealtimeChannelData *realTimeDataSource READ realTimeDataSource WRITE set_realTimeDataSource NOTIFY realTimeDataSourceChanged)
     Q_PROPERTY(VardixId::Raw channelId READ channelId WRITE set_channelId NOTIFY channelIdChanged)
     Q_PROPERTY(QVariant value READ value NOTIFY valueChanged)

@@ -289,7 +289,7 @@ void ChannelManager::reloadExportedChannels()
 
 void ChannelManager::setUserChannelsFromProtobuf(const std::shared_ptr<api::Channels> &channels)
 {
-    QList<ChannelRecord> records = channels ? UserChannels::records(*channels) : QList<ChannelRecord>();
+    QList<ChannelRecord> records = channels ? vardix::userchannels::records(*channels) : QList<ChannelRecord>();
     for (ChannelRecord &record : records)
         record.applyUnitsOverride(m_unitConversion);
     const qsizetype count = records.size();
@@ -305,7 +305,7 @@ void ChannelManager::setUserEnumsFromProtobuf(const std::shared_ptr<api::UserEnu
         replaceEnumerations(ChannelList::User, {});
         return;
     }
-    EnumerationTable enumerations = UserChannels::enumerations(*userEnums);
+    EnumerationTable enumerations = vardix::userchannels::enumerations(*userEnums);
     qInfo() << "Loaded" << enumerations.size() << "user enums from protobuf";
     replaceEnumerations(ChannelList::User, std::move(enumerations));
 }
@@ -317,7 +317,7 @@ void ChannelManager::setEnumAssociations(const std::shared_ptr<const api::EnumAs
         qInfo() << "No enum associations to load";
         return;
     }
-    m_enumAssociations = UserChannels::associations(*associations);
+    m_enumAssociations = vardix::userchannels::associations(*associations);
     qInfo() << "Loaded" << m_enumAssociations.size() << "channel-to-enum associations";
 }
 
@@ -416,7 +416,7 @@ std::optional<QString> ChannelManager::associatedValueName(VardixId id, const QV
     if (association == m_enumAssociations.constEnd())
         return std::nullopt;
     const quint32 enumId = *association;
-    const EnumerationTable &table = (enumId & UserChannels::userEnumerationBit) ? m_userEnumerations
+    const EnumerationTable &table = (enumId & vardix::userchannels::userEnumerationBit) ? m_userEnumerations
                                                                                  : m_fixedEnumerations;
     return table.valueName(enumId, value.toInt());
 }

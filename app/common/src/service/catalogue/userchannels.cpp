@@ -38,7 +38,7 @@ ChannelRecord recordFrom(const api::ChannelProperties &message)
 
 } // namespace
 
-namespace UserChannels {
+namespace vardix::userchannels {
 
 QList<ChannelRecord> records(const api::Channels &channels)
 {
@@ -75,4 +75,4 @@ QHash<VardixId, quint32> associations(const api::EnumAssociations &associations)
     return byChannel;
 }
 
-} // namespace UserChannels
+} // namespace vardix::userchannels

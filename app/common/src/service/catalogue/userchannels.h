@@ -15,7 +15,7 @@ class EnumAssociations;
 
 // The user's own channels, events and enumerations, as the device configuration
 // defines them, in the catalogue's in-memory form.
-namespace UserChannels {
+namespace vardix::userchannels {
 
 // Bit 20 marks an enumeration as the user's own.
 constexpr quint32 userEnumerationBit = 0x100000u;
@@ -30,4 +30,4 @@ EnumerationTable enumerations(const api::UserEnums &userEnums);
 // Channel identifier to enumeration identifier; a later association wins.
 QHash<VardixId, quint32> associations(const api::EnumAssociations &associations);
 
-} // namespace UserChannels
+} // namespace vardix::userchannels

@@ -4,7 +4,7 @@
 #include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
 
-namespace ApplicationFonts {
+namespace vardix::applicationfonts {
 
 QStringList resourcePaths()
 {
@@ -33,4 +33,4 @@ void install()
     QGuiApplication::setFont(applicationFont);
 }
 
-} // namespace ApplicationFonts
+} // namespace vardix::applicationfonts

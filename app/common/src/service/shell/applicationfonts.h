@@ -3,7 +3,7 @@
 #include <QtCore/QStringList>
 
 // The fonts compiled into the program and the application-wide font defaults built on them.
-namespace ApplicationFonts {
+namespace vardix::applicationfonts {
 
 // The font resources, in the order they are added to the font database.
 QStringList resourcePaths();
@@ -13,4 +13,4 @@ QStringList resourcePaths();
 // application object and the registered font resources.
 void install();
 
-} // namespace ApplicationFonts
+} // namespace vardix::applicationfonts

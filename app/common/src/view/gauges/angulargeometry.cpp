@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace gauge {
+namespace vardix::gauge {
 
 namespace {
 
@@ -49,4 +49,4 @@ CircularSector circularSector(QSizeF gaugeSize, double startAngle, double sweep,
             startSign * finiteOrZero(startAngle), finiteOrZero(sweep)};
 }
 
-} // namespace gauge
+} // namespace vardix::gauge

@@ -8,7 +8,7 @@
 #include <QtGui/QTransform>
 
 // Where the pictures of angular gauges go for an angle from ValueToAngleCurve.
-namespace gauge {
+namespace vardix::gauge {
 
 // Maps the dial's picture (drawn at its own size, centred in the gauge) into gauge
 // coordinates, turned by `angle` degrees about `pivot` (gauge coordinates); positive
@@ -33,4 +33,4 @@ struct CircularSector {
 CircularSector circularSector(QSizeF gaugeSize, double startAngle, double sweep,
                               AngularDirection direction);
 
-} // namespace gauge
+} // namespace vardix::gauge

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace gauge {
+namespace vardix::gauge {
 
 namespace {
 
@@ -30,4 +30,4 @@ double displayBrightness(const BrightnessSettings &settings, double controlValue
     return level(settings.singleModeBrightness);
 }
 
-} // namespace gauge
+} // namespace vardix::gauge

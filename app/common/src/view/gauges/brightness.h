@@ -5,7 +5,7 @@
 #include <QtCore/QtGlobal>
 
 // The display's brightness in percent.
-namespace gauge {
+namespace vardix::gauge {
 
 struct BrightnessSettings {
     BrightnessMode mode = BrightnessMode::SingleBrightnessMode;
@@ -21,4 +21,4 @@ struct BrightnessSettings {
 // dynamic mode gives full brightness, so a broken channel leaves the display readable.
 double displayBrightness(const BrightnessSettings &settings, double controlValue);
 
-} // namespace gauge
+} // namespace vardix::gauge

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace gauge {
+namespace vardix::gauge {
 
 namespace {
 
@@ -26,4 +26,4 @@ CameraPicture cameraPicture(QSize storedSize, QSize pictureSize)
     return {gaugeSize, QRectF(topLeft, fitted)};
 }
 
-} // namespace gauge
+} // namespace vardix::gauge

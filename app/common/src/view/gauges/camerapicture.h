@@ -4,7 +4,7 @@
 #include <QtCore/QSize>
 
 // Where a camera gauge draws the camera's picture.
-namespace gauge {
+namespace vardix::gauge {
 
 struct CameraPicture {
     QSize gaugeSize; // the gauge's size once an unset width or height is filled in
@@ -17,4 +17,4 @@ struct CameraPicture {
 // a negative picture size counts as 0.
 CameraPicture cameraPicture(QSize storedSize, QSize pictureSize);
 
-} // namespace gauge
+} // namespace vardix::gauge

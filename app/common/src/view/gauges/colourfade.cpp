@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace gauge {
+namespace vardix::gauge {
 
 QColor blendColours(const QColor &from, const QColor &to, double t)
 {
@@ -30,4 +30,4 @@ QColor fadeColour(const FadeStops &stops, const FadeColours &colours, double val
     return colours.midColour;
 }
 
-} // namespace gauge
+} // namespace vardix::gauge

@@ -3,7 +3,7 @@
 #include <QtGui/QColor>
 
 // The single colour of a colour-fade gauge, blended from three by the value.
-namespace gauge {
+namespace vardix::gauge {
 
 struct FadeStops {
     double minValue = 0.0;
@@ -28,4 +28,4 @@ QColor blendColours(const QColor &from, const QColor &to, double t);
 // colour: maxColour above the mid band, minColour below it.
 QColor fadeColour(const FadeStops &stops, const FadeColours &colours, double value);
 
-} // namespace gauge
+} // namespace vardix::gauge

@@ -5,7 +5,7 @@
 #include <limits>
 #include <numeric>
 
-namespace gauge {
+namespace vardix::gauge {
 
 namespace {
 
@@ -59,4 +59,4 @@ std::optional<qsizetype> steppedScreen(qsizetype current, qsizetype screenCount,
     return wrap ? last : 0;
 }
 
-} // namespace gauge
+} // namespace vardix::gauge

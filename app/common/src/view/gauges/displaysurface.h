@@ -7,7 +7,7 @@
 #include <optional>
 
 // How a screen's surface and its gauges are laid out and stepped through.
-namespace gauge {
+namespace vardix::gauge {
 
 inline constexpr int DefaultScreenWidth = 1920;
 inline constexpr int DefaultScreenHeight = 720;
@@ -34,4 +34,4 @@ std::optional<qsizetype> startingScreen(quint32 number, qsizetype screenCount);
 std::optional<qsizetype> steppedScreen(qsizetype current, qsizetype screenCount, ScreenStep step,
                                        bool wrap);
 
-} // namespace gauge
+} // namespace vardix::gauge

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-namespace gauge {
+namespace vardix::gauge {
 
 namespace {
 
@@ -114,4 +114,4 @@ CroppedPicture croppedPicture(Direction direction, QSizeF gaugeSize, QSizeF pict
     return {QRectF(topLeft, picture), filledRect(direction, size, fill)};
 }
 
-} // namespace gauge
+} // namespace vardix::gauge

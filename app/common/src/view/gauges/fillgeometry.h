@@ -6,7 +6,7 @@
 #include <QtCore/QSizeF>
 
 // How much of a bar or cropped picture is shown for a value, and where.
-namespace gauge {
+namespace vardix::gauge {
 
 struct ValueRange {
     double min = 0.0;
@@ -38,4 +38,4 @@ struct CroppedPicture {
 CroppedPicture croppedPicture(Direction direction, QSizeF gaugeSize, QSizeF pictureSize,
                               double fill);
 
-} // namespace gauge
+} // namespace vardix::gauge

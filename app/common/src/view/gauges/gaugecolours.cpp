@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace gauge {
+namespace vardix::gauge {
 
 namespace {
 
@@ -48,4 +48,4 @@ QColor valueTextColour(const ThresholdColours &colours, double value)
     return colours.colour;
 }
 
-} // namespace gauge
+} // namespace vardix::gauge

@@ -7,7 +7,7 @@
 class QString;
 
 // The colour a gauge takes for its value.
-namespace gauge {
+namespace vardix::gauge {
 
 // A stored colour: "#RRGGBB", or "#AARRGGBB" with alpha first, hexadecimal digits in
 // either case. Any other text (also the empty text of an unset field) is transparent,
@@ -42,4 +42,4 @@ struct ThresholdColours {
 // cross), else above the high threshold gives highColour, else colour; NaN gives colour.
 QColor valueTextColour(const ThresholdColours &colours, double value);
 
-} // namespace gauge
+} // namespace vardix::gauge

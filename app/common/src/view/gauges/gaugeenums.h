@@ -3,7 +3,7 @@
 // Choices stored in a gauge's settings. Each enumerator has the number the stored
 // field holds, so a stored number converts with static_cast. Stored fields are open:
 // a number without an enumerator here is legal, and every rule says what it does with one.
-namespace gauge {
+namespace vardix::gauge {
 
 enum class Direction : int {
     Left = 0,
@@ -51,4 +51,4 @@ enum class BrightnessMode : int {
     DynamicBrightnessMode = 2,
 };
 
-} // namespace gauge
+} // namespace vardix::gauge

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace gauge {
+namespace vardix::gauge {
 
 namespace {
 
@@ -71,4 +71,4 @@ QString fittedText(const QString &text, const QFontMetricsF &metrics, double wid
     return metrics.elidedText(text, Qt::ElideRight, std::max(0.0, width));
 }
 
-} // namespace gauge
+} // namespace vardix::gauge

@@ -7,7 +7,7 @@
 class QFontMetricsF;
 
 // The texts of value, time, text and status gauges.
-namespace gauge {
+namespace vardix::gauge {
 
 // More digits than a double carries are noise; they are not written.
 inline constexpr int MaxDecimalPlaces = 15;
@@ -29,4 +29,4 @@ Qt::Alignment textAlignment(HAlignment horizontal, VAlignment vertical);
 // Text wider than `width` is cut at the right with an ellipsis.
 QString fittedText(const QString &text, const QFontMetricsF &metrics, double width);
 
-} // namespace gauge
+} // namespace vardix::gauge

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace gauge {
+namespace vardix::gauge {
 
 std::optional<int> initialLayerId(const QList<LayerMember> &members,
                                   const QList<int> &existingLayerIds)
@@ -32,4 +32,4 @@ std::optional<int> firstFreeLayerId(const QList<int> &usedLayerIds)
     return std::nullopt;
 }
 
-} // namespace gauge
+} // namespace vardix::gauge

@@ -7,7 +7,7 @@
 #include <optional>
 
 // Layers: which one a layer-group gauge shows first, how much of it, and new identifiers.
-namespace gauge {
+namespace vardix::gauge {
 
 struct LayerMember {
     int layerId = -1;
@@ -29,4 +29,4 @@ inline constexpr int MaxLayerId = 2000;
 // every identifier up to MaxLayerId is taken.
 std::optional<int> firstFreeLayerId(const QList<int> &usedLayerIds);
 
-} // namespace gauge
+} // namespace vardix::gauge

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace gauge {
+namespace vardix::gauge {
 
 OverlayLayout overlayLayout(const QRectF &box)
 {
@@ -32,4 +32,4 @@ bool overlayStillShown(qint64 shownAtMs, qint64 nowMs, double timeoutSeconds,
     return elapsedMs < timeoutSeconds * 1000.0;
 }
 
-} // namespace gauge
+} // namespace vardix::gauge

@@ -6,7 +6,7 @@
 #include <QtGui/QColor>
 
 // How an overlay box lays out its texts, picks its colours and how long it shows.
-namespace gauge {
+namespace vardix::gauge {
 
 struct OverlayLayout {
     QRectF message; // upper third of the box
@@ -40,4 +40,4 @@ OverlayColours overlayColours(const OverlayColours &fixedColours,
 bool overlayStillShown(qint64 shownAtMs, qint64 nowMs, double timeoutSeconds,
                        bool cancelEventArrived);
 
-} // namespace gauge
+} // namespace vardix::gauge

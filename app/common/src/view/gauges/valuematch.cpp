@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace gauge {
+namespace vardix::gauge {
 
 namespace {
 
@@ -30,4 +30,4 @@ StatusAppearance statusAppearance(const QList<StatusChoice> &texts, double value
     return {match->text, match->textColour, match->backgroundColour};
 }
 
-} // namespace gauge
+} // namespace vardix::gauge

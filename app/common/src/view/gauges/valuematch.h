@@ -6,7 +6,7 @@
 
 // Gauges that show one of several entries: the first entry whose value equals the
 // gauge's value exactly. NaN equals nothing, so it matches no entry.
-namespace gauge {
+namespace vardix::gauge {
 
 struct ImageChoice {
     double value = 0.0;
@@ -32,4 +32,4 @@ struct StatusAppearance {
 // What a status gauge shows; no text on a transparent background when no entry matches.
 StatusAppearance statusAppearance(const QList<StatusChoice> &texts, double value);
 
-} // namespace gauge
+} // namespace vardix::gauge

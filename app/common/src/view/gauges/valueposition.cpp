@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace gauge {
+namespace vardix::gauge {
 
 std::optional<double> positionBetween(double value, double from, double to)
 {
@@ -16,4 +16,4 @@ std::optional<double> positionBetween(double value, double from, double to)
     return std::clamp(position, 0.0, 1.0);
 }
 
-} // namespace gauge
+} // namespace vardix::gauge

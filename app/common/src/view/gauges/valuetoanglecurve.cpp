@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace gauge {
+namespace vardix::gauge {
 
 namespace {
 
@@ -67,4 +67,4 @@ double ValueToAngleCurve::angleAt(double value) const
     return m_sign * (low.angle * (1.0 - t) + high.angle * t);
 }
 
-} // namespace gauge
+} // namespace vardix::gauge

@@ -5,7 +5,7 @@
 #include <QtCore/QList>
 
 // The angle an angular gauge (dial, cropped circular picture) shows for a value.
-namespace gauge {
+namespace vardix::gauge {
 
 struct CurvePoint {
     double value = 0.0;
@@ -42,4 +42,4 @@ private:
     double m_sign = 1.0;
 };
 
-} // namespace gauge
+} // namespace vardix::gauge

@@ -1,0 +1,107 @@
+#include "presenter/settings/settingstransfer.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QDebug>
+#include <QtCore/QFile>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QSaveFile>
+#include <QtCore/QSettings>
+
+namespace vardix::settingstransfer {
+namespace {
+
+// The geometry keys of every window begin so.
+constexpr QLatin1StringView windowKeyPrefix("window");
+
+QVariant importedValue(const QJsonValue &member)
+{
+    const QString text = member.toString();
+    if (text == QLatin1StringView("true"))
+        return true;
+    if (text == QLatin1StringView("false"))
+        return false;
+    return text;
+}
+
+} // namespace
+
+QString exportStore(const QSettings &store, const QString &homePath)
+{
+    QJsonObject settings;
+    const QStringList keys = store.allKeys();
+    for (const QString &key : keys) {
+        if (key.startsWith(windowKeyPrefix))
+            continue;
+        const QString text = store.value(key).toString();
+        if (text.contains(homePath))
+            continue;
+        settings.insert(key, text);
+    }
+    return QString::fromUtf8(QJsonDocument(settings).toJson(QJsonDocument::Indented));
+}
+
+void importIntoStore(QSettings &store, const QString &json)
+{
+    const QJsonObject settings = QJsonDocument::fromJson(json.toUtf8()).object();
+    for (auto member = settings.constBegin(); member != settings.constEnd(); ++member)
+        store.setValue(member.key(), importedValue(member.value()));
+}
+
+bool writeWholeFile(const QUrl &filename, const QByteArray &bytes)
+{
+    QSaveFile file(filename.toLocalFile());
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "Failed to open file for writing:" << filename;
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        qWarning() << "Failed to write file:" << filename;
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> readWholeFile(const QUrl &filename)
+{
+    QFile file(filename.toLocalFile());
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "Failed to open file for reading:" << filename;
+        return std::nullopt;
+    }
+    if (file.size() > maxFileBytes) {
+        qWarning() << "File too large to read:" << filename;
+        return std::nullopt;
+    }
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        qWarning() << "Failed to read file:" << filename;
+        return std::nullopt;
+    }
+    return content;
+}
+
+bool writeStringFile(const QUrl &filename, const QString &data)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << data;
+    return writeWholeFile(filename, bytes);
+}
+
+QString readStringFile(const QUrl &filename)
+{
+    std::optional<QByteArray> bytes = readWholeFile(filename);
+    if (!bytes)
+        return QString();
+    QDataStream stream(*bytes);
+    QString data;
+    stream >> data;
+    if (stream.status() != QDataStream::Ok) {
+        qWarning() << "File holds no whole text:" << filename;
+        return QString();
+    }
+    return data;
+}
+
+} // namespace vardix::settingstransfer

@@ -1,0 +1,41 @@
+#include "service/shell/translationloader.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
+
+TranslationLoader::TranslationLoader(QCoreApplication *app, QString name)
+    : m_app(app)
+    , m_name(std::move(name))
+{
+    // The translator installed last is searched first.
+    m_app->installTranslator(&m_common);
+    m_app->installTranslator(&m_program);
+}
+
+TranslationLoader::~TranslationLoader()
+{
+    m_app->removeTranslator(&m_program);
+    m_app->removeTranslator(&m_common);
+}
+
+bool TranslationLoader::load(const QLocale &locale)
+{
+    qInfo() << "::- Loading Translations for " << locale.name() << " ...";
+    const QString folder = catalogueFolder();
+    if (!m_common.load(locale, commonCatalogue, QStringLiteral("_"), folder)) {
+        qInfo() << "::-- common Failed";
+        qInfo() << "::-- " << m_name << " Failed";
+        return false;
+    }
+    if (!m_program.load(locale, m_name, QStringLiteral("_"), folder)) {
+        qInfo() << "::-- " << m_name << " Failed";
+        return false;
+    }
+    qInfo() << "::-- Success";
+    return true;
+}
+
+QString TranslationLoader::catalogueFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/i18n");
+}

@@ -1,0 +1,482 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ChatOverlay</name>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CredentialsView</name>
+    <message>
+        <source>Saved Vehicles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter vehicle name…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter password…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DefaultWindowDialog</name>
+    <message>
+        <source>Set Default Window (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Duration (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Telemetry Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry [%1] %2 kbit/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Connected [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat Connected [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Chat Console</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Text Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect Text Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Chat Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage Saved Vehicles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause Logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Default Window (ms): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Logged Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Log to File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Visible Window to File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Log from File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Chat Console</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track + Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot + Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot + Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Track File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set GPX File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Waypoints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save log to file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Log File (*.dlf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save visible window to file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load log from file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a track map GeoJSON file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GeoJSON files (*.geojson)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a GPX file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPX files (*.gpx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavedVehicleBox</name>
+    <message>
+        <source>Saved Vehicles</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServerPresetBox</name>
+    <message>
+        <source>Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Connection Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use SSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextSettingsView</name>
+    <message>
+        <source>Text Chat Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use SSL/TLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoiceSettingsView</name>
+    <message>
+        <source>Voice Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use SSL/TLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(0=highest, 10=lowest)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push-to-Talk (PTT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Push-to-Talk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTT Key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press key...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Audio Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Activity Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTT Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTT Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

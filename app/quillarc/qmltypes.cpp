@@ -1,0 +1,65 @@
+#include "qmltypes.h"
+
+#include "presenter/channels/bossmodelfilter.h"
+#include "presenter/channels/channelpreferencespresenter.h"
+#include "presenter/channels/channelproperty.h"
+#include "presenter/configuration/configurationtypes.h"
+#include "presenter/livedata/realtimechannelvaluemodel.h"
+#include "presenter/shell/helppresenter.h"
+#include "presenter/shell/toastmanager.h"
+#include "service/chat/textclient.h"
+#include "service/plotdata/plotdatasource.h"
+#include "service/voice/voiceclient.h"
+
+#include <QtQml/QQmlEngine>
+
+namespace vardix::qmltypes {
+namespace {
+
+constexpr const char *module = "Vardix";
+constexpr int majorVersion = 1;
+constexpr int minorVersion = 0;
+
+template <typename T>
+void registerCreatable(const char *name)
+{
+    qmlRegisterType<T>(module, majorVersion, minorVersion, name);
+}
+
+template <typename T>
+void registerUncreatable(const char *name)
+{
+    qmlRegisterUncreatableType<T>(module, majorVersion, minorVersion, name, QString::fromLatin1(uncreatableReason));
+}
+
+// Every window has an engine of its own, and an instance registered for one engine
+// serves only that one: each engine asks for the one program-owned notifier instead.
+void registerToastManager()
+{
+    ToastManager *toastManager = &ToastManager::instance();
+    qmlRegisterSingletonType<ToastManager>(module, majorVersion, minorVersion, "ToastManager",
+                                           [toastManager](QQmlEngine *, QJSEngine *) -> QObject * {
+                                               QJSEngine::setObjectOwnership(toastManager, QJSEngine::CppOwnership);
+                                               return toastManager;
+                                           });
+}
+
+} // namespace
+
+void registerQmlTypes()
+{
+    registerCreatable<BossModelFilter>("BossModelFilter");
+    registerCreatable<RealtimeChannelValueModel>("RealtimeChannelValueModel");
+    // The configuration editor's types (its command enumeration, the presenter to name,
+    // its models) and the meta-types its signals carry.
+    vardix::configuration::registerTypes();
+    registerUncreatable<PlotDataSource>("PlotDataSource");
+    registerUncreatable<VoiceClient>("VoiceClient");
+    registerUncreatable<TextClient>("TextClient");
+    registerUncreatable<ChannelPreferencesPresenter>("ChannelPreferencesPresenter");
+    registerUncreatable<HelpPresenter>("HelpPresenter");
+    registerCreatable<ChannelProperty>("ChannelProperty");
+    registerToastManager();
+}
+
+} // namespace vardix::qmltypes

@@ -1,0 +1,126 @@
+#include "wiring.h"
+
+#include "presenter/settings/settingspresenter.h"
+#include "presenter/shell/toastmanager.h"
+#include "service/catalogue/channelmanager.h"
+#include "service/chat/textclient.h"
+#include "service/shell/translationloader.h"
+#include "service/telemetry/telemetryclient.h"
+#include "service/voice/voiceclient.h"
+#include "view/window/vxquickview.h"
+
+#include <QtCore/QDebug>
+#include <QtQml/QQmlEngine>
+
+#include <functional>
+
+namespace vardix::wiring {
+namespace {
+
+// Hands the hub's value to the client through the client's setter, then lets every
+// later change of the client reach the hub's setter.
+template <typename Client, typename Stored, typename Store, typename Take, typename Changed>
+void copySetting(SettingsPresenter &settings, Stored stored, Store store, Client &client, Take take, Changed changed)
+{
+    std::invoke(take, client, std::invoke(stored, settings));
+    QObject::connect(&client, changed, &settings, store);
+}
+
+} // namespace
+
+void copyTelemetrySettings(SettingsPresenter &settings, TelemetryClient &client)
+{
+    using S = SettingsPresenter;
+    using C = TelemetryClient;
+    copySetting(settings, &S::host, &S::set_host, client, &C::set_host, &C::hostChanged);
+    copySetting(settings, &S::username, &S::set_username, client, &C::set_username, &C::usernameChanged);
+    copySetting(settings, &S::password, &S::set_password, client, &C::set_password, &C::passwordChanged);
+    copySetting(settings, &S::useSSL, &S::set_useSSL, client, &C::set_useSSL, &C::useSSLChanged);
+}
+
+void copyVoiceSettings(SettingsPresenter &settings, VoiceClient &client)
+{
+    using S = SettingsPresenter;
+    using C = VoiceClient;
+    copySetting(settings, &S::voiceHost, &S::set_voiceHost, client, &C::set_voiceHost, &C::voiceHostChanged);
+    copySetting(settings, &S::voiceUsername, &S::set_voiceUsername, client, &C::set_voiceUsername,
+                &C::voiceUsernameChanged);
+    copySetting(settings, &S::voicePassword, &S::set_voicePassword, client, &C::set_voicePassword,
+                &C::voicePasswordChanged);
+    copySetting(settings, &S::voiceUseSSL, &S::set_voiceUseSSL, client, &C::set_voiceUseSSL, &C::voiceUseSSLChanged);
+    copySetting(settings, &S::pushToTalkMode, &S::set_pushToTalkMode, client, &C::set_pushToTalkMode,
+                &C::pushToTalkModeChanged);
+    copySetting(settings, &S::voicePriority, &S::set_voicePriority, client, &C::set_voicePriority,
+                &C::voicePriorityChanged);
+}
+
+void copyTextSettings(SettingsPresenter &settings, TextClient &client)
+{
+    using S = SettingsPresenter;
+    using C = TextClient;
+    copySetting(settings, &S::textHost, &S::set_textHost, client, &C::set_textHost, &C::textHostChanged);
+    copySetting(settings, &S::textDisplayName, &S::set_textDisplayName, client, &C::set_textDisplayName,
+                &C::textDisplayNameChanged);
+    copySetting(settings, &S::textUsername, &S::set_textUsername, client, &C::set_textUsername,
+                &C::textUsernameChanged);
+    copySetting(settings, &S::textPassword, &S::set_textPassword, client, &C::set_textPassword,
+                &C::textPasswordChanged);
+    copySetting(settings, &S::textUseSSL, &S::set_textUseSSL, client, &C::set_textUseSSL, &C::textUseSSLChanged);
+}
+
+void connectAudioStart(VoiceClient &voice)
+{
+    QObject::connect(&voice, &VoiceClient::connectedChanged, [&voice] { startAudioIfConnected(voice); });
+}
+
+void startAudioIfConnected(VoiceClient &voice)
+{
+    if (!voice.connected())
+        return;
+    voice.startAudioCapture();
+    voice.startAudioPlayback();
+}
+
+void connectConnectionToasts(TelemetryClient &telemetry, VoiceClient &voice, TextClient &text)
+{
+    QObject::connect(&telemetry, &TelemetryClient::connectedChanged, [](bool connected) {
+        showConnectionToast(QStringLiteral("Telemetry connected"), QStringLiteral("Telemetry disconnected"), connected);
+    });
+    QObject::connect(&telemetry, &TelemetryClient::errorOccurred,
+                     [](const QString &error) { showErrorToast(QStringLiteral("Telemetry error: "), error); });
+    QObject::connect(&voice, &VoiceClient::connectedChanged, [](bool connected) {
+        showConnectionToast(QStringLiteral("Voice connected"), QStringLiteral("Voice disconnected"), connected);
+    });
+    QObject::connect(&voice, &VoiceClient::errorOccurred,
+                     [](const QString &error) { showErrorToast(QStringLiteral("Voice error: "), error); });
+    QObject::connect(&text, &TextClient::connectedChanged, [](bool connected) {
+        showConnectionToast(QStringLiteral("Chat connected"), QStringLiteral("Chat disconnected"), connected);
+    });
+    QObject::connect(&text, &TextClient::loginError,
+                     [](const QString &error) { showErrorToast(QStringLiteral("Chat login failed: "), error); });
+}
+
+void showConnectionToast(const QString &connectedText, const QString &disconnectedText, bool connected)
+{
+    if (connected)
+        ToastManager::instance().show(connectedText, ToastManager::Success, ToastManager::defaultDurationMs);
+    else
+        ToastManager::instance().show(disconnectedText, ToastManager::Warning, ToastManager::defaultDurationMs);
+}
+
+void showErrorToast(const QString &prefix, const QString &error)
+{
+    ToastManager::instance().show(prefix + error, ToastManager::Error, ToastManager::defaultDurationMs);
+}
+
+void changeLanguage(const QString &locale, TranslationLoader &translations, ChannelManager &catalogue,
+                    const WindowList &windows)
+{
+    qInfo() << "Changing language to" << locale;
+    translations.load(QLocale(locale));
+    catalogue.setLanguage(locale);
+    for (const std::unique_ptr<VxQuickView> &window : windows)
+        window->engine()->retranslate();
+}
+
+} // namespace vardix::wiring

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "mainwindows.h"
+
+#include <QtCore/QString>
+
+class ChannelManager;
+class SettingsPresenter;
+class TelemetryClient;
+class TextClient;
+class TranslationLoader;
+class VoiceClient;
+
+// The connections the composition root makes between services that do not know each
+// other, and the reactions it runs on their signals.
+namespace vardix::wiring {
+
+// Each client takes its settings from the hub once, property by property, and from then
+// on writes its own changes back to the hub. Later changes of the hub (an import) do
+// not reach the client during the run.
+void copyTelemetrySettings(SettingsPresenter &settings, TelemetryClient &client);
+void copyVoiceSettings(SettingsPresenter &settings, VoiceClient &client);
+void copyTextSettings(SettingsPresenter &settings, TextClient &client);
+
+// Starts audio capture, then playback, whenever the voice client has just connected.
+// Made before the voice toasts, so audio runs before "Voice connected" shows.
+void connectAudioStart(VoiceClient &voice);
+void startAudioIfConnected(VoiceClient &voice);
+
+// A toast for every connection change and error of the three clients.
+void connectConnectionToasts(TelemetryClient &telemetry, VoiceClient &voice, TextClient &text);
+void showConnectionToast(const QString &connectedText, const QString &disconnectedText, bool connected);
+void showErrorToast(const QString &prefix, const QString &error);
+
+// The user chose another language: both catalogues reload, the channel catalogue
+// switches, and every open window, in list order, evaluates its texts again.
+void changeLanguage(const QString &locale, TranslationLoader &translations, ChannelManager &catalogue,
+                    const WindowList &windows);
+
+} // namespace vardix::wiring

@@ -1,0 +1,266 @@
+// The settings store as one JSON object and back, and the one-string files of QML,
+// against our own output and against damaged and foreign files.
+
+#include "messagelog.h"
+#include "presenter/settings/settingspresenter.h"
+#include "presenter/settings/settingstransfer.h"
+#include "settingsstore.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+class SettingsTransferTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void exportLeavesOutWindowsAndHomePaths();
+    void exportThenImportRestoresEveryKey();
+    void importTakesStringsOnly_data();
+    void importTakesStringsOnly();
+    void importOfNoObjectWritesNothing_data();
+    void importOfNoObjectWritesNothing();
+    void exportAndImportThroughFiles();
+    void unreachableFilesAreReported();
+    void oneStringFileRoundTrip_data();
+    void oneStringFileRoundTrip();
+    void damagedStringFilesReadAsEmpty_data();
+    void damagedStringFilesReadAsEmpty();
+    void oversizedFilesAreRefusedUnread();
+
+private:
+    QUrl fileUrl(const QString &name) const { return QUrl::fromLocalFile(m_folder->filePath(name)); }
+
+    std::optional<QTemporaryDir> m_folder;
+};
+
+namespace {
+
+QJsonObject exported(SettingsPresenter &settings)
+{
+    return QJsonDocument::fromJson(settings.exportSettingsToString().toUtf8()).object();
+}
+
+} // namespace
+
+void SettingsTransferTest::init()
+{
+    useFreshSettingsStore();
+    m_folder.emplace();
+    QVERIFY(m_folder->isValid());
+}
+
+void SettingsTransferTest::exportLeavesOutWindowsAndHomePaths()
+{
+    SettingsPresenter settings;
+    settings.set_windowCount(2);
+    settings.set_gpxFilePath(QUrl::fromLocalFile(QDir::homePath() + QStringLiteral("/tracks/a.gpx")).toString());
+    QSettings store;
+    store.setValue(QStringLiteral("window0/x"), 40);
+    store.setValue(QStringLiteral("windowsAnything"), 1);
+    store.setValue(QStringLiteral("credentials/saved"), QByteArray(R"([{"name":"car-7","password":"s3cret"}])"));
+    store.setValue(QStringLiteral("ColorPicker/history"), QStringList{QStringLiteral("#ff00ff00")});
+    store.setValue(QStringLiteral("Window1/x"), 3);
+
+    const QJsonObject settingsJson = exported(settings);
+
+    QCOMPARE(settingsJson.value(QStringLiteral("settings/windowCount")).toString(), QStringLiteral("2"));
+    QCOMPARE(settingsJson.value(QStringLiteral("settings/windowType0")).toString(), QStringLiteral("grid"));
+    QCOMPARE(settingsJson.value(QStringLiteral("settings/useSSL")).toString(), QStringLiteral("false"));
+    QCOMPARE(settingsJson.value(QStringLiteral("credentials/saved")).toString(),
+             QStringLiteral(R"([{"name":"car-7","password":"s3cret"}])"));
+    QCOMPARE(settingsJson.value(QStringLiteral("ColorPicker/history")).toString(), QStringLiteral("#ff00ff00"));
+    QVERIFY(!settingsJson.contains(QStringLiteral("window0/x")));
+    QVERIFY(!settingsJson.contains(QStringLiteral("windowsAnything")));
+    QVERIFY(settingsJson.contains(QStringLiteral("Window1/x")));
+    QVERIFY(!settingsJson.contains(QStringLiteral("settings/gpxFilePath")));
+    QVERIFY(settings.exportSettingsToString().contains(QStringLiteral("\n    \"settings/windowCount\": \"2\"")));
+}
+
+void SettingsTransferTest::exportThenImportRestoresEveryKey()
+{
+    QString exportedText;
+    QJsonObject exportedJson;
+    {
+        SettingsPresenter settings;
+        settings.set_voicePassword(QStringLiteral("pa ss"));
+        settings.write(QStringLiteral("logpath"), QStringLiteral("file:///srv/logs"));
+        exportedText = settings.exportSettingsToString();
+        exportedJson = exported(settings);
+    }
+    useFreshSettingsStore();
+    SettingsPresenter settings;
+
+    settings.importSettingsFromString(exportedText);
+
+    const QSettings store;
+    for (auto member = exportedJson.constBegin(); member != exportedJson.constEnd(); ++member) {
+        const QString text = member.value().toString();
+        const QVariant stored = store.value(member.key());
+        if (text == QLatin1StringView("true") || text == QLatin1StringView("false"))
+            QCOMPARE(stored, QVariant(text == QLatin1StringView("true")));
+        else
+            QCOMPARE(stored.toString(), text);
+    }
+    QCOMPARE(settings.voicePassword(), QStringLiteral("pa ss"));
+    QCOMPARE(settings.custom()->value(QStringLiteral("logpath")).toString(), QStringLiteral("file:///srv/logs"));
+}
+
+void SettingsTransferTest::importTakesStringsOnly_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("text") << QStringLiteral(R"("plain")") << QVariant(QStringLiteral("plain"));
+    QTest::newRow("true") << QStringLiteral(R"("true")") << QVariant(true);
+    QTest::newRow("false") << QStringLiteral(R"("false")") << QVariant(false);
+    QTest::newRow("True is text") << QStringLiteral(R"("True")") << QVariant(QStringLiteral("True"));
+    QTest::newRow("JSON number") << QStringLiteral("42") << QVariant(QString());
+    QTest::newRow("JSON boolean") << QStringLiteral("true") << QVariant(QString());
+    QTest::newRow("JSON null") << QStringLiteral("null") << QVariant(QString());
+    QTest::newRow("JSON array") << QStringLiteral(R"(["a"])") << QVariant(QString());
+}
+
+void SettingsTransferTest::importTakesStringsOnly()
+{
+    QFETCH(QString, value);
+    QFETCH(QVariant, expected);
+    SettingsPresenter settings;
+
+    settings.importSettingsFromString(QStringLiteral(R"({"imported/key": %1})").arg(value));
+
+    QCOMPARE(QSettings().value(QStringLiteral("imported/key")), expected);
+}
+
+void SettingsTransferTest::importOfNoObjectWritesNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("array") << QStringLiteral(R"([{"settings/windowCount": "3"}])");
+    QTest::newRow("cut off") << QStringLiteral(R"({"settings/windowCount": "3")");
+    QTest::newRow("not JSON") << QStringLiteral("settings/windowCount=3");
+}
+
+void SettingsTransferTest::importOfNoObjectWritesNothing()
+{
+    QFETCH(QString, text);
+    SettingsPresenter settings;
+
+    settings.importSettingsFromString(text);
+
+    QCOMPARE(settings.windowCount(), 1);
+    QVERIFY(QSettings().allKeys().isEmpty());
+}
+
+void SettingsTransferTest::exportAndImportThroughFiles()
+{
+    const QUrl file = fileUrl(QStringLiteral("settings.json"));
+    {
+        SettingsPresenter settings;
+        settings.set_textHost(QStringLiteral("chat.example"));
+        settings.exportSettingsToFile(file);
+    }
+    useFreshSettingsStore();
+    SettingsPresenter settings;
+
+    settings.importSettingsFromFile(file);
+
+    QCOMPARE(settings.textHost(), QStringLiteral("chat.example"));
+}
+
+void SettingsTransferTest::unreachableFilesAreReported()
+{
+    SettingsPresenter settings;
+    const QUrl missingFolder = fileUrl(QStringLiteral("missing/settings.json"));
+    const MessageLog log;
+
+    settings.exportSettingsToFile(missingFolder);
+    settings.importSettingsFromFile(missingFolder);
+    settings.writeFile(missingFolder, QStringLiteral("x"));
+    const QString read = settings.readFile(missingFolder);
+
+    QVERIFY(read.isEmpty());
+    const QStringList messages = log.allMessages();
+    QCOMPARE(messages.filter(QStringLiteral("Failed to open file for writing:")).size(), 2);
+    QCOMPARE(messages.filter(QStringLiteral("Failed to open file for reading:")).size(), 2);
+    QVERIFY(messages.first().contains(missingFolder.toString()));
+    QCOMPARE(settings.windowCount(), 1);
+}
+
+void SettingsTransferTest::oneStringFileRoundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("text") << QStringLiteral("layout\nsecond line");
+    QTest::newRow("empty") << QStringLiteral("");
+    QTest::newRow("null") << QString();
+    QTest::newRow("beyond the basic plane") << QString::fromUtf8("\xf0\x9f\x8f\x81 lap");
+}
+
+void SettingsTransferTest::oneStringFileRoundTrip()
+{
+    QFETCH(QString, text);
+    SettingsPresenter settings;
+    const QUrl file = fileUrl(QStringLiteral("text.bin"));
+
+    settings.writeFile(file, text);
+    const QString read = settings.readFile(file);
+
+    QCOMPARE(read, text);
+    QCOMPARE(read.isNull(), text.isNull());
+}
+
+void SettingsTransferTest::damagedStringFilesReadAsEmpty_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("length cut off") << QByteArray::fromHex("0000");
+    QTest::newRow("odd byte length") << QByteArray::fromHex("00000003004100");
+    QTest::newRow("text cut off") << QByteArray::fromHex("0000000800410042");
+    // A length of almost 4 GiB over a few bytes: nothing that large may be allocated.
+    QTest::newRow("forged length") << QByteArray::fromHex("fffffffe00410042");
+    QTest::newRow("a foreign file") << QByteArray("PK\x03\x04 not a string file at all");
+}
+
+void SettingsTransferTest::damagedStringFilesReadAsEmpty()
+{
+    QFETCH(QByteArray, content);
+    const QUrl url = fileUrl(QStringLiteral("damaged.bin"));
+    QFile file(url.toLocalFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    SettingsPresenter settings;
+    const MessageLog log;
+
+    const QString read = settings.readFile(url);
+
+    QVERIFY(read.isEmpty());
+    QCOMPARE(log.allMessages().size(), 1);
+}
+
+void SettingsTransferTest::oversizedFilesAreRefusedUnread()
+{
+    const QUrl url = fileUrl(QStringLiteral("huge.json"));
+    QFile file(url.toLocalFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(vardix::settingstransfer::maxFileBytes + 1));
+    file.close();
+    SettingsPresenter settings;
+    const MessageLog log;
+
+    settings.importSettingsFromFile(url);
+    const QString read = settings.readFile(url);
+
+    QVERIFY(read.isEmpty());
+    QCOMPARE(log.allMessages().filter(QStringLiteral("File too large to read:")).size(), 2);
+    QVERIFY(!storeFileExists());
+}
+
+QTEST_GUILESS_MAIN(SettingsTransferTest)
+#include "tst_settingstransfer.moc"

@@ -1,0 +1,374 @@
+// The composition root in a settings store and data folder of its own: how many windows
+// it opens and closes, what every window's QML sees, the order of shutdown, and the
+// reactions it wires to the settings.
+
+#include "messagelog.h"
+#include "programfixture.h"
+
+#include "presenter/access/accesspresenter.h"
+#include "presenter/channels/channelpreferencespresenter.h"
+#include "presenter/configuration/configurationpresenter.h"
+#include "presenter/livedata/livedatalistmodel.h"
+#include "presenter/livedata/liveeventlistmodel.h"
+#include "presenter/livedata/realtimechannelvaluesmodel.h"
+#include "presenter/releasenotes/releasenotespresenter.h"
+#include "presenter/settings/savedcredentialsmodel.h"
+#include "presenter/settings/settingspresenter.h"
+#include "presenter/shell/cursorpositionprovider.h"
+#include "presenter/shell/helppresenter.h"
+#include "presenter/shell/processpresenter.h"
+#include "service/catalogue/channelmanager.h"
+#include "service/chat/textclient.h"
+#include "service/livedata/realtimechanneldata.h"
+#include "service/telemetry/telemetryclient.h"
+#include "service/voice/voiceclient.h"
+#include "view/window/vxquickview.h"
+
+#include "messages_quillarc.pb.h"
+
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTimer>
+#include <QtGui/QScreen>
+#include <QtQml/QQmlEngine>
+#include <QtQml/QQmlExpression>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+class ProgramTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { ProgramFixture::prepareProcess(); }
+
+private slots:
+    void init() { m_fixture.emplace(); }
+    void cleanup() { m_fixture.reset(); }
+
+    void storedCountOpensWindows_data();
+    void storedCountOpensWindows();
+    void countChangesOpenAtTheEnd();
+    void countChangesCloseFromTheEnd();
+    void countsOutOfRangeChangeNothing_data();
+    void countsOutOfRangeChangeNothing();
+    void everyWindowSeesTheServices_data();
+    void everyWindowSeesTheServices();
+    void theCatalogueLoadsBeforeTheFirstWindow();
+    void windowsGoBeforeServices();
+    void quitInAnyWindowEndsTheLoop();
+    void geometryIsRestoredNextTime();
+    void clientsStartWithTheStoredSettings();
+    void clientConfigurationIsSavedAtEveryChange();
+    void damagedClientConfigurationIsKeptAside();
+    void storedLanguageTranslatesFromTheStart();
+    void languageChangeTranslatesOpenWindows();
+
+private:
+    QuillarcProgram &start(const QStringList &arguments = {}) { return m_fixture->start(arguments); }
+    static void writeSetting(const QString &key, const QVariant &value) { QSettings().setValue(key, value); }
+    static QVariant contextValue(VxQuickView &window, const QString &name)
+    {
+        return window.rootContext()->contextProperty(name);
+    }
+    static int windowIndexOf(VxQuickView &window) { return contextValue(window, QStringLiteral("windowIndex")).toInt(); }
+
+    std::optional<ProgramFixture> m_fixture;
+};
+
+void ProgramTest::storedCountOpensWindows_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("nothing stored") << QVariant() << 1;
+    QTest::newRow("0") << QVariant(0) << 1;
+    QTest::newRow("negative") << QVariant(-2) << 1;
+    QTest::newRow("3") << QVariant(3) << 3;
+    QTest::newRow("9") << QVariant(9) << 8;
+}
+
+void ProgramTest::storedCountOpensWindows()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, expected);
+    if (stored.isValid())
+        writeSetting(QStringLiteral("settings/windowCount"), stored);
+
+    QuillarcProgram &program = start();
+
+    QCOMPARE(int(program.windows().size()), expected);
+    const QSettings store;
+    for (int index = 0; index < expected; ++index) {
+        VxQuickView &window = *program.windows().at(index);
+        QCOMPARE(windowIndexOf(window), index);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.title(), QStringLiteral("Quillarc"));
+        QVERIFY(window.flags().testFlag(Qt::CustomizeWindowHint));
+        QVERIFY2(window.rootObject(), "the root document did not load");
+        QVERIFY(store.contains(QStringLiteral("window%1/state").arg(index)));
+    }
+    QVERIFY(!store.contains(QStringLiteral("window%1/state").arg(expected)));
+}
+
+void ProgramTest::countChangesOpenAtTheEnd()
+{
+    QuillarcProgram &program = start();
+    VxQuickView *window0 = program.windows().front().get();
+
+    program.services().settingsPresenter->set_windowCount(3);
+
+    QCOMPARE(int(program.windows().size()), 3);
+    QCOMPARE(program.windows().front().get(), window0);
+    QCOMPARE(windowIndexOf(*program.windows().at(1)), 1);
+    QCOMPARE(windowIndexOf(*program.windows().at(2)), 2);
+    QVERIFY(program.windows().at(2)->isVisible());
+}
+
+void ProgramTest::countChangesCloseFromTheEnd()
+{
+    writeSetting(QStringLiteral("settings/windowCount"), 4);
+    QuillarcProgram &program = start();
+    QList<int> destroyed;
+    const QObject listening;
+    for (int index = 0; index < 4; ++index) {
+        connect(program.windows().at(index).get(), &QObject::destroyed, &listening,
+                [&destroyed, index] { destroyed.append(index); });
+    }
+    VxQuickView *window1 = program.windows().at(1).get();
+
+    program.services().settingsPresenter->set_windowCount(2);
+    QCOMPARE(int(program.windows().size()), 2);
+    QVERIFY(destroyed.isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(destroyed, (QList<int>{3, 2}));
+    QCOMPARE(program.windows().at(1).get(), window1);
+}
+
+void ProgramTest::countsOutOfRangeChangeNothing_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("0") << 0;
+    QTest::newRow("negative") << -1;
+    QTest::newRow("9") << 9;
+}
+
+void ProgramTest::countsOutOfRangeChangeNothing()
+{
+    QFETCH(int, count);
+    writeSetting(QStringLiteral("settings/windowCount"), 2);
+    QuillarcProgram &program = start();
+
+    program.services().settingsPresenter->set_windowCount(count);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(int(program.windows().size()), 2);
+    QCOMPARE(program.services().settingsPresenter->windowCount(), count);
+}
+
+void ProgramTest::everyWindowSeesTheServices_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::newRow("window0") << 0;
+    QTest::newRow("window1") << 1;
+}
+
+void ProgramTest::everyWindowSeesTheServices()
+{
+    QFETCH(int, window);
+    writeSetting(QStringLiteral("settings/windowCount"), 2);
+    QuillarcProgram &program = start();
+    VxQuickView &view = *program.windows().at(window);
+    const ServiceRecord &services = program.services();
+    const QList<std::pair<const char *, QObject *>> published{
+        {"quickView", &view},
+        {"helpPresenter", services.helpPresenter},
+        {"releaseNotesPresenter", services.releaseNotesPresenter},
+        {"status", nullptr},
+        {"realtimeChannelData", services.realtimeChannelData},
+        {"realtimeChannelValuesModel", services.realtimeChannelValuesModel},
+        {"config", services.config},
+        {"liveDataListModel", services.liveDataListModel},
+        {"liveEventListModel", services.liveEventListModel},
+        {"channelManager", services.channelManager},
+        {"processPresenter", services.processPresenter},
+        {"settingsPresenter", services.settingsPresenter},
+        {"savedCredentialsModel", services.savedCredentialsModel},
+        {"voiceClient", services.voiceClient},
+        {"textClient", services.textClient},
+        {"dataLoggerPresenter", nullptr},
+        {"access", services.access},
+        {"telemetryClient", services.telemetryClient},
+        {"channelPreferencesPresenter", services.channelPreferencesPresenter},
+        {"dataLoggerDataSource", nullptr},
+        {"screenMousePosition", services.screenMousePosition},
+    };
+
+    QCOMPARE(contextValue(view, QStringLiteral("windowIndex")), QVariant(window));
+    QCOMPARE(contextValue(view, QStringLiteral("isBetaBuild")), QVariant(false));
+    for (const auto &[name, object] : published) {
+        const QVariant value = contextValue(view, QString::fromLatin1(name));
+        QVERIFY2(value.isValid(), name);
+        QCOMPARE(value.value<QObject *>(), object);
+        if (object)
+            QCOMPARE(QQmlEngine::objectOwnership(object), QQmlEngine::CppOwnership);
+    }
+    QVERIFY(services.helpPresenter && services.screenMousePosition && services.processPresenter);
+    QCOMPARE(services.processPresenter, &ProcessPresenter::instance());
+    QQmlExpression sameSource(view.rootContext(), nullptr,
+                              QStringLiteral("dataLoggerDataSource === dataLoggerPresenter && status === null"));
+    QCOMPARE(sameSource.evaluate(), QVariant(true));
+}
+
+void ProgramTest::theCatalogueLoadsBeforeTheFirstWindow()
+{
+    auto commandLine = vardix::CommandLineParser::createUnparsed(QCoreApplication::instance());
+    QuillarcProgram program(*commandLine);
+    ChannelManager *catalogue = program.services().channelManager;
+    QVERIFY(!catalogue->ready());
+    std::optional<bool> windowsOpenWhenLoaded;
+    const QObject listening;
+    connect(catalogue, &ChannelManager::readyChanged, &listening,
+            [&] { windowsOpenWhenLoaded = !program.windows().empty(); });
+
+    program.openWindows();
+
+    QVERIFY(catalogue->ready());
+    QCOMPARE(windowsOpenWhenLoaded, std::optional<bool>(false));
+    QCOMPARE(catalogue->language(), QStringLiteral("en"));
+}
+
+void ProgramTest::windowsGoBeforeServices()
+{
+    writeSetting(QStringLiteral("settings/windowCount"), 2);
+    QuillarcProgram &program = start();
+    QStringList destroyed;
+    const QObject listening;
+    const auto record = [&listening, &destroyed](QObject *object, const QString &name) {
+        connect(object, &QObject::destroyed, &listening, [&destroyed, name] { destroyed.append(name); });
+    };
+    record(program.windows().at(0).get(), QStringLiteral("window0"));
+    record(program.windows().at(1).get(), QStringLiteral("window1"));
+    record(program.services().settingsPresenter, QStringLiteral("settings"));
+    record(program.services().telemetryClient, QStringLiteral("telemetry"));
+    record(program.services().releaseNotesPresenter, QStringLiteral("release notes"));
+    record(program.services().channelManager, QStringLiteral("catalogue"));
+
+    m_fixture->stop();
+
+    QCOMPARE(destroyed, (QStringList{QStringLiteral("window0"), QStringLiteral("window1"),
+                                     QStringLiteral("release notes"), QStringLiteral("telemetry"),
+                                     QStringLiteral("catalogue"), QStringLiteral("settings")}));
+}
+
+void ProgramTest::quitInAnyWindowEndsTheLoop()
+{
+    writeSetting(QStringLiteral("settings/windowCount"), 2);
+    QuillarcProgram &program = start();
+    QTimer::singleShot(0, program.windows().at(1).get(), [&program] {
+        QQmlExpression quit(program.windows().at(1)->rootContext(), nullptr, QStringLiteral("Qt.quit()"));
+        quit.evaluate();
+    });
+
+    QCOMPARE(program.exec(), 0);
+}
+
+void ProgramTest::geometryIsRestoredNextTime()
+{
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const QRect moved(desktop.topLeft() + QPoint(30, 40), desktop.size() - QSize(100, 100));
+    VxQuickView &window = *start().windows().front();
+    window.setGeometry(moved);
+    // The system reports the new geometry through the event loop.
+    QTRY_COMPARE(QSettings().value(QStringLiteral("window0/height")).toInt(), moved.height());
+    m_fixture->stop();
+
+    QuillarcProgram &nextRun = start();
+
+    QCOMPARE(nextRun.windows().front()->geometry(), moved);
+}
+
+void ProgramTest::clientsStartWithTheStoredSettings()
+{
+    writeSetting(QStringLiteral("settings/host"), QStringLiteral("telemetry.test:8765"));
+    writeSetting(QStringLiteral("settings/voiceUseSSL"), false);
+    writeSetting(QStringLiteral("settings/textDisplayName"), QStringLiteral("Pit wall"));
+
+    QuillarcProgram &program = start();
+
+    QCOMPARE(program.services().telemetryClient->host(), QStringLiteral("telemetry.test:8765"));
+    QCOMPARE(program.services().voiceClient->voiceUseSSL(), false);
+    QCOMPARE(program.services().voiceClient->pushToTalkMode(), true);
+    QCOMPARE(program.services().textClient->textDisplayName(), QStringLiteral("Pit wall"));
+}
+
+void ProgramTest::clientConfigurationIsSavedAtEveryChange()
+{
+    QuillarcProgram &program = start();
+    const QString clientFile = program.appDataFolder().filePath(QStringLiteral("client.bin"));
+    QVERIFY(!QFile::exists(clientFile));
+
+    program.services().config->modify(ConfigurationCommand::Append, QStringLiteral("gridGroups"),
+                                      QVariantMap{{QStringLiteral("name"), QStringLiteral("Engine")}},
+                                      ConfigurationPresenter::Client);
+
+    QFile file(clientFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    api::QuillarcClientConfig saved;
+    QVERIFY(saved.ParseFromString(file.readAll().toStdString()));
+    QCOMPARE(saved.gridgroups(0).name(), "Engine");
+}
+
+void ProgramTest::damagedClientConfigurationIsKeptAside()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray damaged("\x0a\xff\xff\xff\x0f", 5);
+    {
+        QFile file(folder + QStringLiteral("/client.bin"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    const MessageLog log;
+
+    start();
+
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/client.bin")));
+    QFile kept(folder + QStringLiteral("/client.bin.bad"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
+    QCOMPARE(log.allMessages().filter(QStringLiteral("client.bin.bad")).size(), 1);
+}
+
+void ProgramTest::storedLanguageTranslatesFromTheStart()
+{
+    writeSetting(QStringLiteral("settings/locale"), QStringLiteral("de"));
+
+    QuillarcProgram &program = start();
+
+    QCOMPARE(telemetryStatusText(*program.windows().front()), QStringLiteral("Telemetrie getrennt"));
+    // The catalogue follows only a later change of the language.
+    QCOMPARE(program.services().channelManager->language(), QStringLiteral("en"));
+}
+
+void ProgramTest::languageChangeTranslatesOpenWindows()
+{
+    writeSetting(QStringLiteral("settings/locale"), QStringLiteral("en_GB"));
+    writeSetting(QStringLiteral("settings/windowCount"), 2);
+    QuillarcProgram &program = start();
+    QCOMPARE(telemetryStatusText(*program.windows().at(1)), QStringLiteral("Telemetry Disconnected"));
+    const MessageLog log;
+
+    program.services().settingsPresenter->set_locale(QStringLiteral("de"));
+
+    QCOMPARE(telemetryStatusText(*program.windows().at(0)), QStringLiteral("Telemetrie getrennt"));
+    QCOMPARE(telemetryStatusText(*program.windows().at(1)), QStringLiteral("Telemetrie getrennt"));
+    QCOMPARE(program.services().channelManager->language(), QStringLiteral("de"));
+    QCOMPARE(log.infoMessages().first(), QStringLiteral("Changing language to \"de\""));
+
+    program.services().settingsPresenter->set_windowCount(3);
+    QCOMPARE(telemetryStatusText(*program.windows().at(2)), QStringLiteral("Telemetrie getrennt"));
+}
+
+QTEST_MAIN(ProgramTest)
+#include "tst_program.moc"

@@ -1,0 +1,197 @@
+// The wiring of the composition root over the real clients: each client takes its
+// settings from the hub once and writes its own changes back, every connection change and
+// error becomes a toast, and a voice connection starts audio before its toast shows.
+
+#include "settingsstore.h"
+#include "voicerig.h"
+#include "wiring.h"
+
+#include "presenter/settings/settingspresenter.h"
+#include "presenter/shell/toastmanager.h"
+#include "service/chat/textclient.h"
+#include "service/telemetry/telemetryclient.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <functional>
+
+namespace {
+
+// The three clients as the program creates them, wired to a hub.
+struct Clients
+{
+    explicit Clients(SettingsPresenter &settings)
+    {
+        vardix::wiring::copyTelemetrySettings(settings, telemetry);
+        vardix::wiring::copyVoiceSettings(settings, voice);
+        vardix::wiring::copyTextSettings(settings, text);
+    }
+
+    QObject *byName(const QString &name)
+    {
+        return name == QLatin1StringView("telemetry") ? static_cast<QObject *>(&telemetry)
+               : name == QLatin1StringView("voice")   ? static_cast<QObject *>(&voice)
+                                                      : static_cast<QObject *>(&text);
+    }
+
+    TelemetryClient telemetry;
+    VoiceClient voice;
+    TextClient text;
+};
+
+using Emit = std::function<void(Clients &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Emit)
+
+class WiringTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { useFreshSettingsStore(); }
+    void settingsGoToTheClientOnceAndComeBack_data();
+    void settingsGoToTheClientOnceAndComeBack();
+    void theHubsDefaultsReachTheClients();
+    void connectionChangesAndErrorsBecomeToasts_data();
+    void connectionChangesAndErrorsBecomeToasts();
+    void aVoiceConnectionStartsAudioBeforeItsToast();
+};
+
+void WiringTest::settingsGoToTheClientOnceAndComeBack_data()
+{
+    QTest::addColumn<QString>("client");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QVariant>("changedInTheClient");
+
+    const auto text = [](const char *value) { return QVariant(QString::fromLatin1(value)); };
+    QTest::newRow("telemetry host") << "telemetry" << QByteArray("host") << text("a:1") << text("b:2");
+    QTest::newRow("telemetry username") << "telemetry" << QByteArray("username") << text("u") << text("v");
+    QTest::newRow("telemetry password") << "telemetry" << QByteArray("password") << text("p") << text("q");
+    QTest::newRow("telemetry useSSL") << "telemetry" << QByteArray("useSSL") << QVariant(true) << QVariant(false);
+    QTest::newRow("voiceHost") << "voice" << QByteArray("voiceHost") << text("a:1") << text("b:2");
+    QTest::newRow("voiceUsername") << "voice" << QByteArray("voiceUsername") << text("u") << text("v");
+    QTest::newRow("voicePassword") << "voice" << QByteArray("voicePassword") << text("p") << text("q");
+    QTest::newRow("voiceUseSSL") << "voice" << QByteArray("voiceUseSSL") << QVariant(false) << QVariant(true);
+    QTest::newRow("pushToTalkMode") << "voice" << QByteArray("pushToTalkMode") << QVariant(false) << QVariant(true);
+    QTest::newRow("voicePriority") << "voice" << QByteArray("voicePriority") << QVariant(7) << QVariant(3);
+    QTest::newRow("textHost") << "text" << QByteArray("textHost") << text("a:1") << text("b:2");
+    QTest::newRow("textDisplayName") << "text" << QByteArray("textDisplayName") << text("Pit") << text("Wall");
+    QTest::newRow("textUsername") << "text" << QByteArray("textUsername") << text("u") << text("v");
+    QTest::newRow("textPassword") << "text" << QByteArray("textPassword") << text("p") << text("q");
+    QTest::newRow("textUseSSL") << "text" << QByteArray("textUseSSL") << QVariant(false) << QVariant(true);
+}
+
+void WiringTest::settingsGoToTheClientOnceAndComeBack()
+{
+    QFETCH(QString, client);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, stored);
+    QFETCH(QVariant, changedInTheClient);
+    SettingsPresenter settings;
+    QVERIFY(settings.setProperty(property.constData(), stored));
+    Clients clients(settings);
+    QObject *receiver = clients.byName(client);
+    QCOMPARE(receiver->property(property.constData()), stored);
+
+    QVERIFY(receiver->setProperty(property.constData(), changedInTheClient));
+    QCOMPARE(settings.property(property.constData()), changedInTheClient);
+    QCOMPARE(QSettings().value(QStringLiteral("settings/") + QString::fromLatin1(property)).toString(),
+             changedInTheClient.toString());
+
+    // A later change of the hub, an import say, stays away from the client.
+    QVERIFY(settings.setProperty(property.constData(), stored));
+    QCOMPARE(receiver->property(property.constData()), changedInTheClient);
+}
+
+// The hub's first-run values win over the clients' own construction values.
+void WiringTest::theHubsDefaultsReachTheClients()
+{
+    SettingsPresenter settings;
+    Clients clients(settings);
+
+    QCOMPARE(clients.voice.pushToTalkMode(), true);
+    QCOMPARE(clients.voice.voiceUseSSL(), true);
+    QCOMPARE(clients.voice.voicePriority(), 1);
+    QCOMPARE(clients.text.textUseSSL(), true);
+    QCOMPARE(clients.telemetry.useSSL(), false);
+    QVERIFY(!storeFileExists());
+}
+
+void WiringTest::connectionChangesAndErrorsBecomeToasts_data()
+{
+    QTest::addColumn<Emit>("emitSignal");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("type");
+
+    QTest::newRow("telemetry connected") << Emit([](Clients &c) { emit c.telemetry.connectedChanged(true); })
+                                         << QStringLiteral("Telemetry connected") << int(ToastManager::Success);
+    QTest::newRow("telemetry disconnected") << Emit([](Clients &c) { emit c.telemetry.connectedChanged(false); })
+                                            << QStringLiteral("Telemetry disconnected") << int(ToastManager::Warning);
+    QTest::newRow("telemetry error") << Emit([](Clients &c) { emit c.telemetry.errorOccurred(QStringLiteral("Refused")); })
+                                     << QStringLiteral("Telemetry error: Refused") << int(ToastManager::Error);
+    QTest::newRow("voice disconnected") << Emit([](Clients &c) { emit c.voice.connectedChanged(false); })
+                                        << QStringLiteral("Voice disconnected") << int(ToastManager::Warning);
+    QTest::newRow("voice error") << Emit([](Clients &c) { emit c.voice.errorOccurred(QStringLiteral("No codec")); })
+                                 << QStringLiteral("Voice error: No codec") << int(ToastManager::Error);
+    QTest::newRow("chat connected") << Emit([](Clients &c) { emit c.text.connectedChanged(true); })
+                                    << QStringLiteral("Chat connected") << int(ToastManager::Success);
+    QTest::newRow("chat disconnected") << Emit([](Clients &c) { emit c.text.connectedChanged(false); })
+                                       << QStringLiteral("Chat disconnected") << int(ToastManager::Warning);
+    QTest::newRow("chat login refused") << Emit([](Clients &c) { emit c.text.loginError(QStringLiteral("Bad password")); })
+                                        << QStringLiteral("Chat login failed: Bad password") << int(ToastManager::Error);
+    QTest::newRow("an empty error text") << Emit([](Clients &c) { emit c.telemetry.errorOccurred(QString()); })
+                                         << QStringLiteral("Telemetry error: ") << int(ToastManager::Error);
+}
+
+void WiringTest::connectionChangesAndErrorsBecomeToasts()
+{
+    QFETCH(Emit, emitSignal);
+    QFETCH(QString, message);
+    QFETCH(int, type);
+    SettingsPresenter settings;
+    Clients clients(settings);
+    vardix::wiring::connectConnectionToasts(clients.telemetry, clients.voice, clients.text);
+    QSignalSpy toasts(&ToastManager::instance(), &ToastManager::toastRequested);
+
+    emitSignal(clients);
+
+    QCOMPARE(toasts.count(), 1);
+    QCOMPARE(toasts.at(0), (QVariantList{message, type, 6000}));
+}
+
+void WiringTest::aVoiceConnectionStartsAudioBeforeItsToast()
+{
+    VoiceRig rig;
+    TelemetryClient telemetry;
+    TextClient text;
+    vardix::wiring::connectAudioStart(rig.client);
+    vardix::wiring::connectConnectionToasts(telemetry, rig.client, text);
+    QStringList happened;
+    connect(&rig.client, &VoiceClient::statusMessageChanged, this,
+            [&happened](const QString &status) { happened.append(status); });
+    connect(&ToastManager::instance(), &ToastManager::toastRequested, this,
+            [&happened](const QString &message, int type) { happened.append(message + QStringLiteral(" %1").arg(type)); });
+
+    QVERIFY(rig.connectClient());
+    QVERIFY(rig.audio->capturing());
+    QVERIFY(rig.audio->playing());
+    QCOMPARE(happened.filter(QRegularExpression(QStringLiteral("^(Audio|Voice) "))),
+             (QStringList{QStringLiteral("Audio capture started"), QStringLiteral("Audio playback started"),
+                          QStringLiteral("Voice connected 0")}));
+
+    happened.clear();
+    rig.client.disconnectFromServer();
+    QTRY_VERIFY(!rig.client.connected());
+    QVERIFY(!rig.audio->capturing());
+    QCOMPARE(happened.filter(QStringLiteral("Audio")), QStringList());
+    QCOMPARE(happened.filter(QStringLiteral("Voice ")), QStringList{QStringLiteral("Voice disconnected 1")});
+    disconnect(&ToastManager::instance(), nullptr, this, nullptr);
+}
+
+QTEST_MAIN(WiringTest)
+#include "tst_wiring.moc"
