@@ -1,4 +1,4 @@
-#include "configfixture.h"
+#include "mountedconfiguration.h"
 #include "loadedcatalogue.h"
 #include "messagelog.h"
 #include "service/candatabase/dbcwriter.h"
@@ -13,25 +13,17 @@ using Cmd = ConfigurationCommand::Cmd;
 const QByteArray TwoMessages = "BO_ 2147484672 Ext: 4 ECU\n SG_ EngineSpeed : 0|16@1+ (1,0) [0|0] \"rpm\" ECU\n"
                                "BO_ 291 Std: 8 ECU\n SG_ Oil : 7|8@0- (0.5,-40) [0|0] \"C\" ECU\n";
 
-// A CAN bus configuration on the Device root of a presenter that hands the sample
-// catalogue to its DBC commands.
+// A CAN bus configuration whose presenter hands the sample catalogue to its DBC commands.
 struct BusFixture
 {
-    explicit BusFixture(const QString &configuration = QString())
-        : presenter(&catalogue.manager, QStringLiteral("api"), api::reflectionEntry()),
-          bus(fromText<api::CanBus>(configuration))
-    {
-        presenter.setBinaryDeviceConfiguration(bus);
-    }
+    explicit BusFixture(const QString &configuration = QString()) : mounted(configuration, &catalogue.manager) {}
 
-    void modify(Cmd cmd, const QString &path, const QVariant &value)
-    {
-        presenter.modify(cmd, path, value, ConfigurationPresenter::Device);
-    }
+    void modify(Cmd cmd, const QString &path, const QVariant &value) { mounted.modify(cmd, path, value); }
+    ConfigRoot *root() const { return mounted.root(); }
+    const api::CanBus &bus() const { return *mounted.message; }
 
     LoadedCatalogue catalogue;
-    ConfigurationPresenter presenter;
-    std::shared_ptr<api::CanBus> bus;
+    MountedConfiguration<api::CanBus> mounted;
 };
 
 QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
@@ -104,8 +96,8 @@ void DbcCommandsTest::exportWritesTheGroupAtThePath()
     const QString file = m_folder.filePath("export-" + direction + ".dbc");
     const MessageLog log;
     fixture.modify(Cmd::DBCExport, path, url(file));
-    const QString expected = direction == "Rx" ? vardix::dbc::dbcText(fixture.bus->receivegroups(0), &fixture.catalogue.manager)
-                                               : vardix::dbc::dbcText(fixture.bus->transmitgroups(0), &fixture.catalogue.manager);
+    const QString expected = direction == "Rx" ? vardix::dbc::dbcText(fixture.bus().receivegroups(0), &fixture.catalogue.manager)
+                                               : vardix::dbc::dbcText(fixture.bus().transmitgroups(0), &fixture.catalogue.manager);
     QCOMPARE(readText(file), expected);
     QVERIFY(expected.contains("SG_ EngineSpeed : 0|8@1+ (1,0) [0|65535] \"rpm\"") == (direction == "Rx"));
     QCOMPARE(log.infoMessages().last(),
@@ -164,11 +156,11 @@ void DbcCommandsTest::importAppendsAGroupNamedAfterTheFile()
     QFETCH(QString, group);
     QFETCH(QString, log);
     BusFixture fixture(R"(receiveGroups { name: "first" } transmitGroups { name: "first" })");
-    RootSignals announced(fixture.presenter.deviceRoot());
+    RootSignals announced(fixture.root());
     const MessageLog messages;
     fixture.modify(Cmd::DBCImport, path, asUrl ? url(m_messagesFile) : m_messagesFile);
     QCOMPARE(announced.lines, (QStringList{"insert " + path + " 1 1", "inserted " + path}));
-    const google::protobuf::Message &list = *fixture.bus;
+    const google::protobuf::Message &list = fixture.bus();
     const google::protobuf::FieldDescriptor *field = list.GetDescriptor()->FindFieldByName(path.toStdString());
     QCOMPARE(list.GetReflection()->FieldSize(list, field), 2);
     QCOMPARE(toText(list.GetReflection()->GetRepeatedMessage(list, field, 1)), toText(*fromText<api::CanTxMessageGroup>(group)));
@@ -201,13 +193,13 @@ void DbcCommandsTest::importRefusals()
     QFETCH(QString, warning);
     const QString name = file == "messages" ? m_messagesFile : file == "tables" ? m_tablesFile : file;
     BusFixture fixture;
-    RootSignals announced(fixture.presenter.deviceRoot());
+    RootSignals announced(fixture.root());
     const MessageLog log;
     fixture.modify(Cmd::DBCImport, path, name);
     const QString expected = warning.contains("%1") ? warning.arg(name) : warning;
     QVERIFY2(log.allMessages().contains(expected), qPrintable(log.allMessages().join('\n')));
     QCOMPARE(announced.lines, QStringList());
-    QCOMPARE(toText(*fixture.bus), QString());
+    QCOMPARE(toText(fixture.bus()), QString());
 }
 
 // Into the user enumerations of the tests' own schema, by a field named enums in any case.
