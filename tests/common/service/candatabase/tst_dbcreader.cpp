@@ -184,6 +184,14 @@ void DbcReaderTest::constructs_data()
         << message(1, "Long", 8,
                    R"(signalConfigs { bitStart: 2147483641 length: 2147483647 endianness: BigEndian factor: 1 dbcSignalName: "S" })")
         << QStringList{R"(DBC signal outside its frame: "Long" "S")"};
+    QTest::newRow("a frame declared huge")
+        << Header + "BO_ 1 Huge: 2147483647 ECU\n SG_ S : 0|2147483647@1+ (1,0) [0|0] \"\" ECU\n"
+                    " SG_ T : 4100|8@0+ (1,0) [0|0] \"\" ECU\n SG_ U : 8|8@1+ (1,0) [0|0] \"\" ECU\n"
+        << message(1, "Huge", 2147483647,
+                   R"(signalConfigs { length: 2147483647 factor: 1 dbcSignalName: "S" })"
+                   R"( signalConfigs { bitStart: 4109 length: 8 endianness: BigEndian factor: 1 dbcSignalName: "T" })"
+                   R"( signalConfigs { bitStart: 8 length: 8 factor: 1 dbcSignalName: "U" })")
+        << QStringList{R"(DBC signal overlaps another: "Huge" "U")"};
     QTest::newRow("a big-endian start bit beyond 32 bits leaves the signal out")
         << Header + "BO_ 1 Long: 8 ECU\n SG_ S : 2147483647|2147483647@0+ (1,0) [0|0] \"\" ECU\n"
         << message(1, "Long", 8) << QStringList{R"(DBC signal skipped, start bit out of range: "Long" "S")"};
@@ -221,6 +229,9 @@ void DbcReaderTest::valueTables_data()
         << R"(enums { name: "A" values { value: 1 name: "one" } })"
         << QStringList{R"(DBC value skipped, beyond 32 bits: "A" "4294967296")",
                        R"(DBC value skipped, beyond 32 bits: "A" "-2147483649")"};
+    QTest::newRow("a long run of digits does not stall the pairs after it")
+        << "VAL_ 1 A " + QByteArray(300000, '7') + "x -5 \"minus\" 5-3 \"dash\" ;\n"
+        << R"(enums { name: "A" values { value: -5 name: "minus" } values { value: -3 name: "dash" } })" << none;
     QTest::newRow("value table definitions are not read")
         << QByteArray("VAL_TABLE_ States 1 \"On\" 0 \"Off\" ;\n") << "" << none;
     QTest::newRow("Latin-1 texts") << QByteArray("VAL_ 0 Foo 1 \"gr\xFC\xDF\" ;\n")

@@ -137,6 +137,10 @@ void DbcWriterTest::signalLines_data()
         << "factor: 0 offset: 0.5" << "  SG_ SIG_256_0 : 0|0@1+ (1,-0.5) [0|65535] \"\" Vector__XXX";
     QTest::newRow("ten digits") << "factor: 100000 offset: -123456.789012"
                                 << "  SG_ SIG_256_0 : 0|0@1+ (1e-05,123456.789) [0|65535] \"\" Vector__XXX";
+    QTest::newRow("whole numbers, up to ten digits as they are")
+        << "factor: 0.5 offset: -9999999999" << "  SG_ SIG_256_0 : 0|0@1+ (2,9999999999) [0|65535] \"\" Vector__XXX";
+    QTest::newRow("whole numbers beyond ten digits") << "factor: 1e-11 offset: 12345678901"
+                                                     << "  SG_ SIG_256_0 : 0|0@1+ (1e+11,-1.23456789e+10) [0|65535] \"\" Vector__XXX";
     QTest::newRow("stored name and unit, written unchanged")
         << R"(dbcSignalName: "Oil \"T\"" dbcUnits: "a b" isSigned: true)"
         << "  SG_ Oil \"T\" : 0|0@1- (1,0) [0|65535] \"a b\" Vector__XXX";

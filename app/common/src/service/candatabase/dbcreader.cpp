@@ -84,7 +84,8 @@ struct CurrentMessage
 };
 
 // The bits of one signal as DBC positions, from its most significant bit for big-endian
-// and its least significant one for little-endian.
+// and its least significant one for little-endian. Step n lies in byte (first + n) / 8 in
+// either byte order.
 struct SignalExtent
 {
     bool bigEndian;
@@ -211,13 +212,14 @@ void MessageReader::checkPlacement(const QString &signalName, const SignalExtent
         qWarning() << "DBC signal outside its frame:" << currentName() << signalName;
         return;
     }
+    // Only the bits of the first 64 bytes are tracked, so a frame the DLC declares huge costs
+    // no more than a real one.
     bool overlaps = false;
-    for (qint64 step = 0; step < extent.length; ++step) {
-        const qint64 position = extent.position(step);
-        if (position < 0 || position >= MaxDbcSignalsPerMessage)
-            continue;
-        overlaps = overlaps || m_current.usedBits.test(std::size_t(position));
-        m_current.usedBits.set(std::size_t(position));
+    const qint64 steps = std::min<qint64>(extent.length, MaxDbcSignalsPerMessage - extent.first);
+    for (qint64 step = 0; step < steps; ++step) {
+        const auto position = std::size_t(extent.position(step));
+        overlaps = overlaps || m_current.usedBits.test(position);
+        m_current.usedBits.set(position);
     }
     if (overlaps)
         qWarning() << "DBC signal overlaps another:" << currentName() << signalName;
