@@ -7,15 +7,25 @@
 
 namespace {
 
-const QStringList Keywords{"let",      "if",  "else", "true", "false",    "nil",        "and",
-                           "or",       "not", "in",   "contains", "startsWith", "endsWith", "matches"};
-const QStringList BuiltInVariables{"timeDelta", "previousResult"};
-const QStringList Namespaces{"math", "filter", "filter2", "filter3", "calc"};
-const QStringList Functions{"Sin",     "Cos",       "Tan",           "Asin",        "Acos",         "Atan",
-                            "Hypot",   "Exp",       "Abs",           "Log",         "Log10",        "Sqrt",
-                            "Min",     "Max",       "Clamp",         "Pow",         "Pow10",        "Round",
-                            "Deg2Rad", "Rad2Deg",   "Blend",         "MovingAverage", "Exponential", "Schmitt",
-                            "DelayedSchmitt", "RateOfChange", "Median", "Integrate",   "IntegrateClamped"};
+// The language's words, built on first use (callers may run during static initialisation).
+struct Words
+{
+    const QStringList keywords{"let",      "if",  "else", "true", "false",    "nil",        "and",
+                               "or",       "not", "in",   "contains", "startsWith", "endsWith", "matches"};
+    const QStringList builtInVariables{"timeDelta", "previousResult"};
+    const QStringList namespaces{"math", "filter", "filter2", "filter3", "calc"};
+    const QStringList functions{"Sin",     "Cos",       "Tan",           "Asin",          "Acos",        "Atan",
+                                "Hypot",   "Exp",       "Abs",           "Log",           "Log10",       "Sqrt",
+                                "Min",     "Max",       "Clamp",         "Pow",           "Pow10",       "Round",
+                                "Deg2Rad", "Rad2Deg",   "Blend",         "MovingAverage", "Exponential", "Schmitt",
+                                "DelayedSchmitt", "RateOfChange", "Median", "Integrate", "IntegrateClamped"};
+};
+
+const Words &words()
+{
+    static const Words instance;
+    return instance;
+}
 
 QTextCharFormat format(const char *colour, bool bold = false, bool italic = false)
 {
@@ -39,7 +49,9 @@ namespace vardix::expression {
 
 QList<ExprRule> fixedRules()
 {
-    const QString library = QStringLiteral(R"(\b(%1)\.(%2)\b)").arg(Namespaces.join(u'|'), Functions.join(u'|'));
+    const Words &language = words();
+    const QString library =
+        QStringLiteral(R"(\b(%1)\.(%2)\b)").arg(language.namespaces.join(u'|'), language.functions.join(u'|'));
     // Numbers: digits with an optional fraction, or a bare fraction, each with an optional
     // exponent, between word boundaries. The runs are possessive, so a long run of digits
     // that ends in a letter fails at once instead of backtracking through every split of
@@ -50,8 +62,8 @@ QList<ExprRule> fixedRules()
     // earlier: possessive repetition changes nothing but the cost.
     const QString strings = QStringLiteral(R"("(?:\\.|[^"\\])*+"|'(?:\\.|[^'\\])*+'|`[^`]*+`)");
     return {
-        {QRegularExpression(wordsPattern(Keywords)), format("#BB9AF7", true)},
-        {QRegularExpression(wordsPattern(BuiltInVariables)), format("#4EC9B0")},
+        {QRegularExpression(wordsPattern(language.keywords)), format("#BB9AF7", true)},
+        {QRegularExpression(wordsPattern(language.builtInVariables)), format("#4EC9B0")},
         {QRegularExpression(library), format("#7AA2F7", true)},
         {QRegularExpression(number), format("#FF9E64")},
         {QRegularExpression(strings), format("#9ECE6A")},
@@ -62,12 +74,13 @@ QList<ExprRule> fixedRules()
 
 QStringList completionWords()
 {
-    QStringList words = Keywords + BuiltInVariables;
-    for (const QString &space : Namespaces) {
-        for (const QString &function : Functions)
-            words.append(space + u'.' + function);
+    const Words &language = words();
+    QStringList completions = language.keywords + language.builtInVariables;
+    for (const QString &space : language.namespaces) {
+        for (const QString &function : language.functions)
+            completions.append(space + u'.' + function);
     }
-    return words;
+    return completions;
 }
 
 int packLineState(LineState state)
