@@ -56,6 +56,8 @@ private slots:
     void constructs();
     void valueTables_data();
     void valueTables();
+    void countsAreCapped_data();
+    void countsAreCapped();
     void signalsCarryCatalogueChannels();
     void channelIndexFindsWhatTheCatalogueFinds();
     void groupsOfAFile();
@@ -249,6 +251,62 @@ void DbcReaderTest::valueTables()
         *result.add_enums() = enumeration;
     QCOMPARE(toText(result), enums);
     QCOMPARE(dbcWarnings(log.allMessages()), warnings);
+}
+
+// Beyond each cap the rest is left out, once named.
+void DbcReaderTest::countsAreCapped_data()
+{
+    QTest::addColumn<QByteArray>("dbc");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<int>("signalsOfTheFirst");
+    QTest::addColumn<int>("tables");
+    QTest::addColumn<int>("pairsOfTheFirst");
+    QTest::addColumn<QString>("warning");
+
+    QByteArray manyMessages;
+    for (int i = 0; i <= MaxDbcMessages; ++i)
+        manyMessages += "BO_ " + QByteArray::number(i % 2048) + " M" + QByteArray::number(i) + ": 8 ECU\n";
+    manyMessages += " SG_ Late : 0|8@1+ (1,0) [0|0] \"\" ECU\n";
+    QTest::newRow("messages") << manyMessages << MaxDbcMessages << 0 << 0 << 0
+                              << QStringLiteral(R"(DBC messages beyond %1 skipped from: "M%1")").arg(MaxDbcMessages);
+
+    QByteArray manySignals = "BO_ 1 Wide: 64 ECU\n";
+    for (int i = 0; i <= MaxDbcSignalsPerMessage; ++i)
+        manySignals += " SG_ S" + QByteArray::number(i) + " : " + QByteArray::number(i % 512) + "|1@1+ (1,0) [0|0] \"\" ECU\n";
+    QTest::newRow("signals") << manySignals << 1 << MaxDbcSignalsPerMessage << 0 << 0
+                             << QStringLiteral(R"(DBC signals beyond %1 skipped: "Wide" "S%1")").arg(MaxDbcSignalsPerMessage);
+
+    QByteArray manyPairs = "VAL_ 1 Big";
+    for (int i = 0; i <= MaxDbcValuePairs; ++i)
+        manyPairs += ' ' + QByteArray::number(i) + " \"v\"";
+    QTest::newRow("value pairs") << manyPairs + " ;\n" << 0 << 0 << 1 << MaxDbcValuePairs
+                                 << QStringLiteral(R"(DBC value pairs beyond %1 skipped: "Big")").arg(MaxDbcValuePairs);
+
+    QByteArray manyTables;
+    for (int i = 0; i <= MaxDbcValueTables; ++i)
+        manyTables += "VAL_ 1 T" + QByteArray::number(i) + " 1 \"x\" ;\n";
+    QTest::newRow("value tables") << manyTables << 0 << 0 << MaxDbcValueTables << 1
+                                  << QStringLiteral(R"(DBC value tables beyond %1 skipped from: "T%1")").arg(MaxDbcValueTables);
+}
+
+void DbcReaderTest::countsAreCapped()
+{
+    QFETCH(QByteArray, dbc);
+    QFETCH(int, messages);
+    QFETCH(int, signalsOfTheFirst);
+    QFETCH(int, tables);
+    QFETCH(int, pairsOfTheFirst);
+    QFETCH(QString, warning);
+    const MessageLog log;
+    const QString text = decodeDbcText(dbc);
+    const QList<api::CanTxConfig> read = readDbcMessages(text, ChannelNameIndex());
+    const QList<api::UserEnum> enums = readDbcValueTables(text);
+    QCOMPARE(read.size(), messages);
+    QCOMPARE(read.isEmpty() ? 0 : read.first().signalconfigs_size(), signalsOfTheFirst);
+    QCOMPARE(enums.size(), tables);
+    QCOMPARE(enums.isEmpty() ? 0 : enums.first().values_size(), pairsOfTheFirst);
+    const QStringList capped = log.allMessages().filter("beyond");
+    QCOMPARE(capped, QStringList{warning});
 }
 
 void DbcReaderTest::signalsCarryCatalogueChannels()
