@@ -57,14 +57,14 @@ QString groupNameFor(const QString &fileName, const QString &groupName)
 
 template<typename Group>
 std::shared_ptr<Group> importGroup(const QString &fileName, const ChannelManagerCommon *catalogue,
-                                   const QString &groupName, Group (*build)(const QList<api::CanTxConfig> &))
+                                   const QString &groupName, Group (*build)(QList<api::CanTxConfig>))
 {
-    const QList<api::CanTxConfig> messages = importDbc(fileName, catalogue);
+    QList<api::CanTxConfig> messages = importDbc(fileName, catalogue);
     if (messages.isEmpty()) {
         qWarning() << "Failed to parse DBC file:" << fileName;
         return nullptr;
     }
-    auto group = std::make_shared<Group>(build(messages));
+    auto group = std::make_shared<Group>(build(std::move(messages)));
     group->set_name(groupNameFor(fileName, groupName).toStdString());
     return group;
 }

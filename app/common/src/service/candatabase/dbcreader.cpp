@@ -295,27 +295,27 @@ QList<api::CanTxConfig> readDbcMessages(QStringView text, const ChannelNameIndex
     return std::move(reader.messages);
 }
 
-api::CanRxMessageGroup receiveGroup(const QList<api::CanTxConfig> &messages)
+api::CanRxMessageGroup receiveGroup(QList<api::CanTxConfig> messages)
 {
     api::CanRxMessageGroup group;
-    for (const api::CanTxConfig &message : messages) {
+    for (api::CanTxConfig &message : messages) {
         api::CanRxConfig &config = *group.add_configs();
         config.set_canid(message.canid());
         config.set_name(message.name());
         config.set_hasmultiplexor(message.hasmultiplexor());
         config.set_groupname_obsolete(message.groupname_obsolete());
-        *config.mutable_signalconfigs() = message.signalconfigs();
+        *config.mutable_signalconfigs() = std::move(*message.mutable_signalconfigs());
     }
     return group;
 }
 
-api::CanTxMessageGroup transmitGroup(const QList<api::CanTxConfig> &messages)
+api::CanTxMessageGroup transmitGroup(QList<api::CanTxConfig> messages)
 {
     api::CanTxMessageGroup group;
-    for (const api::CanTxConfig &message : messages) {
+    for (api::CanTxConfig &message : messages) {
         api::CanTxConfig &config = *group.add_configs();
-        config = message;
-        const quint32 id = quint32(message.canid());
+        config = std::move(message);
+        const quint32 id = quint32(config.canid());
         if (id & ExtendedIdFlag) {
             config.set_canid(qint32(id & ExtendedIdMask));
             config.set_extendedid(true);

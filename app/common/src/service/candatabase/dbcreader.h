@@ -61,10 +61,10 @@ QString decodeDbcText(QByteArrayView bytes);
 QList<api::CanTxConfig> readDbcMessages(QStringView text, const ChannelNameIndex &channels);
 
 // The messages as the messages of an unnamed receive group: identifier, name and signals.
-api::CanRxMessageGroup receiveGroup(const QList<api::CanTxConfig> &messages);
+api::CanRxMessageGroup receiveGroup(QList<api::CanTxConfig> messages);
 // The messages as the messages of an unnamed transmit group, DBC's extended identifiers
 // turned into their low 29 bits with extendedId set.
-api::CanTxMessageGroup transmitGroup(const QList<api::CanTxConfig> &messages);
+api::CanTxMessageGroup transmitGroup(QList<api::CanTxConfig> messages);
 
 // The value tables as enumerations named after their signals, without ids: each with its
 // value pairs in line order. A later table for a signal of the same name replaces the
