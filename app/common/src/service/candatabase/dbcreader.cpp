@@ -59,14 +59,6 @@ bool isSignalLine(QStringView line)
     return line.size() > 3 && line.startsWith(u"SG_") && line.at(3).isSpace();
 }
 
-// A decimal number of a DBC line, 0 when it does not fit.
-int intOrZero(QStringView digits)
-{
-    bool ok = false;
-    const int value = digits.toInt(&ok);
-    return ok ? value : 0;
-}
-
 double doubleOrZero(QStringView text)
 {
     bool ok = false;
@@ -121,10 +113,7 @@ void MessageReader::readMessageLine(QStringView line)
     const QRegularExpressionMatch match = patterns().message.match(line);
     if (!match.hasMatch())
         return; // the signals that follow still go to the message before
-    bool fits = false;
-    quint32 id = match.capturedView(1).toUInt(&fits);
-    if (!fits)
-        id = 0;
+    const quint32 id = match.capturedView(1).toUInt(); // 0 when it does not fit
     const QString name = match.captured(2);
     m_current = CurrentMessage{};
     if (id & UnassignedIdFlag) {
@@ -144,7 +133,7 @@ void MessageReader::readMessageLine(QStringView line)
     api::CanTxConfig &message = messages.emplace_back();
     message.set_canid(qint32(id));
     message.set_name(name.toStdString());
-    message.set_length(intOrZero(match.capturedView(3)));
+    message.set_length(match.capturedView(3).toInt());
     message.set_triggertype(api::Periodic50Hz);
     m_current.index = messages.size() - 1;
 }
@@ -179,8 +168,9 @@ void MessageReader::readSignalLine(QStringView line)
         m_current.capped = true;
         return;
     }
-    const int start = intOrZero(match.capturedView(2));
-    const int length = intOrZero(match.capturedView(3));
+    // Numbers that do not fit an int read as 0.
+    const int start = match.capturedView(2).toInt();
+    const int length = match.capturedView(3).toInt();
     const bool bigEndian = match.capturedView(4) == u"0";
     const qint64 bitStart = bigEndian ? bigEndianLsbFromMsb(start, length) : start;
     if (bitStart > std::numeric_limits<qint32>::max()) {
