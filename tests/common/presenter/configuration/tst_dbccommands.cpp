@@ -13,6 +13,9 @@ using Cmd = ConfigurationCommand::Cmd;
 const QByteArray TwoMessages = "BO_ 2147484672 Ext: 4 ECU\n SG_ EngineSpeed : 0|16@1+ (1,0) [0|0] \"rpm\" ECU\n"
                                "BO_ 291 Std: 8 ECU\n SG_ Oil : 7|8@0- (0.5,-40) [0|0] \"C\" ECU\n";
 
+// The sample catalogue's channel with the variable name "EngineSpeed".
+constexpr quint32 EngineSpeedChannel = 0x01000010;
+
 // A CAN bus configuration whose presenter hands the sample catalogue to its DBC commands.
 struct BusFixture
 {
@@ -92,7 +95,7 @@ void DbcCommandsTest::exportWritesTheGroupAtThePath()
     QFETCH(QString, direction);
     BusFixture fixture(QStringLiteral(R"(receiveGroups { configs { canId: 1 name: "In" signalConfigs { channelId: %1 length: 8 } } }
                                          transmitGroups { configs { canId: 2 name: "Out" extendedId: true length: 3 } })")
-                           .arg(SampleChannel::engineSpeed));
+                           .arg(EngineSpeedChannel));
     const QString file = m_folder.filePath("export-" + direction + ".dbc");
     const MessageLog log;
     fixture.modify(Cmd::DBCExport, path, url(file));
@@ -138,11 +141,11 @@ void DbcCommandsTest::importAppendsAGroupNamedAfterTheFile_data()
     const QString receive = QStringLiteral(
         R"(name: "powertrain" configs { canId: -2147482624 name: "Ext" signalConfigs { channelId: %1 length: 16 factor: 1 } }
            configs { canId: 291 name: "Std" signalConfigs { bitStart: 0 length: 8 endianness: BigEndian isSigned: true factor: 2 offset: 40 dbcSignalName: "Oil" dbcUnits: "C" } })")
-                                .arg(SampleChannel::engineSpeed);
+                                .arg(EngineSpeedChannel);
     const QString transmit = QStringLiteral(
         R"(name: "powertrain" configs { canId: 1024 name: "Ext" length: 4 triggerType: Periodic50Hz extendedId: true signalConfigs { channelId: %1 length: 16 factor: 1 } }
            configs { canId: 291 name: "Std" length: 8 triggerType: Periodic50Hz signalConfigs { bitStart: 0 length: 8 endianness: BigEndian isSigned: true factor: 2 offset: 40 dbcSignalName: "Oil" dbcUnits: "C" } })")
-                                 .arg(SampleChannel::engineSpeed);
+                                 .arg(EngineSpeedChannel);
     QTest::newRow("receive, from a file name") << "receiveGroups" << false << receive
                                                << "Successfully imported DBC file as new Rx message group:";
     QTest::newRow("transmit, from a URL") << "transmitGroups" << true << transmit

@@ -8,6 +8,9 @@
 
 #include <google/protobuf/text_format.h>
 
+// The sample catalogue's channel with the variable name "EngineSpeed".
+constexpr quint32 EngineSpeedChannel = 0x01000010;
+
 // Messages as one line of protobuf text, so that a table row states a whole result.
 inline QString toText(const google::protobuf::Message &message)
 {

@@ -320,7 +320,7 @@ void DbcReaderTest::signalsCarryCatalogueChannels()
         readDbcMessages(decodeDbcText(dbc), ChannelNameIndex(&catalogue.manager));
     QCOMPARE(toText(messages),
              message(1, "Msg", 8,
-                     QStringLiteral("signalConfigs { length: 16 factor: 1 channelId: %1 }").arg(SampleChannel::engineSpeed)
+                     QStringLiteral("signalConfigs { length: 16 factor: 1 channelId: %1 }").arg(EngineSpeedChannel)
                          + R"( signalConfigs { bitStart: 16 length: 16 factor: 1 dbcSignalName: "enginespeed" dbcUnits: "rpm" })"));
 }
 
@@ -339,7 +339,7 @@ void DbcReaderTest::channelIndexFindsWhatTheCatalogueFinds()
         names.append(record.variableName);
     for (const QString &name : std::as_const(names))
         QCOMPARE(index.channelId(name), catalogue.manager.findChannelIdByVariableName(name));
-    QCOMPARE(index.channelId("EngineSpeed"), SampleChannel::engineSpeed);
+    QCOMPARE(index.channelId("EngineSpeed"), EngineSpeedChannel);
     QCOMPARE(index.channelId("MyChannel"), 268435458u);
     QCOMPARE(ChannelNameIndex(nullptr).channelId("EngineSpeed"), 0u);
 }

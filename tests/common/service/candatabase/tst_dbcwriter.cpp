@@ -63,7 +63,7 @@ void DbcWriterTest::receiveGroup()
                   signalConfigs { bitStart: 48 length: 8 isSigned: true offset: -2.5 dbcSignalName: "Oil" dbcUnits: "°C" } }
         configs { canId: 291 }
         configs { canId: 5 name: "Engine" })")
-            .arg(SampleChannel::engineSpeed));
+            .arg(EngineSpeedChannel));
     QCOMPARE(dbcText(group, &m_catalogue->manager),
              Symbols
                  + "BU_: Engine Vector__XXX\n\n"
