@@ -175,8 +175,6 @@ void ConfigurationCommandsTest::commands_data()
     // No commands
     QTest::newRow("None") << "" << int(Cmd::None) << "values" << QVariant(1) << "" << none
                           << QStringList{"Unknown command 0"} << false;
-    QTest::newRow("table command not built") << "" << int(Cmd::TableResize) << "table" << QVariant(QSize(2, 2))
-                                             << "" << none << QStringList{"Unknown command 9"} << false;
     QTest::newRow("beyond the last command") << "" << 99 << "values" << QVariant(1) << "" << none
                                              << QStringList{"Unknown command 99"} << false;
 

@@ -42,4 +42,11 @@ bool paste(CommandRequest &request);
 bool fileLoad(CommandRequest &request);
 bool fileSave(CommandRequest &request);
 
+bool recursizeOverwrite(CommandRequest &request);
+bool tableResize(CommandRequest &request);
+bool tableSortColumns(CommandRequest &request);
+bool tableSortRows(CommandRequest &request);
+bool dbcExport(CommandRequest &request);
+bool dbcImport(CommandRequest &request);
+
 } // namespace vardix::commands

@@ -18,7 +18,7 @@ struct Entry
     CommandHandler handler;
 };
 
-// Commands without an entry are no commands (yet): they change nothing.
+// Commands without an entry are no commands: they change nothing.
 constexpr Entry Handlers[] = {
     {ConfigurationCommand::Append, vardix::commands::append},
     {ConfigurationCommand::Remove, vardix::commands::remove},
@@ -30,6 +30,12 @@ constexpr Entry Handlers[] = {
     {ConfigurationCommand::Move, vardix::commands::move},
     {ConfigurationCommand::FileLoad, vardix::commands::fileLoad},
     {ConfigurationCommand::FileSave, vardix::commands::fileSave},
+    {ConfigurationCommand::TableResize, vardix::commands::tableResize},
+    {ConfigurationCommand::TableSortColumns, vardix::commands::tableSortColumns},
+    {ConfigurationCommand::TableSortRows, vardix::commands::tableSortRows},
+    {ConfigurationCommand::RecursizeOverwrite, vardix::commands::recursizeOverwrite},
+    {ConfigurationCommand::DBCExport, vardix::commands::dbcExport},
+    {ConfigurationCommand::DBCImport, vardix::commands::dbcImport},
 };
 
 constexpr int CommandCount = ConfigurationCommand::DBCImport + 1;

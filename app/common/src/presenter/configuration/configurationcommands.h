@@ -8,6 +8,7 @@
 
 #include <limits>
 
+class ChannelManager;
 class ConfigRoot;
 
 // Elements of the list at listPath that a command moved or removed: those at indexes
@@ -31,6 +32,8 @@ struct CommandRequest
     const QString &path;
     const QVariant &value;
     QList<ListShift> &shifts;
+    // The catalogue the DBC commands name signals by; may be null.
+    ChannelManager *channelManager = nullptr;
 };
 
 // Returns false only for an Edit that changed nothing.

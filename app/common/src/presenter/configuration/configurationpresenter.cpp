@@ -230,7 +230,7 @@ bool ConfigurationPresenter::executeCommand(ConfigRoot &root, const QString &und
     const bool isEdit = cmd == ConfigurationCommand::Edit;
     const QVariant before = isEdit ? readAtPath(root, path) : QVariant();
     QList<ListShift> shifts;
-    CommandRequest request{root, path, value, shifts};
+    CommandRequest request{root, path, value, shifts, m_channelManager};
     if (!handler(request))
         return false;
     if (isEdit && !replaying)

@@ -1,8 +1,13 @@
 #include "presenter/configuration/configurationtypes.h"
 
 #include "presenter/configuration/configlistmodel.h"
+#include "presenter/configuration/configmapmodel.h"
 #include "presenter/configuration/configmodel.h"
+#include "presenter/configuration/configtableaxismodel.h"
 #include "presenter/configuration/configurationpresenter.h"
+#include "presenter/configuration/configvariantlistmodel.h"
+#include "presenter/configuration/protobuflistmodel.h"
+#include "presenter/configuration/protobufmapmodel.h"
 
 #include <QtQml/QQmlEngine>
 
@@ -24,12 +29,18 @@ void registerTypes()
     qRegisterMetaType<std::shared_ptr<api::Channels>>("std::shared_ptr<api::Channels>");
     qRegisterMetaType<std::shared_ptr<api::UserEnums>>("std::shared_ptr<api::UserEnums>");
     qRegisterMetaType<std::shared_ptr<api::EnumAssociations>>("std::shared_ptr<api::EnumAssociations>");
+    qRegisterMetaType<ProtobufListModel *>();
+    qRegisterMetaType<ProtobufMapModel *>();
 
     qmlRegisterUncreatableMetaObject(ConfigurationCommand::staticMetaObject, Module, MajorVersion, MinorVersion,
                                      "ConfigurationCommand", QString());
     qmlRegisterAnonymousType<ConfigRoot>(Module, MajorVersion);
     qmlRegisterType<ConfigListModel>(Module, MajorVersion, MinorVersion, "ConfigListModel");
     qmlRegisterType<ConfigModel>(Module, MajorVersion, MinorVersion, "ConfigModel");
+    qmlRegisterType<ConfigMapModel>(Module, MajorVersion, MinorVersion, "ConfigMapModel");
+    qmlRegisterType<ConfigVariantListModel>(Module, MajorVersion, MinorVersion, "ConfigVariantListModel");
+    qmlRegisterType<ConfigTableModel>(Module, MajorVersion, MinorVersion, "ConfigTableModel");
+    qmlRegisterType<ConfigTableAxisModel>(Module, MajorVersion, MinorVersion, "ConfigTableAxisModel");
     qmlRegisterUncreatableType<ConfigurationPresenter>(Module, MajorVersion, MinorVersion, "ConfigurationPresenter",
                                                        QStringLiteral("Can not create this class"));
 }

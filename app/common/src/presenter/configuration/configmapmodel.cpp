@@ -1,0 +1,241 @@
+#include "presenter/configuration/configmapmodel.h"
+
+#include "presenter/configuration/modelsupport.h"
+#include "presenter/configuration/protobufreflection.h"
+
+#include <QtCore/QDebug>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+namespace {
+
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+using namespace vardix::configuration;
+
+} // namespace
+
+ConfigMapModel::ConfigMapModel(QObject *parent) : QObject(parent)
+{
+    connect(this, &ConfigMapModel::pathChanged, this, &ConfigMapModel::resolvePath);
+    connect(this, &ConfigMapModel::keyChanged, this, &ConfigMapModel::resolvePath);
+    connect(this, &ConfigMapModel::keyFieldChanged, this, &ConfigMapModel::resolvePath);
+    connect(this, &ConfigMapModel::pathResolved, this, &ConfigMapModel::lookupKey);
+}
+
+ConfigRoot *ConfigMapModel::root() const
+{
+    return m_root;
+}
+
+void ConfigMapModel::setRoot(ConfigRoot *root)
+{
+    const bool switched = switchRoot(this, m_root, root, [this](ConfigRoot *newRoot) {
+        connect(newRoot, &ConfigRoot::messageChanged, this, &ConfigMapModel::resolvePath);
+        connect(newRoot, &ConfigRoot::dataChanged, this, &ConfigMapModel::rootDataChanged);
+        connect(newRoot, &ConfigRoot::endInsertRows, this, &ConfigMapModel::rootEndInsertRows);
+        connect(newRoot, &ConfigRoot::endRemoveRows, this, &ConfigMapModel::rootEndRemoveRows);
+    });
+    if (!switched)
+        return;
+    emit rootChanged(root);
+    resolvePath();
+}
+
+QString ConfigMapModel::path() const
+{
+    return m_path;
+}
+
+bool ConfigMapModel::set_path(const QString &path)
+{
+    if (m_path == path)
+        return false;
+    m_path = path;
+    emit pathChanged(m_path);
+    return true;
+}
+
+QString ConfigMapModel::keyField() const
+{
+    return m_keyField;
+}
+
+bool ConfigMapModel::set_keyField(const QString &keyField)
+{
+    if (m_keyField == keyField)
+        return false;
+    m_keyField = keyField;
+    emit keyFieldChanged(m_keyField);
+    return true;
+}
+
+QVariant ConfigMapModel::key() const
+{
+    return m_key;
+}
+
+bool ConfigMapModel::set_key(const QVariant &key)
+{
+    if (m_key == key)
+        return false;
+    m_key = key;
+    emit keyChanged(m_key);
+    return true;
+}
+
+QQmlPropertyMap *ConfigMapModel::data() const
+{
+    return m_data;
+}
+
+bool ConfigMapModel::set_data(QQmlPropertyMap *data)
+{
+    if (m_data == data)
+        return false;
+    m_data = data;
+    emit dataChanged(data);
+    return true;
+}
+
+bool ConfigMapModel::valid() const
+{
+    return m_valid;
+}
+
+QString ConfigMapModel::dataPath() const
+{
+    return m_dataPath;
+}
+
+int ConfigMapModel::length() const
+{
+    return m_length;
+}
+
+bool ConfigMapModel::missingKey() const
+{
+    return m_missingKey;
+}
+
+void ConfigMapModel::resolvePath()
+{
+    const FieldAtPath resolved = fieldAtPath(m_root, m_path);
+    if (!resolved.field) {
+        clear();
+        return;
+    }
+    m_message = resolved.message;
+    m_field = resolved.field;
+    emit pathResolved();
+}
+
+void ConfigMapModel::lookupKey()
+{
+    if (!m_message || !m_field) {
+        clear();
+        return;
+    }
+    if (!m_field->is_repeated()) {
+        qInfo() << "ConfigMapModel must point at a repeated field";
+        clear();
+        return;
+    }
+    // A list of scalars has no key field to ask its element type for.
+    const google::protobuf::Descriptor *elementType = m_field->message_type();
+    const FieldDescriptor *keyField =
+        elementType ? vardix::reflection::findField(*elementType, m_keyField) : nullptr;
+    if (!keyField) {
+        qInfo() << "Failed to get key field descriptor, invalid key name?";
+        clear();
+        return;
+    }
+    const google::protobuf::Reflection *reflection = m_message->GetReflection();
+    const int count = reflection->FieldSize(*m_message, m_field);
+    setLength(count);
+    for (int index = 0; index < count; ++index) {
+        const Message &element = reflection->GetRepeatedMessage(*m_message, m_field, index);
+        if (vardix::reflection::getFieldValue(element, keyField) == m_key) {
+            publishElement(element, index);
+            setMissingKey(false);
+            return;
+        }
+    }
+    setMissingKey(true);
+}
+
+void ConfigMapModel::publishElement(const Message &element, int index)
+{
+    auto *map = new QQmlPropertyMap(this);
+    insertInto(*map, singularScalarFields(element));
+    if (m_data)
+        m_data->deleteLater();
+    m_data = map;
+    emit dataChanged(map);
+    setValid(true);
+    setDataPath(m_path + u'[' + QString::number(index) + u']');
+}
+
+// The map stays: it belongs to the model and goes with it.
+void ConfigMapModel::clear()
+{
+    m_message = nullptr;
+    m_field = nullptr;
+    setValid(false);
+    setDataPath(QString());
+    setMissingKey(false);
+    setLength(0);
+}
+
+void ConfigMapModel::setValid(bool valid)
+{
+    if (m_valid != valid) {
+        m_valid = valid;
+        emit validChanged(valid);
+    }
+}
+
+void ConfigMapModel::setDataPath(const QString &dataPath)
+{
+    if (m_dataPath != dataPath) {
+        m_dataPath = dataPath;
+        emit dataPathChanged(dataPath);
+    }
+}
+
+void ConfigMapModel::setLength(int length)
+{
+    if (m_length != length) {
+        m_length = length;
+        emit lengthChanged(length);
+    }
+}
+
+void ConfigMapModel::setMissingKey(bool missingKey)
+{
+    if (m_missingKey != missingKey) {
+        m_missingKey = missingKey;
+        emit missingKeyChanged(missingKey);
+    }
+}
+
+void ConfigMapModel::rootEndInsertRows(const QString &path)
+{
+    rootDataChanged(path);
+}
+
+void ConfigMapModel::rootEndRemoveRows(const QString &path)
+{
+    rootDataChanged(path);
+}
+
+// A change above the list re-resolves it; one within it looks the key up in the list
+// already resolved.
+void ConfigMapModel::rootDataChanged(const QString &path)
+{
+    if (m_root && changesAncestor(*m_root, path, m_path))
+        resolvePath();
+    else if (path.startsWith(m_path))
+        lookupKey();
+}

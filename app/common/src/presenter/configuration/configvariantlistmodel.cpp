@@ -1,0 +1,110 @@
+#include "presenter/configuration/configvariantlistmodel.h"
+
+#include "presenter/configuration/modelsupport.h"
+
+#include <QtCore/QDebug>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+using google::protobuf::FieldDescriptor;
+using namespace vardix::configuration;
+
+ConfigVariantListModel::ConfigVariantListModel(QObject *parent) : QObject(parent)
+{
+    connect(this, &ConfigVariantListModel::pathChanged, this, &ConfigVariantListModel::rebuildList);
+}
+
+ConfigRoot *ConfigVariantListModel::root() const
+{
+    return m_root;
+}
+
+void ConfigVariantListModel::setRoot(ConfigRoot *root)
+{
+    const bool switched = switchRoot(this, m_root, root, [this](ConfigRoot *newRoot) {
+        connect(newRoot, &ConfigRoot::messageChanged, this, &ConfigVariantListModel::rebuildList);
+        connect(newRoot, &ConfigRoot::dataChanged, this, &ConfigVariantListModel::rootDataChanged);
+        connect(newRoot, &ConfigRoot::endInsertRows, this, &ConfigVariantListModel::rootEndInsertRows);
+        connect(newRoot, &ConfigRoot::endRemoveRows, this, &ConfigVariantListModel::rootEndRemoveRows);
+    });
+    if (!switched)
+        return;
+    emit rootChanged(root);
+    rebuildList();
+}
+
+QString ConfigVariantListModel::path() const
+{
+    return m_path;
+}
+
+bool ConfigVariantListModel::set_path(const QString &path)
+{
+    if (m_path == path)
+        return false;
+    m_path = path;
+    emit pathChanged(m_path);
+    return true;
+}
+
+QVariantList ConfigVariantListModel::list() const
+{
+    return m_list;
+}
+
+bool ConfigVariantListModel::valid() const
+{
+    return m_valid;
+}
+
+void ConfigVariantListModel::setValid(bool valid)
+{
+    if (m_valid != valid) {
+        m_valid = valid;
+        emit validChanged(valid);
+    }
+}
+
+// An invalid model keeps its last list.
+void ConfigVariantListModel::rebuildList()
+{
+    const FieldAtPath resolved = fieldAtPath(m_root, m_path);
+    if (!resolved.message) {
+        setValid(false);
+        return;
+    }
+    const FieldDescriptor *field = resolved.field;
+    if (!field || !field->is_repeated() || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
+        qInfo() << "ConfigVariantListModel must point at a repeated field which is a message type";
+        setValid(false);
+        return;
+    }
+    const google::protobuf::Reflection *reflection = resolved.message->GetReflection();
+    QVariantList list;
+    const int count = reflection->FieldSize(*resolved.message, field);
+    list.reserve(count);
+    for (int index = 0; index < count; ++index)
+        list.append(toVariantMap(singularScalarFields(reflection->GetRepeatedMessage(*resolved.message, field, index))));
+    if (list != m_list) {
+        m_list = std::move(list);
+        emit listChanged(m_list);
+    }
+    setValid(true);
+}
+
+void ConfigVariantListModel::rootEndInsertRows(const QString &path)
+{
+    rootDataChanged(path);
+}
+
+void ConfigVariantListModel::rootEndRemoveRows(const QString &path)
+{
+    rootDataChanged(path);
+}
+
+void ConfigVariantListModel::rootDataChanged(const QString &path)
+{
+    if (path.startsWith(m_path) || (m_root && changesAncestor(*m_root, path, m_path)))
+        rebuildList();
+}

@@ -1,0 +1,68 @@
+#include "presenter/configuration/protobufmapmodel.h"
+
+#include "presenter/configuration/modelsupport.h"
+#include "presenter/configuration/protobufreflection.h"
+
+#include <QtCore/QDebug>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+ProtobufMapModel::ProtobufMapModel(QObject *parent) : QQmlPropertyMap(this, parent)
+{
+    connect(this, &QQmlPropertyMap::valueChanged, this, &ProtobufMapModel::modifyProtobufObject);
+}
+
+ProtobufMapModel::~ProtobufMapModel() = default;
+
+QQmlPropertyMap *ProtobufMapModel::data() const
+{
+    return m_data;
+}
+
+bool ProtobufMapModel::set_data(QQmlPropertyMap *data)
+{
+    if (m_data == data)
+        return false;
+    m_data = data;
+    emit dataChanged(data);
+    return true;
+}
+
+bool ProtobufMapModel::valid() const
+{
+    return m_valid;
+}
+
+void ProtobufMapModel::setValid(bool valid)
+{
+    if (m_valid != valid) {
+        m_valid = valid;
+        emit validChanged(valid);
+    }
+}
+
+void ProtobufMapModel::setMessage(std::shared_ptr<google::protobuf::Message> message)
+{
+    m_message = std::move(message);
+    if (!m_message) {
+        setValid(false);
+        return;
+    }
+    vardix::configuration::insertInto(*this, vardix::configuration::singularScalarFields(*m_message));
+    setValid(true);
+}
+
+void ProtobufMapModel::modifyProtobufObject(const QString &key, const QVariant &value)
+{
+    if (!m_message)
+        return;
+    const google::protobuf::FieldDescriptor *field =
+        vardix::reflection::findField(*m_message->GetDescriptor(), key);
+    if (!field) {
+        qWarning() << "Could not find field: " << key;
+        return;
+    }
+    vardix::reflection::setFieldValue(*m_message, field, value);
+    emit userEdited(m_message);
+}
