@@ -1,8 +1,8 @@
 #include "corneritem.h"
+#include "rhiscenegraph.h"
 
 #include <QtCore/QPropertyAnimation>
 #include <QtQuick/QQuickWindow>
-#include <QtQuick/QSGRendererInterface>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -52,13 +52,7 @@ private:
 
 void TestRhiItem::initTestCase()
 {
-    QQuickWindow probe;
-    probe.resize(10, 10);
-    probe.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&probe));
-    // Without a QRhi there is nothing to test: that is a failure of the set-up.
-    QVERIFY2(QSGRendererInterface::isApiRhiBased(probe.rendererInterface()->graphicsApi()),
-             "the scene graph does not render with QRhi (run under Xvfb with OpenGL)");
+    QUILLARC_VERIFY_RHI_SCENE_GRAPH();
 }
 
 void TestRhiItem::init()
