@@ -123,6 +123,8 @@ private slots:
     void timeGridOfAHugeWindowCostsItsColumns();
     void traces_data();
     void traces();
+    void orderedTracesCollapseAsAnyOther_data();
+    void orderedTracesCollapseAsAnyOther();
     void decimatedTraceStaysWithinTheUploadBound_data();
     void decimatedTraceStaysWithinTheUploadBound();
 };
@@ -297,6 +299,10 @@ void TestTimePlotVertices::traces_data()
     QTest::newRow("newest first")
         << std::vector<float>{-50, 5.5f, -150, 2.5f, -140, 9.5f, -160, 1.5f, -130, 4.5f}
         << led({at(-50, 5.25f), at(-150, 2.25f), at(-150, 9.25f), at(-150, 1.25f), at(-150, 4.25f)});
+    QTest::newRow("times that turn back: runs as they come")
+        << std::vector<float>{-950, 1.5f, -950, 2.5f, -950, 3.5f, -850, 4.5f, -950, 5.5f, -850, 6.5f, -850, 7.5f, -850, 8.5f}
+        << led({at(-950, 1.25f), at(-950, 3.25f), at(-850, 4.25f), at(-950, 5.25f), at(-850, 6.25f), at(-850, 7.25f),
+                at(-850, 8.25f)});
     QTest::newRow("values beyond the range keep their rows")
         << std::vector<float>{-950, -20.5f, -850, 30.5f} << led({at(-950, -20.75f), at(-850, 30.25f)});
     // The last run has no stroke out: what trails in the last row keeps its first
@@ -319,6 +325,48 @@ void TestTimePlotVertices::traces()
     TimePlotScene scene = smallScene();
     scene.traces.push_back({green, samples});
     QCOMPARE(afterValueGrid(build(scene)), vertices);
+}
+
+void TestTimePlotVertices::orderedTracesCollapseAsAnyOther_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("newestFirst");
+    QTest::addColumn<int>("samplesPerColumn");
+
+    for (const int width : {1, 7, 640})
+        for (const bool newestFirst : {false, true})
+            for (const int samplesPerColumn : {1, 3, 4, 5, 61})
+                QTest::addRow("%d, %s, %d a column", width, newestFirst ? "newest first" : "oldest first", samplesPerColumn)
+                    << width << newestFirst << samplesPerColumn;
+}
+
+// Finite samples whose times only rise or only fall take a quicker way than any
+// others; a NaN pair in front sends the same samples the other way.
+void TestTimePlotVertices::orderedTracesCollapseAsAnyOther()
+{
+    QFETCH(int, width);
+    QFETCH(bool, newestFirst);
+    QFETCH(int, samplesPerColumn);
+
+    const int count = (width + 2) * samplesPerColumn;
+    std::vector<float> samples;
+    quint32 noise = 12345;
+    for (int i = 0; i < count; ++i) {
+        const int at = newestFirst ? count - 1 - i : i;
+        noise = noise * 1103515245u + 12345u;
+        // Runs of equal values and repeated times too, where the first of equals counts.
+        const float value = float((noise >> 16) % 9) - 4.0f;
+        samples.insert(samples.end(), {-11000.0f + 12000.0f * float(at / 2 * 2) / float(count), value});
+    }
+    TimePlotScene scene = smallScene();
+    scene.windowMs = 10000;
+    scene.traces.push_back({green, samples});
+    const std::vector<PlotVertex> ordered = afterValueGrid(build(scene, QSize(width, 400)));
+
+    std::vector<float> led{NaN, 0};
+    led.insert(led.end(), samples.begin(), samples.end());
+    scene.traces.front().pairs = led;
+    QCOMPARE(afterValueGrid(build(scene, QSize(width, 400))), ordered);
 }
 
 void TestTimePlotVertices::decimatedTraceStaysWithinTheUploadBound_data()

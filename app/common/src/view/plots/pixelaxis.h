@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QtCore/QtGlobal>
+
+#include <algorithm>
+
 namespace vardix::plot {
 
 // The pixels of a render target along one axis, which maps start to the first and
@@ -34,8 +38,9 @@ public:
         return at < m_pixels ? int(at) : m_pixels;
     }
     bool isVisible(int column) const { return column >= 0 && column < m_pixels; }
-    float centre(int column) const { return float(m_start + (column + 0.5) / m_scale); }
-    double columnStart(int column) const { return m_start + column / m_scale; }
+
+    float centre(int column) const { return float(m_start + (column + 0.5) * m_pixelSize); }
+    double columnStart(int column) const { return m_start + column * m_pixelSize; }
     // Where a position is drawn horizontally: the centre of its column, or the
     // position itself beyond the edges.
     float place(double position) const
@@ -44,14 +49,24 @@ public:
         return isVisible(at) ? centre(at) : float(position);
     }
 
-    // The row of a position, also beyond the edges.
-    double row(double position) const;
+    // The row of a position, also beyond the edges, where rows further than a
+    // billion pixels count as a billion pixels away: a stroke towards them crosses
+    // the picture straight up or down either way, and their positions stay well
+    // inside the float range.
+    double row(double position) const
+    {
+        constexpr double farthest = 1e9;
+        const double at = std::clamp(pixel(position), -farthest, farthest);
+        const double truncated = double(qint64(at));
+        return truncated > at ? truncated - 1 : truncated;
+    }
     // Where a position in the given row is drawn vertically.
-    float settle(double row) const { return float(m_start + (row + 0.25) / m_scale); }
+    float settle(double row) const { return float(m_start + (row + 0.25) * m_pixelSize); }
 
 private:
     double m_start;
     double m_scale;
+    double m_pixelSize;
     int m_pixels;
 };
 

@@ -17,8 +17,16 @@ public:
 
     StripPiece(std::vector<PlotVertex> &vertices, Lead lead)
         : m_vertices(vertices)
+        , m_start(vertices.size())
         , m_leadingCopy(lead == LeadingCopy)
     {
+    }
+
+    // Takes back every vertex added so far.
+    void restart()
+    {
+        m_vertices.resize(m_start);
+        m_empty = true;
     }
 
     void add(const PlotVertex &vertex)
@@ -38,6 +46,7 @@ public:
 
 private:
     std::vector<PlotVertex> &m_vertices;
+    const std::size_t m_start;
     const bool m_leadingCopy;
     bool m_empty = true;
 };
