@@ -5,6 +5,11 @@ namespace {
 class SceneRenderer : public RhiItemRenderer
 {
 public:
+    explicit SceneRenderer(std::shared_ptr<std::atomic<quint32>> lastUploadBytes)
+        : m_lastUploadBytes(std::move(lastUploadBytes))
+    {
+    }
+
     void initialize(QRhiCommandBuffer *) override
     {
         m_drawing.initialize(rhi(), renderTarget()->renderPassDescriptor());
@@ -26,9 +31,11 @@ public:
     void render(QRhiCommandBuffer *commandBuffer) override
     {
         m_drawing.render(commandBuffer, renderTarget(), m_content.background, m_scene, m_content.decimation);
+        *m_lastUploadBytes = m_drawing.lastUploadBytes();
     }
 
 private:
+    const std::shared_ptr<std::atomic<quint32>> m_lastUploadBytes;
     SceneContent m_content;
     vardix::plot::TimePlotScene m_scene;
     vardix::plot::TimePlotDrawing m_drawing;
@@ -38,5 +45,5 @@ private:
 
 RhiItemRenderer *SceneItem::createRenderer()
 {
-    return new SceneRenderer;
+    return new SceneRenderer(m_lastUploadBytes);
 }

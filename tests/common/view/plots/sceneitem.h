@@ -6,6 +6,8 @@
 
 #include <QtGui/QColor>
 
+#include <atomic>
+#include <memory>
 #include <vector>
 
 // A time plot scene set directly, without a data source: what the time plot's
@@ -39,8 +41,12 @@ public:
         update();
     }
 
+    // Bytes the last frame uploaded, written on the render thread.
+    quint32 lastUploadBytes() const { return *m_lastUploadBytes; }
+
     RhiItemRenderer *createRenderer() override;
 
 private:
     SceneContent m_content;
+    const std::shared_ptr<std::atomic<quint32>> m_lastUploadBytes = std::make_shared<std::atomic<quint32>>(0);
 };

@@ -64,6 +64,7 @@ private slots:
 
     void defaultIsBlack();
     void drawsGridTraceAndCursor();
+    void uploadsOnlyWhatChanged();
     void decimationKeepsEveryPixel_data();
     void decimationKeepsEveryPixel();
     void decimationKeepsTheLastColumnsPixels_data();
@@ -171,6 +172,25 @@ void TestTimePlotDrawing::drawsGridTraceAndCursor()
     QCOMPARE(at(74, 10), qRgb(255, 255, 0));
     QCOMPARE(at(74, 90), qRgb(255, 255, 0));
     QCOMPARE(at(73, 90), background);
+}
+
+void TestTimePlotDrawing::uploadsOnlyWhatChanged()
+{
+    m_item->setSize(QSizeF(200, 100));
+    SceneContent content;
+    content.values = {0, 10};
+    content.traces.push_back({0x00FF00FF, {-9000, 2, -5000, 8, -1000, 5}});
+    QVERIFY(!render(content).isNull());
+    const quint32 whole = m_item->lastUploadBytes();
+    // Grid, trace with its transparent copies, and the 16 bytes of the uniforms.
+    QCOMPARE(whole, quint32((19 + 5) * sizeof(vardix::plot::PlotVertex) + 16));
+
+    QVERIFY(!render(content).isNull());
+    QCOMPARE(m_item->lastUploadBytes(), 0u);
+
+    content.values = {0, 20};
+    QVERIFY(!render(content).isNull());
+    QCOMPARE(m_item->lastUploadBytes(), whole);
 }
 
 void TestTimePlotDrawing::decimationKeepsEveryPixel_data()

@@ -1,3 +1,4 @@
+#include "vertexwords.h"
 #include "view/plots/pixelaxis.h"
 #include "view/plots/plotranges.h"
 #include "view/plots/plotvertex.h"
@@ -12,27 +13,6 @@
 #include <set>
 
 using namespace vardix::plot;
-
-Q_DECLARE_METATYPE(AxisRange)
-Q_DECLARE_METATYPE(PlotVertex)
-Q_DECLARE_METATYPE(std::vector<PlotVertex>)
-Q_DECLARE_METATYPE(std::vector<float>)
-
-QT_BEGIN_NAMESPACE
-namespace QTest {
-template<>
-char *toString(const PlotVertex &vertex)
-{
-    return qstrdup(QByteArray::number(vertex.x) + ", " + QByteArray::number(vertex.y) + ", 0x"
-                   + QByteArray::number(vertex.colour, 16));
-}
-template<>
-char *toString(const AxisRange &range)
-{
-    return qstrdup(QByteArray::number(range.low) + " .. " + QByteArray::number(range.high));
-}
-} // namespace QTest
-QT_END_NAMESPACE
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "vertexwords.h"
 #include "view/plots/xyplotvertices.h"
 
 #include <QtTest/QTest>
@@ -6,22 +7,8 @@
 
 using namespace vardix::plot;
 
-Q_DECLARE_METATYPE(PlotVertex)
-Q_DECLARE_METATYPE(std::vector<PlotVertex>)
-Q_DECLARE_METATYPE(std::vector<float>)
 Q_DECLARE_METATYPE(std::optional<AxisRange>)
 Q_DECLARE_METATYPE(std::optional<float>)
-
-QT_BEGIN_NAMESPACE
-namespace QTest {
-template<>
-char *toString(const PlotVertex &vertex)
-{
-    return qstrdup(QByteArray::number(vertex.x) + ", " + QByteArray::number(vertex.y) + ", 0x"
-                   + QByteArray::number(vertex.colour, 16));
-}
-} // namespace QTest
-QT_END_NAMESPACE
 
 namespace {
 
