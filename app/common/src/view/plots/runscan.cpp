@@ -47,33 +47,30 @@ RunExtremes scanRun(const float *pairs, qsizetype first, qsizetype last, float p
     if (last - first >= 3) {
         // Four samples a step: their times compared with the time before each, their
         // values taken into four lanes of lows and highs; min(value, low) keeps the
-        // low when the value is NaN. The last step ends at `last`, going over some
-        // samples again, which changes neither the extremes nor the order.
+        // low when the value is NaN.
         __m128 lows = _mm_set1_ps(low);
         __m128 highs = lows;
         __m128 kept = _mm_castsi128_ps(_mm_set1_epi32(-1));
-        __m128 before = _mm_set1_ps(previousTime);
-        for (;;) {
-            const __m128 front = _mm_loadu_ps(pairs + 2 * sample);
-            const __m128 back = _mm_loadu_ps(pairs + 2 * sample + 4);
+        const auto step = [&](qsizetype from, __m128 before) {
+            const __m128 front = _mm_loadu_ps(pairs + 2 * from);
+            const __m128 back = _mm_loadu_ps(pairs + 2 * from + 4);
             const __m128 times = _mm_shuffle_ps(front, back, _MM_SHUFFLE(2, 0, 2, 0));
             const __m128 values = _mm_shuffle_ps(front, back, _MM_SHUFFLE(3, 1, 3, 1));
-            // The time before each: the one before the step, then the step's first three.
+            // The time before each: the last one before the step, then the step's first three.
             const __m128 earlier =
                 _mm_shuffle_ps(_mm_shuffle_ps(before, times, _MM_SHUFFLE(0, 0, 3, 3)), times, _MM_SHUFFLE(2, 1, 2, 0));
             kept = _mm_and_ps(kept, rising ? _mm_cmpge_ps(times, earlier) : _mm_cmple_ps(times, earlier));
             lows = _mm_min_ps(values, lows);
             highs = _mm_max_ps(values, highs);
-            if (sample + 3 == last)
-                break;
-            if (sample + 7 <= last) {
-                sample += 4;
-                before = times;
-            } else {
-                sample = last - 3;
-                before = _mm_set1_ps(pairs[2 * sample - 2]);
-            }
-        }
+            return times;
+        };
+        __m128 before = _mm_set1_ps(previousTime);
+        for (; sample + 3 <= last; sample += 4)
+            before = step(sample, before);
+        // The rest in one more step that ends at `last`, going over some samples
+        // again, which changes neither the extremes nor the order.
+        if (sample <= last)
+            step(last - 3, _mm_set1_ps(pairs[2 * (last - 4)]));
         ordered = _mm_movemask_ps(kept) == 0xF;
         lows = _mm_min_ps(lows, _mm_shuffle_ps(lows, lows, _MM_SHUFFLE(1, 0, 3, 2)));
         highs = _mm_max_ps(highs, _mm_shuffle_ps(highs, highs, _MM_SHUFFLE(1, 0, 3, 2)));
