@@ -1,0 +1,23 @@
+#version 440
+
+layout(location = 0) in vec2 position;
+// The colour word 0xRRGGBBAA as four normalised bytes in memory order: alpha, blue,
+// green, red. Read as bytes because GLSL 100 es and 120 have no integer attributes.
+layout(location = 1) in vec4 colorBytes;
+
+layout(location = 0) out vec4 v_color;
+
+layout(std140, binding = 0) uniform buf {
+    float timeStart;
+    float timeEnd;
+    float valueLow;
+    float valueHigh;
+};
+
+void main()
+{
+    v_color = colorBytes.wzyx;
+    gl_Position = vec4((position.x - timeStart) / (timeEnd - timeStart) * 2.0 - 1.0,
+                       (position.y - valueLow) / (valueHigh - valueLow) * 2.0 - 1.0,
+                       0.0, 1.0);
+}

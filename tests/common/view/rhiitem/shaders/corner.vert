@@ -1,0 +1,8 @@
+#version 440
+
+layout(location = 0) in vec2 position;
+
+void main()
+{
+    gl_Position = vec4(position, 0.0, 1.0);
+}
