@@ -419,7 +419,9 @@ void ConfigurationTransferTest::clientConfigurationFile()
     configuration::attachClientConfiguration(presenter, file);
     QVERIFY(presenter.clientMessage());
     QCOMPARE(toText(*presenter.clientMessage()), QString());
-    QVERIFY(!QFile::exists(file));
+    // Mounting publishes the configuration, which creates the file at once.
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(readFile(file), QByteArray());
 
     presenter.modify(Cmd::Append, "gridGroups", QVariantMap{{"name", "Group"}}, ConfigurationPresenter::Client);
     api::QuillarcClientConfig saved;
@@ -449,7 +451,9 @@ void ConfigurationTransferTest::damagedClientConfigurationIsKept()
     configuration::attachClientConfiguration(presenter, file);
     QCOMPARE(toText(*presenter.clientMessage()), QString());
     QCOMPARE(readFile(file + ".bad"), damaged);
-    QVERIFY(!QFile::exists(file));
+    // The configuration in use, empty, takes the damaged file's place.
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(readFile(file), QByteArray());
 }
 
 QTEST_MAIN(ConfigurationTransferTest)

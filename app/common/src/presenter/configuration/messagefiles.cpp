@@ -64,12 +64,14 @@ void attachClientConfiguration(ConfigurationPresenter &presenter, const QString 
     const auto config = std::make_shared<api::QuillarcClientConfig>();
     if (QFile::exists(fileName) && !readMessageFromFile(fileName, config))
         keepDamagedFile(fileName);
-    presenter.setBinaryClientConfiguration(config);
+    // Connected before mounting, whose publication writes the file at once: a first start
+    // leaves a file behind, and a damaged one is replaced by the configuration in use.
     QObject::connect(&presenter, &ConfigurationPresenter::configChanged, &presenter,
                      [fileName](const ConfigurationPresenter::MessagePointer &message) {
                          if (dynamic_cast<const api::QuillarcClientConfig *>(message.get()))
                              writeMessageToFile(fileName, message);
                      });
+    presenter.setBinaryClientConfiguration(config);
 }
 
 } // namespace vardix::configuration

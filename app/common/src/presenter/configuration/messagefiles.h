@@ -28,7 +28,8 @@ bool writeMessageToFile(const QString &fileName, const std::shared_ptr<google::p
 // The client configuration's start-up wiring: reads the file into a fresh client
 // configuration (a file that exists but does not read is kept beside it as
 // fileName + ".bad", and the configuration starts empty), mounts it on the presenter's
-// Client root and saves every later published client configuration to the same file.
+// Client root and saves every published client configuration to the same file, the
+// first one at once.
 void attachClientConfiguration(ConfigurationPresenter &presenter, const QString &fileName);
 
 } // namespace vardix::configuration
