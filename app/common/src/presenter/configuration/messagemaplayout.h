@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QVariantHash>
+
+namespace google::protobuf {
+class Descriptor;
+class FieldDescriptor;
+class Message;
+} // namespace google::protobuf
+
+// The keys of the property map of one message type and the fields they read: each field
+// that holds no message by its name (a repeated one as a list), and each non-repeated
+// field of a singular sub-message as name_subname. Made once per type, so that filling a
+// map composes no key again.
+class MessageMapLayout
+{
+public:
+    explicit MessageMapLayout(const google::protobuf::Descriptor *type = nullptr);
+
+    const google::protobuf::Descriptor *type() const;
+
+    // The entries of a message of this type; every singular sub-message of it is made
+    // present on the way, also one that gives no key.
+    QVariantHash entriesOf(google::protobuf::Message &message) const;
+
+private:
+    struct Key
+    {
+        const google::protobuf::FieldDescriptor *field;
+        const google::protobuf::FieldDescriptor *subField; // null for a field of the message itself
+        QString name;
+    };
+
+    const google::protobuf::Descriptor *m_type;
+    QList<Key> m_keys;
+    QList<const google::protobuf::FieldDescriptor *> m_subMessages;
+};
