@@ -71,6 +71,9 @@ void ConfigModelTest::paths_data()
     QTest::newRow("past the end") << "branches[5]" << QVariant();
     QTest::newRow("a list") << "branches" << QVariant();
     QTest::newRow("nested") << "branches[1].leaves[0]" << QVariant("x");
+    // Other spellings of a path, which the notifications would not match.
+    QTest::newRow("index with a plus") << "branches[+1]" << QVariant();
+    QTest::newRow("index that is not a number") << "branches[x]" << QVariant();
 }
 
 void ConfigModelTest::paths()

@@ -53,6 +53,8 @@ private slots:
     void comparePaths_data();
     void comparePaths();
     void comparePathsAsDefinedOnEveryShortPath();
+    void wellFormedPaths_data();
+    void wellFormedPaths();
 };
 
 void ProtobufReflectionTest::splitLastComponent_data()
@@ -365,6 +367,28 @@ void ProtobufReflectionTest::comparePaths()
     QFETCH(QString, reference);
     QFETCH(PathRelation, relation);
     QCOMPARE(vardix::reflection::comparePaths(test, reference), relation);
+}
+
+void ProtobufReflectionTest::wellFormedPaths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("wellFormed");
+    const QStringList wellFormed{"", "a", "a.b", "a_b[0]", "a[12].b9", "a[-1].b[-20]", "a[2147483647]",
+                                 "a[-2147483648]", "a.", "a[1].b."};
+    const QStringList malformed{".",      ".a",      "a..b",  "a.b..", "a[01]", "a[+1]",  "a[ 1]",         "a[1 ]",
+                                "a[x]",   "a[]",     "a[-0]", "a[-]",  "a[1",   "a[1]b",  "a[1][2]",       "[1]",
+                                "a[2147483648]", "a b", "a.\u00e9", "a[-01]"};
+    for (const QString &path : wellFormed)
+        QTest::addRow("%s", qPrintable(path.isEmpty() ? QStringLiteral("(empty)") : path)) << path << true;
+    for (const QString &path : malformed)
+        QTest::addRow("%s", qPrintable(path)) << path << false;
+}
+
+void ProtobufReflectionTest::wellFormedPaths()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, wellFormed);
+    QCOMPARE(vardix::reflection::isWellFormedPath(path), wellFormed);
 }
 
 QTEST_APPLESS_MAIN(ProtobufReflectionTest)

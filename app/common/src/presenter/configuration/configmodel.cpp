@@ -92,7 +92,10 @@ void ConfigModel::resolveMessage()
         clearResolution();
         return;
     }
-    m_message = isRootPath() ? m_root->mutableMessage() : messageAtPath(*m_root->mutableMessage(), m_path);
+    if (isRootPath())
+        m_message = m_root->mutableMessage();
+    else
+        m_message = isWellFormedPath(m_path) ? messageAtPath(*m_root->mutableMessage(), m_path) : nullptr;
     if (!m_message) {
         clearResolution();
         return;

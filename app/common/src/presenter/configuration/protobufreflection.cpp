@@ -8,6 +8,7 @@
 #include <google/protobuf/message.h>
 #include <google/protobuf/util/json_util.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -232,6 +233,39 @@ bool isMessageField(const FieldDescriptor *field)
     return field && field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE;
 }
 
+bool isNameCharacter(QChar character)
+{
+    const char16_t code = character.unicode();
+    return (code >= u'a' && code <= u'z') || (code >= u'A' && code <= u'Z') || (code >= u'0' && code <= u'9')
+           || code == u'_';
+}
+
+// -?(0|[1-9][0-9]*) within int.
+bool isWellFormedIndex(QStringView index)
+{
+    const bool negative = index.startsWith(u'-');
+    const QStringView digits = negative ? index.mid(1) : index;
+    const bool onlyDigits =
+        !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!onlyDigits || (digits.front() == u'0' && (digits.size() > 1 || negative)))
+        return false;
+    bool fits = false;
+    (void)index.toInt(&fits);
+    return fits;
+}
+
+// name or name[index].
+bool isWellFormedComponent(QStringView component)
+{
+    const qsizetype bracket = component.indexOf(u'[');
+    const QStringView name = bracket < 0 ? component : component.left(bracket);
+    if (name.isEmpty() || !std::all_of(name.begin(), name.end(), isNameCharacter))
+        return false;
+    if (bracket < 0)
+        return true;
+    return component.endsWith(u']') && isWellFormedIndex(component.mid(bracket + 1, component.size() - bracket - 2));
+}
+
 // One component of a path taken from a message of the given type: the sub-message with
 // the field that leads to it.
 struct Step
@@ -393,6 +427,21 @@ QString resolveNegativeIndices(Message &message, const QString &path)
         current = step.message;
     }
     return components.join(u'.');
+}
+
+bool isWellFormedPath(QStringView path)
+{
+    if (path.endsWith(u'.'))
+        path.chop(1);
+    else if (path.isEmpty())
+        return true;
+    if (path.isEmpty())
+        return false;
+    for (const QStringView component : qTokenize(path, u'.')) {
+        if (!isWellFormedComponent(component))
+            return false;
+    }
+    return true;
 }
 
 PathRelation comparePaths(QStringView test, QStringView reference)
