@@ -33,11 +33,6 @@ using Clock = std::chrono::steady_clock;
 using namespace vardix::container;
 
 constexpr qsizetype MiB = 1 << 20;
-constexpr int MagicOffset = 0;
-constexpr int RawSizeOffset = 4;
-constexpr int IvOffset = 8;
-constexpr int BodyOffset = 24;
-constexpr int TagSize = 32;
 
 std::uint8_t *bytesOf(QByteArray &array)
 {
@@ -174,13 +169,13 @@ QByteArray openSslPack(EVP_CIPHER_CTX *cipher, const QByteArray &input)
 {
     QByteArray container(LZ4_compressBound(int(input.size())) + ContainerOverhead, Qt::Uninitialized);
     std::uint8_t *bytes = bytesOf(container);
-    storeLittleEndian(bytes + MagicOffset, ContainerMagic);
-    storeLittleEndian(bytes + RawSizeOffset, std::uint32_t(input.size()));
-    RAND_bytes(bytes + IvOffset, ContainerIvSize);
-    const int body = LZ4_compress_default(input.constData(), container.data() + BodyOffset, int(input.size()),
+    storeLittleEndian(bytes + ContainerMagicOffset, ContainerMagic);
+    storeLittleEndian(bytes + ContainerRawSizeOffset, std::uint32_t(input.size()));
+    RAND_bytes(bytes + ContainerIvOffset, ContainerIvSize);
+    const int body = LZ4_compress_default(input.constData(), container.data() + ContainerBodyOffset, int(input.size()),
                                           int(container.size()) - ContainerOverhead);
-    openSslCounterMode(cipher, bytes + BodyOffset, body, bytes + IvOffset);
-    openSslTag(bytes, BodyOffset + body, bytes + BodyOffset + body);
+    openSslCounterMode(cipher, bytes + ContainerBodyOffset, body, bytes + ContainerIvOffset);
+    openSslTag(bytes, ContainerBodyOffset + body, bytes + ContainerBodyOffset + body);
     container.truncate(body + ContainerOverhead);
     return container;
 }
@@ -190,14 +185,14 @@ std::optional<QByteArray> openSslUnpack(EVP_CIPHER_CTX *cipher, QByteArray conta
 {
     std::uint8_t *bytes = bytesOf(container);
     const int length = int(container.size());
-    std::uint8_t tag[TagSize];
-    openSslTag(bytes, length - TagSize, tag);
-    if (CRYPTO_memcmp(tag, bytes + length - TagSize, TagSize) != 0)
+    std::uint8_t tag[ContainerTagSize];
+    openSslTag(bytes, length - ContainerTagSize, tag);
+    if (CRYPTO_memcmp(tag, bytes + length - ContainerTagSize, ContainerTagSize) != 0)
         return std::nullopt;
-    QByteArray output(qsizetype(loadLittleEndian(bytes + RawSizeOffset)), '\0');
+    QByteArray output(qsizetype(loadLittleEndian(bytes + ContainerRawSizeOffset)), '\0');
     const int body = length - ContainerOverhead;
-    openSslCounterMode(cipher, bytes + BodyOffset, body, bytes + IvOffset);
-    const int unpacked = LZ4_decompress_safe(container.constData() + BodyOffset, output.data(), body, int(output.size()));
+    openSslCounterMode(cipher, bytes + ContainerBodyOffset, body, bytes + ContainerIvOffset);
+    const int unpacked = LZ4_decompress_safe(container.constData() + ContainerBodyOffset, output.data(), body, int(output.size()));
     if (unpacked < 0)
         return std::nullopt;
     output.truncate(unpacked);
