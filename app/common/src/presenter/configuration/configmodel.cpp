@@ -111,7 +111,7 @@ void ConfigModel::rebuildData()
     }
     if (m_layout.type() != m_descriptor)
         m_layout = MessageMapLayout(m_descriptor);
-    QQmlPropertyMap *map = m_maps.mapWith(m_layout.entriesOf(*m_message), m_descriptor);
+    QQmlPropertyMap *map = m_maps.mapWith(m_layout.keys(), m_layout.valuesOf(*m_message));
     if (m_data && m_data->parent() == this)
         m_maps.release(m_data);
     else if (m_data)

@@ -13,9 +13,10 @@ MessageMapLayout::MessageMapLayout(const google::protobuf::Descriptor *type) : m
         return;
     for (int i = 0; i < type->field_count(); ++i) {
         const FieldDescriptor *field = type->field(i);
-        const QString name = QString::fromStdString(field->name());
+        const QByteArray name = QByteArray::fromStdString(field->name());
         if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
-            m_keys.append({field, nullptr, name});
+            m_keys.append(name);
+            m_sources.append(Source{field, nullptr});
             continue;
         }
         if (field->is_repeated())
@@ -24,8 +25,10 @@ MessageMapLayout::MessageMapLayout(const google::protobuf::Descriptor *type) : m
         const google::protobuf::Descriptor *subType = field->message_type();
         for (int k = 0; k < subType->field_count(); ++k) {
             const FieldDescriptor *subField = subType->field(k);
-            if (!subField->is_repeated())
-                m_keys.append({field, subField, name + u'_' + QString::fromStdString(subField->name())});
+            if (subField->is_repeated())
+                continue;
+            m_keys.append(name + '_' + QByteArray::fromStdString(subField->name()));
+            m_sources.append(Source{field, subField});
         }
     }
 }
@@ -35,18 +38,22 @@ const google::protobuf::Descriptor *MessageMapLayout::type() const
     return m_type;
 }
 
-QVariantHash MessageMapLayout::entriesOf(google::protobuf::Message &message) const
+const QList<QByteArray> &MessageMapLayout::keys() const
+{
+    return m_keys;
+}
+
+QVariantList MessageMapLayout::valuesOf(google::protobuf::Message &message) const
 {
     Q_ASSERT(message.GetDescriptor() == m_type);
     const google::protobuf::Reflection *reflection = message.GetReflection();
     for (const FieldDescriptor *field : m_subMessages)
         reflection->MutableMessage(&message, field);
-    QVariantHash entries;
-    entries.reserve(m_keys.size());
-    for (const Key &key : m_keys) {
-        const google::protobuf::Message &source =
-            key.subField ? reflection->GetMessage(message, key.field) : message;
-        entries.insert(key.name, vardix::reflection::getFieldValue(source, key.subField ? key.subField : key.field));
+    QVariantList values;
+    values.reserve(m_sources.size());
+    for (const Source &source : m_sources) {
+        const google::protobuf::Message &holder = source.subField ? reflection->GetMessage(message, source.field) : message;
+        values.append(vardix::reflection::getFieldValue(holder, source.subField ? source.subField : source.field));
     }
-    return entries;
+    return values;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QList>
-#include <QtCore/QString>
-#include <QtCore/QVariantHash>
+#include <QtCore/QVariantList>
 
 namespace google::protobuf {
 class Descriptor;
@@ -20,20 +20,22 @@ public:
     explicit MessageMapLayout(const google::protobuf::Descriptor *type = nullptr);
 
     const google::protobuf::Descriptor *type() const;
+    // The keys, as UTF-8, in a fixed order.
+    const QList<QByteArray> &keys() const;
 
-    // The entries of a message of this type; every singular sub-message of it is made
-    // present on the way, also one that gives no key.
-    QVariantHash entriesOf(google::protobuf::Message &message) const;
+    // The values of a message of this type, in the order of the keys; every singular
+    // sub-message of it is made present on the way, also one that gives no key.
+    QVariantList valuesOf(google::protobuf::Message &message) const;
 
 private:
-    struct Key
+    struct Source
     {
         const google::protobuf::FieldDescriptor *field;
         const google::protobuf::FieldDescriptor *subField; // null for a field of the message itself
-        QString name;
     };
 
     const google::protobuf::Descriptor *m_type;
-    QList<Key> m_keys;
+    QList<QByteArray> m_keys;
+    QList<Source> m_sources; // one for each key
     QList<const google::protobuf::FieldDescriptor *> m_subMessages;
 };

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QPointer>
-#include <QtCore/QVariantHash>
+#include <QtCore/QVariantList>
 #include <QtQml/QQmlPropertyMap>
 
 // Property maps of one owner, used again once nobody can hold them any more. Giving a
@@ -16,10 +17,9 @@ class PropertyMapRecycler
 public:
     explicit PropertyMapRecycler(QObject *owner);
 
-    // A map holding exactly these entries: a free one made for the same key set (any
-    // identity of it, such as the message type the keys come from), or a new child of the
-    // owner.
-    QQmlPropertyMap *mapWith(const QVariantHash &entries, const void *keySet);
+    // A map holding these values under these keys (the same list for the same key set): a
+    // free one made with the same keys, or a new child of the owner.
+    QQmlPropertyMap *mapWith(const QList<QByteArray> &keys, const QVariantList &values);
 
     // Takes back a map of the owner that was replaced.
     void release(QQmlPropertyMap *map);
@@ -28,12 +28,12 @@ private:
     struct FreeMap
     {
         QPointer<QQmlPropertyMap> map;
-        const void *keySet;
+        QList<QByteArray> keys;
     };
 
     void makeFree(QQmlPropertyMap *map);
 
     QObject *const m_owner;
-    QHash<const QQmlPropertyMap *, const void *> m_keySets; // of the maps made here, until deleted
+    QHash<const QQmlPropertyMap *, QList<QByteArray>> m_keys; // of the maps made here, until deleted
     QList<FreeMap> m_free;
 };
