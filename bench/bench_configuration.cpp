@@ -50,7 +50,11 @@ struct MountedConfiguration
 
     // What the event loop does between two edits of the user: the property map lets go of
     // the maps it replaced.
-    static void turnTheEventLoop() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void turnTheEventLoop()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     ConfigurationPresenter presenter{nullptr, QStringLiteral("api"), api::reflectionEntry()};
     ConfigListModel list;
