@@ -141,6 +141,9 @@ void ConfigListModelTest::unresolvedPaths_data()
     QTest::newRow("no such field") << "twigs";
     QTest::newRow("parent out of range") << "branches[3].leaves";
     QTest::newRow("empty") << "";
+    // Other spellings of a path, which the notifications would not match.
+    QTest::newRow("index with a leading zero") << "branches[00].leaves";
+    QTest::newRow("leading dot") << ".branches";
 }
 
 void ConfigListModelTest::unresolvedPaths()

@@ -39,7 +39,7 @@ private slots:
     void notifications_data();
     void notifications();
     void followsItsPathNotTheElement();
-    void replacedMapsAreReleased();
+    void replacedMapsStayUntilTheEventLoopTurns();
 };
 
 void ConfigModelTest::keysOfAMessage()
@@ -54,6 +54,12 @@ void ConfigModelTest::keysOfAMessage()
     // Building the map makes the sub-message present.
     QCOMPARE(map.value("leaf_count"), QVariant(0));
     QVERIFY(map.fixture.config->branches(1).has_leaf());
+
+    // Also one whose fields are all repeated, which gives no key.
+    MapFixture root("");
+    QVERIFY(root.model.valid());
+    QVERIFY(root.fixture.config->has_userchannels());
+    QVERIFY(root.model.data()->keys().filter("userChannels").isEmpty());
 }
 
 void ConfigModelTest::paths_data()
@@ -65,6 +71,9 @@ void ConfigModelTest::paths_data()
     QTest::newRow("past the end") << "branches[5]" << QVariant();
     QTest::newRow("a list") << "branches" << QVariant();
     QTest::newRow("nested") << "branches[1].leaves[0]" << QVariant("x");
+    // Other spellings of a path, which the notifications would not match.
+    QTest::newRow("index with a plus") << "branches[+1]" << QVariant();
+    QTest::newRow("index that is not a number") << "branches[x]" << QVariant();
 }
 
 void ConfigModelTest::paths()
@@ -155,14 +164,36 @@ void ConfigModelTest::followsItsPathNotTheElement()
     QCOMPARE(last.value("name"), QVariant("d"));
 }
 
-void ConfigModelTest::replacedMapsAreReleased()
+void ConfigModelTest::replacedMapsStayUntilTheEventLoopTurns()
 {
     MapFixture map("branches[0]");
     QPointer<QQmlPropertyMap> first = map.model.data();
     QCOMPARE(first->parent(), &map.model);
     map.fixture.modify(Cmd::Edit, "branches[0].name", "z");
+    QVERIFY(map.model.data() != first);
+    QCOMPARE(map.value("name"), QVariant("z"));
+    // Whoever still holds the replaced map reads what it showed.
     QVERIFY(first);
-    QTRY_VERIFY(!first);
+    QCOMPARE(first->value("name"), QVariant("a"));
+
+    // Once the event loop has turned it serves again, with the values of the moment.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    map.fixture.modify(Cmd::Edit, "branches[0].name", "y");
+    QCOMPARE(map.model.data(), first.data());
+    QCOMPARE(first->value("name"), QVariant("y"));
+
+    // A burst of changes within one turn leaves a few maps, not one per change.
+    for (int i = 0; i < 20; ++i)
+        map.fixture.modify(Cmd::Edit, "branches[0].name", QString::number(i));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(map.model.findChildren<QQmlPropertyMap *>(Qt::FindDirectChildrenOnly).size() <= 3);
+    QCOMPARE(map.value("name"), QVariant("19"));
+
+    // A path of another type gets maps with its own keys.
+    map.model.set_path("branches[0].leaves[0]");
+    QCOMPARE(map.value("name"), QVariant("w"));
+    QVERIFY(!map.model.data()->contains("ids"));
 
     // set_data takes no ownership and releases nothing.
     QQmlPropertyMap own;

@@ -184,6 +184,16 @@ void ConfigurationCommandsTest::commands_data()
     QTest::newRow("empty components") << ThreeBranches << int(Cmd::Remove) << "branches[0]..leaves[0]" << QVariant()
                                       << "iteration: 1 " + ThreeBranches.simplified() << none
                                       << QStringList{R"(Invalid path "branches[0]..leaves[0]")"} << true;
+    // Another spelling of a path that resolves: the models would not recognise the change.
+    QTest::newRow("index with a leading zero")
+        << ThreeBranches << int(Cmd::Edit) << "branches[01].name" << QVariant("x") << ThreeBranches.simplified() << none
+        << QStringList{R"(Invalid path "branches[01].name")"} << false;
+    QTest::newRow("leading dot") << ThreeBranches << int(Cmd::Resize) << ".branches" << QVariant(0)
+                                 << "iteration: 1 " + ThreeBranches.simplified() << none
+                                 << QStringList{R"(Invalid path ".branches")"} << true;
+    QTest::newRow("index that is not a number")
+        << ThreeBranches << int(Cmd::Remove) << "branches[x]" << QVariant() << "iteration: 1 " + ThreeBranches.simplified()
+        << none << QStringList{R"(Invalid path "branches[x]")"} << true;
 }
 
 void ConfigurationCommandsTest::commands()

@@ -6,6 +6,9 @@
 
 #include <google/protobuf/descriptor.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace vardix::reflection;
 using google::protobuf::Message;
 
@@ -49,6 +52,9 @@ private slots:
     void resolveNegativeIndices();
     void comparePaths_data();
     void comparePaths();
+    void comparePathsAsDefinedOnEveryShortPath();
+    void wellFormedPaths_data();
+    void wellFormedPaths();
 };
 
 void ProtobufReflectionTest::splitLastComponent_data()
@@ -292,6 +298,67 @@ void ProtobufReflectionTest::comparePaths_data()
     QTest::newRow("far above") << "a" << "a.b.c.d" << PathRelation::ParentLevel3OrMore;
     QTest::newRow("other branch") << "q.b" << "a.b" << PathRelation::Unrelated;
     QTest::newRow("other depth and branch") << "a.b" << "a.c.d" << PathRelation::Unrelated;
+    QTest::newRow("longer last name") << "a.bc" << "a.b" << PathRelation::Sibling;
+    QTest::newRow("shorter last name") << "a.b" << "a.bc" << PathRelation::Sibling;
+    QTest::newRow("empty and single") << "" << "a" << PathRelation::Sibling;
+    QTest::newRow("index prefix") << "a.b[1]" << "a.b[12]" << PathRelation::Sibling;
+    QTest::newRow("leading dot") << ".a" << "a" << PathRelation::Unrelated;
+    QTest::newRow("leading dots") << ".a" << ".b" << PathRelation::Sibling;
+}
+
+namespace {
+
+// The relation as its definition computes it, step by step, for comparison with the
+// faster computation.
+PathRelation definedRelation(const QString &test, const QString &reference)
+{
+    const qsizetype testCount = test.count(u'.') + 1;
+    const qsizetype referenceCount = reference.count(u'.') + 1;
+    const qsizetype difference = std::abs(testCount - referenceCount);
+    const auto level = [difference](PathRelation one, PathRelation two, PathRelation more) {
+        return difference == 1 ? one : difference == 2 ? two : more;
+    };
+    if (difference != 0) {
+        if (test.startsWith(reference))
+            return level(PathRelation::ChildLevel1, PathRelation::ChildLevel2, PathRelation::ChildLevel3OrMore);
+        if (reference.startsWith(test))
+            return level(PathRelation::ParentLevel1, PathRelation::ParentLevel2, PathRelation::ParentLevel3OrMore);
+        return PathRelation::Unrelated;
+    }
+    const auto last = [](const QString &path) { return path.split(u'.').last(); };
+    const auto parent = [](const QString &path) { return path.left(std::max<qsizetype>(path.lastIndexOf(u'.'), 0)); };
+    const bool testIndexed = last(test).contains(u'[');
+    if (testIndexed != last(reference).contains(u'[')) {
+        const QString &indexed = testIndexed ? test : reference;
+        if ((testIndexed ? reference : test) == indexed.left(indexed.lastIndexOf(u'[')))
+            return PathRelation::Same;
+    }
+    if (test == reference)
+        return PathRelation::Same;
+    if (testCount == 1 || parent(test) == parent(reference))
+        return PathRelation::Sibling;
+    return PathRelation::Unrelated;
+}
+
+} // namespace
+
+void ProtobufReflectionTest::comparePathsAsDefinedOnEveryShortPath()
+{
+    QStringList paths{QString()};
+    for (qsizetype first = 0, length = 1; length <= 4; ++length) {
+        const qsizetype end = paths.size();
+        for (qsizetype i = first; i < end; ++i) {
+            for (const QChar character : QStringLiteral("ab.[]1"))
+                paths.append(paths.at(i) + character);
+        }
+        first = end;
+    }
+    for (const QString &test : std::as_const(paths)) {
+        for (const QString &reference : std::as_const(paths)) {
+            if (vardix::reflection::comparePaths(test, reference) != definedRelation(test, reference))
+                QFAIL(qPrintable(QStringLiteral("\"%1\" against \"%2\"").arg(test, reference)));
+        }
+    }
 }
 
 void ProtobufReflectionTest::comparePaths()
@@ -300,6 +367,28 @@ void ProtobufReflectionTest::comparePaths()
     QFETCH(QString, reference);
     QFETCH(PathRelation, relation);
     QCOMPARE(vardix::reflection::comparePaths(test, reference), relation);
+}
+
+void ProtobufReflectionTest::wellFormedPaths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("wellFormed");
+    const QStringList wellFormed{"", "a", "a.b", "a_b[0]", "a[12].b9", "a[-1].b[-20]", "a[2147483647]",
+                                 "a[-2147483648]", "a.", "a[1].b."};
+    const QStringList malformed{".",      ".a",      "a..b",  "a.b..", "a[01]", "a[+1]",  "a[ 1]",         "a[1 ]",
+                                "a[x]",   "a[]",     "a[-0]", "a[-]",  "a[1",   "a[1]b",  "a[1][2]",       "[1]",
+                                "a[2147483648]", "a b", "a.\u00e9", "a[-01]"};
+    for (const QString &path : wellFormed)
+        QTest::addRow("%s", qPrintable(path.isEmpty() ? QStringLiteral("(empty)") : path)) << path << true;
+    for (const QString &path : malformed)
+        QTest::addRow("%s", qPrintable(path)) << path << false;
+}
+
+void ProtobufReflectionTest::wellFormedPaths()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, wellFormed);
+    QCOMPARE(vardix::reflection::isWellFormedPath(path), wellFormed);
 }
 
 QTEST_APPLESS_MAIN(ProtobufReflectionTest)

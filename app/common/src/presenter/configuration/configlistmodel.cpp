@@ -152,7 +152,7 @@ void ConfigListModel::resolve()
     m_message = nullptr;
     m_field = nullptr;
     m_reflection = nullptr;
-    if (m_path.isEmpty() || !m_root || !m_root->isValid())
+    if (m_path.isEmpty() || !isWellFormedPath(m_path) || !m_root || !m_root->isValid())
         return;
     const auto [parent, last] = splitLastComponent(m_path);
     m_message = messageAtPath(*m_root->mutableMessage(), parent);

@@ -8,37 +8,10 @@
 
 namespace {
 
-using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 using namespace vardix::reflection;
 using vardix::configuration::isAncestor;
 using vardix::configuration::namesTheList;
-
-// The keys of a message: its non-message fields, and one level into each singular
-// sub-message (created when absent) for the sub-message's non-repeated fields.
-QVariantHash mapEntries(Message &message)
-{
-    QVariantHash entries;
-    const google::protobuf::Descriptor *type = message.GetDescriptor();
-    for (int i = 0; i < type->field_count(); ++i) {
-        const FieldDescriptor *field = type->field(i);
-        const QString name = QString::fromStdString(field->name());
-        if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
-            entries.insert(name, getFieldValue(message, field));
-            continue;
-        }
-        if (field->is_repeated())
-            continue;
-        const Message &sub = *subMessage(message, name).message;
-        const google::protobuf::Descriptor *subType = sub.GetDescriptor();
-        for (int k = 0; k < subType->field_count(); ++k) {
-            const FieldDescriptor *subField = subType->field(k);
-            if (!subField->is_repeated())
-                entries.insert(name + u'_' + QString::fromStdString(subField->name()), getFieldValue(sub, subField));
-        }
-    }
-    return entries;
-}
 
 } // namespace
 
@@ -119,7 +92,10 @@ void ConfigModel::resolveMessage()
         clearResolution();
         return;
     }
-    m_message = isRootPath() ? m_root->mutableMessage() : messageAtPath(*m_root->mutableMessage(), m_path);
+    if (isRootPath())
+        m_message = m_root->mutableMessage();
+    else
+        m_message = isWellFormedPath(m_path) ? messageAtPath(*m_root->mutableMessage(), m_path) : nullptr;
     if (!m_message) {
         clearResolution();
         return;
@@ -133,9 +109,12 @@ void ConfigModel::rebuildData()
         clearResolution();
         return;
     }
-    auto *map = new QQmlPropertyMap(this);
-    map->insert(mapEntries(*m_message));
-    if (m_data)
+    if (m_layout.type() != m_descriptor)
+        m_layout = MessageMapLayout(m_descriptor);
+    QQmlPropertyMap *map = m_maps.mapWith(m_layout.keys(), m_layout.valuesOf(*m_message));
+    if (m_data && m_data->parent() == this)
+        m_maps.release(m_data);
+    else if (m_data)
         m_data->deleteLater();
     m_data = map;
     emit dataChanged(map);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "presenter/configuration/configroot.h"
+#include "presenter/configuration/messagemaplayout.h"
+#include "presenter/configuration/propertymaprecycler.h"
 #include "presenter/configuration/protobufreflection.h"
 
 #include <QtCore/QObject>
@@ -17,7 +19,9 @@ class Message;
 // message's non-message fields (repeated ones as lists) and, for each singular
 // sub-message, its non-repeated fields as name_subname. The model only reads: a new map
 // is published whenever the root announces a change that concerns the message, and an
-// assignment into a map reaches nothing else. The path "" or "/" is the root message.
+// assignment into a map reaches nothing else. A replaced map keeps its values until
+// control returns to the event loop, and may be published again after that. The path ""
+// or "/" is the root message.
 class ConfigModel : public QObject
 {
     Q_OBJECT
@@ -64,4 +68,6 @@ private:
     google::protobuf::Message *m_message = nullptr;
     const google::protobuf::Descriptor *m_descriptor = nullptr;
     QPointer<ConfigRoot> m_root;
+    MessageMapLayout m_layout;
+    PropertyMapRecycler m_maps{this};
 };

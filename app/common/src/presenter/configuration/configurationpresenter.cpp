@@ -228,15 +228,23 @@ bool ConfigurationPresenter::executeCommand(ConfigRoot &root, const QString &und
         return false;
     }
     const bool isEdit = cmd == ConfigurationCommand::Edit;
-    const QVariant before = isEdit ? readAtPath(root, path) : QVariant();
-    QList<ListShift> shifts;
-    CommandRequest request{root, path, value, shifts, m_channelManager};
-    if (!handler(request))
-        return false;
-    if (isEdit && !replaying)
-        m_undoHistory.record(undoTag, {path, before, cmd, root.type(), false});
-    for (const ListShift &shift : std::as_const(shifts))
-        m_undoHistory.forgetShifted(root.type(), *root.mutableMessage(), shift);
+    if (isWellFormedPath(path)) {
+        const QVariant before = isEdit ? readAtPath(root, path) : QVariant();
+        QList<ListShift> shifts;
+        CommandRequest request{root, path, value, shifts, m_channelManager};
+        if (!handler(request))
+            return false;
+        if (isEdit && !replaying)
+            m_undoHistory.record(undoTag, {path, before, cmd, root.type(), false});
+        for (const ListShift &shift : std::as_const(shifts))
+            m_undoHistory.forgetShifted(root.type(), *root.mutableMessage(), shift);
+    } else {
+        // Refused like a path that designates nothing: the models, which compare paths as
+        // text, would not recognise what it changed.
+        qInfo() << "Invalid path" << path;
+        if (isEdit)
+            return false;
+    }
 
     advanceIteration(*root.mutableMessage());
     emit configChanged(deepCopy(*root.message()));

@@ -8,7 +8,7 @@
 #include <google/protobuf/message.h>
 #include <google/protobuf/util/json_util.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -16,6 +16,9 @@ namespace {
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 using google::protobuf::Reflection;
+
+// Types with up to this many fields are searched field by field.
+constexpr int FieldScanLimit = 16;
 
 QVariantHash jsonHash(const Message &message)
 {
@@ -230,20 +233,66 @@ bool isMessageField(const FieldDescriptor *field)
     return field && field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE;
 }
 
-int componentCount(QStringView path)
+bool isNameCharacter(QChar character)
 {
-    return int(path.count(u'.')) + 1;
+    const char16_t code = character.unicode();
+    return (code >= u'a' && code <= u'z') || (code >= u'A' && code <= u'Z') || (code >= u'0' && code <= u'9')
+           || code == u'_';
 }
 
-QStringView lastComponent(QStringView path)
+// -?(0|[1-9][0-9]*) within int.
+bool isWellFormedIndex(QStringView index)
 {
-    return path.mid(path.lastIndexOf(u'.') + 1);
+    const bool negative = index.startsWith(u'-');
+    const QStringView digits = negative ? index.mid(1) : index;
+    const bool onlyDigits =
+        !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!onlyDigits || (digits.front() == u'0' && (digits.size() > 1 || negative)))
+        return false;
+    bool fits = false;
+    (void)index.toInt(&fits);
+    return fits;
 }
 
-QStringView withoutLastComponent(QStringView path)
+// name or name[index].
+bool isWellFormedComponent(QStringView component)
 {
-    const qsizetype dot = path.lastIndexOf(u'.');
-    return dot < 0 ? QStringView() : path.left(dot);
+    const qsizetype bracket = component.indexOf(u'[');
+    const QStringView name = bracket < 0 ? component : component.left(bracket);
+    if (name.isEmpty() || !std::all_of(name.begin(), name.end(), isNameCharacter))
+        return false;
+    if (bracket < 0)
+        return true;
+    return component.endsWith(u']') && isWellFormedIndex(component.mid(bracket + 1, component.size() - bracket - 2));
+}
+
+// One component of a path taken from a message of the given type: the sub-message with
+// the field that leads to it.
+struct Step
+{
+    vardix::reflection::SubMessage subMessage;
+    const FieldDescriptor *field = nullptr;
+};
+
+Step step(Message &message, const google::protobuf::Descriptor &type, QStringView component)
+{
+    using namespace vardix::reflection;
+    const Reflection *reflection = message.GetReflection();
+    if (component.contains(u'[')) {
+        const auto [name, index] = splitIndex(component);
+        const FieldDescriptor *field = findField(type, name);
+        if (!isMessageField(field) || !field->is_repeated())
+            return {};
+        const int size = reflection->FieldSize(message, field);
+        if (index >= size || index < -size)
+            return {};
+        const int element = index < 0 ? index + size : index;
+        return {{reflection->MutableRepeatedMessage(&message, field, element), element}, field};
+    }
+    const FieldDescriptor *field = findField(type, component);
+    if (!isMessageField(field) || field->is_repeated())
+        return {};
+    return {{reflection->MutableMessage(&message, field), 0}, field};
 }
 
 } // namespace
@@ -270,6 +319,17 @@ IndexedName splitIndex(QStringView component)
 
 const FieldDescriptor *findField(const google::protobuf::Descriptor &type, QStringView name)
 {
+    // Configuration messages have few fields each: comparing the names in place is faster
+    // than hashing a copy of the name, which larger types are left to.
+    const int fieldCount = type.field_count();
+    if (fieldCount <= FieldScanLimit) {
+        for (int i = 0; i < fieldCount; ++i) {
+            const std::string &fieldName = type.field(i)->name();
+            if (QLatin1String(fieldName.data(), qsizetype(fieldName.size())) == name)
+                return type.field(i);
+        }
+        return nullptr;
+    }
     // Field names are ASCII: any other character matches none. The buffer keeps its
     // capacity from lookup to lookup.
     thread_local std::string key;
@@ -285,22 +345,7 @@ const FieldDescriptor *findField(const google::protobuf::Descriptor &type, QStri
 
 SubMessage subMessage(Message &message, QStringView component)
 {
-    const Reflection *reflection = message.GetReflection();
-    if (component.contains(u'[')) {
-        const auto [name, index] = splitIndex(component);
-        const FieldDescriptor *field = findField(*message.GetDescriptor(), name);
-        if (!isMessageField(field) || !field->is_repeated())
-            return {};
-        const int size = reflection->FieldSize(message, field);
-        if (index >= size || index < -size)
-            return {};
-        const int element = index < 0 ? index + size : index;
-        return {reflection->MutableRepeatedMessage(&message, field, element), element};
-    }
-    const FieldDescriptor *field = findField(*message.GetDescriptor(), component);
-    if (!isMessageField(field) || field->is_repeated())
-        return {};
-    return {reflection->MutableMessage(&message, field), 0};
+    return step(message, *message.GetDescriptor(), component).subMessage;
 }
 
 Message *messageAtPath(Message &message, QStringView path)
@@ -308,10 +353,14 @@ Message *messageAtPath(Message &message, QStringView path)
     Message *current = &message;
     if (path.isEmpty())
         return current;
+    // Each step's field gives the next message's type, which saves asking the message.
+    const google::protobuf::Descriptor *type = message.GetDescriptor();
     for (const QStringView component : qTokenize(path, u'.')) {
-        current = subMessage(*current, component).message;
+        const Step next = step(*current, *type, component);
+        current = next.subMessage.message;
         if (!current)
             return nullptr;
+        type = next.field->message_type();
     }
     return current;
 }
@@ -380,38 +429,58 @@ QString resolveNegativeIndices(Message &message, const QString &path)
     return components.join(u'.');
 }
 
+bool isWellFormedPath(QStringView path)
+{
+    if (path.endsWith(u'.'))
+        path.chop(1);
+    else if (path.isEmpty())
+        return true;
+    if (path.isEmpty())
+        return false;
+    for (const QStringView component : qTokenize(path, u'.')) {
+        if (!isWellFormedComponent(component))
+            return false;
+    }
+    return true;
+}
+
 PathRelation comparePaths(QStringView test, QStringView reference)
 {
-    const int testCount = componentCount(test);
-    const int referenceCount = componentCount(reference);
-    if (testCount != referenceCount) {
-        const int difference = std::abs(testCount - referenceCount);
-        if (test.startsWith(reference)) {
-            return difference == 1   ? PathRelation::ChildLevel1
-                   : difference == 2 ? PathRelation::ChildLevel2
-                                     : PathRelation::ChildLevel3OrMore;
+    if (test == reference)
+        return PathRelation::Same;
+    // One path starts with the other: the dots of the rest count the levels between them.
+    // Without such a prefix the component counts matter only for siblings, whose equal
+    // parents imply them.
+    if (test.startsWith(reference)) {
+        const qsizetype levels = test.mid(reference.size()).count(u'.');
+        if (levels > 0) {
+            return levels == 1   ? PathRelation::ChildLevel1
+                   : levels == 2 ? PathRelation::ChildLevel2
+                                 : PathRelation::ChildLevel3OrMore;
         }
-        if (reference.startsWith(test)) {
-            return difference == 1   ? PathRelation::ParentLevel1
-                   : difference == 2 ? PathRelation::ParentLevel2
-                                     : PathRelation::ParentLevel3OrMore;
+    } else if (reference.startsWith(test)) {
+        const qsizetype levels = reference.mid(test.size()).count(u'.');
+        if (levels > 0) {
+            return levels == 1   ? PathRelation::ParentLevel1
+                   : levels == 2 ? PathRelation::ParentLevel2
+                                 : PathRelation::ParentLevel3OrMore;
         }
-        return PathRelation::Unrelated;
     }
-
-    const bool testIndexed = lastComponent(test).contains(u'[');
-    const bool referenceIndexed = lastComponent(reference).contains(u'[');
-    if (testIndexed != referenceIndexed) {
+    const PathSplit testSplit = splitLastComponent(test);
+    const PathSplit referenceSplit = splitLastComponent(reference);
+    const bool testIndexed = testSplit.last.contains(u'[');
+    if (testIndexed != referenceSplit.last.contains(u'[')) {
         const QStringView indexed = testIndexed ? test : reference;
         const QStringView plain = testIndexed ? reference : test;
         if (plain == indexed.left(indexed.lastIndexOf(u'[')))
             return PathRelation::Same;
     }
-    if (test == reference)
-        return PathRelation::Same;
-    if (testCount == 1 || withoutLastComponent(test) == withoutLastComponent(reference))
-        return PathRelation::Sibling;
-    return PathRelation::Unrelated;
+    // Equal parents mean as many components, except where both are empty: a single
+    // component and one behind a leading "." differ.
+    const bool testHasDot = testSplit.last.size() != test.size();
+    const bool referenceHasDot = referenceSplit.last.size() != reference.size();
+    return testSplit.parent == referenceSplit.parent && testHasDot == referenceHasDot ? PathRelation::Sibling
+                                                                                      : PathRelation::Unrelated;
 }
 
 } // namespace vardix::reflection

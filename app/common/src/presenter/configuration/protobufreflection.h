@@ -100,4 +100,12 @@ QString resolveNegativeIndices(google::protobuf::Message &message, const QString
 
 PathRelation comparePaths(QStringView test, QStringView reference);
 
+// Whether a path is written the one way the editor writes it: field names (letters,
+// digits, "_") joined by single dots, each perhaps with an index in plain decimal (an
+// optional "-", no leading zeros, within int); the empty path; or such a path with one
+// "." behind, the whole-message form of a file load. Paths are compared as text to tell
+// who a change concerns, so a path that designates an element in another spelling
+// (branches[01], branches[x], .branches) would change it behind its listeners' backs.
+bool isWellFormedPath(QStringView path);
+
 } // namespace vardix::reflection

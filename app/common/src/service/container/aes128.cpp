@@ -27,19 +27,26 @@ constexpr Byte gfMultiply(Byte a, Byte b)
     return product;
 }
 
+// The multiplicative inverse, x to the power 254 (0 for 0), by squaring and multiplying:
+// few enough steps for every compiler's constant evaluation.
+constexpr Byte gfInverse(Byte x)
+{
+    Byte result = 1;
+    Byte power = x;
+    for (int exponent = 254; exponent != 0; exponent >>= 1, power = gfMultiply(power, power)) {
+        if (exponent & 1)
+            result = gfMultiply(result, power);
+    }
+    return result;
+}
+
 // The S-box as its definition gives it: the multiplicative inverse (0 for 0) followed by
 // the affine transformation.
 constexpr std::array<Byte, 256> makeSbox()
 {
     std::array<Byte, 256> box{};
     for (int x = 0; x < 256; ++x) {
-        Byte inverse = 0;
-        for (int y = 1; x != 0 && y < 256; ++y) {
-            if (gfMultiply(Byte(x), Byte(y)) == 1) {
-                inverse = Byte(y);
-                break;
-            }
-        }
+        const Byte inverse = gfInverse(Byte(x));
         box[x] = Byte(inverse ^ std::rotl(inverse, 1) ^ std::rotl(inverse, 2) ^ std::rotl(inverse, 3)
                       ^ std::rotl(inverse, 4) ^ 0x63);
     }

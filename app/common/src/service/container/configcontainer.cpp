@@ -13,11 +13,7 @@
 
 namespace {
 
-constexpr std::int32_t MagicOffset = 0;
-constexpr std::int32_t RawSizeOffset = 4;
-constexpr std::int32_t IvOffset = 8;
-constexpr std::int32_t BodyOffset = 24;
-constexpr std::int32_t TagSize = 32;
+using namespace vardix::container;
 
 // LZ4 expands one compressed byte to at most 255 output bytes.
 constexpr std::int64_t MaxExpansionRatio = 255;
@@ -39,7 +35,7 @@ std::uint32_t loadLittleEndian(const std::uint8_t *bytes)
 
 bool hasMagic(const std::uint8_t *container)
 {
-    return loadLittleEndian(container + MagicOffset) == vardix::container::ContainerMagic;
+    return loadLittleEndian(container + ContainerMagicOffset) == vardix::container::ContainerMagic;
 }
 
 void applyKeystream(std::uint8_t *body, std::int32_t length, const std::uint8_t *iv)
@@ -52,7 +48,7 @@ void applyKeystream(std::uint8_t *body, std::int32_t length, const std::uint8_t 
 void computeTag(const std::uint8_t *bytes, std::int32_t length, std::uint8_t *tag)
 {
     vardix::crypto::hmacSha256Compute(vardix::container::TagKeyText, vardix::container::KeyTextLength, bytes,
-                                      std::size_t(length), tag, TagSize);
+                                      std::size_t(length), tag, ContainerTagSize);
 }
 
 } // namespace
@@ -82,16 +78,16 @@ std::int32_t packConfigWithIv(const std::uint8_t *input, std::int32_t length, co
     if (capacity <= std::uint32_t(ContainerOverhead) || length < 0 || length > MaxContainerRawSize)
         return -1;
     const std::uint32_t bodyCapacity = std::min<std::uint32_t>(capacity - ContainerOverhead, INT32_MAX);
-    storeLittleEndian(output + MagicOffset, ContainerMagic);
-    storeLittleEndian(output + RawSizeOffset, std::uint32_t(length));
-    std::memcpy(output + IvOffset, iv, ContainerIvSize);
+    storeLittleEndian(output + ContainerMagicOffset, ContainerMagic);
+    storeLittleEndian(output + ContainerRawSizeOffset, std::uint32_t(length));
+    std::memcpy(output + ContainerIvOffset, iv, ContainerIvSize);
     const int bodyLength = LZ4_compress_default(reinterpret_cast<const char *>(input),
-                                                reinterpret_cast<char *>(output + BodyOffset), length,
+                                                reinterpret_cast<char *>(output + ContainerBodyOffset), length,
                                                 int(bodyCapacity));
     if (bodyLength <= 0)
         return -1;
-    applyKeystream(output + BodyOffset, bodyLength, iv);
-    computeTag(output, BodyOffset + bodyLength, output + BodyOffset + bodyLength);
+    applyKeystream(output + ContainerBodyOffset, bodyLength, iv);
+    computeTag(output, ContainerBodyOffset + bodyLength, output + ContainerBodyOffset + bodyLength);
     return bodyLength + ContainerOverhead;
 }
 
@@ -99,7 +95,7 @@ std::int32_t packedRawSize(const std::uint8_t *container, std::uint32_t length)
 {
     if (length <= std::uint32_t(ContainerOverhead) || !hasMagic(container))
         return -1;
-    const auto rawSize = std::int32_t(loadLittleEndian(container + RawSizeOffset));
+    const auto rawSize = std::int32_t(loadLittleEndian(container + ContainerRawSizeOffset));
     const std::int64_t bodyLength = std::int64_t(length) - ContainerOverhead;
     if (rawSize < 0 || rawSize > MaxContainerRawSize || rawSize > MaxExpansionRatio * bodyLength + ExpansionMargin)
         return -1;
@@ -110,11 +106,11 @@ bool verifyPackTag(const std::uint8_t *container, std::int32_t length)
 {
     if (length <= ContainerOverhead)
         return false;
-    std::uint8_t expected[TagSize];
-    computeTag(container, length - TagSize, expected);
-    const std::uint8_t *stored = container + length - TagSize;
+    std::uint8_t expected[ContainerTagSize];
+    computeTag(container, length - ContainerTagSize, expected);
+    const std::uint8_t *stored = container + length - ContainerTagSize;
     std::uint8_t difference = 0;
-    for (std::int32_t i = 0; i < TagSize; ++i)
+    for (std::int32_t i = 0; i < ContainerTagSize; ++i)
         difference |= std::uint8_t(expected[i] ^ stored[i]);
     return difference == 0;
 }
@@ -125,8 +121,8 @@ std::int32_t unpackConfig(std::uint8_t *container, std::int32_t length, std::uin
     if (length <= ContainerOverhead || !hasMagic(container))
         return -1;
     const std::int32_t bodyLength = length - ContainerOverhead;
-    applyKeystream(container + BodyOffset, bodyLength, container + IvOffset);
-    return LZ4_decompress_safe(reinterpret_cast<const char *>(container + BodyOffset),
+    applyKeystream(container + ContainerBodyOffset, bodyLength, container + ContainerIvOffset);
+    return LZ4_decompress_safe(reinterpret_cast<const char *>(container + ContainerBodyOffset),
                                reinterpret_cast<char *>(output), bodyLength, capacity);
 }
 

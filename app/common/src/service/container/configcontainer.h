@@ -17,6 +17,11 @@ namespace vardix::container {
 inline constexpr std::uint32_t ContainerMagic = 88150;
 inline constexpr std::int32_t ContainerOverhead = 56; // 24 in front of the body, 32 behind
 inline constexpr std::int32_t ContainerIvSize = 16;
+inline constexpr std::int32_t ContainerMagicOffset = 0;
+inline constexpr std::int32_t ContainerRawSizeOffset = 4;
+inline constexpr std::int32_t ContainerIvOffset = 8;
+inline constexpr std::int32_t ContainerBodyOffset = 24;
+inline constexpr std::int32_t ContainerTagSize = 32;
 
 // Inputs above this are refused when packing, and stored raw sizes above it when
 // unpacking: a raw size is what the reader allocates, so it is checked before that.
