@@ -1,6 +1,6 @@
 #include "service/trackmap/gpxtrack.h"
 
-#include "service/trackmap/trackmaprules.h"
+#include "service/trackmap/maprules.h"
 
 GpxTrack::GpxTrack(QList<GpxPoint> points)
     : m_points(vardix::trackmap::inDrawingOrder(std::move(points)))

@@ -1,4 +1,4 @@
-#include "service/trackmap/trackmaprules.h"
+#include "service/trackmap/maprules.h"
 
 #include <algorithm>
 #include <cmath>

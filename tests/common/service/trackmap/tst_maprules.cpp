@@ -1,5 +1,5 @@
 #include "service/trackmap/gpxtrack.h"
-#include "service/trackmap/trackmaprules.h"
+#include "service/trackmap/maprules.h"
 
 #include <QtTest/QTest>
 
@@ -31,7 +31,7 @@ bool closeTo(QPointF actual, QPointF expected)
 
 } // namespace
 
-class TstTrackMapRules : public QObject
+class TstMapRules : public QObject
 {
     Q_OBJECT
 
@@ -56,7 +56,7 @@ private slots:
     void placesTheAccelerationDot();
 };
 
-void TstTrackMapRules::projectsMercatorWithinTheClamp_data()
+void TstMapRules::projectsMercatorWithinTheClamp_data()
 {
     QTest::addColumn<double>("lon");
     QTest::addColumn<double>("lat");
@@ -70,7 +70,7 @@ void TstTrackMapRules::projectsMercatorWithinTheClamp_data()
     QTest::newRow("south pole clamped") << 0.0 << -90.0 << QPointF(0, -limitY);
 }
 
-void TstTrackMapRules::projectsMercatorWithinTheClamp()
+void TstMapRules::projectsMercatorWithinTheClamp()
 {
     QFETCH(double, lon);
     QFETCH(double, lat);
@@ -80,7 +80,7 @@ void TstTrackMapRules::projectsMercatorWithinTheClamp()
     QVERIFY2(closeTo(projected, expected), qPrintable(QStringLiteral("%1, %2").arg(projected.x()).arg(projected.y())));
 }
 
-void TstTrackMapRules::fitsTheBoundsToTheView_data()
+void TstMapRules::fitsTheBoundsToTheView_data()
 {
     QTest::addColumn<GeoBounds>("bounds");
     QTest::addColumn<QSizeF>("view");
@@ -104,7 +104,7 @@ void TstTrackMapRules::fitsTheBoundsToTheView_data()
     QTest::newRow("view without height") << GeoBounds{-45, 45, -45, 45} << QSizeF(800, -1) << false << 0.0;
 }
 
-void TstTrackMapRules::fitsTheBoundsToTheView()
+void TstMapRules::fitsTheBoundsToTheView()
 {
     QFETCH(GeoBounds, bounds);
     QFETCH(QSizeF, view);
@@ -121,7 +121,7 @@ void TstTrackMapRules::fitsTheBoundsToTheView()
     QVERIFY(closeTo(fit->center, (corner1 + corner2) / 2));
 }
 
-void TstTrackMapRules::placesPointsByTheFit()
+void TstMapRules::placesPointsByTheFit()
 {
     const QSizeF view(800, 600);
     const MapFit fit{100.0, QPointF(1.0, 2.0)};
@@ -133,7 +133,7 @@ void TstTrackMapRules::placesPointsByTheFit()
     QVERIFY(std::abs(unfitted.x() - 400) < 2 && std::abs(unfitted.y() - 300) < 2);
 }
 
-void TstTrackMapRules::readsDistanceMarkers_data()
+void TstMapRules::readsDistanceMarkers_data()
 {
     QTest::addColumn<QString>("description");
     QTest::addColumn<double>("marker");
@@ -149,7 +149,7 @@ void TstTrackMapRules::readsDistanceMarkers_data()
     QTest::newRow("beyond 64 bits") << "123456789012345678901234567890" << 1.2345678901234568e29;
 }
 
-void TstTrackMapRules::readsDistanceMarkers()
+void TstMapRules::readsDistanceMarkers()
 {
     QFETCH(QString, description);
     QFETCH(double, marker);
@@ -157,7 +157,7 @@ void TstTrackMapRules::readsDistanceMarkers()
     QCOMPARE(distanceMarker(description), marker);
 }
 
-void TstTrackMapRules::ordersPointsByDistanceMarker_data()
+void TstMapRules::ordersPointsByDistanceMarker_data()
 {
     QTest::addColumn<QList<GpxPoint>>("points");
     QTest::addColumn<QStringList>("order");
@@ -173,7 +173,7 @@ void TstTrackMapRules::ordersPointsByDistanceMarker_data()
     QTest::newRow("none") << QList<GpxPoint>() << QStringList();
 }
 
-void TstTrackMapRules::ordersPointsByDistanceMarker()
+void TstMapRules::ordersPointsByDistanceMarker()
 {
     QFETCH(QList<GpxPoint>, points);
     QFETCH(QStringList, order);
@@ -181,7 +181,7 @@ void TstTrackMapRules::ordersPointsByDistanceMarker()
     QCOMPARE(names(inDrawingOrder(points)), order);
 }
 
-void TstTrackMapRules::trackHoldsOrderedPointsAndBounds()
+void TstMapRules::trackHoldsOrderedPointsAndBounds()
 {
     const QString w = GpxPoint::Waypoint;
     const GpxTrack track({point(w, "far", "20", 46.6, 7.2), point(w, "near", "3", 46.4, 6.9)});
@@ -191,7 +191,7 @@ void TstTrackMapRules::trackHoldsOrderedPointsAndBounds()
     QVERIFY(GpxTrack().bounds().isEmpty());
 }
 
-void TstTrackMapRules::joinsPointsByKind_data()
+void TstMapRules::joinsPointsByKind_data()
 {
     QTest::addColumn<QStringList>("kinds");
     QTest::addColumn<bool>("connectWaypoints");
@@ -207,7 +207,7 @@ void TstTrackMapRules::joinsPointsByKind_data()
     QTest::newRow("nothing") << QStringList() << true << false;
 }
 
-void TstTrackMapRules::joinsPointsByKind()
+void TstMapRules::joinsPointsByKind()
 {
     QFETCH(QStringList, kinds);
     QFETCH(bool, connectWaypoints);
@@ -219,7 +219,7 @@ void TstTrackMapRules::joinsPointsByKind()
     QCOMPARE(joinsGpxPoints(points, connectWaypoints), joined);
 }
 
-void TstTrackMapRules::coloursWaypointsByWarningWords_data()
+void TstMapRules::coloursWaypointsByWarningWords_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("colour");
@@ -231,7 +231,7 @@ void TstTrackMapRules::coloursWaypointsByWarningWords_data()
     QTest::newRow("plain") << "Pit entry" << QColor("#00CC00");
 }
 
-void TstTrackMapRules::coloursWaypointsByWarningWords()
+void TstMapRules::coloursWaypointsByWarningWords()
 {
     QFETCH(QString, name);
     QFETCH(QColor, colour);
@@ -239,7 +239,7 @@ void TstTrackMapRules::coloursWaypointsByWarningWords()
     QCOMPARE(waypointColour(name), colour);
 }
 
-void TstTrackMapRules::coloursFeaturesByName_data()
+void TstMapRules::coloursFeaturesByName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<FeatureColour>("colour");
@@ -255,7 +255,7 @@ void TstTrackMapRules::coloursFeaturesByName_data()
     QTest::newRow("null as text") << "null" << FeatureColour::Foreground;
 }
 
-void TstTrackMapRules::coloursFeaturesByName()
+void TstMapRules::coloursFeaturesByName()
 {
     QFETCH(QString, name);
     QFETCH(FeatureColour, colour);
@@ -263,7 +263,7 @@ void TstTrackMapRules::coloursFeaturesByName()
     QCOMPARE(featureColour(name), colour);
 }
 
-void TstTrackMapRules::placesTheAccelerationDot_data()
+void TstMapRules::placesTheAccelerationDot_data()
 {
     QTest::addColumn<double>("lateral");
     QTest::addColumn<double>("longitudinal");
@@ -277,7 +277,7 @@ void TstTrackMapRules::placesTheAccelerationDot_data()
     QTest::newRow("beyond full scale: outside") << 4.5 << 0.0 << QPointF(225, 90);
 }
 
-void TstTrackMapRules::placesTheAccelerationDot()
+void TstMapRules::placesTheAccelerationDot()
 {
     QFETCH(double, lateral);
     QFETCH(double, longitudinal);
@@ -286,6 +286,6 @@ void TstTrackMapRules::placesTheAccelerationDot()
     QCOMPARE(ggDot(lateral, longitudinal, QSizeF(180, 180)), dot);
 }
 
-QTEST_GUILESS_MAIN(TstTrackMapRules)
+QTEST_GUILESS_MAIN(TstMapRules)
 
-#include "tst_trackmaprules.moc"
+#include "tst_maprules.moc"
