@@ -1,6 +1,7 @@
 #include "qmlfakes.h"
 
 #include "service/shell/applicationfonts.h"
+#include "trackviewrig.h"
 
 #include <QtCore/QDir>
 #include <QtQml/QQmlContext>
@@ -25,6 +26,7 @@ public slots:
     {
         QuickTestSetup::applicationAvailable();
         ApplicationFonts::install();
+        registerTrackViewTypes();
     }
 
 protected:
