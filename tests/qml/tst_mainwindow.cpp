@@ -1,7 +1,7 @@
 #include "qmlfakes.h"
 
 #include "service/shell/applicationfonts.h"
-#include "trackviewrig.h"
+#include "trackviewtypes.h"
 
 #include <QtCore/QDir>
 #include <QtQml/QQmlContext>

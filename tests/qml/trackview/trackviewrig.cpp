@@ -1,11 +1,8 @@
 #include "trackviewrig.h"
 
-#include "presenter/livedata/realtimechannelvaluemodel.h"
 #include "rawfile.h"
-#include "view/trackmap/trackmaptypes.h"
 
 #include <QtCore/QUrl>
-#include <QtQml/qqml.h>
 
 TrackViewRig::TrackViewRig()
     : m_realtimeData(&m_catalogue.manager)
@@ -28,15 +25,4 @@ QString TrackViewRig::writeFile(const QString &name, const QString &content)
 QString TrackViewRig::fileUrl(const QString &name) const
 {
     return QUrl::fromLocalFile(m_folder.filePath(name)).toString();
-}
-
-void registerTrackViewTypes()
-{
-    static const bool registered = [] {
-        qmlRegisterType<RealtimeChannelValueModel>("Vardix", 1, 0, "RealtimeChannelValueModel");
-        vardix::trackmap::registerGpxFileParser();
-        vardix::trackmap::registerTrackMapTypes();
-        return true;
-    }();
-    Q_UNUSED(registered);
 }

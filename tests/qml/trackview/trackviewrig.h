@@ -32,6 +32,3 @@ private:
     RealtimeChannelData m_realtimeData;
     QTemporaryDir m_folder;
 };
-
-// Registers the types the track map view uses, as the program does.
-void registerTrackViewTypes();

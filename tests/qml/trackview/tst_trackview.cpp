@@ -1,6 +1,7 @@
 #include "qmlfakes.h"
 #include "service/shell/applicationfonts.h"
 #include "trackviewrig.h"
+#include "trackviewtypes.h"
 
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>

@@ -64,6 +64,7 @@ private slots:
     void drawsNothingForPoints();
     void drawsGpxLinesAndMarkersByKind_data();
     void drawsGpxLinesAndMarkersByKind();
+    void drawsLongLinesWhole();
     void coloursMarkersByWarningWords_data();
     void coloursMarkersByWarningWords();
     void labelsMarkersOnAShadedBox();
@@ -139,6 +140,22 @@ void TstMapPainter::drawsGpxLinesAndMarkersByKind()
     QCOMPARE(at(image, 5, 5), line ? QColor(0xAA, 0xAA, 0xAA) : nothing);
     QCOMPARE(at(image, 10, 2.5), line ? QColor(0xAA, 0xAA, 0xAA) : nothing);
     QCOMPARE(at(image, 0, 5) == QColor(0x00, 0xCC, 0x00), markers);
+}
+
+void TstMapPainter::drawsLongLinesWhole()
+{
+    // Long lines are stroked in runs: none of them may go missing, nor a corner between them.
+    QList<GpxPoint> points;
+    for (int i = 0; i <= 1000; ++i)
+        points.append(gpxPoint(GpxPoint::TrackPoint, i / 100.0, 5.0));
+    for (int i = 1; i <= 1000; ++i)
+        points.append(gpxPoint(GpxPoint::TrackPoint, 10.0, 5.0 - i / 200.0));
+    const QImage image = paint({{}, GpxTrack(points), false, fitOfTenDegrees(), colours});
+    for (int lon = 1; lon < 10; ++lon)
+        QCOMPARE(at(image, lon + 0.5, 5), QColor(0xAA, 0xAA, 0xAA));
+    for (int lat = 1; lat < 5; ++lat)
+        QCOMPARE(at(image, 10, lat + 0.5), QColor(0xAA, 0xAA, 0xAA));
+    QCOMPARE(at(image, 10, 5), QColor(0xAA, 0xAA, 0xAA));
 }
 
 void TstMapPainter::coloursMarkersByWarningWords_data()

@@ -6,6 +6,8 @@
 #include <QtGui/QPainterPath>
 #include <QtGui/QPen>
 
+#include <algorithm>
+
 namespace {
 
 using namespace vardix::trackmap;
@@ -15,6 +17,7 @@ const QColor gpxLineColour(0xAA, 0xAA, 0xAA);
 const QColor labelBackground(0, 0, 0, 128);
 constexpr double featureLineWidth = 3.0;
 constexpr double gpxLineWidth = 2.0;
+constexpr qsizetype lineRunPoints = 256;
 constexpr double markerRadius = 6.0;
 constexpr double markerOutlineWidth = 2.0;
 constexpr int labelFontPixels = 12;
@@ -75,22 +78,34 @@ private:
         return polygon;
     }
 
+    // Stroked in short runs, which fills far faster than one long outline; runs
+    // share a segment, so that every corner is joined within one of them.
+    void strokeLine(const QPolygonF &line, const QPen &pen)
+    {
+        m_painter.setPen(pen);
+        m_painter.setBrush(Qt::NoBrush);
+        for (qsizetype start = 0; start + 1 < line.size(); start += lineRunPoints - 2)
+            m_painter.drawPolyline(line.constData() + start, int(std::min(lineRunPoints, line.size() - start)));
+    }
+
     void paintFeature(const MapFeature &feature)
     {
         const QPen pen = linePen(colourOf(featureColour(feature.name), m_picture.colours), featureLineWidth);
         for (const MapShape &shape : feature.shapes) {
-            const bool polygon = shape.kind == MapShape::Kind::Polygon;
-            QPainterPath path;
-            // Rings run opposite ways round their holes: only the non-zero rule leaves holes open.
-            path.setFillRule(Qt::WindingFill);
-            for (const GeoPath &ring : shape.paths) {
-                path.addPolygon(placed(ring));
-                if (polygon)
-                    path.closeSubpath();
+            if (shape.kind == MapShape::Kind::Line) {
+                for (const GeoPath &line : shape.paths)
+                    strokeLine(placed(line), pen);
+                continue;
             }
-            if (polygon)
-                m_painter.fillPath(path, polygonFill);
-            m_painter.strokePath(path, pen);
+            QPainterPath polygon;
+            // Rings run opposite ways round their holes: only the non-zero rule leaves holes open.
+            polygon.setFillRule(Qt::WindingFill);
+            for (const GeoPath &ring : shape.paths) {
+                polygon.addPolygon(placed(ring));
+                polygon.closeSubpath();
+            }
+            m_painter.fillPath(polygon, polygonFill);
+            m_painter.strokePath(polygon, pen);
         }
     }
 
@@ -102,9 +117,7 @@ private:
             line.reserve(points.size());
             for (const GpxPoint &point : points)
                 line.append(place(point.lon, point.lat));
-            m_painter.setPen(linePen(gpxLineColour, gpxLineWidth));
-            m_painter.setBrush(Qt::NoBrush);
-            m_painter.drawPolyline(line);
+            strokeLine(line, linePen(gpxLineColour, gpxLineWidth));
         }
         QFont font(QStringLiteral("Arial"));
         font.setPixelSize(labelFontPixels);
