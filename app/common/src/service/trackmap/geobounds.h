@@ -11,7 +11,6 @@ struct GeoBounds
     Q_PROPERTY(double maxLon MEMBER maxLon)
     Q_PROPERTY(double minLat MEMBER minLat)
     Q_PROPERTY(double maxLat MEMBER maxLat)
-    Q_PROPERTY(bool empty READ isEmpty)
 
 public:
     double minLon = 180.0;
