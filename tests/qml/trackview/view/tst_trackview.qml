@@ -76,6 +76,20 @@ Item {
             compare(canvasOf(view).gpxTrack.pointCount, 2)
         }
 
+        function test_parserPointsReadFromQml() {
+            const parser = Qt.createQmlObject("import Vardix 1.0\nGpxFileParser {}", root)
+            const points = parser.parseGpxFile(rig.writeFile("described.gpx", '<gpx><wpt lat="46.5" lon="7.25">'
+                + '<name>Start</name><extensions><description>053</description></extensions></wpt></gpx>'))
+            compare(points.length, 1)
+            compare([points[0].name, points[0].lat, points[0].lon, points[0].type, points[0].description],
+                    ["Start", 46.5, 7.25, "waypoint", "053"])
+            compare(parser.lastError(), "")
+            ignoreWarning(new RegExp("^Failed to open file: "))
+            compare(parser.parseGpxFile(rig.fileUrl("missing.gpx")).length, 0)
+            compare(parser.lastError(), "Failed to open file: " + rig.fileUrl("missing.gpx"))
+            parser.destroy()
+        }
+
         function test_loadsBothFilesWhenCreated() {
             settingsPresenter.gpxFilePath = rig.writeFile("track.gpx", trackGpx)
             settingsPresenter.trackMapGeoJsonFilePath = rig.writeFile("circuit.geojson", circuitGeoJson)
