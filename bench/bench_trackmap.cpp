@@ -7,11 +7,13 @@
 // messages filtered out and with them written to a log file.
 
 #include "loadedcatalogue.h"
+#include "presenter/trackmap/trackmaprules.h"
 #include "service/livedata/realtimechanneldata.h"
 #include "service/shell/applicationfonts.h"
 #include "service/trackmap/geojsonreader.h"
 #include "service/trackmap/gpxfileparser.h"
 #include "service/trackmap/gpxreader.h"
+#include "service/trackmap/gpxtrack.h"
 #include "syntheticvehicle.h"
 #include "trackviewtypes.h"
 #include "view/trackmap/mappainter.h"
@@ -27,6 +29,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtQml/QJSValue>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
@@ -316,10 +319,11 @@ double percentile(QList<double> values, double share)
     return values.at(std::min(values.size() - 1, qsizetype(share * double(values.size()))));
 }
 
-// Setting gpxFilePath until the frame with the painted map (set_to_painted_ms),
-// and its parts: the parse (timed alone beforehand, so the iteration time
-// counts it twice), the hand-over to the view (points into QML and back,
-// ordered and bounded) and the painting with its frame.
+// Setting gpxFilePath until the frame with the painted map (set_to_painted_ms):
+// the view's load, which runs within the setting (view_load_ms), then the
+// painting with its frame. The load's two parts are timed on their own, as
+// the view runs them: the parse, and the hand-over of the points into the
+// script engine and back to C++, ordered and bounded.
 void trackWindowLoadsGpx(benchmark::State &state)
 {
     const InfoMessages messages(false);
@@ -329,14 +333,24 @@ void trackWindowLoadsGpx(benchmark::State &state)
         return;
     }
     GpxFileParser parser;
+    const TrackMapRules rules;
     int load = 0;
-    double parseMs = 0.0, handOverMs = 0.0, paintMs = 0.0, shownMs = 0.0;
+    double parseMs = 0.0, handOverMs = 0.0, viewLoadMs = 0.0, paintMs = 0.0;
     for (auto _ : state) {
         const QString path = ++load % 2 ? files().gpx : files().secondGpx;
         QElapsedTimer clock;
         clock.start();
-        parser.parseGpxFile(path);
-        const double parse = double(clock.nsecsElapsed()) / 1e6;
+        const QList<QVariant> points = parser.parseGpxFile(path);
+        parseMs += double(clock.nsecsElapsed()) / 1e6;
+        clock.restart();
+        const QJSValue scriptPoints = window.view().engine()->toScriptValue(points);
+        const QVariant track = rules.gpxTrack(scriptPoints.toVariant().toList());
+        handOverMs += double(clock.nsecsElapsed()) / 1e6;
+        if (track.value<GpxTrack>().pointCount() != gpxPoints) {
+            state.SkipWithError("the points did not come back whole");
+            return;
+        }
+
         const int paintsBefore = window.mapPaints();
         bool framed = false;
         const QMetaObject::Connection frame = QObject::connect(
@@ -352,16 +366,15 @@ void trackWindowLoadsGpx(benchmark::State &state)
             state.SkipWithError("the map was not painted");
             return;
         }
-        parseMs += parse;
-        handOverMs += loaded - parse;
+        viewLoadMs += loaded;
         paintMs += shown - loaded;
-        shownMs += shown;
     }
     const double runs = double(state.iterations());
+    state.counters["set_to_painted_ms"] = (viewLoadMs + paintMs) / runs;
+    state.counters["view_load_ms"] = viewLoadMs / runs;
+    state.counters["paint_and_frame_ms"] = paintMs / runs;
     state.counters["parse_ms"] = parseMs / runs;
     state.counters["hand_over_ms"] = handOverMs / runs;
-    state.counters["paint_and_frame_ms"] = paintMs / runs;
-    state.counters["set_to_painted_ms"] = shownMs / runs;
 }
 BENCHMARK(trackWindowLoadsGpx)->Iterations(4)->Unit(benchmark::kMillisecond);
 
