@@ -10,6 +10,7 @@
 #include "service/chat/textclient.h"
 #include "service/plotdata/plotdatasource.h"
 #include "service/voice/voiceclient.h"
+#include "view/trackmap/trackmaptypes.h"
 
 #include <QtQml/QQmlEngine>
 
@@ -50,6 +51,8 @@ void registerQmlTypes()
 {
     registerCreatable<BossModelFilter>("BossModelFilter");
     registerCreatable<RealtimeChannelValueModel>("RealtimeChannelValueModel");
+    vardix::trackmap::registerGpxFileParser();
+    vardix::trackmap::registerTrackMapTypes();
     // The configuration editor's types (its command enumeration, the presenter to name,
     // its models) and the meta-types its signals carry.
     vardix::configuration::registerTypes();

@@ -1,6 +1,7 @@
 #include "qmlfakes.h"
 
 #include "service/shell/applicationfonts.h"
+#include "trackviewtypes.h"
 
 #include <QtCore/QDir>
 #include <QtQml/QQmlContext>
@@ -25,6 +26,7 @@ public slots:
     {
         QuickTestSetup::applicationAvailable();
         vardix::applicationfonts::install();
+        registerTrackViewTypes();
     }
 
 protected:

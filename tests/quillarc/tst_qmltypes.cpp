@@ -46,6 +46,7 @@ void QmlTypesTest::creatableTypes_data()
     QTest::newRow("RealtimeChannelValueModel") << QByteArray("RealtimeChannelValueModel {}");
     QTest::newRow("ConfigListModel") << QByteArray("ConfigListModel {}");
     QTest::newRow("ConfigModel") << QByteArray("ConfigModel {}");
+    QTest::newRow("GpxFileParser") << QByteArray("GpxFileParser {}");
     QTest::newRow("ChannelProperty") << QByteArray("QtObject { property int decimals: 0; ChannelProperty on decimals {} }");
 }
 

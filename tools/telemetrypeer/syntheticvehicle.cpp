@@ -95,6 +95,21 @@ double engineRpm(double speedMps, int gear)
 
 } // namespace
 
+QList<QPointF> SyntheticVehicle::circuitMetres() const
+{
+    QList<QPointF> points;
+    points.reserve(trackPointCount);
+    for (const TrackPoint &point : m_track)
+        points.append(QPointF(point.xM, point.yM));
+    return points;
+}
+
+QPointF SyntheticVehicle::geoPosition(QPointF metres)
+{
+    return {centreLongitude + metres.x() / (metresPerDegree * std::cos(centreLatitude * std::numbers::pi / 180)),
+            centreLatitude + metres.y() / metresPerDegree};
+}
+
 int SyntheticVehicle::ownChannelCount()
 {
     return ownChannels;
@@ -199,9 +214,10 @@ void SyntheticVehicle::appendOwnChannels(ChannelSamples &samples, const TrackPoi
     const double braking = point.accelMps2 < -0.05 ? -point.accelMps2 / brakingMps2 : 0.0;
     const double torque = pedal * 5.5;
     const double wobble = std::sin(m_timeS * 0.05);
+    const QPointF position = geoPosition(QPointF(point.xM, point.yM));
     const std::array<ChannelSample, ownChannels> values{{
-        {GpsLatitude, centreLatitude + point.yM / metresPerDegree},
-        {GpsLongitude, centreLongitude + point.xM / (metresPerDegree * std::cos(centreLatitude * std::numbers::pi / 180))},
+        {GpsLatitude, position.y()},
+        {GpsLongitude, position.x()},
         {DriveSpeed, point.speedMps * 3.6},
         {EngineSpeed, rpm},
         {Gear, double(m_gear)},

@@ -3,6 +3,7 @@
 #include "telemetryframes.h"
 
 #include <QtCore/QList>
+#include <QtCore/QPointF>
 
 #include <array>
 
@@ -18,6 +19,13 @@ public:
     static int ownChannelCount();
 
     explicit SyntheticVehicle(int channelCount);
+
+    // The circuit's centre line from the start line on, in driving order, in
+    // metres east (x) and north (y) of the circuit's centre.
+    QList<QPointF> circuitMetres() const;
+    // Where a point so many metres east (x) and north (y) of the circuit's
+    // centre lies on the globe: x the longitude, y the latitude in degrees.
+    static QPointF geoPosition(QPointF metres);
 
     // Moves the vehicle on by `elapsedMs` and writes `channelCount` channel
     // values, then the events of that step, into `samples` (emptied first).
