@@ -7,24 +7,23 @@
 //
 // --soak_seconds=N runs for N seconds instead of 30.
 
+#include "benchmarkcommandline.h"
 #include "livestack.h"
 #include "loadedcatalogue.h"
+#include "peerthread.h"
 #include "platform/processmemory.h"
-#include "telemetrypeer.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QStandardPaths>
-#include <QtCore/QThread>
 #include <QtCore/QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -35,52 +34,6 @@ constexpr int connectTimeoutMs = 10000;
 constexpr double bytesPerMiB = 1024.0 * 1024.0;
 
 int s_soakSeconds = 30;
-
-// The peer on a thread of its own, so that its sending costs the GUI thread nothing.
-class PeerThread
-{
-public:
-    explicit PeerThread(const TelemetryPeerSettings &settings)
-        : m_peer(new TelemetryPeer(settings))
-    {
-        m_peer->moveToThread(&m_thread);
-        m_thread.start();
-        m_listening = run([this] { return m_peer->listen(); });
-    }
-
-    ~PeerThread()
-    {
-        run([this] {
-            delete m_peer;
-            return true;
-        });
-        m_thread.quit();
-        m_thread.wait();
-    }
-
-    PeerThread(const PeerThread &) = delete;
-    PeerThread &operator=(const PeerThread &) = delete;
-
-    bool isListening() const { return m_listening; }
-    quint16 port() const { return run([this] { return m_peer->port(); }); }
-    void startStreaming() { run([this] { m_peer->startStreaming(); return true; }); }
-    void stopStreaming() { run([this] { m_peer->stopStreaming(); return true; }); }
-    qint64 bytesSent() const { return run([this] { return m_peer->bytesSent(); }); }
-
-private:
-    // Runs `work` on the peer's thread and waits for its result.
-    template <typename Work>
-    auto run(Work work) const -> decltype(work())
-    {
-        decltype(work()) result{};
-        QMetaObject::invokeMethod(m_peer, work, Qt::BlockingQueuedConnection, &result);
-        return result;
-    }
-
-    QThread m_thread;
-    TelemetryPeer *m_peer;
-    bool m_listening = false;
-};
 
 // How late a timer due every 10 ms is served by the GUI thread's event loop, and
 // what the client measured as its data rate, sampled at the same moments from its
@@ -151,12 +104,7 @@ void BM_LiveSoak(benchmark::State &state)
         state.SkipWithError("the sample catalogue did not load");
         return;
     }
-    TelemetryPeerSettings settings;
-    settings.username = QStringLiteral("car-7");
-    settings.password = QStringLiteral("pit-wall");
-    settings.rateHz = updatesPerSecond;
-    settings.channelCount = channelsPerUpdate;
-    settings.compression = vardix::telemetryframes::Compression::Lz4;
+    const TelemetryPeerSettings settings = vardix::benchpeer::settings(updatesPerSecond, channelsPerUpdate);
     PeerThread peer(settings);
     if (!peer.isListening()) {
         state.SkipWithError("the telemetry peer cannot listen");
@@ -208,38 +156,16 @@ void BM_LiveSoak(benchmark::State &state)
 }
 BENCHMARK(BM_LiveSoak)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Takes --soak_seconds=N out of the arguments; false when its value is not a positive number.
-bool takeSoakSeconds(int *argc, char **argv)
-{
-    constexpr const char *option = "--soak_seconds=";
-    const auto optionLength = std::strlen(option);
-    for (int i = 1; i < *argc; ++i) {
-        if (std::strncmp(argv[i], option, optionLength) != 0)
-            continue;
-        bool ok = false;
-        s_soakSeconds = QByteArray(argv[i] + optionLength).toInt(&ok);
-        std::copy(argv + i + 1, argv + *argc, argv + i);
-        --*argc;
-        return ok && s_soakSeconds > 0;
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (!takeSoakSeconds(&argc, argv)) {
+    if (!vardix::benchoptions::takeSeconds(&argc, argv, "--soak_seconds=", &s_soakSeconds)) {
         std::fprintf(stderr, "--soak_seconds takes a positive number of seconds\n");
         return 1;
     }
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication application(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vardix::benchoptions::runBenchmarks(&argc, argv);
 }

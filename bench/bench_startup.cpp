@@ -5,11 +5,9 @@
 //   xvfb-run -a -s "-screen 0 1600x1200x24" build/release/bench/bench_startup
 // Without a display they are skipped.
 
+#include "probeprocess.h"
+
 #include <QtCore/QCoreApplication>
-#include <QtCore/QElapsedTimer>
-#include <QtCore/QProcess>
-#include <QtCore/QRegularExpression>
-#include <QtCore/QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -17,76 +15,16 @@
 
 namespace {
 
-enum class Display { Offscreen, X11 };
+using vardix::probe::Display;
+using vardix::probe::Sandbox;
+using vardix::probe::displayUsable;
+
 enum class Start { First, Later };
 
-// A home, settings, data and cache folder of the program's own.
-class Sandbox
+std::optional<vardix::probe::Run> runProbe(const Sandbox &sandbox, Display display, const QStringList &arguments,
+                                           const QString &lineStart)
 {
-public:
-    Sandbox() { QDir(m_root.path()).mkpath(QStringLiteral("runtime")); }
-
-    QProcessEnvironment environment(Display display) const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        const QDir root(m_root.path());
-        environment.insert(QStringLiteral("HOME"), root.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                           display == Display::Offscreen ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
-        return environment;
-    }
-
-private:
-    QTemporaryDir m_root;
-};
-
-struct ProbeRun
-{
-    double toLineSeconds = 0.0;
-    QMap<QString, double> values;
-};
-
-// Starts the probe and waits for the line beginning with `lineStart`; the time is from
-// asking for the process to reading that line.
-std::optional<ProbeRun> runProbe(const Sandbox &sandbox, Display display, const QStringList &arguments,
-                                 const QString &lineStart)
-{
-    QProcess probe;
-    probe.setProcessEnvironment(sandbox.environment(display));
-    probe.setStandardErrorFile(QProcess::nullDevice());
-    QElapsedTimer clock;
-    clock.start();
-    probe.start(QStringLiteral(QUILLARC_STARTUP_PROBE), arguments);
-    QByteArray output;
-    std::optional<ProbeRun> run;
-    while (!run && probe.waitForReadyRead(30000)) {
-        output += probe.readAllStandardOutput();
-        for (const QByteArray &line : output.split('\n')) {
-            if (!line.startsWith(lineStart.toLatin1()) || !output.contains(line + '\n'))
-                continue;
-            run.emplace();
-            run->toLineSeconds = double(clock.nsecsElapsed()) / 1e9;
-            static const QRegularExpression field(QStringLiteral("(\\w+)=(\\d+)"));
-            for (const QRegularExpressionMatch &match : field.globalMatch(QString::fromLatin1(line)))
-                run->values.insert(match.captured(1), match.captured(2).toDouble());
-        }
-    }
-    if (!probe.waitForFinished(10000))
-        probe.kill();
-    return run;
-}
-
-bool displayUsable(benchmark::State &state, Display display)
-{
-    if (display == Display::X11 && qEnvironmentVariableIsEmpty("DISPLAY")) {
-        state.SkipWithError("needs an X display: run under xvfb-run");
-        return false;
-    }
-    return true;
+    return vardix::probe::run(QStringLiteral(QUILLARC_STARTUP_PROBE), sandbox, display, arguments, lineStart);
 }
 
 void startupToFirstFrame(benchmark::State &state, Display display, Start start)
@@ -99,11 +37,11 @@ void startupToFirstFrame(benchmark::State &state, Display display, Start start)
         // The first start made the folders, the catalogue copy and the QML cache.
         runProbe(*sandbox, display, {}, QStringLiteral("first-frame"));
     }
-    ProbeRun last;
+    vardix::probe::Run last;
     for (auto _ : state) {
         if (start == Start::First)
             sandbox.emplace();
-        const std::optional<ProbeRun> run = runProbe(*sandbox, display, {}, QStringLiteral("first-frame"));
+        const std::optional<vardix::probe::Run> run = runProbe(*sandbox, display, {}, QStringLiteral("first-frame"));
         if (!run) {
             state.SkipWithError("the program showed no first frame");
             return;
@@ -124,9 +62,9 @@ void windowCountOneToFour(benchmark::State &state, Display display)
         return;
     Sandbox sandbox;
     runProbe(sandbox, display, {}, QStringLiteral("first-frame"));
-    ProbeRun last;
+    vardix::probe::Run last;
     for (auto _ : state) {
-        const std::optional<ProbeRun> run =
+        const std::optional<vardix::probe::Run> run =
             runProbe(sandbox, display, {QStringLiteral("--grow-to"), QStringLiteral("4")}, QStringLiteral("grown"));
         if (!run) {
             state.SkipWithError("the new windows showed no first frame");

@@ -13,7 +13,7 @@ qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtqml-work
 qml6-module-qt5compat-graphicaleffects qml6-module-qtmultimedia qml6-module-qtwebsockets qml6-module-qttest
 gstreamer1.0-plugins-base
 libprotobuf-dev protobuf-compiler libgrpc++-dev protobuf-compiler-grpc
-libcapnp-dev capnproto liblz4-dev libopus-dev libcurl4-openssl-dev libxxhash-dev libssl-dev libboost-dev
+libcapnp-dev capnproto liblz4-dev libopus-dev libcurl4-openssl-dev libxxhash-dev libssl-dev libboost-dev libglib2.0-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 clang-14 libclang-rt-14-dev
 sqlite3 python3

@@ -62,11 +62,11 @@
     <name>Main</name>
     <message>
         <source>Telemetry Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie getrennt</translation>
     </message>
     <message>
         <source>Telemetry [%1] %2 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie [%1] %2 kbit/s</translation>
     </message>
     <message>
         <source> - </source>
@@ -74,23 +74,23 @@
     </message>
     <message>
         <source>Voice Connected [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachfunk verbunden [%1]</translation>
     </message>
     <message>
         <source>Voice Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachfunk getrennt</translation>
     </message>
     <message>
         <source>Chat Connected [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat verbunden [%1]</translation>
     </message>
     <message>
         <source>Chat Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat getrennt</translation>
     </message>
     <message>
         <source>Open Chat Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat-Konsole öffnen</translation>
     </message>
     <message>
         <source>Live Data</source>
@@ -101,183 +101,183 @@
     <name>MainMenu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Connect Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachfunk verbinden</translation>
     </message>
     <message>
         <source>Disconnect Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachfunk trennen</translation>
     </message>
     <message>
         <source>Connect Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Text-Chat verbinden</translation>
     </message>
     <message>
         <source>Disconnect Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Text-Chat trennen</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungseinstellungen</translation>
     </message>
     <message>
         <source>Voice Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachfunk-Einstellungen</translation>
     </message>
     <message>
         <source>Text Chat Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Text-Chat-Einstellungen</translation>
     </message>
     <message>
         <source>Manage Saved Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Fahrzeuge verwalten</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenlogger</translation>
     </message>
     <message>
         <source>Resume Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung fortsetzen</translation>
     </message>
     <message>
         <source>Pause Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung anhalten</translation>
     </message>
     <message>
         <source>Set Default Window (ms): </source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfenster festlegen (ms): </translation>
     </message>
     <message>
         <source>Clear Logged Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgezeichnete Daten löschen</translation>
     </message>
     <message>
         <source>Save Log to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung in Datei speichern</translation>
     </message>
     <message>
         <source>Save Visible Window to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbaren Ausschnitt in Datei speichern</translation>
     </message>
     <message>
         <source>Load Log from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung aus Datei laden</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Show Chat Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat-Konsole anzeigen</translation>
     </message>
     <message>
         <source>Window Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Fenster</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke</translation>
     </message>
     <message>
         <source>Track + Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke + Raster</translation>
     </message>
     <message>
         <source>Plot + Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm + Raster</translation>
     </message>
     <message>
         <source>Plot + Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm + Diagramm</translation>
     </message>
     <message>
         <source>Set Track File</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckendatei festlegen</translation>
     </message>
     <message>
         <source>Set GPX File</source>
-        <translation type="unfinished"></translation>
+        <translation>GPX-Datei festlegen</translation>
     </message>
     <message>
         <source>Connect Waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegpunkte verbinden</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionshinweise</translation>
     </message>
     <message>
         <source>Save log to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung in Datei speichern</translation>
     </message>
     <message>
         <source>Data Log File (*.dlf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenaufzeichnung (*.dlf)</translation>
     </message>
     <message>
         <source>Save visible window to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbaren Ausschnitt in Datei speichern</translation>
     </message>
     <message>
         <source>Load log from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung aus Datei laden</translation>
     </message>
     <message>
         <source>Choose a track map GeoJSON file</source>
-        <translation type="unfinished"></translation>
+        <translation>GeoJSON-Datei der Streckenkarte wählen</translation>
     </message>
     <message>
         <source>GeoJSON files (*.geojson)</source>
-        <translation type="unfinished"></translation>
+        <translation>GeoJSON-Dateien (*.geojson)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Choose a GPX file</source>
-        <translation type="unfinished"></translation>
+        <translation>GPX-Datei wählen</translation>
     </message>
     <message>
         <source>GPX files (*.gpx)</source>
-        <translation type="unfinished"></translation>
+        <translation>GPX-Dateien (*.gpx)</translation>
     </message>
 </context>
 <context>
@@ -314,7 +314,7 @@
     <name>SettingsView</name>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verbindungseinstellungen</translation>
     </message>
     <message>
         <source>Host</source>
@@ -334,22 +334,22 @@
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Trennen</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verbinden</translation>
     </message>
 </context>
 <context>
     <name>TextSettingsView</name>
     <message>
         <source>Text Chat Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Text-Chat-Einstellungen</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verbindungseinstellungen</translation>
     </message>
     <message>
         <source>Host</source>
@@ -373,22 +373,22 @@
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Trennen</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verbinden</translation>
     </message>
 </context>
 <context>
     <name>VoiceSettingsView</name>
     <message>
         <source>Voice Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sprachfunk-Einstellungen</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verbindungseinstellungen</translation>
     </message>
     <message>
         <source>Host</source>
@@ -416,11 +416,11 @@
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Trennen</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verbinden</translation>
     </message>
     <message>
         <source>Push-to-Talk (PTT)</source>

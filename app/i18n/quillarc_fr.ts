@@ -62,11 +62,11 @@
     <name>Main</name>
     <message>
         <source>Telemetry Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Télémétrie déconnectée</translation>
     </message>
     <message>
         <source>Telemetry [%1] %2 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Télémétrie [%1] %2 kbit/s</translation>
     </message>
     <message>
         <source> - </source>
@@ -74,23 +74,23 @@
     </message>
     <message>
         <source>Voice Connected [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix connectée [%1]</translation>
     </message>
     <message>
         <source>Voice Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix déconnectée</translation>
     </message>
     <message>
         <source>Chat Connected [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat connecté [%1]</translation>
     </message>
     <message>
         <source>Chat Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat déconnecté</translation>
     </message>
     <message>
         <source>Open Chat Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la console de chat</translation>
     </message>
     <message>
         <source>Live Data</source>
@@ -101,183 +101,183 @@
     <name>MainMenu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecter</translation>
     </message>
     <message>
         <source>Connect Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter la voix</translation>
     </message>
     <message>
         <source>Disconnect Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecter la voix</translation>
     </message>
     <message>
         <source>Connect Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter le chat texte</translation>
     </message>
     <message>
         <source>Disconnect Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecter le chat texte</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de connexion</translation>
     </message>
     <message>
         <source>Voice Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres vocaux</translation>
     </message>
     <message>
         <source>Text Chat Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du chat texte</translation>
     </message>
     <message>
         <source>Manage Saved Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les véhicules enregistrés</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur</translation>
     </message>
     <message>
         <source>Resume Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Pause Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Set Default Window (ms): </source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la fenêtre par défaut (ms) : </translation>
     </message>
     <message>
         <source>Clear Logged Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les données enregistrées</translation>
     </message>
     <message>
         <source>Save Log to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le journal dans un fichier</translation>
     </message>
     <message>
         <source>Save Visible Window to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la fenêtre visible dans un fichier</translation>
     </message>
     <message>
         <source>Load Log from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un journal depuis un fichier</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Show Chat Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la console de chat</translation>
     </message>
     <message>
         <source>Window Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de fenêtres</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuit</translation>
     </message>
     <message>
         <source>Track + Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuit + Grille</translation>
     </message>
     <message>
         <source>Plot + Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique + Grille</translation>
     </message>
     <message>
         <source>Plot + Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique + Graphique</translation>
     </message>
     <message>
         <source>Set Track File</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le fichier du circuit</translation>
     </message>
     <message>
         <source>Set GPX File</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le fichier GPX</translation>
     </message>
     <message>
         <source>Connect Waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Relier les points de passage</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de version</translation>
     </message>
     <message>
         <source>Save log to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le journal dans un fichier</translation>
     </message>
     <message>
         <source>Data Log File (*.dlf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de journal de données (*.dlf)</translation>
     </message>
     <message>
         <source>Save visible window to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la fenêtre visible dans un fichier</translation>
     </message>
     <message>
         <source>Load log from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un journal depuis un fichier</translation>
     </message>
     <message>
         <source>Choose a track map GeoJSON file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier GeoJSON de carte du circuit</translation>
     </message>
     <message>
         <source>GeoJSON files (*.geojson)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers GeoJSON (*.geojson)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Choose a GPX file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier GPX</translation>
     </message>
     <message>
         <source>GPX files (*.gpx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers GPX (*.gpx)</translation>
     </message>
 </context>
 <context>
@@ -314,7 +314,7 @@
     <name>SettingsView</name>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Paramètres de connexion</translation>
     </message>
     <message>
         <source>Host</source>
@@ -334,22 +334,22 @@
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Déconnecter</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Connecter</translation>
     </message>
 </context>
 <context>
     <name>TextSettingsView</name>
     <message>
         <source>Text Chat Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Paramètres du chat texte</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Paramètres de connexion</translation>
     </message>
     <message>
         <source>Host</source>
@@ -373,22 +373,22 @@
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Déconnecter</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Connecter</translation>
     </message>
 </context>
 <context>
     <name>VoiceSettingsView</name>
     <message>
         <source>Voice Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Paramètres vocaux</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Paramètres de connexion</translation>
     </message>
     <message>
         <source>Host</source>
@@ -416,11 +416,11 @@
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Déconnecter</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Connecter</translation>
     </message>
     <message>
         <source>Push-to-Talk (PTT)</source>

@@ -62,11 +62,11 @@
     <name>Main</name>
     <message>
         <source>Telemetry Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria disconnessa</translation>
     </message>
     <message>
         <source>Telemetry [%1] %2 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria [%1] %2 kbit/s</translation>
     </message>
     <message>
         <source> - </source>
@@ -74,23 +74,23 @@
     </message>
     <message>
         <source>Voice Connected [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce connessa [%1]</translation>
     </message>
     <message>
         <source>Voice Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce disconnessa</translation>
     </message>
     <message>
         <source>Chat Connected [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat connessa [%1]</translation>
     </message>
     <message>
         <source>Chat Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat disconnessa</translation>
     </message>
     <message>
         <source>Open Chat Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri console chat</translation>
     </message>
     <message>
         <source>Live Data</source>
@@ -101,183 +101,183 @@
     <name>MainMenu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>Connect Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti voce</translation>
     </message>
     <message>
         <source>Disconnect Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti voce</translation>
     </message>
     <message>
         <source>Connect Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti chat testuale</translation>
     </message>
     <message>
         <source>Disconnect Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti chat testuale</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di connessione</translation>
     </message>
     <message>
         <source>Voice Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni voce</translation>
     </message>
     <message>
         <source>Text Chat Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni chat testuale</translation>
     </message>
     <message>
         <source>Manage Saved Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci veicoli salvati</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Registratore</translation>
     </message>
     <message>
         <source>Resume Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi registrazione</translation>
     </message>
     <message>
         <source>Pause Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi registrazione</translation>
     </message>
     <message>
         <source>Set Default Window (ms): </source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta finestra predefinita (ms): </translation>
     </message>
     <message>
         <source>Clear Logged Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella dati registrati</translation>
     </message>
     <message>
         <source>Save Log to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva registrazione su file</translation>
     </message>
     <message>
         <source>Save Visible Window to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva finestra visibile su file</translation>
     </message>
     <message>
         <source>Load Log from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica registrazione da file</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>Show Chat Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra console chat</translation>
     </message>
     <message>
         <source>Window Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di finestre</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafici</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuito</translation>
     </message>
     <message>
         <source>Track + Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuito + Griglia</translation>
     </message>
     <message>
         <source>Plot + Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico + Griglia</translation>
     </message>
     <message>
         <source>Plot + Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico + Grafico</translation>
     </message>
     <message>
         <source>Set Track File</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta file del circuito</translation>
     </message>
     <message>
         <source>Set GPX File</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta file GPX</translation>
     </message>
     <message>
         <source>Connect Waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega i waypoint</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note di rilascio</translation>
     </message>
     <message>
         <source>Save log to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva registrazione su file</translation>
     </message>
     <message>
         <source>Data Log File (*.dlf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di registrazione dati (*.dlf)</translation>
     </message>
     <message>
         <source>Save visible window to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva finestra visibile su file</translation>
     </message>
     <message>
         <source>Load log from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica registrazione da file</translation>
     </message>
     <message>
         <source>Choose a track map GeoJSON file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file GeoJSON della mappa del circuito</translation>
     </message>
     <message>
         <source>GeoJSON files (*.geojson)</source>
-        <translation type="unfinished"></translation>
+        <translation>File GeoJSON (*.geojson)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Choose a GPX file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file GPX</translation>
     </message>
     <message>
         <source>GPX files (*.gpx)</source>
-        <translation type="unfinished"></translation>
+        <translation>File GPX (*.gpx)</translation>
     </message>
 </context>
 <context>
@@ -314,7 +314,7 @@
     <name>SettingsView</name>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Impostazioni di connessione</translation>
     </message>
     <message>
         <source>Host</source>
@@ -334,22 +334,22 @@
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Disconnetti</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Connetti</translation>
     </message>
 </context>
 <context>
     <name>TextSettingsView</name>
     <message>
         <source>Text Chat Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Impostazioni chat testuale</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Impostazioni di connessione</translation>
     </message>
     <message>
         <source>Host</source>
@@ -373,22 +373,22 @@
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Disconnetti</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Connetti</translation>
     </message>
 </context>
 <context>
     <name>VoiceSettingsView</name>
     <message>
         <source>Voice Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Impostazioni voce</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Impostazioni di connessione</translation>
     </message>
     <message>
         <source>Host</source>
@@ -416,11 +416,11 @@
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Disconnetti</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Connetti</translation>
     </message>
     <message>
         <source>Push-to-Talk (PTT)</source>

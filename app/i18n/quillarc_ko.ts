@@ -62,11 +62,11 @@
     <name>Main</name>
     <message>
         <source>Telemetry Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>텔레메트리 연결 끊김</translation>
     </message>
     <message>
         <source>Telemetry [%1] %2 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>텔레메트리 [%1] %2 kbit/s</translation>
     </message>
     <message>
         <source> - </source>
@@ -74,23 +74,23 @@
     </message>
     <message>
         <source>Voice Connected [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 연결됨 [%1]</translation>
     </message>
     <message>
         <source>Voice Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 연결 끊김</translation>
     </message>
     <message>
         <source>Chat Connected [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>채팅 연결됨 [%1]</translation>
     </message>
     <message>
         <source>Chat Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>채팅 연결 끊김</translation>
     </message>
     <message>
         <source>Open Chat Console</source>
-        <translation type="unfinished"></translation>
+        <translation>채팅 콘솔 열기</translation>
     </message>
     <message>
         <source>Live Data</source>
@@ -101,183 +101,183 @@
     <name>MainMenu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>연결</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 해제</translation>
     </message>
     <message>
         <source>Connect Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 연결</translation>
     </message>
     <message>
         <source>Disconnect Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 연결 해제</translation>
     </message>
     <message>
         <source>Connect Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트 채팅 연결</translation>
     </message>
     <message>
         <source>Disconnect Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트 채팅 연결 해제</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 설정</translation>
     </message>
     <message>
         <source>Voice Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 설정</translation>
     </message>
     <message>
         <source>Text Chat Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트 채팅 설정</translation>
     </message>
     <message>
         <source>Manage Saved Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>저장된 차량 관리</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>언어</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>종료</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>로거</translation>
     </message>
     <message>
         <source>Resume Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>기록 재개</translation>
     </message>
     <message>
         <source>Pause Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>기록 일시 중지</translation>
     </message>
     <message>
         <source>Set Default Window (ms): </source>
-        <translation type="unfinished"></translation>
+        <translation>기본 표시 구간 설정 (ms): </translation>
     </message>
     <message>
         <source>Clear Logged Data</source>
-        <translation type="unfinished"></translation>
+        <translation>기록된 데이터 지우기</translation>
     </message>
     <message>
         <source>Save Log to File</source>
-        <translation type="unfinished"></translation>
+        <translation>로그를 파일로 저장</translation>
     </message>
     <message>
         <source>Save Visible Window to File</source>
-        <translation type="unfinished"></translation>
+        <translation>보이는 구간을 파일로 저장</translation>
     </message>
     <message>
         <source>Load Log from File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일에서 로그 불러오기</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>보기</translation>
     </message>
     <message>
         <source>Show Chat Console</source>
-        <translation type="unfinished"></translation>
+        <translation>채팅 콘솔 표시</translation>
     </message>
     <message>
         <source>Window Count</source>
-        <translation type="unfinished"></translation>
+        <translation>창 개수</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>유형</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>그리드</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>그래프</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>트랙</translation>
     </message>
     <message>
         <source>Track + Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>트랙 + 그리드</translation>
     </message>
     <message>
         <source>Plot + Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>그래프 + 그리드</translation>
     </message>
     <message>
         <source>Plot + Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>그래프 + 그래프</translation>
     </message>
     <message>
         <source>Set Track File</source>
-        <translation type="unfinished"></translation>
+        <translation>트랙 파일 설정</translation>
     </message>
     <message>
         <source>Set GPX File</source>
-        <translation type="unfinished"></translation>
+        <translation>GPX 파일 설정</translation>
     </message>
     <message>
         <source>Connect Waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>경유지 연결</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>도움말</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>릴리스 노트</translation>
     </message>
     <message>
         <source>Save log to file</source>
-        <translation type="unfinished"></translation>
+        <translation>로그를 파일로 저장</translation>
     </message>
     <message>
         <source>Data Log File (*.dlf)</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터 로그 파일 (*.dlf)</translation>
     </message>
     <message>
         <source>Save visible window to file</source>
-        <translation type="unfinished"></translation>
+        <translation>보이는 구간을 파일로 저장</translation>
     </message>
     <message>
         <source>Load log from file</source>
-        <translation type="unfinished"></translation>
+        <translation>파일에서 로그 불러오기</translation>
     </message>
     <message>
         <source>Choose a track map GeoJSON file</source>
-        <translation type="unfinished"></translation>
+        <translation>트랙 지도 GeoJSON 파일 선택</translation>
     </message>
     <message>
         <source>GeoJSON files (*.geojson)</source>
-        <translation type="unfinished"></translation>
+        <translation>GeoJSON 파일 (*.geojson)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 파일 (*)</translation>
     </message>
     <message>
         <source>Choose a GPX file</source>
-        <translation type="unfinished"></translation>
+        <translation>GPX 파일 선택</translation>
     </message>
     <message>
         <source>GPX files (*.gpx)</source>
-        <translation type="unfinished"></translation>
+        <translation>GPX 파일 (*.gpx)</translation>
     </message>
 </context>
 <context>
@@ -314,7 +314,7 @@
     <name>SettingsView</name>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">연결 설정</translation>
     </message>
     <message>
         <source>Host</source>
@@ -334,22 +334,22 @@
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">연결 해제</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">연결</translation>
     </message>
 </context>
 <context>
     <name>TextSettingsView</name>
     <message>
         <source>Text Chat Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">텍스트 채팅 설정</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">연결 설정</translation>
     </message>
     <message>
         <source>Host</source>
@@ -373,22 +373,22 @@
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">연결 해제</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">연결</translation>
     </message>
 </context>
 <context>
     <name>VoiceSettingsView</name>
     <message>
         <source>Voice Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">음성 설정</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">연결 설정</translation>
     </message>
     <message>
         <source>Host</source>
@@ -416,11 +416,11 @@
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">연결 해제</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">연결</translation>
     </message>
     <message>
         <source>Push-to-Talk (PTT)</source>

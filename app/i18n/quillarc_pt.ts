@@ -62,11 +62,11 @@
     <name>Main</name>
     <message>
         <source>Telemetry Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria desconectada</translation>
     </message>
     <message>
         <source>Telemetry [%1] %2 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria [%1] %2 kbit/s</translation>
     </message>
     <message>
         <source> - </source>
@@ -74,23 +74,23 @@
     </message>
     <message>
         <source>Voice Connected [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz conectada [%1]</translation>
     </message>
     <message>
         <source>Voice Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz desconectada</translation>
     </message>
     <message>
         <source>Chat Connected [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat conectado [%1]</translation>
     </message>
     <message>
         <source>Chat Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat desconectado</translation>
     </message>
     <message>
         <source>Open Chat Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir console de chat</translation>
     </message>
     <message>
         <source>Live Data</source>
@@ -101,183 +101,183 @@
     <name>MainMenu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Connect Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar voz</translation>
     </message>
     <message>
         <source>Disconnect Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar voz</translation>
     </message>
     <message>
         <source>Connect Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar chat de texto</translation>
     </message>
     <message>
         <source>Disconnect Text Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar chat de texto</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de conexão</translation>
     </message>
     <message>
         <source>Voice Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de voz</translation>
     </message>
     <message>
         <source>Text Chat Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do chat de texto</translation>
     </message>
     <message>
         <source>Manage Saved Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciar veículos salvos</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrador</translation>
     </message>
     <message>
         <source>Resume Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar registro</translation>
     </message>
     <message>
         <source>Pause Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar registro</translation>
     </message>
     <message>
         <source>Set Default Window (ms): </source>
-        <translation type="unfinished"></translation>
+        <translation>Definir janela padrão (ms): </translation>
     </message>
     <message>
         <source>Clear Logged Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar dados registrados</translation>
     </message>
     <message>
         <source>Save Log to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar registro em arquivo</translation>
     </message>
     <message>
         <source>Save Visible Window to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar janela visível em arquivo</translation>
     </message>
     <message>
         <source>Load Log from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar registro de arquivo</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir</translation>
     </message>
     <message>
         <source>Show Chat Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar console de chat</translation>
     </message>
     <message>
         <source>Window Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de janelas</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>Track + Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista + Grade</translation>
     </message>
     <message>
         <source>Plot + Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico + Grade</translation>
     </message>
     <message>
         <source>Plot + Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico + Gráfico</translation>
     </message>
     <message>
         <source>Set Track File</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir arquivo da pista</translation>
     </message>
     <message>
         <source>Set GPX File</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir arquivo GPX</translation>
     </message>
     <message>
         <source>Connect Waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar pontos de passagem</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de versão</translation>
     </message>
     <message>
         <source>Save log to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar registro em arquivo</translation>
     </message>
     <message>
         <source>Data Log File (*.dlf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de registro de dados (*.dlf)</translation>
     </message>
     <message>
         <source>Save visible window to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar janela visível em arquivo</translation>
     </message>
     <message>
         <source>Load log from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar registro de arquivo</translation>
     </message>
     <message>
         <source>Choose a track map GeoJSON file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher um arquivo GeoJSON do mapa da pista</translation>
     </message>
     <message>
         <source>GeoJSON files (*.geojson)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos GeoJSON (*.geojson)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Choose a GPX file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher um arquivo GPX</translation>
     </message>
     <message>
         <source>GPX files (*.gpx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos GPX (*.gpx)</translation>
     </message>
 </context>
 <context>
@@ -314,7 +314,7 @@
     <name>SettingsView</name>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Configurações de conexão</translation>
     </message>
     <message>
         <source>Host</source>
@@ -334,22 +334,22 @@
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Desconectar</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Conectar</translation>
     </message>
 </context>
 <context>
     <name>TextSettingsView</name>
     <message>
         <source>Text Chat Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Configurações do chat de texto</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Configurações de conexão</translation>
     </message>
     <message>
         <source>Host</source>
@@ -373,22 +373,22 @@
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Desconectar</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Conectar</translation>
     </message>
 </context>
 <context>
     <name>VoiceSettingsView</name>
     <message>
         <source>Voice Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Configurações de voz</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Configurações de conexão</translation>
     </message>
     <message>
         <source>Host</source>
@@ -416,11 +416,11 @@
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Desconectar</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Conectar</translation>
     </message>
     <message>
         <source>Push-to-Talk (PTT)</source>

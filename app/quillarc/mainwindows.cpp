@@ -6,6 +6,7 @@
 #include "presenter/livedata/livedatalistmodel.h"
 #include "presenter/livedata/liveeventlistmodel.h"
 #include "presenter/livedata/realtimechannelvaluesmodel.h"
+#include "presenter/plotdata/dataloggerpresenter.h"
 #include "presenter/releasenotes/releasenotespresenter.h"
 #include "presenter/settings/savedcredentialsmodel.h"
 #include "presenter/settings/settingspresenter.h"

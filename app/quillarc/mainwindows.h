@@ -12,6 +12,7 @@ class ChannelManager;
 class ChannelPreferencesPresenter;
 class ConfigurationPresenter;
 class CursorPositionProvider;
+class DataLoggerPresenter;
 class HelpPresenter;
 class LiveDataListModel;
 class LiveEventListModel;
@@ -43,8 +44,8 @@ struct ServiceRecord
     SavedCredentialsModel *savedCredentialsModel = nullptr;
     VoiceClient *voiceClient = nullptr;
     TextClient *textClient = nullptr;
-    // The data logger's presenter; stays null until the data logger is built.
-    QObject *dataLoggerPresenter = nullptr;
+    // Also the windows' plot data source.
+    DataLoggerPresenter *dataLoggerPresenter = nullptr;
     AccessPresenter *access = nullptr;
     TelemetryClient *telemetryClient = nullptr;
     ChannelPreferencesPresenter *channelPreferencesPresenter = nullptr;

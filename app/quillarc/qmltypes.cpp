@@ -5,10 +5,10 @@
 #include "presenter/channels/channelproperty.h"
 #include "presenter/configuration/configurationtypes.h"
 #include "presenter/livedata/realtimechannelvaluemodel.h"
+#include "presenter/plotdata/plotdatatypes.h"
 #include "presenter/shell/helppresenter.h"
 #include "presenter/shell/toastmanager.h"
 #include "service/chat/textclient.h"
-#include "service/plotdata/plotdatasource.h"
 #include "service/voice/voiceclient.h"
 #include "view/trackmap/trackmaptypes.h"
 
@@ -56,7 +56,9 @@ void registerQmlTypes()
     // The configuration editor's types (its command enumeration, the presenter to name,
     // its models) and the meta-types its signals carry.
     vardix::configuration::registerTypes();
-    registerUncreatable<PlotDataSource>("PlotDataSource");
+    // The plot configuration, the static plot presenter, and the data logger's presenter
+    // and its base the plot data source, which QML may only name.
+    vardix::plotdata::registerTypes();
     registerUncreatable<VoiceClient>("VoiceClient");
     registerUncreatable<TextClient>("TextClient");
     registerUncreatable<ChannelPreferencesPresenter>("ChannelPreferencesPresenter");

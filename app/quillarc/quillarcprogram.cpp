@@ -13,6 +13,8 @@
 #include "presenter/livedata/livedatalistmodel.h"
 #include "presenter/livedata/liveeventlistmodel.h"
 #include "presenter/livedata/realtimechannelvaluesmodel.h"
+#include "presenter/plotdata/dataloggerlinks.h"
+#include "presenter/plotdata/dataloggerpresenter.h"
 #include "presenter/releasenotes/releasenotespresenter.h"
 #include "presenter/settings/savedcredentialsmodel.h"
 #include "presenter/settings/settingspresenter.h"
@@ -21,6 +23,7 @@
 #include "presenter/shell/processpresenter.h"
 #include "service/catalogue/channelmanager.h"
 #include "service/chat/textclient.h"
+#include "service/datalogger/datalogger.h"
 #include "service/livedata/livedatafilter.h"
 #include "service/livedata/livedatamux.h"
 #include "service/livedata/livedatathrottle.h"
@@ -138,8 +141,8 @@ void QuillarcProgram::createCatalogueAndConfiguration()
 
 void QuillarcProgram::createDataLogger()
 {
-    // The data logger and its presenter are created here, with the channel catalogue,
-    // once they exist; until then the windows see null as "dataLoggerPresenter".
+    m_dataLogger = std::make_unique<DataLogger>(m_channelManager.get());
+    m_dataLoggerPresenter = std::make_unique<DataLoggerPresenter>(m_dataLogger.get(), m_channelManager.get());
 }
 
 void QuillarcProgram::createLiveModels()
@@ -152,8 +155,7 @@ void QuillarcProgram::createLiveModels()
 
 void QuillarcProgram::connectDataLoggerPause()
 {
-    // The data logger presenter's pause state reaches the status aging of the live data
-    // list model and of the real-time channel data here, once the presenter exists.
+    vardix::datalogger::wireStatusAgingToPause({*m_dataLoggerPresenter, *m_liveDataListModel, *m_realtimeChannelData});
 }
 
 void QuillarcProgram::createClients()
@@ -172,10 +174,11 @@ void QuillarcProgram::createLiveDataChain()
     m_liveDataMux = std::make_unique<LiveDataMux>();
     m_liveDataThrottle = std::make_unique<LiveDataThrottle>();
     m_realtimeChannelValues = std::make_unique<RealtimeChannelValuesModel>(m_realtimeChannelData.get());
-    // The data logger joins the chain behind the dispatcher once it exists.
     vardix::livedata::wireLiveDataChain({*m_telemetryClient, *m_dispatcher, *m_liveEventListModel, *m_liveDataFilter,
                                          *m_liveDataMux, *m_liveDataThrottle, *m_liveDataListModel,
                                          *m_realtimeChannelData, *m_realtimeChannelValues});
+    // Behind the chain: a batch is recorded only once the views have been given it.
+    vardix::datalogger::wireDataLogger({*m_telemetryClient, *m_dataLogger, *m_liveDataMux});
 }
 
 void QuillarcProgram::createPresenters()
@@ -208,6 +211,7 @@ void QuillarcProgram::fillServiceRecord()
     m_services.savedCredentialsModel = m_savedCredentials.get();
     m_services.voiceClient = m_voiceClient.get();
     m_services.textClient = m_textClient.get();
+    m_services.dataLoggerPresenter = m_dataLoggerPresenter.get();
     m_services.access = m_access.get();
     m_services.telemetryClient = m_telemetryClient.get();
     m_services.channelPreferencesPresenter = m_channelPreferences.get();

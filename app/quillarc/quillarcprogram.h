@@ -13,6 +13,8 @@ class ChannelManager;
 class ChannelPreferencesPresenter;
 class ConfigurationPresenter;
 class CursorPositionProvider;
+class DataLogger;
+class DataLoggerPresenter;
 class HelpPresenter;
 class LiveDataFilter;
 class LiveDataListModel;
@@ -84,6 +86,8 @@ private:
     // Holds the client configuration, read from and saved to "client.bin".
     std::unique_ptr<ConfigurationPresenter> m_config;
     QDir m_deviceFolder;
+    std::unique_ptr<DataLogger> m_dataLogger;
+    std::unique_ptr<DataLoggerPresenter> m_dataLoggerPresenter;
     std::unique_ptr<LiveValueDispatcher> m_dispatcher;
     std::unique_ptr<LiveDataListModel> m_liveDataListModel;
     std::unique_ptr<LiveEventListModel> m_liveEventListModel;

@@ -2,6 +2,7 @@
 // it opens and closes, what every window's QML sees, the order of shutdown, and the
 // reactions it wires to the settings.
 
+#include "livebatches.h"
 #include "messagelog.h"
 #include "programfixture.h"
 
@@ -11,6 +12,7 @@
 #include "presenter/livedata/livedatalistmodel.h"
 #include "presenter/livedata/liveeventlistmodel.h"
 #include "presenter/livedata/realtimechannelvaluesmodel.h"
+#include "presenter/plotdata/dataloggerpresenter.h"
 #include "presenter/releasenotes/releasenotespresenter.h"
 #include "presenter/settings/savedcredentialsmodel.h"
 #include "presenter/settings/settingspresenter.h"
@@ -19,6 +21,7 @@
 #include "presenter/shell/processpresenter.h"
 #include "service/catalogue/channelmanager.h"
 #include "service/chat/textclient.h"
+#include "service/livedata/livechannelstates.h"
 #include "service/livedata/realtimechanneldata.h"
 #include "service/telemetry/telemetryclient.h"
 #include "service/voice/voiceclient.h"
@@ -33,6 +36,13 @@
 #include <QtQml/QQmlExpression>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+
+namespace {
+
+constexpr VardixId::Raw batteryVoltage = 0x01000040; // in the sample catalogue, V, no conversion
+constexpr auto realtimeWindow = PlotDataSource::INDEX_REALTIME_FIXED_WINDOW;
+
+} // namespace
 
 class ProgramTest : public QObject
 {
@@ -55,6 +65,9 @@ private slots:
     void everyWindowSeesTheServices();
     void theCatalogueLoadsBeforeTheFirstWindow();
     void windowsGoBeforeServices();
+    void liveBatchesAreLoggedOnceTheViewsHaveThem();
+    void pausedLoggingAgesNoChannel();
+    void thePushToTalkKeyWorksInEveryWindow();
     void quitInAnyWindowEndsTheLoop();
     void geometryIsRestoredNextTime();
     void clientsStartWithTheStoredSettings();
@@ -196,11 +209,11 @@ void ProgramTest::everyWindowSeesTheServices()
         {"savedCredentialsModel", services.savedCredentialsModel},
         {"voiceClient", services.voiceClient},
         {"textClient", services.textClient},
-        {"dataLoggerPresenter", nullptr},
+        {"dataLoggerPresenter", services.dataLoggerPresenter},
         {"access", services.access},
         {"telemetryClient", services.telemetryClient},
         {"channelPreferencesPresenter", services.channelPreferencesPresenter},
-        {"dataLoggerDataSource", nullptr},
+        {"dataLoggerDataSource", services.dataLoggerPresenter},
         {"screenMousePosition", services.screenMousePosition},
     };
 
@@ -213,7 +226,8 @@ void ProgramTest::everyWindowSeesTheServices()
         if (object)
             QCOMPARE(QQmlEngine::objectOwnership(object), QQmlEngine::CppOwnership);
     }
-    QVERIFY(services.helpPresenter && services.screenMousePosition && services.processPresenter);
+    QVERIFY(services.helpPresenter && services.screenMousePosition && services.processPresenter
+            && services.dataLoggerPresenter);
     QCOMPARE(services.processPresenter, &ProcessPresenter::instance());
     QQmlExpression sameSource(view.rootContext(), nullptr,
                               QStringLiteral("dataLoggerDataSource === dataLoggerPresenter && status === null"));
@@ -251,6 +265,7 @@ void ProgramTest::windowsGoBeforeServices()
     record(program.windows().at(1).get(), QStringLiteral("window1"));
     record(program.services().settingsPresenter, QStringLiteral("settings"));
     record(program.services().telemetryClient, QStringLiteral("telemetry"));
+    record(program.services().dataLoggerPresenter, QStringLiteral("data logger"));
     record(program.services().releaseNotesPresenter, QStringLiteral("release notes"));
     record(program.services().channelManager, QStringLiteral("catalogue"));
 
@@ -258,7 +273,65 @@ void ProgramTest::windowsGoBeforeServices()
 
     QCOMPARE(destroyed, (QStringList{QStringLiteral("window0"), QStringLiteral("window1"),
                                      QStringLiteral("release notes"), QStringLiteral("telemetry"),
-                                     QStringLiteral("catalogue"), QStringLiteral("settings")}));
+                                     QStringLiteral("data logger"), QStringLiteral("catalogue"),
+                                     QStringLiteral("settings")}));
+}
+
+void ProgramTest::liveBatchesAreLoggedOnceTheViewsHaveThem()
+{
+    const ServiceRecord &services = start().services();
+    DataLoggerPresenter &logger = *services.dataLoggerPresenter;
+    QList<double> loggedWhenShown;
+    const QObject listening;
+    connect(services.realtimeChannelData, &RealtimeChannelData::realtimeChannelValuesChanged, &listening,
+            [&] { loggedWhenShown.append(logger.getCursorValue(realtimeWindow, batteryVoltage)); });
+
+    emit services.telemetryClient->liveValuesReceived(1000, liveValues({{batteryVoltage, 12.5}}));
+
+    QCOMPARE(loggedWhenShown.size(), 1);
+    QVERIFY(loggedWhenShown.first() != 12.5);
+    QCOMPARE(logger.getCursorValue(realtimeWindow, batteryVoltage), 12.5);
+    QCOMPARE(logger.getValueAtTime(realtimeWindow, batteryVoltage, 1000), 12.5);
+}
+
+// Looking back in the log, paused from a window, counts for no channel's age: neither
+// the live value list nor the real-time data ages meanwhile.
+void ProgramTest::pausedLoggingAgesNoChannel()
+{
+    QuillarcProgram &program = start();
+    const ServiceRecord &services = program.services();
+    emit services.telemetryClient->liveValuesReceived(1000, liveValues({{batteryVoltage, 12.5}}));
+    // The throttle hands the batch to the list on its next tick.
+    QTRY_COMPARE(services.liveDataListModel->rowCount(), 1);
+    const QModelIndex row = services.liveDataListModel->index(0);
+    const auto listedStatus = [&row] { return row.data(LiveDataListModel::StatusRole).toInt(); };
+
+    QQmlExpression pause(program.windows().front()->rootContext(), nullptr,
+                         QStringLiteral("dataLoggerPresenter.paused = true"));
+    pause.evaluate();
+    QVERIFY(services.dataLoggerPresenter->paused());
+    // Past the age at which the value would go stale, with status scans due meanwhile.
+    QTest::qWait(int(LiveChannelStates::staleAfterMs) + 2 * LiveDataListModel::statusScanIntervalMs);
+    QCOMPARE(listedStatus(), int(RealtimeChannelData::Active));
+    QCOMPARE(services.realtimeChannelData->channelStatus(VardixId(batteryVoltage)), RealtimeChannelData::Active);
+
+    services.dataLoggerPresenter->set_paused(false);
+    QCOMPARE(services.realtimeChannelData->channelStatus(VardixId(batteryVoltage)), RealtimeChannelData::Active);
+}
+
+void ProgramTest::thePushToTalkKeyWorksInEveryWindow()
+{
+    writeSetting(QStringLiteral("settings/windowCount"), 2);
+    QuillarcProgram &program = start();
+    VoiceClient &voice = *program.services().voiceClient;
+    QVERIFY(voice.pushToTalkMode());
+
+    for (const std::unique_ptr<VxQuickView> &window : program.windows()) {
+        QTest::keyPress(window.get(), Qt::Key_F1);
+        QVERIFY(voice.voiceActivityDetected());
+        QTest::keyRelease(window.get(), Qt::Key_F1);
+        QVERIFY(!voice.voiceActivityDetected());
+    }
 }
 
 void ProgramTest::quitInAnyWindowEndsTheLoop()

@@ -47,6 +47,10 @@ void QmlTypesTest::creatableTypes_data()
     QTest::newRow("ConfigListModel") << QByteArray("ConfigListModel {}");
     QTest::newRow("ConfigModel") << QByteArray("ConfigModel {}");
     QTest::newRow("GpxFileParser") << QByteArray("GpxFileParser {}");
+    QTest::newRow("StaticPlotPresenter") << QByteArray("StaticPlotPresenter {}");
+    QTest::newRow("PlotConfig") << QByteArray("PlotConfig {}");
+    QTest::newRow("PlotSeriesConfig") << QByteArray("PlotSeriesConfig {}");
+    QTest::newRow("PlotAxisConfig") << QByteArray("PlotAxisConfig {}");
     QTest::newRow("ChannelProperty") << QByteArray("QtObject { property int decimals: 0; ChannelProperty on decimals {} }");
 }
 
@@ -70,6 +74,7 @@ void QmlTypesTest::typesQmlMayOnlyName_data()
     // Without a reason of its own, the engine says only this.
     QTest::newRow("ConfigurationCommand") << QByteArray("ConfigurationCommand")
                                           << QStringLiteral("Element is not creatable.");
+    QTest::newRow("DataLoggerPresenter") << QByteArray("DataLoggerPresenter") << cannot;
     QTest::newRow("PlotDataSource") << QByteArray("PlotDataSource") << cannot;
     QTest::newRow("VoiceClient") << QByteArray("VoiceClient") << cannot;
     QTest::newRow("TextClient") << QByteArray("TextClient") << cannot;

@@ -4,15 +4,17 @@
 
 #include "presenter/configuration/configroot.h"
 #include "presenter/configuration/configurationpresenter.h"
+#include "presenter/settings/settingsinterface.h"
+#include "presenter/settings/settingspresenter.h"
 #include "service/catalogue/channelmanagercommon.h"
 #include "service/workspace/workspacepresenter.h"
-#include "service/workspace/workspacesettings.h"
 
 #include "apischema.h"
 #include "configtest.pb.h"
 #include "messagelog.h"
 #include "messages_quillarc.pb.h"
 #include "rawfile.h"
+#include "settingsstore.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
@@ -28,9 +30,11 @@ namespace {
 
 using MessagePointer = ConfigurationPresenter::MessagePointer;
 
-class RecordingSettings : public WorkspaceSettings
+class RecordingSettings : public SettingsInterface
 {
 public:
+    void exportSettingsToFile(const QUrl &) override {}
+    void importSettingsFromFile(const QUrl &) override {}
     QString exportSettingsToString() override
     {
         ++exports;
@@ -103,6 +107,7 @@ private slots:
     void brokenLoadChangesNothing_data();
     void brokenLoadChangesNothing();
     void fieldsOfOtherKindsAreNotText();
+    void theSettingsHubTravelsWithTheWorkspace();
     void unwritableFileIsReported();
 
 private:
@@ -261,6 +266,26 @@ void WorkspacePresenterTest::fieldsOfOtherKindsAreNotText()
     QCOMPARE(m_settings->imported, QStringList());
     QCOMPARE(m_channels->written, QList<QByteArray>());
     QCOMPARE(m_configuration->clientMessage()->SerializeAsString(), serialized);
+}
+
+// The program's own settings hub serves a workspace as it is.
+void WorkspacePresenterTest::theSettingsHubTravelsWithTheWorkspace()
+{
+    useFreshSettingsStore();
+    SettingsPresenter hub;
+    QVERIFY(hub.set_host(QStringLiteral("telemetry.test:8765")));
+    hub.write(QStringLiteral("logpath"), QStringLiteral("laps"));
+    WorkspacePresenter workspace(&*m_configuration, &hub, &*m_channels);
+    mount(clientConfigOf<cfgtest::Workspace>({"grid"}));
+    workspace.saveToFile(fileUrl("hub.workspace"));
+
+    QVERIFY(hub.set_host(QStringLiteral("elsewhere:1")));
+    hub.write(QStringLiteral("logpath"), QStringLiteral("elsewhere"));
+    workspace.loadFromFile(fileUrl("hub.workspace"));
+
+    QCOMPARE(hub.host(), QStringLiteral("telemetry.test:8765"));
+    QCOMPARE(hub.read(QStringLiteral("logpath")), QVariant(QStringLiteral("laps")));
+    QCOMPARE(hub.custom()->value(QStringLiteral("logpath")), QVariant(QStringLiteral("laps")));
 }
 
 void WorkspacePresenterTest::unwritableFileIsReported()

@@ -2,8 +2,8 @@
 
 #include "presenter/configuration/configurationpresenter.h"
 #include "presenter/configuration/messagefiles.h"
+#include "presenter/settings/settingsinterface.h"
 #include "service/catalogue/channelmanagercommon.h"
-#include "service/workspace/workspacesettings.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
@@ -38,7 +38,7 @@ QByteArray bytesOf(const google::protobuf::Message &message, const google::proto
 
 } // namespace
 
-WorkspacePresenter::WorkspacePresenter(ConfigurationPresenter *configuration, WorkspaceSettings *settings,
+WorkspacePresenter::WorkspacePresenter(ConfigurationPresenter *configuration, SettingsInterface *settings,
                                        ChannelManagerCommon *channels, QObject *parent)
     : QObject(parent)
     , m_configuration(configuration)

@@ -5,7 +5,7 @@
 
 class ChannelManagerCommon;
 class ConfigurationPresenter;
-class WorkspaceSettings;
+class SettingsInterface;
 
 // Saves and loads a workspace: one file holding the client configuration, plainly
 // serialized. Where the configuration's type declares the text fields "preferences" and
@@ -16,7 +16,7 @@ class WorkspacePresenter : public QObject
     Q_OBJECT
 
 public:
-    WorkspacePresenter(ConfigurationPresenter *configuration, WorkspaceSettings *settings,
+    WorkspacePresenter(ConfigurationPresenter *configuration, SettingsInterface *settings,
                        ChannelManagerCommon *channels, QObject *parent = nullptr);
 
 public slots:
@@ -28,6 +28,6 @@ public slots:
 
 private:
     ConfigurationPresenter *m_configuration;
-    WorkspaceSettings *m_settings;
+    SettingsInterface *m_settings;
     ChannelManagerCommon *m_channels;
 };
