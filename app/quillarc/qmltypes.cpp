@@ -10,6 +10,7 @@
 #include "service/chat/textclient.h"
 #include "service/plotdata/plotdatasource.h"
 #include "service/voice/voiceclient.h"
+#include "view/paintedplot/plotxyview.h"
 
 #include <QtQml/QQmlEngine>
 
@@ -48,6 +49,7 @@ void registerToastManager()
 
 void registerQmlTypes()
 {
+    registerCreatable<PlotXYView>("PlotXYView");
     registerCreatable<BossModelFilter>("BossModelFilter");
     registerCreatable<RealtimeChannelValueModel>("RealtimeChannelValueModel");
     // The configuration editor's types (its command enumeration, the presenter to name,
