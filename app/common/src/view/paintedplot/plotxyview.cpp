@@ -8,6 +8,14 @@
 
 using vardix::xyplot::roundedPoint;
 
+namespace {
+
+// Logged samples the cursor moves per arrow key, without and with Shift.
+constexpr int cursorStep = 3;
+constexpr int cursorStepWithShift = 10;
+
+} // namespace
+
 PlotXYView::PlotXYView(QQuickItem *parent)
     : PlotView(parent)
 {

@@ -19,9 +19,6 @@ class PlotXYView : public PlotView
     Q_PROPERTY(QRect plottingSurfaceRect READ plottingSurfaceRect NOTIFY plottingSurfaceRectChanged)
 
 public:
-    static constexpr int cursorStep = 3;
-    static constexpr int cursorStepWithShift = 10;
-
     explicit PlotXYView(QQuickItem *parent = nullptr);
 
     // The plotting area inside the axes in item pixels, as last painted, so

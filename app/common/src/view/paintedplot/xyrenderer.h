@@ -34,7 +34,6 @@ public:
     // over the device pixel ratio).
     QRect plottingSurfaceRect() const;
     const XYSnapshot &snapshot() const { return m_snapshot; }
-    const vardix::xyplot::XYLayout &layout() const { return m_layout; }
 
 private:
     void copyViewState(const PlotXYView &view);
