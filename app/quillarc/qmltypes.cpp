@@ -10,6 +10,7 @@
 #include "presenter/shell/toastmanager.h"
 #include "service/chat/textclient.h"
 #include "service/voice/voiceclient.h"
+#include "view/paintedplot/plotxyview.h"
 #include "view/trackmap/trackmaptypes.h"
 
 #include <QtQml/QQmlEngine>
@@ -63,6 +64,7 @@ void registerQmlTypes()
     registerUncreatable<TextClient>("TextClient");
     registerUncreatable<ChannelPreferencesPresenter>("ChannelPreferencesPresenter");
     registerUncreatable<HelpPresenter>("HelpPresenter");
+    registerCreatable<PlotXYView>("PlotXYView");
     registerCreatable<ChannelProperty>("ChannelProperty");
     registerToastManager();
 }

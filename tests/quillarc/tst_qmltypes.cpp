@@ -42,6 +42,7 @@ private:
 void QmlTypesTest::creatableTypes_data()
 {
     QTest::addColumn<QByteArray>("document");
+    QTest::newRow("PlotXYView") << QByteArray("PlotXYView {}");
     QTest::newRow("BossModelFilter") << QByteArray("BossModelFilter {}");
     QTest::newRow("RealtimeChannelValueModel") << QByteArray("RealtimeChannelValueModel {}");
     QTest::newRow("ConfigListModel") << QByteArray("ConfigListModel {}");
