@@ -2,16 +2,20 @@
 
 #include "service/shell/applicationfonts.h"
 
-#include <QtCore/QDir>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
+#ifndef QUILLARC_SCREENSHOT_DIR
+#define QUILLARC_SCREENSHOT_DIR ""
+#endif
+
 Q_IMPORT_QML_PLUGIN(VardixUIComponentsPlugin)
 Q_IMPORT_QML_PLUGIN(VardixMiscPlugin)
 Q_IMPORT_QML_PLUGIN(VardixViewsPlugin)
 Q_IMPORT_QML_PLUGIN(VardixDialogsPlugin)
+Q_IMPORT_QML_PLUGIN(VardixHelpersPlugin)
 
 // The window's own QML (Main, the menu, the settings pages, the chat overlay)
 // over stand-ins for every service, written in QML, with the program's fonts.
@@ -31,14 +35,9 @@ protected:
     void publish(QQmlEngine *engine) override
     {
         vardix::qmltest::publishContextFakes(engine, QStringLiteral(QUICK_TEST_SOURCE_DIR "/../MainContextFakes.qml"));
-        QQmlContext *context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("contextFactory"), new ContextFactory(engine));
-        context->setContextProperty(QStringLiteral("qmlSourceDir"),
-                                    QUrl::fromLocalFile(QStringLiteral(QUILLARC_QML_SOURCE_DIR)));
-#ifdef QUILLARC_SCREENSHOT_DIR
-        QDir().mkpath(QStringLiteral(QUILLARC_SCREENSHOT_DIR));
-        context->setContextProperty(QStringLiteral("screenshotDir"), QStringLiteral(QUILLARC_SCREENSHOT_DIR));
-#endif
+        engine->rootContext()->setContextProperty(QStringLiteral("contextFactory"), new ContextFactory(engine));
+        vardix::qmltest::publishProgramQml(engine, QStringLiteral(QUILLARC_QML_SOURCE_DIR),
+                                           QStringLiteral(QUILLARC_SCREENSHOT_DIR));
     }
 };
 
