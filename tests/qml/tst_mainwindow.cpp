@@ -1,3 +1,4 @@
+#include "configurationcontext.h"
 #include "qmlfakes.h"
 
 #include "service/shell/applicationfonts.h"
@@ -18,7 +19,8 @@ Q_IMPORT_QML_PLUGIN(VardixDialogsPlugin)
 Q_IMPORT_QML_PLUGIN(VardixHelpersPlugin)
 
 // The window's own QML (Main, the menu, the settings pages, the chat overlay)
-// over stand-ins for every service, written in QML, with the program's fonts.
+// over stand-ins for every service, written in QML, with the program's fonts and
+// QML types.
 // The rendering variant also gets a folder for its screenshots.
 class Setup : public QuickTestSetup
 {
@@ -28,6 +30,7 @@ public slots:
     void applicationAvailable()
     {
         QuickTestSetup::applicationAvailable();
+        ConfigurationContext::registerTypes();
         vardix::applicationfonts::install();
     }
 
