@@ -29,6 +29,9 @@ QtObject {
         property int voicePttKeyCode: Qt.Key_F1
         property var custom: ({})
         property var written: []
+        // The data grid's tab memory, plain values on the real settings object.
+        property var currentGridGroupIndex
+        property var currentGridViewIndex
 
         function read(key) { return custom[key] }
         function write(key, value) {

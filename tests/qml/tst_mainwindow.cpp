@@ -1,21 +1,27 @@
+#include "configurationcontext.h"
 #include "qmlfakes.h"
 
 #include "service/shell/applicationfonts.h"
 #include "trackviewtypes.h"
 
-#include <QtCore/QDir>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
+#ifndef QUILLARC_SCREENSHOT_DIR
+#define QUILLARC_SCREENSHOT_DIR ""
+#endif
+
 Q_IMPORT_QML_PLUGIN(VardixUIComponentsPlugin)
 Q_IMPORT_QML_PLUGIN(VardixMiscPlugin)
 Q_IMPORT_QML_PLUGIN(VardixViewsPlugin)
 Q_IMPORT_QML_PLUGIN(VardixDialogsPlugin)
+Q_IMPORT_QML_PLUGIN(VardixHelpersPlugin)
 
 // The window's own QML (Main, the menu, the settings pages, the chat overlay)
-// over stand-ins for every service, written in QML, with the program's fonts.
+// over stand-ins for every service, written in QML, with the program's fonts and
+// QML types.
 // The rendering variant also gets a folder for its screenshots.
 class Setup : public QuickTestSetup
 {
@@ -25,6 +31,7 @@ public slots:
     void applicationAvailable()
     {
         QuickTestSetup::applicationAvailable();
+        ConfigurationContext::registerTypes();
         vardix::applicationfonts::install();
         registerTrackViewTypes();
     }
@@ -33,14 +40,9 @@ protected:
     void publish(QQmlEngine *engine) override
     {
         vardix::qmltest::publishContextFakes(engine, QStringLiteral(QUICK_TEST_SOURCE_DIR "/../MainContextFakes.qml"));
-        QQmlContext *context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("contextFactory"), new ContextFactory(engine));
-        context->setContextProperty(QStringLiteral("qmlSourceDir"),
-                                    QUrl::fromLocalFile(QStringLiteral(QUILLARC_QML_SOURCE_DIR)));
-#ifdef QUILLARC_SCREENSHOT_DIR
-        QDir().mkpath(QStringLiteral(QUILLARC_SCREENSHOT_DIR));
-        context->setContextProperty(QStringLiteral("screenshotDir"), QStringLiteral(QUILLARC_SCREENSHOT_DIR));
-#endif
+        engine->rootContext()->setContextProperty(QStringLiteral("contextFactory"), new ContextFactory(engine));
+        vardix::qmltest::publishProgramQml(engine, QStringLiteral(QUILLARC_QML_SOURCE_DIR),
+                                           QStringLiteral(QUILLARC_SCREENSHOT_DIR));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "presenter/channels/bossmodelfilter.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QMetaProperty>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlContext>
@@ -140,6 +141,16 @@ void publishContextFakes(QQmlEngine *engine, const QString &fakesFile)
         const QMetaProperty property = meta->property(i);
         engine->rootContext()->setContextProperty(QString::fromLatin1(property.name()), property.read(fakes));
     }
+}
+
+void publishProgramQml(QQmlEngine *engine, const QString &qmlSourceDir, const QString &screenshotDir)
+{
+    QQmlContext *context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("qmlSourceDir"), QUrl::fromLocalFile(qmlSourceDir));
+    if (screenshotDir.isEmpty())
+        return;
+    QDir().mkpath(screenshotDir);
+    context->setContextProperty(QStringLiteral("screenshotDir"), screenshotDir);
 }
 
 } // namespace vardix::qmltest

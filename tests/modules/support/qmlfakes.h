@@ -135,4 +135,8 @@ void prepareEngine(QQmlEngine *engine);
 // services a window's QML reaches, written in QML.
 void publishContextFakes(QQmlEngine *engine, const QString &fakesFile);
 
+// Publishes the folder of the program's QML sources as qmlSourceDir and, unless it is
+// empty, a folder for screenshots (made when missing) as screenshotDir.
+void publishProgramQml(QQmlEngine *engine, const QString &qmlSourceDir, const QString &screenshotDir);
+
 } // namespace vardix::qmltest

@@ -88,13 +88,16 @@ Item {
         }
         function test_mainWindowTabChain() {
             main.forceActiveFocus()
-            // The menu bar, the title bar, the drawer's button and the lists take no focus.
-            compare(walk(6).slice(1), ["pauseButton", "chatButton", "liveFilter", "clearEvents", "pauseButton"])
+            // The menu bar, the title bar, the drawer's button and the lists take no focus;
+            // the data grid page's edit button does.
+            compare(walk(7).slice(1), ["pauseButton", "chatButton", "editGridsButton", "liveFilter", "clearEvents",
+                                       "pauseButton"])
             keyClick(Qt.Key_Return)
             verify(!dataLoggerPresenter.paused)
             keyClick(Qt.Key_Enter)
             verify(dataLoggerPresenter.paused)
             // A filter text brings its clear button into the chain.
+            keyClick(Qt.Key_Tab)
             keyClick(Qt.Key_Tab)
             keyClick(Qt.Key_Tab)
             compare(focusName(), "liveFilter")

@@ -59,6 +59,49 @@ public:
     QStringList lines;
 };
 
+// A list model's notifications, and optionally its root's, as lines in the order they came:
+// "insert 3 3", "inserted", "remove 0 0", "removed", "reset", "data 0 3 [256]", and
+// "length 4" and "valid 0" where the model has those properties.
+template<typename Model>
+class ModelSignals : public QObject
+{
+public:
+    explicit ModelSignals(Model &model, ConfigRoot *root = nullptr)
+    {
+        connect(&model, &QAbstractItemModel::rowsAboutToBeInserted, this,
+                [this](const QModelIndex &, int first, int last) { lines << QStringLiteral("insert %1 %2").arg(first).arg(last); });
+        connect(&model, &QAbstractItemModel::rowsInserted, this, [this] { lines << "inserted"; });
+        connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this](const QModelIndex &, int first, int last) { lines << QStringLiteral("remove %1 %2").arg(first).arg(last); });
+        connect(&model, &QAbstractItemModel::rowsRemoved, this, [this] { lines << "removed"; });
+        connect(&model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { lines << "reset"; });
+        connect(&model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
+                    QStringList names;
+                    for (int role : roles)
+                        names << QString::number(role);
+                    lines << QStringLiteral("data %1 %2 [%3]").arg(from.row()).arg(to.row()).arg(names.join(','));
+                });
+        if constexpr (requires { &Model::lengthChanged; })
+            connect(&model, &Model::lengthChanged, this, [this](int length) { lines << QStringLiteral("length %1").arg(length); });
+        connect(&model, &Model::validChanged, this, [this](bool valid) { lines << QStringLiteral("valid %1").arg(valid); });
+        if (root) {
+            connect(root, &ConfigRoot::beginInsertRows, this, [this](const QString &path) { lines << "root insert " + path; });
+            connect(root, &ConfigRoot::beginRemoveRows, this, [this](const QString &path) { lines << "root remove " + path; });
+        }
+    }
+
+    QStringList lines;
+};
+
+// One command of a sequence that a test runs.
+struct CommandStep
+{
+    ConfigurationCommand::Cmd cmd;
+    const char *path;
+    QVariant value;
+};
+
 // A presenter with a test configuration on one root (the Client root unless told
 // otherwise, where no change checks create sub-messages), keeping what it publishes.
 class PresenterFixture : public QObject

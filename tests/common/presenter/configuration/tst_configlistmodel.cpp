@@ -14,37 +14,6 @@ using Cmd = ConfigurationCommand::Cmd;
 const QString ThreeBranches = R"(branches { name: "a" leaves { } } branches { name: "b" leaves { name: "x" } leaves { } }
                                  branches { name: "c" })";
 
-// The model's notifications, and optionally its root's, as lines in the order they came.
-class ModelSignals : public QObject
-{
-public:
-    explicit ModelSignals(ConfigListModel &model, ConfigRoot *root = nullptr)
-    {
-        connect(&model, &QAbstractItemModel::rowsAboutToBeInserted, this,
-                [this](const QModelIndex &, int first, int last) { lines << QStringLiteral("insert %1 %2").arg(first).arg(last); });
-        connect(&model, &QAbstractItemModel::rowsInserted, this, [this] { lines << "inserted"; });
-        connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                [this](const QModelIndex &, int first, int last) { lines << QStringLiteral("remove %1 %2").arg(first).arg(last); });
-        connect(&model, &QAbstractItemModel::rowsRemoved, this, [this] { lines << "removed"; });
-        connect(&model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { lines << "reset"; });
-        connect(&model, &QAbstractItemModel::dataChanged, this,
-                [this](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
-                    QStringList names;
-                    for (int role : roles)
-                        names << QString::number(role);
-                    lines << QStringLiteral("data %1 %2 [%3]").arg(from.row()).arg(to.row()).arg(names.join(','));
-                });
-        connect(&model, &ConfigListModel::lengthChanged, this, [this](int length) { lines << QStringLiteral("length %1").arg(length); });
-        connect(&model, &ConfigListModel::validChanged, this, [this](bool valid) { lines << QStringLiteral("valid %1").arg(valid); });
-        if (root) {
-            connect(root, &ConfigRoot::beginInsertRows, this, [this](const QString &path) { lines << "root insert " + path; });
-            connect(root, &ConfigRoot::beginRemoveRows, this, [this](const QString &path) { lines << "root remove " + path; });
-        }
-    }
-
-    QStringList lines;
-};
-
 struct ModelFixture
 {
     explicit ModelFixture(const QString &path, const QString &configuration = ThreeBranches) : fixture(configuration)
@@ -197,7 +166,7 @@ void ConfigListModelTest::notifications()
     QFETCH(QVariant, value);
     QFETCH(QStringList, expected);
     ModelFixture list(modelPath);
-    ModelSignals announced(list.model);
+    ModelSignals<ConfigListModel> announced(list.model);
     list.fixture.modify(Cmd(cmd), path, value);
     QCOMPARE(announced.lines, expected);
 }
@@ -205,7 +174,7 @@ void ConfigListModelTest::notifications()
 void ConfigListModelTest::ancestorInsertionResetsAfterwards()
 {
     ModelFixture list("branches[1].leaves");
-    ModelSignals announced(list.model, list.fixture.root());
+    ModelSignals<ConfigListModel> announced(list.model, list.fixture.root());
     list.fixture.modify(Cmd::Append, "branches", QVariantMap());
     QCOMPARE(announced.lines, (QStringList{"root insert branches", "reset"}));
 }
@@ -213,7 +182,7 @@ void ConfigListModelTest::ancestorInsertionResetsAfterwards()
 void ConfigListModelTest::rootChanges()
 {
     ModelFixture list("branches");
-    ModelSignals announced(list.model);
+    ModelSignals<ConfigListModel> announced(list.model);
     QSignalSpy rootChanged(&list.model, &ConfigListModel::rootChanged);
     list.model.setRoot(list.fixture.root());
     QCOMPARE(rootChanged.count(), 0);
@@ -241,12 +210,7 @@ void ConfigListModelTest::staysConsistentUnderRealCommands()
     QAbstractItemModelTester checkList(&list.model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QAbstractItemModelTester checkNested(&nested, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
-    const struct
-    {
-        Cmd cmd;
-        const char *path;
-        QVariant value;
-    } steps[] = {
+    const CommandStep steps[] = {
         {Cmd::Append, "branches", QVariantMap{{"name", "d"}}},
         {Cmd::Append, "branches[1].leaves", QVariantMap()},
         {Cmd::Edit, "branches[1].leaves[0].name", "y"},

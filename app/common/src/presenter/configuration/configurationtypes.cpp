@@ -1,5 +1,8 @@
 #include "presenter/configuration/configurationtypes.h"
 
+#include "presenter/configuration/configchannellistmodel.h"
+#include "presenter/configuration/configenumlistmodel.h"
+#include "presenter/configuration/configfieldlistmodel.h"
 #include "presenter/configuration/configlistmodel.h"
 #include "presenter/configuration/configmapmodel.h"
 #include "presenter/configuration/configmodel.h"
@@ -37,6 +40,9 @@ void registerTypes()
     qmlRegisterAnonymousType<ConfigRoot>(Module, MajorVersion);
     qmlRegisterType<ConfigListModel>(Module, MajorVersion, MinorVersion, "ConfigListModel");
     qmlRegisterType<ConfigModel>(Module, MajorVersion, MinorVersion, "ConfigModel");
+    qmlRegisterType<ConfigChannelListModel>(Module, MajorVersion, MinorVersion, "ConfigChannelListModel");
+    qmlRegisterType<ConfigEnumListModel>(Module, MajorVersion, MinorVersion, "ConfigEnumListModel");
+    qmlRegisterType<ConfigFieldListModel>(Module, MajorVersion, MinorVersion, "ConfigFieldListModel");
     qmlRegisterType<ConfigMapModel>(Module, MajorVersion, MinorVersion, "ConfigMapModel");
     qmlRegisterType<ConfigVariantListModel>(Module, MajorVersion, MinorVersion, "ConfigVariantListModel");
     qmlRegisterType<ConfigTableModel>(Module, MajorVersion, MinorVersion, "ConfigTableModel");

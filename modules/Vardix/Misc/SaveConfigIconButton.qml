@@ -1,0 +1,6 @@
+import QtQuick
+
+// Exports one configuration element to a file: FileSave of path, an element.
+ConfigFileIconButton {
+    saving: true
+}

@@ -1,0 +1,171 @@
+#include "configurationcontext.h"
+
+#include "apischema.h"
+#include "presenter/channels/channelproperty.h"
+#include "presenter/configuration/configurationtypes.h"
+#include "presenter/livedata/realtimechannelvaluemodel.h"
+#include "service/container/packagedconfig.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtQml/QQmlContext>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/text_format.h>
+
+namespace {
+
+using google::protobuf::Message;
+
+// A message of the schema by its qualified name; null when the schema has no such type.
+std::unique_ptr<Message> newMessage(const QString &typeName)
+{
+    const google::protobuf::Descriptor *type =
+        google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(typeName.toStdString());
+    if (!type)
+        return nullptr;
+    return std::unique_ptr<Message>(google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
+}
+
+void parseText(const QString &text, Message &message)
+{
+    if (!google::protobuf::TextFormat::ParseFromString(text.toStdString(), &message))
+        qFatal("test message does not parse: %s", qPrintable(text));
+}
+
+QString singleLine(const Message &message)
+{
+    std::string text;
+    google::protobuf::TextFormat::Printer printer;
+    printer.SetSingleLineMode(true);
+    printer.PrintToString(message, &text);
+    return QString::fromStdString(text).trimmed();
+}
+
+} // namespace
+
+ConfigurationContext::ConfigurationContext()
+    : m_presenter(&m_catalogue.manager, QStringLiteral("api"), api::reflectionEntry())
+    , m_realtimeData(&m_catalogue.manager)
+{
+    if (!m_catalogue.prepared || !m_folder.isValid())
+        qFatal("cannot prepare the catalogue or the test folder");
+    mountClient(QString());
+}
+
+void ConfigurationContext::registerTypes()
+{
+    vardix::configuration::registerTypes();
+    qmlRegisterType<RealtimeChannelValueModel>("Vardix", 1, 0, "RealtimeChannelValueModel");
+    qmlRegisterType<ChannelProperty>("Vardix", 1, 0, "ChannelProperty");
+}
+
+void ConfigurationContext::publish(QQmlEngine *engine)
+{
+    QQmlContext *context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("config"), &m_presenter);
+    context->setContextProperty(QStringLiteral("channelManager"), &m_catalogue.manager);
+    context->setContextProperty(QStringLiteral("realtimeChannelData"), &m_realtimeData);
+    context->setContextProperty(QStringLiteral("settingsPresenter"), &m_settings);
+    context->setContextProperty(QStringLiteral("testContext"), this);
+}
+
+void ConfigurationContext::mountClient(const QString &text)
+{
+    m_client = std::make_shared<api::QuillarcClientConfig>();
+    parseText(text, *m_client);
+    m_presenter.setBinaryClientConfiguration(m_client);
+}
+
+QString ConfigurationContext::clientText() const
+{
+    return singleLine(*m_client);
+}
+
+void ConfigurationContext::pushValue(double channelId, const QVariant &value)
+{
+    m_realtimeData.realtimeChannelValuesUpdate(++m_time, {{VardixId(VardixId::Raw(channelId)), value}});
+}
+
+void ConfigurationContext::setClipboardText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+bool ConfigurationContext::acceptFileDialog(const QUrl &file)
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        auto *quickWindow = qobject_cast<QQuickWindow *>(window);
+        if (!quickWindow)
+            continue;
+        for (QObject *object : quickWindow->findChildren<QObject *>()) {
+            if (!object->inherits("QQuickFileDialogImpl") || !object->property("visible").toBool())
+                continue;
+            object->setProperty("currentFolder", QUrl::fromLocalFile(QFileInfo(file.toLocalFile()).absolutePath()));
+            object->setProperty("selectedFile", file);
+            // The dialog refuses a file it cannot show and keeps the one chosen before.
+            if (object->property("selectedFile").toUrl() != file)
+                return false;
+            return QMetaObject::invokeMethod(object, "accept");
+        }
+    }
+    return false;
+}
+
+QString ConfigurationContext::filePath(const QString &name) const
+{
+    return m_folder.filePath(QFileInfo(name).fileName());
+}
+
+QUrl ConfigurationContext::fileUrl(const QString &name) const
+{
+    return QUrl::fromLocalFile(filePath(name));
+}
+
+QUrl ConfigurationContext::writeFile(const QString &name, const QString &hexBytes)
+{
+    QFile file(filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::fromHex(hexBytes.toLatin1())) < 0)
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    return fileUrl(name);
+}
+
+QString ConfigurationContext::readFile(const QString &name) const
+{
+    QFile file(filePath(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toHex()) : QString();
+}
+
+QString ConfigurationContext::serialize(const QString &typeName, const QString &text) const
+{
+    const std::unique_ptr<Message> message = newMessage(typeName);
+    if (!message)
+        qFatal("no message type %s in the schema", qPrintable(typeName));
+    parseText(text, *message);
+    return QString::fromLatin1(QByteArray::fromStdString(message->SerializeAsString()).toHex());
+}
+
+QUrl ConfigurationContext::packageFile(const QString &name, const QString &header, const QString &payloadHex)
+{
+    if (!vardix::container::packageConfigFile(filePath(name), header, QByteArray::fromHex(payloadHex.toLatin1())))
+        qFatal("cannot package %s", qPrintable(name));
+    return fileUrl(name);
+}
+
+QVariantMap ConfigurationContext::readPackagedFile(const QString &name) const
+{
+    const PackagedConfigFile file = vardix::container::loadPackagedConfigFile(filePath(name));
+    if (!file.ok)
+        return {{QStringLiteral("ok"), false}};
+    const std::unique_ptr<Message> message = newMessage(file.header.section(u' ', 0, 0));
+    const bool parsed = message && message->ParseFromArray(file.payload.constData(), int(file.payload.size()));
+    return {{QStringLiteral("ok"), parsed},
+            {QStringLiteral("header"), file.header},
+            {QStringLiteral("text"), parsed ? singleLine(*message) : QString()}};
+}

@@ -1,0 +1,103 @@
+import QtQuick
+import QtTest
+import Vardix 1.0
+import Vardix.UIComponents
+
+// The cell of grids and logging pages: the view for the component's type, bound live to
+// the component's settings in the client configuration.
+Item {
+    id: root
+    width: 600
+    height: 400
+
+    property var loader: null
+    readonly property string component: "gridGroups[0].gridViews[0].components[0]"
+
+    function edit(field, value) {
+        config.modify(null, ConfigurationCommand.Edit, component + "." + field, value, ConfigurationPresenter.Client)
+    }
+    function viewName() {
+        const source = loader.source.toString()
+        return source.substring(source.lastIndexOf("/") + 1)
+    }
+
+    TestCase {
+        name: "ComponentLoader"
+        when: windowShown
+
+        function init() {
+            testContext.mountClient('gridGroups { gridViews { components { numericalConfig { channelId: 16777232 customLabel: "L"'
+                                    + ' showSyncIcon: true syncChannelId: 5 } timePlot { channelId3: 9 yAxisMaximum: 120'
+                                    + ' autoScaleChannelIndex: 2 } } } }')
+        }
+        function cleanup() {
+            loader.destroy()
+            loader = null
+        }
+
+        function setPath(path) {
+            if (!loader)
+                loader = Qt.createComponent(qmlSourceDir + "/ComponentLoader.qml").createObject(root, { path: path, width: 300, height: 100 })
+            else
+                loader.path = path
+        }
+
+        function test_numericalBindings() {
+            setPath(component)
+            tryVerify(() => loader.status === Loader.Ready)
+            compare(viewName(), "NumericalGauge.qml")
+            const gauge = loader.item
+            compare(gauge.channelId, 0x01000010)
+            compare(gauge.syncChannelId, 5)
+            verify(gauge.showSyncIcon)
+            compare(gauge.customLabel, "L")
+            compare(gauge.path, component)
+            compare(gauge.uiLayer, 1)
+            verify(!gauge.dynamicFontSize)
+            edit("numericalConfig.channelId", 0x01000020)
+            compare(gauge.channelId, 0x01000020)
+            loader.uiLayer = 3
+            loader.dynamicFontSize = true
+            compare(gauge.uiLayer, 3)
+            verify(gauge.dynamicFontSize)
+        }
+
+        function test_typeChangeSwapsTheView() {
+            setPath(component)
+            tryVerify(() => loader.status === Loader.Ready)
+            edit("type", Enums.DynoComponentType.TimePlot)
+            tryVerify(() => viewName() === "TimePlotComponent.qml" && loader.status === Loader.Ready)
+            const plot = loader.item
+            compare(plot.channelId3, 9)
+            compare(plot.channelId1, 0)
+            compare(plot.yAxisMaximum, 120)
+            compare(plot.autoScaleChannelIndex, 2)
+            compare(plot.path, component + ".timePlot")
+            edit("timePlot.yAxisMinimum", -5)
+            compare(plot.yAxisMinimum, -5)
+            edit("type", Enums.DynoComponentType.Button)
+            tryVerify(() => loader.item === null)
+            compare(config.read(component + ".timePlot.channelId3", ConfigurationPresenter.Client), 9)
+        }
+
+        function test_unresolvedPathLoadsNothing() {
+            setPath("gridGroups[0].gridViews[0].components[4]")
+            wait(20)
+            verify(loader.item === null)
+            setPath(component)
+            tryVerify(() => loader.item !== null)
+            config.modify(null, ConfigurationCommand.Remove, component, undefined, ConfigurationPresenter.Client)
+            tryVerify(() => loader.item === null)
+        }
+
+        function test_unloadWhenHidden() {
+            setPath(component)
+            loader.unloadWhenHidden = true
+            tryVerify(() => loader.item !== null)
+            loader.visible = false
+            tryVerify(() => loader.item === null)
+            loader.visible = true
+            tryVerify(() => loader.item !== null)
+        }
+    }
+}

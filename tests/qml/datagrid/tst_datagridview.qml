@@ -1,0 +1,178 @@
+import QtQuick
+import QtTest
+import Vardix 1.0
+import Vardix.UIComponents
+
+// The data grid page over the program's presenter: tabs of groups and grids, the chosen
+// grid's cells, and the tab memory on the settings object of the window's engine.
+Item {
+    id: root
+    width: 1200
+    height: 800
+
+    property var page: null
+
+    readonly property string twoGroups: 'gridGroups { name: "Engine" gridViews { name: "Temperatures" columns: 2 rows: 1'
+                                        + ' components { } components { } } gridViews { name: "Pressures" columns: 1 rows: 1'
+                                        + ' components { } } } gridGroups { name: "Chassis" gridViews { name: "Ride" columns: 3'
+                                        + ' rows: 3 components { } components { } components { } components { } components { }'
+                                        + ' components { } components { } } gridViews { name: "Brakes" } }'
+
+    function makePage() {
+        page = Qt.createComponent(qmlSourceDir + "/DataGridView.qml").createObject(root)
+        page.width = root.width
+        page.height = root.height
+    }
+
+    TestCase {
+        name: "DataGridView"
+        when: windowShown
+
+        function cells() {
+            const grid = findChild(page, "dataGrid")
+            if (!grid)
+                return []
+            const found = []
+            const layout = findChild(grid, "cells")
+            for (let i = 0; i < layout.children.length; ++i) {
+                if (layout.children[i].objectName === "cell")
+                    found.push(layout.children[i])
+            }
+            return found
+        }
+        function tabTexts(name) {
+            const bar = findChild(page, name)
+            const texts = []
+            for (let i = 0; i < bar.count; ++i)
+                texts.push(bar.itemAt(i).text)
+            return texts
+        }
+
+        function init() {
+            settingsPresenter.currentGridGroupIndex = undefined
+            settingsPresenter.currentGridViewIndex = undefined
+            testContext.mountClient(twoGroups)
+            makePage()
+            tryVerify(() => page.tabsRestored)
+        }
+        function cleanup() {
+            page.destroy()
+            page = null
+        }
+
+        function test_tabsAndGrid() {
+            compare(page.color, Style.colorLayers[1])
+            compare(tabTexts("groupTabs"), ["Engine", "Chassis"])
+            compare(tabTexts("gridTabs"), ["Temperatures", "Pressures"])
+            compare(findChild(page, "groupTabs").itemAt(0).implicitWidth, 100)
+            compare(findChild(page, "groupTabs").currentIndex, 0)
+            compare(findChild(page, "gridTabs").currentIndex, 0)
+            tryVerify(() => cells().length === 2)
+            compare(findChild(page, "editGridsButton").toolTipText, "Edit Grid Settings")
+        }
+
+        function test_switchingTheGroupStartsAtItsFirstGrid() {
+            mouseClick(findChild(page, "gridTabs").itemAt(1))
+            compare(settingsPresenter.currentGridViewIndex, 1)
+            mouseClick(findChild(page, "groupTabs").itemAt(1))
+            compare(settingsPresenter.currentGridGroupIndex, 1)
+            compare(findChild(page, "gridTabs").currentIndex, 0)
+            compare(settingsPresenter.currentGridViewIndex, 0)
+            compare(tabTexts("gridTabs"), ["Ride", "Brakes"])
+            tryVerify(() => cells().length === 7)
+        }
+
+        function test_aPageMadeAgainStartsFromTheTabsInUse() {
+            mouseClick(findChild(page, "groupTabs").itemAt(1))
+            tryVerify(() => tabTexts("gridTabs")[1] === "Brakes")
+            waitForRendering(page)
+            mouseClick(findChild(page, "gridTabs").itemAt(1))
+            compare(settingsPresenter.currentGridViewIndex, 1)
+            page.destroy()
+            makePage()
+            tryCompare(findChild(page, "groupTabs"), "currentIndex", 1)
+            tryCompare(findChild(page, "gridTabs"), "currentIndex", 1)
+            compare(settingsPresenter.currentGridGroupIndex, 1)
+            // A remembered tab that no longer exists starts at the first one.
+            page.destroy()
+            testContext.mountClient('gridGroups { name: "Only" gridViews { name: "One" } }')
+            makePage()
+            tryVerify(() => page.tabsRestored)
+            compare(findChild(page, "groupTabs").currentIndex, 0)
+            compare(findChild(page, "gridTabs").currentIndex, 0)
+        }
+
+        // Cells in list order, `columns` to a row, all of one size.
+        function test_cellsFollowTheColumns() {
+            mouseClick(findChild(page, "groupTabs").itemAt(1))
+            tryVerify(() => cells().length === 7)
+            const placed = cells().map(cell => cell.mapToItem(page, 0, 0))
+            const rows = [...new Set(placed.map(point => Math.round(point.y)))]
+            compare(rows.length, 3)
+            compare(placed.filter(point => Math.round(point.y) === rows[2]).length, 1)
+            const widths = cells().map(cell => Math.round(cell.width))
+            compare(new Set(widths).size, 1)
+            const heights = cells().map(cell => Math.round(cell.height))
+            compare(new Set(heights).size, 1)
+            compare(Math.round(placed[1].x - placed[0].x - cells()[0].width), Style.dimensionPadding)
+            compare(cells()[0].color, Style.colorBackground)
+            const loader = findChild(cells()[0], "cellLoader")
+            compare(loader.x, 2 * Style.dimensionPadding)
+            compare(loader.uiLayer, 2)
+            verify(loader.dynamicFontSize)
+            compare(findChild(page, "dataGrid").color, Style.colorLayers[2])
+        }
+
+        function test_emptyConfigurations_data() {
+            return [
+                { tag: "no groups", configuration: "", groups: 0 },
+                { tag: "a group without grids", configuration: 'gridGroups { name: "Bare" }', groups: 1 },
+            ]
+        }
+        function test_emptyConfigurations(data) {
+            testContext.mountClient(data.configuration)
+            compare(findChild(page, "groupTabs").count, data.groups)
+            verify(!findChild(page, "gridTabs").visible)
+            verify(!findChild(page, "gridLoader").active)
+            verify(findChild(page, "editGridsButton").visible)
+        }
+
+        function test_aGridThatGoesHides() {
+            tryVerify(() => cells().length === 2)
+            config.modify(null, ConfigurationCommand.Remove, "gridGroups[0]", undefined, ConfigurationPresenter.Client)
+            tryVerify(() => cells().length === 7 || !findChild(page, "gridLoader").active)
+            config.modify(null, ConfigurationCommand.Remove, "gridGroups[0]", undefined, ConfigurationPresenter.Client)
+            tryVerify(() => !findChild(page, "gridLoader").active)
+            compare(findChild(page, "groupTabs").count, 0)
+        }
+
+        function test_editButtonOpensTheSetup() {
+            mouseClick(findChild(page, "editGridsButton"))
+            const popup = findChild(page, "gridSetupPopup")
+            tryVerify(() => popup.opened)
+            compare(popup.width, 900)
+            compare(popup.height, 600)
+            tryVerify(() => popup.loadedContent !== null && popup.loadedContent.objectName === "dataGridSetup")
+            popup.close()
+            tryVerify(() => popup.loadedContent === null)
+        }
+
+        // A grid read from elsewhere may hold any layout; the page shows it within bounds.
+        function test_gridsFromElsewhere_data() {
+            return [
+                { tag: "no columns", columns: 0, components: 3, cells: 3, perRow: 1 },
+                { tag: "more columns than cells", columns: 9, components: 2, cells: 2, perRow: 2 },
+                { tag: "a huge column count", columns: 4294967295, components: 4, cells: 4, perRow: 4 },
+                { tag: "more components than shown", columns: 16, components: 300, cells: 256, perRow: 16 },
+            ]
+        }
+        function test_gridsFromElsewhere(data) {
+            testContext.mountClient('gridGroups { name: "G" gridViews { name: "V" columns: ' + data.columns + ' rows: 1 '
+                                    + 'components { type: Button } '.repeat(data.components) + '} }')
+            tryVerify(() => cells().length === data.cells)
+            const firstRow = Math.round(cells()[0].mapToItem(page, 0, 0).y)
+            compare(cells().filter(cell => Math.round(cell.mapToItem(page, 0, 0).y) === firstRow).length, data.perRow)
+            compare(config.size("gridGroups[0].gridViews[0].components", ConfigurationPresenter.Client), data.components)
+        }
+    }
+}

@@ -1,0 +1,31 @@
+#include "configurationtestsetup.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+#ifndef QUILLARC_SCREENSHOT_DIR
+#define QUILLARC_SCREENSHOT_DIR ""
+#endif
+
+Q_IMPORT_QML_PLUGIN(VardixUIComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(VardixMiscPlugin)
+Q_IMPORT_QML_PLUGIN(VardixHelpersPlugin)
+
+// The program's data grid QML, read from its source folder, over the program's own
+// configuration services. The rendering variant also gets a folder for its screenshots.
+class Setup : public ConfigurationTestSetup
+{
+    Q_OBJECT
+
+protected:
+    void publish(QQmlEngine *engine) override
+    {
+        ConfigurationTestSetup::publish(engine);
+        vardix::qmltest::publishProgramQml(engine, QStringLiteral(QUILLARC_QML_SOURCE_DIR),
+                                           QStringLiteral(QUILLARC_SCREENSHOT_DIR));
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(datagrid, Setup)
+
+#include "tst_datagrid.moc"
