@@ -51,6 +51,7 @@ private slots:
     void overlayMarksTheSurface();
     void withoutATableOnlyTheBackground();
     void resizedPlotKeepsItsPicture();
+    void largeTableGrowsTheVertexBuffer();
 
 private:
     QImage render();
@@ -201,6 +202,22 @@ void TestSurfacePlotRendering::resizedPlotKeepsItsPicture()
     image = render();
     QVERIFY(!image.isNull());
     QCOMPARE(image.pixel(pixelOf(4.5f / 9, 0.5f, 0.5f)), qRgb(255, 255, 0));
+}
+
+// 100 x 100 cells make 19996 vertices, more than the first vertex buffer holds. The
+// last header of each axis stands far out, so the last cell, drawn last, fills a
+// quarter of the picture clear of the wireframe.
+void TestSurfacePlotRendering::largeTableGrowsTheVertexBuffer()
+{
+    const auto header = [](int section) { return QVariant(section < 99 ? section : 198); };
+    m_model = std::make_unique<GridModel>(100, 100, header, header,
+                                          [](int column, int) { return QVariant(column >= 98 ? 1 : 0); });
+    m_plot->setModel(m_model.get());
+
+    const QImage image = render();
+
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.pixel(pixelOf(0.75f, 0.75f, 1)), qRgb(255, 0, 0));
 }
 
 QTEST_MAIN(TestSurfacePlotRendering)

@@ -1,5 +1,6 @@
 #include "gridmodel.h"
 
+#include "view/surfaceplot/surfaceplotrenderer.h"
 #include "view/surfaceplot/surfacerenderstate.h"
 #include "view/surfaceplot/tablesurfaceplot.h"
 
@@ -62,6 +63,8 @@ private slots:
     void modelChangesWaitForTheValueDragToEnd();
     void valueDragAlwaysEnds_data();
     void valueDragAlwaysEnds();
+    void shaderPackages_data();
+    void shaderPackages();
 
 private:
     void startValueDrag();
@@ -442,6 +445,31 @@ void TestTableSurfacePlot::valueDragAlwaysEnds()
     QCOMPARE(dragged.size(), 0);
     QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, QPoint(middle + 5, middle - 20));
     QCOMPARE(finished.size(), 1);
+}
+
+void TestTableSurfacePlot::shaderPackages_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("vertex stage") << ":/shaders/surfaceplot.vert.qsb" << true;
+    QTest::newRow("fragment stage") << ":/shaders/surfaceplot.frag.qsb" << true;
+    QTest::newRow("missing") << ":/shaders/missing.qsb" << false;
+    QTest::newRow("not a package") << ":/shaders/surfaceplot.vert" << false;
+}
+
+// A shader that cannot be had is reported and comes back invalid.
+void TestTableSurfacePlot::shaderPackages()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, valid);
+    if (!valid)
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable("TableSurfacePlot: failed to load shader " + path));
+
+    const QShader shader = vardix::surface::loadShader(path);
+
+    QCOMPARE(shader.isValid(), valid);
+    if (valid)
+        QVERIFY(shader.availableShaders().contains({QShader::GlslShader, QShaderVersion(120)}));
 }
 
 QTEST_MAIN(TestTableSurfacePlot)
