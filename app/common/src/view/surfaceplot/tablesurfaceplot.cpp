@@ -37,12 +37,14 @@ constexpr double minimumZoom = 0.5;
 constexpr double maximumZoom = 3;
 constexpr double lowestTilt = -90;
 
-// Event positions, truncated towards zero, kept far from int overflow.
+// Event positions, truncated towards zero, kept far from int overflow (NaN at the limit).
 constexpr double positionLimit = 1 << 24;
 
 QPoint wholePixels(const QPointF &position)
 {
-    const auto whole = [](double value) { return int(std::clamp(std::trunc(value), -positionLimit, positionLimit)); };
+    const auto whole = [](double value) {
+        return int(value > -positionLimit ? std::min(std::trunc(value), positionLimit) : -positionLimit);
+    };
     return {whole(position.x()), whole(position.y())};
 }
 
