@@ -11,6 +11,7 @@
 #include "service/chat/textclient.h"
 #include "service/voice/voiceclient.h"
 #include "view/paintedplot/plotxyview.h"
+#include "view/surfaceplot/tablesurfaceplot.h"
 #include "view/trackmap/trackmaptypes.h"
 
 #include <QtQml/QQmlEngine>
@@ -64,6 +65,7 @@ void registerQmlTypes()
     registerUncreatable<TextClient>("TextClient");
     registerUncreatable<ChannelPreferencesPresenter>("ChannelPreferencesPresenter");
     registerUncreatable<HelpPresenter>("HelpPresenter");
+    registerCreatable<TableSurfacePlot>("TableSurfacePlot");
     registerCreatable<PlotXYView>("PlotXYView");
     registerCreatable<ChannelProperty>("ChannelProperty");
     registerToastManager();

@@ -44,6 +44,7 @@ void QmlTypesTest::creatableTypes_data()
     QTest::addColumn<QByteArray>("document");
     QTest::newRow("PlotXYView") << QByteArray("PlotXYView {}");
     QTest::newRow("BossModelFilter") << QByteArray("BossModelFilter {}");
+    QTest::newRow("TableSurfacePlot") << QByteArray("TableSurfacePlot {}");
     QTest::newRow("RealtimeChannelValueModel") << QByteArray("RealtimeChannelValueModel {}");
     QTest::newRow("ConfigListModel") << QByteArray("ConfigListModel {}");
     QTest::newRow("ConfigModel") << QByteArray("ConfigModel {}");
