@@ -10,6 +10,7 @@
 #include "service/chat/textclient.h"
 #include "service/plotdata/plotdatasource.h"
 #include "service/voice/voiceclient.h"
+#include "view/plots/gputimeplot.h"
 
 #include <QtQml/QQmlEngine>
 
@@ -49,6 +50,8 @@ void registerToastManager()
 void registerQmlTypes()
 {
     registerCreatable<BossModelFilter>("BossModelFilter");
+    // The plots, the creatable ones first (the GPU XY plot is left out on purpose).
+    registerCreatable<GpuTimePlot>("GpuTimePlot");
     registerCreatable<RealtimeChannelValueModel>("RealtimeChannelValueModel");
     // The configuration editor's types (its command enumeration, the presenter to name,
     // its models) and the meta-types its signals carry.
