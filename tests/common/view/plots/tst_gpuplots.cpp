@@ -1,6 +1,7 @@
 #include "livebatches.h"
 #include "loadedcatalogue.h"
 #include "loggedplotdata.h"
+#include "messagelog.h"
 #include "rhiscenegraph.h"
 #include "view/plots/gputimeplot.h"
 #include "view/plots/gpuxyplot.h"
@@ -91,6 +92,7 @@ private slots:
     void flatTraceRunsMidHeight();
     void uploadsOnlyWhatChanged();
     void animationElsewhereRendersNoPlotFrame();
+    void frameBeyondTheFirstBufferGrowsItQuietly();
     void zeroWidthDrawsNothingUntilWidthReturns();
     void hiddenWindowWithoutPersistentSceneGraphDrawsAgain();
     void xyPlotDrawsLinesAndCursor();
@@ -326,6 +328,29 @@ void TestGpuPlots::animationElsewhereRendersNoPlotFrame()
     QCOMPARE(log.rendered.load(), 1);
     m_image = picture();
     QCOMPARE(at(50, 52), green);
+}
+
+// The vertex buffer starts at 40000 bytes; a noisy trace across 1000 columns needs more.
+void TestGpuPlots::frameBeyondTheFirstBufferGrowsItQuietly()
+{
+    // Five samples a column (10 ms), four of them kept: first, lowest, highest, last.
+    const double columnValues[] = {5.0, 4.5, 5.5, 5.2, 5.1};
+    m_data->presenter.set_defaultRealTimeWindowMs(10000);
+    for (qulonglong timeMs = 10000; timeMs <= 20000; timeMs += 2)
+        m_data->logger.logValues(timeMs, liveValues({{channelA, columnValues[timeMs % 10 / 2]}}));
+    QCoreApplication::processEvents();
+    auto *plot = addFlatTracePlot<CountingTimePlot>(5);
+    m_window->resize(1010, 140);
+    const MessageLog messages;
+    m_plot->setSize(QSizeF(1000, 105));
+    QVERIFY(!nextFrame([this] { m_window->show(); }).isNull());
+
+    QTRY_COMPARE(plot->log->rendered.load(), 1);
+    QVERIFY2(plot->log->lastUploadBytes > 40000, qPrintable(QString::number(plot->log->lastUploadBytes)));
+    QCOMPARE(messages.allMessages(), QStringList());
+    // Every column of the plot is lit from row 26 (4.5) to row 78 (5.5).
+    for (const int column : {0, 333, 999})
+        QCOMPARE(at(column, 52), green);
 }
 
 void TestGpuPlots::zeroWidthDrawsNothingUntilWidthReturns()
