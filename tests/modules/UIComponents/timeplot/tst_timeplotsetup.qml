@@ -157,6 +157,26 @@ Item {
             tryCompare(list, "count", 0)
         }
 
+        function test_downAndUpMoveTheRowEnterAdds() {
+            const setup = quickAddOver([0, 0, 0, 0, 0, 0, 0, 0])
+            const filter = findChild(setup.view, "quickAddFilter")
+            filter.forceActiveFocus()
+            wait(0)
+            keyClick(Qt.Key_O)
+            keyClick(Qt.Key_I)
+            keyClick(Qt.Key_L)
+            const list = findChild(setup.view, "availableChannels")
+            tryCompare(list, "count", 2)
+            // The shorter of the two names that begin with the pattern comes first.
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Up)
+            compare(list.currentIndex, 0)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            compare(setup.view.selectedIds, [oilTemperature])
+        }
+
         function test_optionsKeepTheMinimumBelowTheMaximum_data() {
             return [
                 { tag: "minimum", field: "yAxisMinimum", typed: "-20", valueMin: -20, valueMax: 100 },
