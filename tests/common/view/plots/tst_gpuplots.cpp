@@ -107,19 +107,44 @@ private:
     QRgb at(int column, int row) const;
     QImage picture() const;
     void showTimePlot();
-    // A time plot of channel A alone, in green, over value - 1 .. value + 1.
+    // A plot of the presenter in the window, its slots drawn over min .. max.
     template<typename Plot>
-    Plot *addFlatTracePlot(double value)
+    Plot *addPlot(const IdList &ids, const ColorList &colours, double min, double max)
     {
         auto *plot = new Plot(m_window->contentItem());
         m_plot = plot;
         plot->set_presenter(&m_data->presenter);
-        plot->set_plottedIds({channelA});
-        plot->set_plottedColors({QColor::fromRgb(green)});
-        plot->set_valueMin(value);
-        plot->set_valueMax(value);
+        plot->set_plottedIds(ids);
+        plot->set_plottedColors(colours);
+        plot->set_valueMin(min);
+        plot->set_valueMax(max);
         plot->set_autoscaleIndex(-1);
         return plot;
+    }
+    // A time plot of channel A alone, in green on black, over value - 1 .. value + 1.
+    template<typename Plot>
+    Plot *addFlatTracePlot(double value)
+    {
+        return addPlot<Plot>({channelA}, {QColor::fromRgb(green)}, value, value);
+    }
+    // An XY plot of B (green) against A, both over 0 .. 100, on the dark blue background.
+    GpuXyPlot *addXyPlot()
+    {
+        auto *plot = addPlot<GpuXyPlot>({channelB}, {QColor::fromRgb(green)}, 0, 100);
+        plot->set_backgroundColor(QColor::fromRgb(background));
+        plot->set_xChannelId(channelA);
+        plot->set_xValueMin(0);
+        plot->set_xValueMax(100);
+        plot->setSize(QSizeF(100, 100));
+        return plot;
+    }
+    // The frame after pausing with the cursor at cursorMs.
+    QImage pausedFrame(double cursorMs)
+    {
+        return nextFrame([this, cursorMs] {
+            m_data->presenter.set_paused(true);
+            m_data->presenter.setCursorFromTimeValue(PlotDataSource::INDEX_REALTIME_FIXED_WINDOW, cursorMs);
+        });
     }
 
     std::unique_ptr<LoadedCatalogue> m_catalogue;
@@ -180,9 +205,7 @@ QRgb TestGpuPlots::at(int column, int row) const
 void TestGpuPlots::showTimePlot()
 {
     m_plot->setSize(QSizeF(100, 105));
-    QVERIFY(!nextFrame([this] {
-                 m_window->show();
-             }).isNull());
+    QVERIFY(!nextFrame([this] { m_window->show(); }).isNull());
 }
 
 void TestGpuPlots::defaultIsBlack_data()
@@ -207,8 +230,10 @@ void TestGpuPlots::defaultIsBlack()
     logTwentySeconds(5);
     auto *plot = new GpuTimePlot(m_window->contentItem());
     m_plot = plot;
-    plot->set_gridlineColor(QColor::fromRgb(grid).isValid() && backgroundColor.isValid() ? QColor(grid) : QColor());
     plot->set_backgroundColor(backgroundColor);
+    // Coloured, the grid would show, if it were drawn.
+    if (backgroundColor.isValid())
+        plot->set_gridlineColor(QColor::fromRgb(grid));
     if (withPresenter)
         plot->set_presenter(&m_data->presenter);
     showTimePlot();
@@ -223,16 +248,9 @@ void TestGpuPlots::defaultIsBlack()
 void TestGpuPlots::drawsGridTracesAndCursor()
 {
     logTwentySeconds(6.5);
-    auto *plot = new GpuTimePlot(m_window->contentItem());
-    m_plot = plot;
-    plot->set_presenter(&m_data->presenter);
+    auto *plot = addPlot<GpuTimePlot>({channelA, 0, channelB}, {QColor::fromRgb(green), QColor(Qt::red)}, 0, 10);
     plot->set_backgroundColor(QColor::fromRgb(background));
     plot->set_gridlineColor(QColor::fromRgb(grid));
-    plot->set_plottedIds({channelA, 0, channelB});
-    plot->set_plottedColors({QColor::fromRgb(green), QColor(Qt::red)});
-    plot->set_valueMin(0);
-    plot->set_valueMax(10);
-    plot->set_autoscaleIndex(-1);
     showTimePlot();
 
     // Following: the traces, no cursor.
@@ -240,10 +258,7 @@ void TestGpuPlots::drawsGridTracesAndCursor()
     QCOMPARE(at(55, 26), white);
     QCOMPARE(at(74, 40), background);
 
-    QVERIFY(!nextFrame([this] {
-                 m_data->presenter.set_paused(true);
-                 m_data->presenter.setCursorFromTimeValue(PlotDataSource::INDEX_REALTIME_FIXED_WINDOW, 17450);
-             }).isNull());
+    QVERIFY(!pausedFrame(17450).isNull());
     QCOMPARE(m_data->presenter.windowEndTimeMs(), 20000.0);
     QCOMPARE(at(5, 40), background);
     // Time grid lines every 1000 ms: columns 10 .. 90.
@@ -395,32 +410,14 @@ void TestGpuPlots::xyPlotDrawsLinesAndCursor()
     m_data->presenter.set_defaultRealTimeWindowMs(10000);
     for (qulonglong timeMs = 0; timeMs <= 20000; timeMs += 100)
         m_data->log(timeMs, liveValues({{channelA, (double(timeMs) - 10000) / 100 - 0.5}, {channelB, 40.5}}));
-    auto *plot = new GpuXyPlot(m_window->contentItem());
-    m_plot = plot;
-    plot->set_presenter(&m_data->presenter);
-    plot->set_backgroundColor(QColor::fromRgb(background));
-    plot->set_xChannelId(channelA);
-    plot->set_xValueMin(0);
-    plot->set_xValueMax(100);
-    plot->set_plottedIds({channelB});
-    plot->set_plottedColors({QColor::fromRgb(green)});
-    plot->set_valueMin(0);
-    plot->set_valueMax(100);
-    plot->set_autoscaleIndex(-1);
-    plot->set_connectPoints(true);
-    plot->setSize(QSizeF(100, 100));
-    QVERIFY(!nextFrame([this] {
-                 m_window->show();
-             }).isNull());
+    addXyPlot()->set_connectPoints(true);
+    QVERIFY(!nextFrame([this] { m_window->show(); }).isNull());
     QCOMPARE(at(50, 40), green);
     QCOMPARE(at(50, 35), background);
     QCOMPARE(at(75, 60), background);
 
     // The cursor 2500 ms before the end: where A was 74.5.
-    QVERIFY(!nextFrame([this] {
-                 m_data->presenter.set_paused(true);
-                 m_data->presenter.setCursorFromTimeValue(PlotDataSource::INDEX_REALTIME_FIXED_WINDOW, 17500);
-             }).isNull());
+    QVERIFY(!pausedFrame(17500).isNull());
     QCOMPARE(at(74, 60), yellow);
     QCOMPARE(at(74, 40), yellow);
     QCOMPARE(at(73, 60), background);
@@ -432,23 +429,9 @@ void TestGpuPlots::xyPlotDrawsRoundPoints()
     m_data->presenter.set_defaultRealTimeWindowMs(10000);
     m_data->log(19000, liveValues({{channelA, 35.0}, {channelB, 35.0}}));
     m_data->log(20000, liveValues({{channelA, 65.0}, {channelB, 45.0}}));
-    auto *plot = new GpuXyPlot(m_window->contentItem());
-    m_plot = plot;
-    plot->set_presenter(&m_data->presenter);
-    plot->set_backgroundColor(QColor::fromRgb(background));
-    plot->set_xChannelId(channelA);
+    GpuXyPlot *plot = addXyPlot();
     plot->set_autoScaleX(true);
-    plot->set_xValueMin(0);
-    plot->set_xValueMax(100);
-    plot->set_plottedIds({channelB});
-    plot->set_plottedColors({QColor::fromRgb(green)});
-    plot->set_valueMin(0);
-    plot->set_valueMax(100);
-    plot->set_autoscaleIndex(-1);
-    plot->setSize(QSizeF(100, 100));
-    QVERIFY(!nextFrame([this] {
-                 m_window->show();
-             }).isNull());
+    QVERIFY(!nextFrame([this] { m_window->show(); }).isNull());
     // Autoscaled horizontally to 35 .. 65: the dots sit on the left and right edges.
     QVERIFY(qGreen(at(0, 35)) > 180);
     QVERIFY(qGreen(at(99, 45)) > 180);
