@@ -10,6 +10,7 @@
 #include "presenter/shell/toastmanager.h"
 #include "service/chat/textclient.h"
 #include "service/voice/voiceclient.h"
+#include "view/plots/gputimeplot.h"
 #include "view/paintedplot/plotxyview.h"
 #include "view/surfaceplot/tablesurfaceplot.h"
 #include "view/trackmap/trackmaptypes.h"
@@ -65,6 +66,8 @@ void registerQmlTypes()
     registerUncreatable<TextClient>("TextClient");
     registerUncreatable<ChannelPreferencesPresenter>("ChannelPreferencesPresenter");
     registerUncreatable<HelpPresenter>("HelpPresenter");
+    // The plot items; the GPU XY plot is left out on purpose.
+    registerCreatable<GpuTimePlot>("GpuTimePlot");
     registerCreatable<TableSurfacePlot>("TableSurfacePlot");
     registerCreatable<PlotXYView>("PlotXYView");
     registerCreatable<ChannelProperty>("ChannelProperty");

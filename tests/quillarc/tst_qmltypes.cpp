@@ -23,6 +23,8 @@ private slots:
     void creatableTypes();
     void typesQmlMayOnlyName_data();
     void typesQmlMayOnlyName();
+    void typesQmlDoesNotKnow_data();
+    void typesQmlDoesNotKnow();
     void enumerationsAreUsable_data();
     void enumerationsAreUsable();
     void everyEngineReachesTheOneNotifier();
@@ -53,6 +55,7 @@ void QmlTypesTest::creatableTypes_data()
     QTest::newRow("PlotConfig") << QByteArray("PlotConfig {}");
     QTest::newRow("PlotSeriesConfig") << QByteArray("PlotSeriesConfig {}");
     QTest::newRow("PlotAxisConfig") << QByteArray("PlotAxisConfig {}");
+    QTest::newRow("GpuTimePlot") << QByteArray("GpuTimePlot {}");
     QTest::newRow("ChannelProperty") << QByteArray("QtObject { property int decimals: 0; ChannelProperty on decimals {} }");
 }
 
@@ -96,6 +99,25 @@ void QmlTypesTest::typesQmlMayOnlyName()
 
     QVERIFY(!object);
     QVERIFY2(errors.trimmed().endsWith(reason), qPrintable(errors));
+}
+
+void QmlTypesTest::typesQmlDoesNotKnow_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    // Built and complete, but no view of the program offers it.
+    QTest::newRow("GpuXyPlot") << QByteArray("GpuXyPlot");
+}
+
+void QmlTypesTest::typesQmlDoesNotKnow()
+{
+    QFETCH(QByteArray, type);
+    QQmlEngine engine;
+    QString errors;
+
+    const std::unique_ptr<QObject> object = create(engine, type + " {}", &errors);
+
+    QVERIFY(!object);
+    QVERIFY2(errors.contains(QString::fromLatin1(type + " is not a type")), qPrintable(errors));
 }
 
 void QmlTypesTest::enumerationsAreUsable_data()

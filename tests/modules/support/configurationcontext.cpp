@@ -5,6 +5,7 @@
 #include "presenter/configuration/configurationtypes.h"
 #include "presenter/livedata/realtimechannelvaluemodel.h"
 #include "service/container/packagedconfig.h"
+#include "view/plots/gputimeplot.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -64,6 +65,7 @@ void ConfigurationContext::registerTypes()
     vardix::configuration::registerTypes();
     qmlRegisterType<RealtimeChannelValueModel>("Vardix", 1, 0, "RealtimeChannelValueModel");
     qmlRegisterType<ChannelProperty>("Vardix", 1, 0, "ChannelProperty");
+    qmlRegisterType<GpuTimePlot>("Vardix", 1, 0, "GpuTimePlot");
 }
 
 void ConfigurationContext::publish(QQmlEngine *engine)

@@ -1,6 +1,7 @@
 #include "view/plots/plotgpu.h"
 
 #include <QtCore/QFile>
+#include <QtGui/QColor>
 
 namespace vardix::plot {
 
@@ -22,6 +23,12 @@ QRhiGraphicsPipeline::TargetBlend plotBlend()
     blend.srcAlpha = QRhiGraphicsPipeline::One;
     blend.dstAlpha = QRhiGraphicsPipeline::Zero;
     return blend;
+}
+
+void beginPlotPass(QRhiCommandBuffer *commandBuffer, QRhiRenderTarget *target, const QColor &background,
+                   QRhiResourceUpdateBatch *updates)
+{
+    commandBuffer->beginPass(target, background.isValid() ? background : QColor(Qt::black), {1.0f, 0}, updates);
 }
 
 QShader loadPlotShader(const QString &path)

@@ -17,6 +17,11 @@ QRhiVertexInputLayout plotVertexLayout();
 // Colour over what is there by the source's alpha; the alpha written is the source's.
 QRhiGraphicsPipeline::TargetBlend plotBlend();
 
+// Begins a plot's pass on target, clearing it to background (an invalid colour
+// clears to opaque black), with the frame's uploads.
+void beginPlotPass(QRhiCommandBuffer *commandBuffer, QRhiRenderTarget *target, const QColor &background,
+                   QRhiResourceUpdateBatch *updates);
+
 // The shader package in a resource; an invalid shader, reported as critical, when
 // the resource is missing or holds no package.
 QShader loadPlotShader(const QString &path);

@@ -47,9 +47,16 @@ void TimePlotDrawing::render(QRhiCommandBuffer *commandBuffer, QRhiRenderTarget 
     const bool drawable = updates && !m_vertices.empty() && m_strip.prepare(updates, uniforms, m_vertices);
     if (drawable)
         m_lastUploadBytes = m_strip.lastUploadBytes();
-    commandBuffer->beginPass(target, background.isValid() ? background : QColor(Qt::black), {1.0f, 0}, updates);
+    beginPlotPass(commandBuffer, target, background, updates);
     if (drawable)
         m_strip.draw(commandBuffer, target->pixelSize(), quint32(m_vertices.size()));
+    commandBuffer->endPass();
+}
+
+void TimePlotDrawing::clear(QRhiCommandBuffer *commandBuffer, QRhiRenderTarget *target, const QColor &background)
+{
+    m_lastUploadBytes = 0;
+    beginPlotPass(commandBuffer, target, background, nullptr);
     commandBuffer->endPass();
 }
 

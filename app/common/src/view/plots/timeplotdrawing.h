@@ -29,6 +29,9 @@ public:
     void render(QRhiCommandBuffer *commandBuffer, QRhiRenderTarget *target, const QColor &background,
                 const TimePlotScene &scene, Decimation decimation = Decimation::PerPixelColumn);
 
+    // A frame of the background alone.
+    void clear(QRhiCommandBuffer *commandBuffer, QRhiRenderTarget *target, const QColor &background);
+
     // Bytes uploaded by the last frame (vertices and uniforms).
     quint32 lastUploadBytes() const { return m_lastUploadBytes; }
 

@@ -74,11 +74,17 @@ void XyPlotDrawing::render(QRhiCommandBuffer *commandBuffer, QRhiRenderTarget *t
     const bool drawLines = updates && !m_vertices.lines.empty() && lines.prepare(updates, uniforms(0), m_vertices.lines);
     const bool drawPoints =
         updates && !m_vertices.points.empty() && points.prepare(updates, uniforms(1), m_vertices.points);
-    commandBuffer->beginPass(target, background.isValid() ? background : QColor(Qt::black), {1.0f, 0}, updates);
+    beginPlotPass(commandBuffer, target, background, updates);
     if (drawLines)
         lines.draw(commandBuffer, target->pixelSize(), quint32(m_vertices.lines.size()));
     if (drawPoints)
         points.draw(commandBuffer, target->pixelSize(), quint32(m_vertices.points.size()));
+    commandBuffer->endPass();
+}
+
+void XyPlotDrawing::clear(QRhiCommandBuffer *commandBuffer, QRhiRenderTarget *target, const QColor &background)
+{
+    beginPlotPass(commandBuffer, target, background, nullptr);
     commandBuffer->endPass();
 }
 

@@ -27,6 +27,9 @@ public:
     void render(QRhiCommandBuffer *commandBuffer, QRhiRenderTarget *target, const QColor &background,
                 const XyPlotScene &scene);
 
+    // A frame of the background alone.
+    void clear(QRhiCommandBuffer *commandBuffer, QRhiRenderTarget *target, const QColor &background);
+
 private:
     void create(QRhiRenderPassDescriptor *renderPass);
     bool ready() const { return m_layers[0].ready() && m_layers[1].ready(); }

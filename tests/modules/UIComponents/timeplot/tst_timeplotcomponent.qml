@@ -1,0 +1,134 @@
+import QtQuick
+import QtTest
+import Vardix 1.0
+import Vardix.UIComponents
+
+// The logging page's time plot over a configuration entry, and what it writes back.
+Item {
+    id: root
+    width: 1400
+    height: 900
+
+    readonly property int channelA: 0x0100F001
+    readonly property int channelB: 0x0100F002
+    readonly property int channelC: 0x0100F003
+    readonly property int channelD: 0x0100F004
+
+    property var component: null
+
+    Component {
+        id: dragSource
+        Item {
+            property int draggedChannelID: 0
+            width: 10
+            height: 10
+            Drag.keys: ["VardixID"]
+            Drag.hotSpot.x: 5
+            Drag.hotSpot.y: 5
+        }
+    }
+
+    SignalSpy { id: settingsSpy; signalName: "settingsChanged" }
+
+    TestCase {
+        name: "TimePlotComponent"
+        when: windowShown
+
+        function init() {
+            config.edits = []
+            const file = Qt.createComponent(qmlSourceDir + "/components/TimePlotComponent.qml")
+            verify(file.status === Component.Ready, file.errorString())
+            component = createTemporaryObject(file, root, {
+                width: 800, height: 400,
+                channelId1: channelA, channelId2: channelB, channelId3: channelC,
+                yAxisMinimum: -5, yAxisMaximum: 250, autoScaleChannelIndex: 2,
+                path: "pages[1].components[3].timePlot"
+            })
+            verify(component)
+            settingsSpy.target = component
+            settingsSpy.clear()
+        }
+
+        function dropChannel(channelId) {
+            const source = createTemporaryObject(dragSource, root, { draggedChannelID: channelId, x: 100, y: 100 })
+            source.Drag.active = true
+            source.Drag.drop()
+            source.Drag.active = false
+        }
+
+        // Opens a setup popup, waits for its content and closes it again.
+        function openAndClose(change) {
+            component.openSettings()
+            const popup = findChild(component, component.quickAddMode ? "quickAddPopup" : "setupPopup")
+            tryVerify(() => popup.opened && popup.loadedContent !== null)
+            if (change)
+                change(popup.loadedContent)
+            popup.close()
+            tryVerify(() => !popup.visible)
+        }
+
+        function edits() {
+            return config.edits.map(edit => [edit.path, edit.value])
+        }
+
+        function test_startsFromTheEntry() {
+            compare(Array.from(component.plottedIds), [channelA, channelB, channelC, 0, 0, 0, 0, 0])
+            compare(component.valueMin, -5)
+            compare(component.valueMax, 250)
+            compare(component.autoscaleIndex, 2)
+            compare(component.presenter, dataLoggerPresenter)
+            compare(component.quickAddMode, true)
+            compare(Qt.colorEqual(component.backgroundColor, Style.colorBackground), true)
+        }
+
+        function test_closingWritesElevenFieldsInOrder() {
+            openAndClose(null)
+
+            compare(settingsSpy.count, 1)
+            const path = "pages[1].components[3].timePlot"
+            compare(edits(), [
+                [path + ".channelId1", channelA], [path + ".channelId2", channelB], [path + ".channelId3", channelC],
+                [path + ".channelId4", 0], [path + ".channelId5", 0], [path + ".channelId6", 0],
+                [path + ".channelId7", 0], [path + ".channelId8", 0],
+                [path + ".yAxisMinimum", -5], [path + ".yAxisMaximum", 250], [path + ".autoScaleChannelIndex", 2]
+            ])
+            for (const edit of config.edits) {
+                compare(edit.context, component)
+                compare(edit.command, ConfigurationCommand.Edit)
+                compare(edit.configType, ConfigurationPresenter.Client)
+            }
+        }
+
+        function test_autoscaleOffWritesMinusOne() {
+            openAndClose(content => findChild(content, "autoscale").activated(0))
+
+            compare(component.autoscaleIndex, -1)
+            compare(edits()[10], ["pages[1].components[3].timePlot.autoScaleChannelIndex", -1])
+        }
+
+        function test_legacySetupWritesTheSameFields() {
+            component.quickAddMode = false
+            openAndClose(content => findChild(content, "autoscale").activated(4))
+
+            compare(config.edits.length, 11)
+            compare(edits()[10], ["pages[1].components[3].timePlot.autoScaleChannelIndex", 3])
+        }
+
+        function test_dropReachesTheEntryOnlyWhenAPopupCloses() {
+            dropChannel(channelD)
+            compare(Array.from(component.plottedIds), [channelA, channelB, channelC, channelD, 0, 0, 0, 0])
+            compare(settingsSpy.count, 0)
+            compare(config.edits.length, 0)
+
+            openAndClose(null)
+            compare(edits()[3], ["pages[1].components[3].timePlot.channelId4", channelD])
+        }
+
+        function test_dropOnAFullPlotChangesNothing() {
+            const full = [channelA, channelB, channelC, channelD, 5, 6, 7, 8]
+            component.plottedIds = full
+            dropChannel(9)
+            compare(Array.from(component.plottedIds), full)
+        }
+    }
+}

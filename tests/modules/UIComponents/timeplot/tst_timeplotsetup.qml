@@ -1,0 +1,232 @@
+import QtQuick
+import QtTest
+import Vardix 1.0
+import Vardix.UIComponents
+
+// The two setup views of a time plot, each over a plot of its own.
+Item {
+    id: root
+    width: 1400
+    height: 900
+
+    readonly property int engineSpeed: 0x01000010
+    readonly property int coolantTemperature: 0x01000020
+    readonly property int oilTemperature: 0x01000021
+    readonly property int oilPressure: 0x01000030
+    readonly property int manifoldPressure: 0x01000032
+    readonly property int batteryVoltage: 0x01000040
+    readonly property int driveSpeed: 0x01000090
+    readonly property int gear: 0x01000070
+    readonly property int satellitesInUse: 0x01000A37
+
+    Component {
+        id: plotComponent
+        VxDataLoggerTimePlot { width: 400; height: 300 }
+    }
+    Component {
+        id: quickAddComponent
+        VxDataLoggerTimePlotSetupQuickAdd { x: 410; width: 900; height: 800 }
+    }
+    Component {
+        id: setupComponent
+        VxDataLoggerTimePlotSetup { x: 410 }
+    }
+
+    TestCase {
+        name: "TimePlotSetup"
+        when: windowShown
+
+        // Lists are set after creation: initial properties take no arrays for them.
+        function createPlot(ids) {
+            const plot = createTemporaryObject(plotComponent, root)
+            plot.plottedIds = ids
+            return plot
+        }
+
+        function quickAddOver(ids) {
+            const plot = createPlot(ids)
+            const view = createTemporaryObject(quickAddComponent, root, { plotComponent: plot })
+            return { plot: plot, view: view }
+        }
+
+        function selectedRow(view, row) {
+            const list = findChild(view, "selectedChannels")
+            list.forceLayout()
+            return list.itemAtIndex(row)
+        }
+
+        // Hovers the row, so its move buttons show, then clicks one of its buttons.
+        function clickInSelectedRow(view, row, button) {
+            const item = selectedRow(view, row)
+            mouseMove(item, item.width / 2, item.height / 2)
+            const target = findChild(item, button)
+            tryVerify(() => target.visible)
+            mouseClick(target)
+        }
+
+        function availableAddButtons(view) {
+            const list = findChild(view, "availableChannels")
+            list.forceLayout()
+            const buttons = []
+            for (let row = 0; row < list.count; ++row) {
+                const item = list.itemAtIndex(row)
+                if (item)
+                    buttons.push(findChild(item, "addChannel"))
+            }
+            return buttons
+        }
+
+        function test_quickAddShowsThePlotsChannelsPacked() {
+            const setup = quickAddOver([5, 0, 7, 0, 0, 0, 0, 0])
+            compare(setup.view.selectedIds, [5, 7])
+
+            clickInSelectedRow(setup.view, 0, "moveDown")
+            compare(Array.from(setup.plot.plottedIds), [7, 5, 0, 0, 0, 0, 0, 0])
+            clickInSelectedRow(setup.view, 1, "moveUp")
+            compare(Array.from(setup.plot.plottedIds), [5, 7, 0, 0, 0, 0, 0, 0])
+        }
+
+        function test_quickAddSkipsMissingSlotsAndReadsEightAtMost() {
+            compare(quickAddOver([]).view.selectedIds, [])
+            compare(quickAddOver([gear]).view.selectedIds, [gear])
+            compare(quickAddOver([1, 2, 3, 4, 5, 6, 7, 8, 9]).view.selectedIds, [1, 2, 3, 4, 5, 6, 7, 8])
+        }
+
+        function test_removingMovesLaterChannelsUp() {
+            const setup = quickAddOver([engineSpeed, gear, driveSpeed, 0, 0, 0, 0, 0])
+            mouseClick(findChild(selectedRow(setup.view, 1), "removeChannel"))
+
+            compare(setup.view.selectedIds, [engineSpeed, driveSpeed])
+            compare(Array.from(setup.plot.plottedIds), [engineSpeed, driveSpeed, 0, 0, 0, 0, 0, 0])
+        }
+
+        function test_moveButtonsStopAtTheEnds() {
+            const setup = quickAddOver([engineSpeed, gear, 0, 0, 0, 0, 0, 0])
+            const first = selectedRow(setup.view, 0)
+            mouseMove(first, 5, 5)
+            tryVerify(() => findChild(first, "moveUp").visible)
+            compare(findChild(first, "moveUp").enabled, false)
+            compare(findChild(first, "moveDown").enabled, true)
+            const last = selectedRow(setup.view, 1)
+            mouseMove(last, 5, 5)
+            tryVerify(() => findChild(last, "moveDown").visible)
+            compare(findChild(last, "moveDown").enabled, false)
+        }
+
+        function test_addingAppendsUntilEight() {
+            const setup = quickAddOver([gear, 0, 0, 0, 0, 0, 0, 0])
+            const buttons = availableAddButtons(setup.view)
+            verify(buttons.length > 0)
+            verify(buttons.every(button => button.enabled))
+            mouseClick(buttons[0])
+            compare(setup.view.selectedIds.length, 2)
+            compare(setup.plot.plottedIds[1], setup.view.selectedIds[1])
+            compare(setup.plot.plottedIds[2], 0)
+        }
+
+        function test_eightChannelsDisableAdding() {
+            const eight = [engineSpeed, coolantTemperature, oilTemperature, oilPressure, manifoldPressure,
+                           batteryVoltage, driveSpeed, gear]
+            const setup = quickAddOver(eight)
+            const buttons = availableAddButtons(setup.view)
+            verify(buttons.length > 0)
+            verify(buttons.every(button => !button.enabled))
+
+            const filter = findChild(setup.view, "quickAddFilter")
+            filter.forceActiveFocus()
+            wait(0)
+            keyClick(Qt.Key_S)
+            keyClick(Qt.Key_Return)
+            compare(setup.view.selectedIds, eight)
+            compare(Array.from(setup.plot.plottedIds), eight)
+        }
+
+        function test_enterAddsTheBestMatch() {
+            const setup = quickAddOver([gear, 0, 0, 0, 0, 0, 0, 0])
+            const filter = findChild(setup.view, "quickAddFilter")
+            filter.forceActiveFocus()
+            wait(0) // the field selects its text once focused
+            keyClick(Qt.Key_S)
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_T)
+            const list = findChild(setup.view, "availableChannels")
+            tryCompare(list, "count", 1)
+            keyClick(Qt.Key_Return)
+            compare(setup.view.selectedIds, [gear, satellitesInUse])
+            // Chosen, the channel leaves the filtered list.
+            tryCompare(list, "count", 0)
+        }
+
+        function test_downAndUpMoveTheRowEnterAdds() {
+            const setup = quickAddOver([0, 0, 0, 0, 0, 0, 0, 0])
+            const filter = findChild(setup.view, "quickAddFilter")
+            filter.forceActiveFocus()
+            wait(0)
+            keyClick(Qt.Key_O)
+            keyClick(Qt.Key_I)
+            keyClick(Qt.Key_L)
+            const list = findChild(setup.view, "availableChannels")
+            tryCompare(list, "count", 2)
+            // The shorter of the two names that begin with the pattern comes first.
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Up)
+            compare(list.currentIndex, 0)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            compare(setup.view.selectedIds, [oilTemperature])
+        }
+
+        function test_optionsKeepTheMinimumBelowTheMaximum_data() {
+            return [
+                { tag: "minimum", field: "yAxisMinimum", typed: "-20", valueMin: -20, valueMax: 100 },
+                { tag: "minimum above the maximum", field: "yAxisMinimum", typed: "150", valueMin: 0, valueMax: 100 },
+                { tag: "maximum", field: "yAxisMaximum", typed: "40", valueMin: 0, valueMax: 40 },
+                { tag: "maximum below the minimum", field: "yAxisMaximum", typed: "-1", valueMin: 0, valueMax: 100 },
+                { tag: "maximum at the minimum", field: "yAxisMaximum", typed: "0", valueMin: 0, valueMax: 0 },
+            ]
+        }
+        function test_optionsKeepTheMinimumBelowTheMaximum(data) {
+            const plot = createTemporaryObject(plotComponent, root, { valueMin: 0, valueMax: 100 })
+            const view = createTemporaryObject(quickAddComponent, root, { plotComponent: plot })
+            const field = findChild(view, data.field)
+            compare(field.text, data.field === "yAxisMinimum" ? "0" : "100")
+            field.text = data.typed
+            field.editingFinished()
+            compare(plot.valueMin, data.valueMin)
+            compare(plot.valueMax, data.valueMax)
+            compare(field.text, String(data.field === "yAxisMinimum" ? plot.valueMin : plot.valueMax))
+        }
+
+        function test_autoscaleChoiceFollowsTheSlot() {
+            const plot = createTemporaryObject(plotComponent, root, { autoscaleIndex: 2 })
+            const view = createTemporaryObject(quickAddComponent, root, { plotComponent: plot })
+            const autoscale = findChild(view, "autoscale")
+            compare(autoscale.currentIndex, 3)
+            compare(autoscale.currentText, "Channel 3")
+            autoscale.activated(0)
+            compare(plot.autoscaleIndex, -1)
+        }
+
+        function test_setupPadsTheSlotsBeforeFillingOne() {
+            const plot = createPlot([gear])
+            const view = createTemporaryObject(setupComponent, root, { plotComponent: plot })
+            const first = findChild(view, "channelPicker0")
+            tryCompare(first, "displayText", "Gear")
+            const third = findChild(view, "channelPicker2")
+            compare(third.currentIndex, -1)
+
+            third.choose(third.filterModel.sourceRowToFilteredRow(third.indexOfValue(driveSpeed)), driveSpeed)
+
+            compare(Array.from(plot.plottedIds), [gear, 0, driveSpeed, 0, 0, 0, 0, 0])
+            compare(third.displayText, "Drive Speed")
+        }
+
+        function test_setupLabelsItsEightPickers() {
+            const plot = createTemporaryObject(plotComponent, root, {})
+            const view = createTemporaryObject(setupComponent, root, { plotComponent: plot })
+            for (let slot = 0; slot < 8; ++slot)
+                compare(findChild(view, "channelPicker" + slot).label, "Channel " + (slot + 1))
+        }
+    }
+}
