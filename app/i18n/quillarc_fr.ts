@@ -9,6 +9,14 @@
     </message>
 </context>
 <context>
+    <name>ColorSlider</name>
+    <message>
+        <source>Use the Plus or Minus key to increase or decrease values.
+Press Shift or Ctrl+Shift Key to more precise adjustments</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CredentialsView</name>
     <message>
         <source>Saved Vehicles</source>
@@ -476,6 +484,33 @@
     </message>
     <message>
         <source>Silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxColorPicker</name>
+    <message>
+        <source>Color Picker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear History</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -18,6 +18,7 @@
 #include "service/livedata/realtimechanneldata.h"
 #include "service/telemetry/telemetryclient.h"
 #include "service/voice/voiceclient.h"
+#include "view/colorpicker/colorvalue.h"
 #include "view/window/vxquickview.h"
 #include "view/window/windowsaver.h"
 
@@ -75,10 +76,10 @@ void publishServices(QQmlContext *context, const ServiceRecord &services)
     publish(context, "dataLoggerDataSource", services.dataLoggerPresenter);
 }
 
+// Once for every window, before its document loads; registering again changes nothing.
 void registerColorValue()
 {
-    // The colour value type is registered here, for every window before its document
-    // loads, once it exists.
+    qmlRegisterType<ColorValue>("Vardix", 1, 0, "ColorValue");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "buildinfo.h"
 #include "platform/console.h"
 #include "service/shell/commandlineparser.h"
+#include "view/colorpicker/colorpickertypes.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -27,6 +28,7 @@ static void registerResourceBundles()
     Q_INIT_RESOURCE(qmake_Vardix_Views);
     Q_INIT_RESOURCE(qmake_Vardix_Dialogs);
     Q_INIT_RESOURCE(qmake_Vardix_Helpers);
+    Q_INIT_RESOURCE(qmake_ColorPicker);
 }
 
 namespace vardix::startup {
@@ -54,7 +56,7 @@ void prepareProcess()
 
 void registerColorPicker()
 {
-    // The colour-picker module registers its QML types here once it exists.
+    vardix::colorpicker::registerColorPickerTypes();
 }
 
 void setApplicationIdentity()

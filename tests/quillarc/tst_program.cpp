@@ -32,6 +32,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
+#include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
 #include <QtQml/QQmlExpression>
 #include <QtTest/QSignalSpy>
@@ -52,6 +53,8 @@ public:
     static void initMain() { ProgramFixture::prepareProcess(); }
 
 private slots:
+    // As the entry point does, right after the application object.
+    void initTestCase() { vardix::startup::registerColorPicker(); }
     void init() { m_fixture.emplace(); }
     void cleanup() { m_fixture.reset(); }
 
@@ -63,6 +66,7 @@ private slots:
     void countsOutOfRangeChangeNothing();
     void everyWindowSeesTheServices_data();
     void everyWindowSeesTheServices();
+    void everyWindowReachesTheColourTypes();
     void theCatalogueLoadsBeforeTheFirstWindow();
     void windowsGoBeforeServices();
     void liveBatchesAreLoggedOnceTheViewsHaveThem();
@@ -232,6 +236,32 @@ void ProgramTest::everyWindowSeesTheServices()
     QQmlExpression sameSource(view.rootContext(), nullptr,
                               QStringLiteral("dataLoggerDataSource === dataLoggerPresenter && status === null"));
     QCOMPARE(sameSource.evaluate(), QVariant(true));
+}
+
+void ProgramTest::everyWindowReachesTheColourTypes()
+{
+    writeSetting(QStringLiteral("settings/windowCount"), 2);
+    QuillarcProgram &program = start();
+    QList<QObject *> histories;
+    for (const auto &window : program.windows()) {
+        QQmlComponent component(window->engine());
+        component.setData("import QtQuick\nimport Vardix 1.0\nimport ColorPicker 1.0\n"
+                          "Item {\n"
+                          "  property var held: ColorValue { value: \"#123456\" }\n"
+                          "  property var history: ColorHistoryModel\n"
+                          "  ColorSlider { label: \"R\" }\n"
+                          "  ColorWheel {}\n"
+                          "}",
+                          QUrl());
+        const std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("held").value<QObject *>()->property("value").value<QColor>(),
+                 QColor(QStringLiteral("#123456")));
+        histories << object->property("history").value<QObject *>();
+    }
+    QCOMPARE(histories.size(), 2);
+    QVERIFY(histories.at(0));
+    QCOMPARE(histories.at(0), histories.at(1));
 }
 
 void ProgramTest::theCatalogueLoadsBeforeTheFirstWindow()

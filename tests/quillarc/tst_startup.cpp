@@ -1,7 +1,10 @@
 #include "startup.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QColor>
 #include <QtGui/QSurfaceFormat>
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
 #include <QtTest/QtTest>
 
 // The process-wide settings the start-up leaves behind, checked in one process that is
@@ -36,6 +39,8 @@ private slots:
         QTest::newRow("QML modules") << QStringLiteral(":/modules/Vardix/UIComponents/qmldir");
         QTest::newRow("QML module files") << QStringLiteral(":/modules/Vardix/Misc/SettingsPanel.qml");
         QTest::newRow("program QML") << QStringLiteral(":/qml/Main.qml");
+        QTest::newRow("colour picker") << QStringLiteral(":/modules/ColorPicker/qmldir");
+        QTest::newRow("colour picker assets") << QStringLiteral(":/modules/ColorPicker/assets/alphaBackground.png");
     }
 
     void resourceBundlesAreRegistered()
@@ -51,6 +56,17 @@ private slots:
         QCOMPARE(QCoreApplication::organizationDomain(), QStringLiteral("vardix.example"));
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Quillarc"));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("0.0.4"));
+    }
+
+    void colourPickerTypesAreRegistered()
+    {
+        vardix::startup::registerColorPicker();
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import ColorPicker 1.0\nColorPickerBackend {}", QUrl());
+        const std::unique_ptr<QObject> backend(component.create());
+        QVERIFY2(backend, qPrintable(component.errorString()));
+        QCOMPARE(backend->property("currentColor").value<QColor>(), QColor(Qt::white));
     }
 
     void surfaceDefaultsKeepWhatWasSetBefore()

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 // The meta-object part of every ListModel: what QML sees of the lists.
@@ -29,15 +30,20 @@ signals:
     void changeRequested(int pos, const QString &property, const QVariant &value);
 };
 
-// A list model that owns QObject items of class T. Its roles are 256 + i for the
-// i-th property T declares itself, named after the property. With
-// RequestChanges, edits through setData are only asked for (changeRequested).
-// Each item also has a QObject parent (the object asking for it); the list
+// A list model that owns items of class T: QObjects, or values of a gadget type.
+// Its roles are 256 + i for the i-th property T declares itself, named after the
+// property. With RequestChanges, edits through setData are only asked for
+// (changeRequested).
+// QObject items also have a QObject parent (the object asking for them); the list
 // deletes its items before that parent would, as long as the list itself is
 // created before them among the parent's children.
+// Value items are placed, replaced, moved and removed one row at a time, each
+// change announced with the standard row signals, never as a reset.
 template <typename T, bool RequestChanges>
 class ListModel : public ListModelSignals
 {
+    static constexpr bool holdsObjects = std::is_base_of_v<QObject, T>;
+
 public:
     static constexpr int firstRole = Qt::UserRole;
 
@@ -51,7 +57,13 @@ public:
     QVariant data(const QModelIndex &index, int role) const override
     {
         const std::optional<QMetaProperty> property = propertyOf(index, role);
-        return property ? property->read(m_items[std::size_t(index.row())].get()) : QVariant();
+        if (!property)
+            return {};
+        const T *item = m_items[std::size_t(index.row())].get();
+        if constexpr (holdsObjects)
+            return property->read(item);
+        else
+            return property->readOnGadget(item);
     }
 
     bool setData(const QModelIndex &index, const QVariant &value, int role) override
@@ -63,7 +75,13 @@ public:
             emit changeRequested(index.row(), QString::fromLatin1(property->name()), value);
             return false;
         } else {
-            if (!property->write(m_items[std::size_t(index.row())].get(), value))
+            T *item = m_items[std::size_t(index.row())].get();
+            bool written = false;
+            if constexpr (holdsObjects)
+                written = property->write(item, value);
+            else
+                written = property->writeOnGadget(item, value);
+            if (!written)
                 return false;
             emit dataChanged(index, index);
             return true;
@@ -94,6 +112,51 @@ public:
 
     // The item of a row, or null.
     T *at(int row) const { return row >= 0 && row < rowCount() ? m_items[std::size_t(row)].get() : nullptr; }
+
+    // Places a value item at the row (clamped into the list).
+    void insertItem(int row, T item)
+        requires(!holdsObjects)
+    {
+        row = std::clamp(row, 0, rowCount());
+        beginInsertRows(QModelIndex(), row, row);
+        m_items.insert(m_items.begin() + row, std::make_unique<T>(std::move(item)));
+        endInsertRows();
+    }
+
+    // Replaces the value item of an existing row.
+    void replaceItem(int row, T item)
+        requires(!holdsObjects)
+    {
+        if (!at(row))
+            return;
+        *m_items[std::size_t(row)] = std::move(item);
+        emit dataChanged(index(row, 0), index(row, 0));
+    }
+
+    // Takes the value item of an existing row to another existing row.
+    void moveItem(int from, int to)
+        requires(!holdsObjects)
+    {
+        if (!at(from) || !at(to) || from == to)
+            return;
+        // The destination names the row before which the item lands, counted before the move.
+        beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
+        auto item = std::move(m_items[std::size_t(from)]);
+        m_items.erase(m_items.begin() + from);
+        m_items.insert(m_items.begin() + to, std::move(item));
+        endMoveRows();
+    }
+
+    // Removes one existing row.
+    void removeItem(int row)
+        requires(!holdsObjects)
+    {
+        if (!at(row))
+            return;
+        beginRemoveRows(QModelIndex(), row, row);
+        m_items.erase(m_items.begin() + row);
+        endRemoveRows();
+    }
 
     // Shrinks the list from its end, or grows it with new items of `parent`.
     void resize(int count, QObject *parent)

@@ -15,6 +15,8 @@
 //  - QList: same shared data, or same length and equal elements in order;
 //  - object pointers: the same object.
 //
+// A change signal without an argument is emitted without one.
+//
 // Usage inside a setter slot:
 //     return updateProperty(m_pattern, pattern, this, &BossModelFilter::patternChanged);
 template <typename T, typename Object, typename Signal>
@@ -23,6 +25,9 @@ bool updateProperty(T &member, std::type_identity_t<T> value, Object *object, Si
     if (member == value)
         return false;
     member = std::move(value);
-    std::invoke(changed, object, std::as_const(member));
+    if constexpr (std::is_invocable_v<Signal, Object *, const T &>)
+        std::invoke(changed, object, std::as_const(member));
+    else
+        std::invoke(changed, object);
     return true;
 }
