@@ -144,7 +144,7 @@ ListView {
 
                 property bool dragging: false
                 property point homePosition
-                property real liftedX: 0
+                property point liftedPosition
 
                 function goHome() {
                     if (!dragging)
@@ -160,8 +160,8 @@ ListView {
                 drag.target: dragging ? content : null
                 drag.smoothed: false
                 drag.threshold: 0
-                drag.minimumX: liftedX - 30
-                drag.maximumX: liftedX + 30
+                drag.minimumX: liftedPosition.x - 30
+                drag.maximumX: liftedPosition.x + 30
 
                 onPressed: (mouse) => {
                     list.currentIndex = row.index
@@ -174,7 +174,7 @@ ListView {
                     // it at the row's edges and the rows below can take the drop.
                     homePosition = Qt.point(content.x, content.y)
                     const inList = content.mapToItem(list, 0, 0)
-                    liftedX = inList.x
+                    liftedPosition = inList
                     dragging = true
                     content.parent = list
                     content.x = inList.x
@@ -183,7 +183,11 @@ ListView {
                 onReleased: {
                     if (!dragging)
                         return
-                    content.Drag.drop()
+                    // An item released where it was lifted stays: where the list lies at
+                    // fractions of a pixel, its own middle may otherwise map just below
+                    // the middle and move it down.
+                    if (content.x !== liftedPosition.x || content.y !== liftedPosition.y)
+                        content.Drag.drop()
                     goHome()
                 }
                 onCanceled: goHome()

@@ -57,6 +57,23 @@ Item {
         }
     }
 
+    // The same list at a position that is no whole pixel, as in a centred popup.
+    Item {
+        x: 350.25
+        y: 112.5
+        DragDropItemList {
+            id: offsetList
+            width: 300
+            height: 240
+            listModel: groups
+            configType: ConfigurationPresenter.Client
+            key: "GridGroup"
+            function labelFetcher(modelItem) {
+                return modelItem.name
+            }
+        }
+    }
+
     TestCase {
         name: "DragDropItemList"
         when: windowShown
@@ -130,6 +147,18 @@ Item {
             verify(content.parent === groupList.itemAtIndex(data.selected))
             compare(content.y, 0)
             compare(content.opacity, 1)
+        }
+
+        // A click chooses the item and moves nothing, wherever the list lies.
+        function test_clicksMoveNothing_data() {
+            return [{ tag: "whole pixels", list: groupList }, { tag: "fractions of a pixel", list: offsetList }]
+        }
+        function test_clicksMoveNothing(data) {
+            for (let index = 0; index < 5; ++index) {
+                mouseClick(item(data.list, index))
+                compare(groupNames(), "A B C D E")
+                compare(data.list.selectedIndex, index)
+            }
         }
 
         function test_otherKeysRefuseTheDrop() {
