@@ -4,11 +4,14 @@
 #include "presenter/channels/channelproperty.h"
 #include "presenter/configuration/configurationtypes.h"
 #include "presenter/livedata/realtimechannelvaluemodel.h"
+#include "presenter/plotdata/plotdatatypes.h"
 #include "service/container/packagedconfig.h"
 #include "view/plots/gputimeplot.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QSettings>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtQml/QQmlContext>
@@ -54,6 +57,8 @@ QString singleLine(const Message &message)
 ConfigurationContext::ConfigurationContext()
     : m_presenter(&m_catalogue.manager, QStringLiteral("api"), api::reflectionEntry())
     , m_realtimeData(&m_catalogue.manager)
+    , m_logger(&m_catalogue.manager, nullptr, [] { return qint64(0); })
+    , m_loggerPresenter(&m_logger, &m_catalogue.manager)
 {
     if (!m_catalogue.prepared || !m_folder.isValid())
         qFatal("cannot prepare the catalogue or the test folder");
@@ -63,6 +68,7 @@ ConfigurationContext::ConfigurationContext()
 void ConfigurationContext::registerTypes()
 {
     vardix::configuration::registerTypes();
+    vardix::plotdata::registerTypes();
     qmlRegisterType<RealtimeChannelValueModel>("Vardix", 1, 0, "RealtimeChannelValueModel");
     qmlRegisterType<ChannelProperty>("Vardix", 1, 0, "ChannelProperty");
     qmlRegisterType<GpuTimePlot>("Vardix", 1, 0, "GpuTimePlot");
@@ -74,6 +80,7 @@ void ConfigurationContext::publish(QQmlEngine *engine)
     context->setContextProperty(QStringLiteral("config"), &m_presenter);
     context->setContextProperty(QStringLiteral("channelManager"), &m_catalogue.manager);
     context->setContextProperty(QStringLiteral("realtimeChannelData"), &m_realtimeData);
+    context->setContextProperty(QStringLiteral("dataLoggerPresenter"), &m_loggerPresenter);
     context->setContextProperty(QStringLiteral("settingsPresenter"), &m_settings);
     context->setContextProperty(QStringLiteral("testContext"), this);
 }
@@ -93,6 +100,23 @@ QString ConfigurationContext::clientText() const
 void ConfigurationContext::pushValue(double channelId, const QVariant &value)
 {
     m_realtimeData.realtimeChannelValuesUpdate(++m_time, {{VardixId(VardixId::Raw(channelId)), value}});
+}
+
+void ConfigurationContext::logValues(double timeMs, const QVariantList &channelIds, const QVariantList &values)
+{
+    if (channelIds.size() != values.size())
+        qFatal("%lld channels for %lld values", qlonglong(channelIds.size()), qlonglong(values.size()));
+    LiveValues batch;
+    for (qsizetype i = 0; i < channelIds.size(); ++i)
+        batch.append({VardixId(VardixId::Raw(channelIds[i].toDouble())), values[i]});
+    m_logger.logValues(qulonglong(timeMs), batch);
+    // The logger announces new data through a queued notice.
+    QCoreApplication::processEvents();
+}
+
+QVariant ConfigurationContext::storedCustomSetting(const QString &key) const
+{
+    return QSettings().value(SettingsPresenter::customKeyPrefix + key);
 }
 
 void ConfigurationContext::setClipboardText(const QString &text)

@@ -3,12 +3,15 @@
 #include "loadedcatalogue.h"
 #include "messages_quillarc.pb.h"
 #include "presenter/configuration/configurationpresenter.h"
+#include "presenter/plotdata/dataloggerpresenter.h"
 #include "presenter/settings/settingspresenter.h"
+#include "service/datalogger/datalogger.h"
 #include "service/livedata/realtimechanneldata.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
+#include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
 
 #include <memory>
@@ -17,8 +20,9 @@ class QQmlEngine;
 
 // The program's own services behind the configuration views: the configuration presenter
 // holding a client configuration, the sample channel catalogue, the real-time channel
-// data and the settings hub. publish() hands them to an engine under the names the
-// program uses (config, channelManager, realtimeChannelData, settingsPresenter), and
+// data, the data logger with the presenter its time plots read, and the settings hub.
+// publish() hands them to an engine under the names the program uses (config,
+// channelManager, realtimeChannelData, dataLoggerPresenter, settingsPresenter), and
 // itself as testContext, whose calls arrange and inspect them from QML.
 class ConfigurationContext : public QObject
 {
@@ -37,6 +41,11 @@ public:
     Q_INVOKABLE QString clientText() const;
     // One value of a channel, as the live chain hands it to the gauges.
     Q_INVOKABLE void pushValue(double channelId, const QVariant &value);
+    // One batch of values (one per channel id) into the data logger. Its clock stands
+    // still: the present moment is the time last logged.
+    Q_INVOKABLE void logValues(double timeMs, const QVariantList &channelIds, const QVariantList &values);
+    // A custom setting as the settings store holds it, read past the settings hub.
+    Q_INVOKABLE QVariant storedCustomSetting(const QString &key) const;
     Q_INVOKABLE void setClipboardText(const QString &text);
     // Chooses a file in the open file dialog and accepts it, as the user would: the
     // dialog's own implementation hands the file to its FileDialog. False when no file
@@ -62,6 +71,8 @@ private:
     LoadedCatalogue m_catalogue;
     ConfigurationPresenter m_presenter;
     RealtimeChannelData m_realtimeData;
+    DataLogger m_logger;
+    DataLoggerPresenter m_loggerPresenter;
     SettingsPresenter m_settings;
     QTemporaryDir m_folder;
     std::shared_ptr<api::QuillarcClientConfig> m_client;

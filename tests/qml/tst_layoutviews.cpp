@@ -11,8 +11,9 @@ Q_IMPORT_QML_PLUGIN(VardixUIComponentsPlugin)
 Q_IMPORT_QML_PLUGIN(VardixMiscPlugin)
 Q_IMPORT_QML_PLUGIN(VardixHelpersPlugin)
 
-// The program's data grid QML, read from its source folder, over the program's own
-// configuration services. The rendering variant also gets a folder for its screenshots.
+// The program's layout views (data grids, logging pages), read from its source folder, over
+// the program's own configuration services. The rendering variants also get a folder for
+// their screenshots.
 class Setup : public ConfigurationTestSetup
 {
     Q_OBJECT
@@ -26,6 +27,6 @@ protected:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(datagrid, Setup)
+QUICK_TEST_MAIN_WITH_SETUP(layoutviews, Setup)
 
-#include "tst_datagrid.moc"
+#include "tst_layoutviews.moc"
