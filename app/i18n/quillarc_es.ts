@@ -48,6 +48,80 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
 </context>
 <context>
+    <name>DataGridSetup</name>
+    <message>
+        <source>New Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Grid Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unnamed Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grids</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unnamed Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataGridView</name>
+    <message>
+        <source>Edit Grid Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DefaultWindowDialog</name>
     <message>
         <source>Set Default Window (ms)</source>
@@ -63,6 +137,65 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiveDataSetup</name>
+    <message>
+        <source>New Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Data Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unnamed Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unnamed Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -289,6 +422,13 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
 </context>
 <context>
+    <name>NumericalGaugeSettings</name>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SavedVehicleBox</name>
     <message>
         <source>Saved Vehicles</source>
@@ -386,6 +526,53 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     <message>
         <source>Connect</source>
         <translation type="unfinished">Conectar</translation>
+    </message>
+</context>
+<context>
+    <name>TimePlotAxisOptions</name>
+    <message>
+        <source>Y Axis Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Axis Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autoscale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -511,6 +698,39 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
     <message>
         <source>Clear History</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxDataLoggerTimePlot</name>
+    <message>
+        <source>ms/div</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Plot Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxDataLoggerTimePlotSetup</name>
+    <message>
+        <source>Channel </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxDataLoggerTimePlotSetupQuickAdd</name>
+    <message>
+        <source>Available Channels:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Channels:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
