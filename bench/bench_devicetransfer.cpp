@@ -40,14 +40,23 @@ bool waitUntilReady(grpc::Channel &channel)
     return channel.WaitForConnected(std::chrono::system_clock::now() + std::chrono::seconds(5));
 }
 
+// How a bare download ends: with the reply's bytes left in the stub's message, or copied
+// into a QByteArray as preferencesDownloaded must carry them.
+enum class Reply { InMessage, CopiedOut };
+
 // One transfer through the generated stub as any caller holding the bytes would make it.
-bool bareTransfer(api::BackendServiceCommon::Stub &stub, Direction direction, const QByteArray &data)
+bool bareTransfer(api::BackendServiceCommon::Stub &stub, Direction direction, const QByteArray &data,
+                  Reply reply = Reply::InMessage)
 {
     grpc::ClientContext context;
     context.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(5));
     if (direction == Direction::Download) {
         api::FileData response;
         const grpc::Status status = stub.DownloadPreferences(&context, google::protobuf::Empty(), &response);
+        if (reply == Reply::CopiedOut) {
+            const QByteArray bytes(response.data().data(), qsizetype(response.data().size()));
+            benchmark::DoNotOptimize(bytes.constData());
+        }
         return status.ok() && qsizetype(response.data().size()) == data.size();
     }
     api::FileData request;
@@ -57,7 +66,9 @@ bool bareTransfer(api::BackendServiceCommon::Stub &stub, Direction direction, co
 }
 
 // Transfers through the device client and through the bare stub take turns, so that both
-// see the same load on the machine; each side's time is summed apart.
+// see the same load on the machine; each side's time is summed apart. A download takes a
+// third turn through the bare stub with the copy into a QByteArray, which the client's
+// signal needs and the bare stub does not make: what is left between client and bare.
 void BM_PreferencesTransfer(benchmark::State &state, Direction direction)
 {
     const qint64 size = state.range(0) * MiB;
@@ -78,6 +89,7 @@ void BM_PreferencesTransfer(benchmark::State &state, Direction direction)
 
     qint64 bareNs = 0;
     qint64 clientNs = 0;
+    qint64 copiedOutNs = 0;
     int uploads = 0;
     QElapsedTimer elapsed;
     for (auto _ : state) {
@@ -87,6 +99,15 @@ void BM_PreferencesTransfer(benchmark::State &state, Direction direction)
             return;
         }
         bareNs += elapsed.nsecsElapsed();
+
+        if (direction == Direction::Download) {
+            elapsed.start();
+            if (!bareTransfer(*stub, direction, data, Reply::CopiedOut)) {
+                state.SkipWithError("a bare transfer failed");
+                return;
+            }
+            copiedOutNs += elapsed.nsecsElapsed();
+        }
 
         elapsed.start();
         downloaded = 0;
@@ -106,6 +127,11 @@ void BM_PreferencesTransfer(benchmark::State &state, Direction direction)
     state.counters["MB/s"] = clientMegabytesPerSecond;
     state.counters["bare MB/s"] = bareMegabytesPerSecond;
     state.counters["% of bare"] = 100.0 * clientMegabytesPerSecond / bareMegabytesPerSecond;
+    if (direction == Direction::Download) {
+        const double copiedOutMegabytesPerSecond = megabytes / (double(copiedOutNs) / 1e9);
+        state.counters["bare+copy MB/s"] = copiedOutMegabytesPerSecond;
+        state.counters["% of bare+copy"] = 100.0 * clientMegabytesPerSecond / copiedOutMegabytesPerSecond;
+    }
 }
 
 // Loopback transfers of this size vary a lot from one to the next: each runs for seconds.

@@ -312,31 +312,50 @@ void TestTimePlotVertices::orderedTracesCollapseAsAnyOther_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("newestFirst");
     QTest::addColumn<int>("samplesPerColumn");
+    QTest::addColumn<bool>("gaps");
 
     for (const int width : {1, 7, 640})
         for (const bool newestFirst : {false, true})
             for (const int samplesPerColumn : {1, 3, 4, 5, 61})
-                QTest::addRow("%d, %s, %d a column", width, newestFirst ? "newest first" : "oldest first", samplesPerColumn)
-                    << width << newestFirst << samplesPerColumn;
+                for (const bool gaps : {false, true})
+                    QTest::addRow("%d, %s, %d a column%s", width, newestFirst ? "newest first" : "oldest first",
+                                  samplesPerColumn, gaps ? ", NaN values, zeros of both signs" : "")
+                        << width << newestFirst << samplesPerColumn << gaps;
 }
 
 // Finite samples whose times only rise or only fall take a quicker way than any
-// others; a NaN pair in front sends the same samples the other way.
+// others; a NaN pair in front sends the same samples the other way. With gaps, NaN
+// values inside a column (never at its ends, which would turn the quick way back)
+// pass unseen the quick way and are skipped the other, and -0 counts as 0 among
+// equal extremes.
 void TestTimePlotVertices::orderedTracesCollapseAsAnyOther()
 {
     QFETCH(int, width);
     QFETCH(bool, newestFirst);
     QFETCH(int, samplesPerColumn);
+    QFETCH(bool, gaps);
 
     const int count = (width + 2) * samplesPerColumn;
+    // Repeated times too.
+    const auto timeOf = [&](int i) {
+        const int at = newestFirst ? count - 1 - i : i;
+        return -11000.0f + 12000.0f * float(at / 2 * 2) / float(count);
+    };
+    const PixelAxis columns(-10000, 0, width);
+    const auto insideColumn = [&](int i) {
+        return i > 0 && i + 1 < count && columns.column(timeOf(i - 1)) == columns.column(timeOf(i + 1));
+    };
     std::vector<float> samples;
     quint32 noise = 12345;
     for (int i = 0; i < count; ++i) {
-        const int at = newestFirst ? count - 1 - i : i;
         noise = noise * 1103515245u + 12345u;
-        // Runs of equal values and repeated times too, where the first of equals counts.
-        const float value = float((noise >> 16) % 9) - 4.0f;
-        samples.insert(samples.end(), {-11000.0f + 12000.0f * float(at / 2 * 2) / float(count), value});
+        // Runs of equal values, where the first of equals counts.
+        float value = float((noise >> 16) % 9) - 4.0f;
+        if (gaps && i % 3 == 1 && insideColumn(i))
+            value = NaN;
+        else if (gaps && value == 0 && i % 2 == 1)
+            value = -0.0f;
+        samples.insert(samples.end(), {timeOf(i), value});
     }
     TimePlotScene scene = smallScene();
     scene.windowMs = 10000;
