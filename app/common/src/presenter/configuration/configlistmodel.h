@@ -77,7 +77,6 @@ private:
     };
 
     void resolve();
-    void clearResolution();
     void buildRoleNames();
     bool isResolved() const;
     int elementCount() const;
