@@ -73,10 +73,7 @@ QVariant ConfigFieldListModel::data(const QModelIndex &index, int role) const
 
 void ConfigFieldListModel::setValid(bool valid)
 {
-    if (m_valid != valid) {
-        m_valid = valid;
-        emit validChanged(valid);
-    }
+    updateProperty(m_valid, valid, this, &ConfigFieldListModel::validChanged);
 }
 
 void ConfigFieldListModel::clear()

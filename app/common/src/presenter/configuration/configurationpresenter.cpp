@@ -2,6 +2,7 @@
 
 #include "presenter/configuration/configurationcommands.h"
 #include "presenter/configuration/protobufreflection.h"
+#include "service/channels/propertysetter.h"
 
 #include "messages.pb.h"
 
@@ -85,11 +86,7 @@ QString ConfigurationPresenter::currentFilename() const
 
 bool ConfigurationPresenter::set_currentFilename(const QString &currentFilename)
 {
-    if (m_currentFilename == currentFilename)
-        return false;
-    m_currentFilename = currentFilename;
-    emit currentFilenameChanged(m_currentFilename);
-    return true;
+    return updateProperty(m_currentFilename, currentFilename, this, &ConfigurationPresenter::currentFilenameChanged);
 }
 
 bool ConfigurationPresenter::active() const
@@ -502,10 +499,7 @@ void ConfigurationPresenter::close()
     m_root->clearMessage();
     m_volatileRoot->clearMessage();
     m_deviceRoot->clearMessage();
-    if (!m_currentFilename.isEmpty()) {
-        m_currentFilename.clear();
-        emit currentFilenameChanged(m_currentFilename);
-    }
+    set_currentFilename(QString());
     clearUndoStack();
 }
 

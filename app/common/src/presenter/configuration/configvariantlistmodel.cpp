@@ -1,6 +1,7 @@
 #include "presenter/configuration/configvariantlistmodel.h"
 
 #include "presenter/configuration/modelsupport.h"
+#include "service/channels/propertysetter.h"
 
 #include <QtCore/QDebug>
 
@@ -41,11 +42,7 @@ QString ConfigVariantListModel::path() const
 
 bool ConfigVariantListModel::set_path(const QString &path)
 {
-    if (m_path == path)
-        return false;
-    m_path = path;
-    emit pathChanged(m_path);
-    return true;
+    return updateProperty(m_path, path, this, &ConfigVariantListModel::pathChanged);
 }
 
 QVariantList ConfigVariantListModel::list() const
@@ -60,10 +57,7 @@ bool ConfigVariantListModel::valid() const
 
 void ConfigVariantListModel::setValid(bool valid)
 {
-    if (m_valid != valid) {
-        m_valid = valid;
-        emit validChanged(valid);
-    }
+    updateProperty(m_valid, valid, this, &ConfigVariantListModel::validChanged);
 }
 
 // An invalid model keeps its last list.
