@@ -80,10 +80,7 @@ void ConfigVariantListModel::rebuildList()
     list.reserve(count);
     for (int index = 0; index < count; ++index)
         list.append(toVariantMap(singularScalarFields(reflection->GetRepeatedMessage(*resolved.message, field, index))));
-    if (list != m_list) {
-        m_list = std::move(list);
-        emit listChanged(m_list);
-    }
+    updateProperty(m_list, std::move(list), this, &ConfigVariantListModel::listChanged);
     setValid(true);
 }
 
