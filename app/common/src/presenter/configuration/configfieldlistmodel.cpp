@@ -6,7 +6,6 @@
 #include "service/channels/propertysetter.h"
 
 #include <QtCore/QDebug>
-#include <QtCore/QRegularExpression>
 
 #include <google/protobuf/message.h>
 
@@ -157,17 +156,15 @@ void ConfigFieldListModel::rootDataChanged(const QString &path)
 void ConfigFieldListModel::updateElements(const QString &notifiedPath)
 {
     qInfo() << "ConfigFieldListModel::rootDataChanged" << notifiedPath;
-    static const QRegularExpression elementField(QStringLiteral(R"(\[([\-0-9]+)\]\.([a-zA-Z0-9.]+))"));
-    const QRegularExpressionMatch match = elementField.match(QStringView(notifiedPath).mid(m_path.size()));
+    const ElementChange change = elementChange(QStringView(notifiedPath).mid(m_path.size()));
     const int count = rowCount();
-    bool isRow = false;
-    int row = match.captured(1).toInt(&isRow);
+    int row = change.row;
     if (row < 0)
         row += count;
     if (row < 0 || row >= count)
         return;
     const QList<int> roles{Qt::DisplayRole};
-    if (isRow)
+    if (change.numbered)
         emit dataChanged(index(row), index(row), roles);
     else
         emit dataChanged(index(0), index(count - 1), roles);

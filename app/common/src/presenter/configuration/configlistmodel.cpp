@@ -5,8 +5,6 @@
 #include "presenter/configuration/rootnotifications.h"
 #include "service/channels/propertysetter.h"
 
-#include <QtCore/QRegularExpression>
-
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
@@ -291,18 +289,17 @@ void ConfigListModel::updateElement(const Notification &notification)
     const int count = rowCount();
     if (count == 0)
         return;
-    static const QRegularExpression elementField(QStringLiteral(R"(\[([\-0-9]+)\]\.([a-zA-Z0-9.]+))"));
-    const QRegularExpressionMatch match = elementField.match(QStringView(notification.path).mid(notification.ownPath.size()));
-    int row = match.captured(1).toInt();
+    const ElementChange change = elementChange(QStringView(notification.path).mid(notification.ownPath.size()));
+    int row = change.row;
     if (row < 0)
         row += count;
     if (row < 0)
         return;
-    const QByteArray roleName = match.captured(2).replace(u'.', u'_').toUtf8();
+    const QByteArray roleName = change.field.toUtf8().replace('.', '_');
     int role = FirstFieldRole;
     while (m_roles.contains(role) && m_roles.value(role).name != roleName)
         ++role;
-    if (match.hasMatch() && m_roles.contains(role) && row < count)
+    if (change.matched && m_roles.contains(role) && row < count)
         emit dataChanged(index(row), index(row), {role});
     else
         announceAllRows({});
