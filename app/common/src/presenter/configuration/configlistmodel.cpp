@@ -72,16 +72,6 @@ int ConfigListModel::length() const
     return m_length;
 }
 
-Message *ConfigListModel::resolvedMessage() const
-{
-    return m_message;
-}
-
-const FieldDescriptor *ConfigListModel::resolvedField() const
-{
-    return m_field;
-}
-
 bool ConfigListModel::isResolved() const
 {
     return m_message && m_field && m_reflection;
