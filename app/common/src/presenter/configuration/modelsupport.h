@@ -15,7 +15,7 @@ class FieldDescriptor;
 class Message;
 } // namespace google::protobuf
 
-// What the keyed, variant-list and table models share in following a configuration root.
+// What the configuration models share in following a configuration root.
 namespace vardix::configuration {
 
 // Moves a model from its current root to another: every connection of the old root to the
