@@ -24,18 +24,7 @@ ConfigRoot *ConfigFieldListModel::root() const
 
 void ConfigFieldListModel::setRoot(ConfigRoot *root)
 {
-    const bool switched = switchRoot(this, m_root, root, [this](ConfigRoot *newRoot) {
-        connect(newRoot, &ConfigRoot::messageChanged, this, &ConfigFieldListModel::reload);
-        connect(newRoot, &ConfigRoot::dataChanged, this, &ConfigFieldListModel::rootDataChanged);
-        connect(newRoot, &ConfigRoot::beginInsertRows, this, &ConfigFieldListModel::rootBeginInsertRows);
-        connect(newRoot, &ConfigRoot::endInsertRows, this, &ConfigFieldListModel::rootEndInsertRows);
-        connect(newRoot, &ConfigRoot::beginRemoveRows, this, &ConfigFieldListModel::rootBeginRemoveRows);
-        connect(newRoot, &ConfigRoot::endRemoveRows, this, &ConfigFieldListModel::rootEndRemoveRows);
-    });
-    if (!switched)
-        return;
-    emit rootChanged(root);
-    reload();
+    followRoot(this, m_root, root, &ConfigFieldListModel::reload);
 }
 
 QString ConfigFieldListModel::path() const

@@ -38,18 +38,7 @@ ConfigRoot *ConfigListModel::root() const
 
 void ConfigListModel::setRoot(ConfigRoot *root)
 {
-    const bool switched = switchRoot(this, m_root, root, [this](ConfigRoot *newRoot) {
-        connect(newRoot, &ConfigRoot::messageChanged, this, &ConfigListModel::reload);
-        connect(newRoot, &ConfigRoot::dataChanged, this, &ConfigListModel::rootDataChanged);
-        connect(newRoot, &ConfigRoot::beginInsertRows, this, &ConfigListModel::rootBeginInsertRows);
-        connect(newRoot, &ConfigRoot::endInsertRows, this, &ConfigListModel::rootEndInsertRows);
-        connect(newRoot, &ConfigRoot::beginRemoveRows, this, &ConfigListModel::rootBeginRemoveRows);
-        connect(newRoot, &ConfigRoot::endRemoveRows, this, &ConfigListModel::rootEndRemoveRows);
-    });
-    if (!switched)
-        return;
-    emit rootChanged(root);
-    reload();
+    followRoot(this, m_root, root, &ConfigListModel::reload);
 }
 
 QString ConfigListModel::path() const

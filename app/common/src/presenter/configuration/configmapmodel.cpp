@@ -32,16 +32,7 @@ ConfigRoot *ConfigMapModel::root() const
 
 void ConfigMapModel::setRoot(ConfigRoot *root)
 {
-    const bool switched = switchRoot(this, m_root, root, [this](ConfigRoot *newRoot) {
-        connect(newRoot, &ConfigRoot::messageChanged, this, &ConfigMapModel::resolvePath);
-        connect(newRoot, &ConfigRoot::dataChanged, this, &ConfigMapModel::rootDataChanged);
-        connect(newRoot, &ConfigRoot::endInsertRows, this, &ConfigMapModel::rootEndInsertRows);
-        connect(newRoot, &ConfigRoot::endRemoveRows, this, &ConfigMapModel::rootEndRemoveRows);
-    });
-    if (!switched)
-        return;
-    emit rootChanged(root);
-    resolvePath();
+    followRoot(this, m_root, root, &ConfigMapModel::resolvePath);
 }
 
 QString ConfigMapModel::path() const

@@ -28,16 +28,7 @@ ConfigRoot *ConfigModel::root() const
 
 void ConfigModel::setRoot(ConfigRoot *root)
 {
-    const bool switched = switchRoot(this, m_root, root, [this](ConfigRoot *newRoot) {
-        connect(newRoot, &ConfigRoot::messageChanged, this, &ConfigModel::refresh);
-        connect(newRoot, &ConfigRoot::dataChanged, this, &ConfigModel::rootDataChanged);
-        connect(newRoot, &ConfigRoot::endInsertRows, this, &ConfigModel::rootEndInsertRows);
-        connect(newRoot, &ConfigRoot::endRemoveRows, this, &ConfigModel::rootEndRemoveRows);
-    });
-    if (!switched)
-        return;
-    emit rootChanged(root);
-    refresh();
+    followRoot(this, m_root, root, &ConfigModel::refresh);
 }
 
 QString ConfigModel::path() const

@@ -40,20 +40,9 @@ ConfigRoot *ConfigTableModel::root() const
     return m_root;
 }
 
-// Insertions and removals are followed only above the table: a list element that holds it
-// may move or go.
 void ConfigTableModel::setRoot(ConfigRoot *root)
 {
-    const bool switched = switchRoot(this, m_root, root, [this](ConfigRoot *newRoot) {
-        connect(newRoot, &ConfigRoot::messageChanged, this, &ConfigTableModel::reload);
-        connect(newRoot, &ConfigRoot::dataChanged, this, &ConfigTableModel::rootDataChanged);
-        connect(newRoot, &ConfigRoot::endInsertRows, this, &ConfigTableModel::rootEndInsertRows);
-        connect(newRoot, &ConfigRoot::endRemoveRows, this, &ConfigTableModel::rootEndRemoveRows);
-    });
-    if (!switched)
-        return;
-    emit rootChanged(root);
-    reload();
+    followRoot(this, m_root, root, &ConfigTableModel::reload);
 }
 
 QString ConfigTableModel::path() const
@@ -240,6 +229,8 @@ void ConfigTableModel::updateValueRange()
     }
 }
 
+// Insertions and removals are followed only above the table: a list element that holds it
+// may move or go.
 void ConfigTableModel::rootEndInsertRows(const QString &path)
 {
     if (m_root && changesAncestor(*m_root, path, m_path))

@@ -23,16 +23,7 @@ ConfigRoot *ConfigVariantListModel::root() const
 
 void ConfigVariantListModel::setRoot(ConfigRoot *root)
 {
-    const bool switched = switchRoot(this, m_root, root, [this](ConfigRoot *newRoot) {
-        connect(newRoot, &ConfigRoot::messageChanged, this, &ConfigVariantListModel::rebuildList);
-        connect(newRoot, &ConfigRoot::dataChanged, this, &ConfigVariantListModel::rootDataChanged);
-        connect(newRoot, &ConfigRoot::endInsertRows, this, &ConfigVariantListModel::rootEndInsertRows);
-        connect(newRoot, &ConfigRoot::endRemoveRows, this, &ConfigVariantListModel::rootEndRemoveRows);
-    });
-    if (!switched)
-        return;
-    emit rootChanged(root);
-    rebuildList();
+    followRoot(this, m_root, root, &ConfigVariantListModel::rebuildList);
 }
 
 QString ConfigVariantListModel::path() const
