@@ -1,5 +1,6 @@
 #include "presenter/configuration/configurationpresenter.h"
 
+#include "presenter/configuration/commandhandlers.h"
 #include "presenter/configuration/configurationcommands.h"
 #include "presenter/configuration/protobufreflection.h"
 #include "service/channels/propertysetter.h"
@@ -253,32 +254,20 @@ QVariant ConfigurationPresenter::readAtPath(ConfigRoot &root, const QString &pat
 {
     if (!root.isValid())
         return {};
-    const auto [parent, last] = splitLastComponent(path);
-    const Message *target = messageAtPath(*root.mutableMessage(), parent);
-    if (!target) {
-        qInfo() << "Invalid path" << path;
+    const auto [target, parent, last] = vardix::commands::resolveTarget(root, path);
+    if (!target)
         return {};
-    }
-    const bool indexed = last.contains(u'[');
-    const IndexedName element = splitIndex(last);
-    const FieldDescriptor *field = findField(*target->GetDescriptor(), indexed ? element.name : last);
-    if (!field) {
-        qInfo() << "Invalid field" << last;
-        return {};
-    }
-    return indexed ? getRepeatedFieldValue(*target, field, element.index) : getFieldValue(*target, field);
+    const vardix::commands::NamedField named = vardix::commands::namedField(*target, last);
+    return named.field ? vardix::commands::readNamedField(*target, named) : QVariant();
 }
 
 int ConfigurationPresenter::repeatedSizeAtPath(ConfigRoot &root, const QString &path) const
 {
     if (!root.isValid())
         return 0;
-    const auto [parent, last] = splitLastComponent(path);
-    const Message *target = messageAtPath(*root.mutableMessage(), parent);
-    if (!target) {
-        qInfo() << "Invalid path" << path;
+    const auto [target, parent, last] = vardix::commands::resolveTarget(root, path);
+    if (!target)
         return 0;
-    }
     const FieldDescriptor *field = findField(*target->GetDescriptor(), last);
     if (!field || !field->is_repeated()) {
         qInfo() << "Invalid field or field not repeated" << last;
@@ -424,13 +413,9 @@ void ConfigurationPresenter::putConfigOnClipboardAsJson()
 
 std::string ConfigurationPresenter::getPartialConfigSerializedString(const QString &path)
 {
-    if (!m_root->isValid())
+    const Message *message = configMessageAt(path);
+    if (!message)
         return {};
-    const Message *message = messageAtPath(*m_root->mutableMessage(), path);
-    if (!message) {
-        qInfo() << "Invalid path" << path;
-        return {};
-    }
     std::string bytes;
     if (!message->SerializeToString(&bytes))
         return {};
@@ -505,12 +490,7 @@ void ConfigurationPresenter::close()
 
 Message *ConfigurationPresenter::configMessageAt(const QString &path) const
 {
-    if (!m_root->isValid())
-        return nullptr;
-    Message *message = messageAtPath(*m_root->mutableMessage(), path);
-    if (!message)
-        qInfo() << "Invalid path" << path;
-    return message;
+    return m_root->isValid() ? vardix::commands::messageAt(*m_root, path) : nullptr;
 }
 
 // Compares one sub-message of the Function root with its cached copy and takes it over

@@ -76,23 +76,15 @@ bool editField(ConfigRoot &root, const QString &path, const QVariant &value, boo
     const auto [target, parent, last] = resolveTarget(root, path);
     if (!target)
         return false;
-    Message &message = *target;
-    const bool isElement = last.contains(u'[');
-    const IndexedName element = isElement ? splitIndex(last) : IndexedName{last};
-    const FieldDescriptor *field = findField(*message.GetDescriptor(), element.name);
-    if (!field) {
-        qInfo() << "Invalid field" << last;
+    const NamedField named = namedField(*target, last);
+    if (!named.field)
         return false;
-    }
-    const auto read = [&message, field, isElement, element] {
-        return isElement ? getRepeatedFieldValue(message, field, element.index) : getFieldValue(message, field);
-    };
-    const QVariant before = read();
-    if (isElement)
-        setRepeatedFieldValue(message, field, element.index, value);
+    const QVariant before = readNamedField(*target, named);
+    if (named.isElement)
+        setRepeatedFieldValue(*target, named.field, named.index, value);
     else
-        setFieldValue(message, field, value);
-    const bool changed = before != read();
+        setFieldValue(*target, named.field, value);
+    const bool changed = before != readNamedField(*target, named);
     if (changed && announce)
         emit root.dataChanged(path);
     return changed;
