@@ -10,7 +10,6 @@
 
 #include "loghttpstub.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
@@ -192,12 +191,3 @@ BENCHMARK(BM_RawGetDiscarding)->Arg(0)->Arg(1024 * 1024)->Iterations(3)->UseReal
 BENCHMARK(BM_LogDownloadPresenter)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,7 +7,6 @@
 
 #include "probeprocess.h"
 
-#include <QtCore/QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -93,12 +92,3 @@ BENCHMARK_CAPTURE(windowCountOneToFour, offscreen, Display::Offscreen)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(windowCountOneToFour, xcb_opengl, Display::X11)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

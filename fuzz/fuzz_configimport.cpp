@@ -13,9 +13,9 @@
 #include "apischema.h"
 #include "configtest.pb.h"
 #include "offscreenapplication.h"
+#include "scratchfolder.h"
 
 #include <QtCore/QMimeData>
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -39,12 +39,6 @@ const char *const Configuration = R"(
     branches { name: "b" }
     values: 1.5
 )";
-
-QTemporaryDir &folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
 
 enum class Route { PasteAtTheEnd, PasteAfterTheFirst, LoadIntoTheList, LoadOntoAnElement, LoadOntoASubMessage, LoadWhole };
 constexpr int RouteCount = int(Route::LoadWhole) + 1;
@@ -116,8 +110,7 @@ private:
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     startOffscreenApplication(argc, argv);
-    if (!folder().isValid())
-        __builtin_trap();
+    scratchFolder(); // before the first input
     return 0;
 }
 
@@ -143,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                           vardix::container::packConfigString(payload));
         QGuiApplication::clipboard()->setMimeData(mimeData);
     } else {
-        const QString file = folder().filePath(QStringLiteral("import.bin"));
+        const QString file = scratchFolder().filePath(QStringLiteral("import.bin"));
         vardix::container::packageConfigFile(file, vardix::configuration::fileHeader(*prototype.GetDescriptor()), payload);
     }
 
@@ -156,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     Announcements announcements(presenter.clientRoot());
     const bool pastes = route == Route::PasteAtTheEnd || route == Route::PasteAfterTheFirst;
-    const QString url = QUrl::fromLocalFile(folder().filePath(QStringLiteral("import.bin"))).toString();
+    const QString url = QUrl::fromLocalFile(scratchFolder().filePath(QStringLiteral("import.bin"))).toString();
     presenter.modify(pastes ? Cmd::Paste : Cmd::FileLoad, path, pastes ? QVariant() : QVariant(url),
                      ConfigurationPresenter::Client);
 

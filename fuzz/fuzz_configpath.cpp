@@ -19,8 +19,8 @@
 #include "apischema.h"
 #include "configtest.pb.h"
 #include "offscreenapplication.h"
+#include "scratchfolder.h"
 
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 #include <QtTest/QAbstractItemModelTester>
 
@@ -51,15 +51,9 @@ const char *const Configuration = R"(
     table { columnCount: 2 rowCount: 1 columnHeaders: 1 columnHeaders: 2 rows { columns: 5 columns: 6 } }
 )";
 
-QTemporaryDir &folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 QString fileUrl()
 {
-    return QUrl::fromLocalFile(folder().filePath(QStringLiteral("exported.bin"))).toString();
+    return QUrl::fromLocalFile(scratchFolder().filePath(QStringLiteral("exported.bin"))).toString();
 }
 
 QVariant valueOf(char kind, const QString &text)
@@ -156,8 +150,7 @@ void runStep(ConfigurationPresenter &presenter, const QString &line)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     startOffscreenApplication(argc, argv);
-    if (!folder().isValid())
-        __builtin_trap();
+    scratchFolder(); // before the first input
     return 0;
 }
 

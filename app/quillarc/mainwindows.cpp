@@ -13,6 +13,7 @@
 #include "presenter/shell/cursorpositionprovider.h"
 #include "presenter/shell/helppresenter.h"
 #include "presenter/shell/processpresenter.h"
+#include "presenter/shell/qmlmodule.h"
 #include "service/catalogue/channelmanager.h"
 #include "service/chat/textclient.h"
 #include "service/livedata/realtimechanneldata.h"
@@ -79,7 +80,7 @@ void publishServices(QQmlContext *context, const ServiceRecord &services)
 // Once for every window, before its document loads; registering again changes nothing.
 void registerColorValue()
 {
-    qmlRegisterType<ColorValue>("Vardix", 1, 0, "ColorValue");
+    vardix::qmlmodule::registerCreatable<ColorValue>("ColorValue");
 }
 
 } // namespace

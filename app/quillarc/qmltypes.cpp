@@ -7,6 +7,7 @@
 #include "presenter/livedata/realtimechannelvaluemodel.h"
 #include "presenter/plotdata/plotdatatypes.h"
 #include "presenter/shell/helppresenter.h"
+#include "presenter/shell/qmlmodule.h"
 #include "presenter/shell/toastmanager.h"
 #include "service/chat/textclient.h"
 #include "service/voice/voiceclient.h"
@@ -20,28 +21,14 @@
 namespace vardix::qmltypes {
 namespace {
 
-constexpr const char *module = "Vardix";
-constexpr int majorVersion = 1;
-constexpr int minorVersion = 0;
-
-template <typename T>
-void registerCreatable(const char *name)
-{
-    qmlRegisterType<T>(module, majorVersion, minorVersion, name);
-}
-
-template <typename T>
-void registerUncreatable(const char *name)
-{
-    qmlRegisterUncreatableType<T>(module, majorVersion, minorVersion, name, QString::fromLatin1(uncreatableReason));
-}
+using namespace vardix::qmlmodule;
 
 // Every window has an engine of its own, and an instance registered for one engine
 // serves only that one: each engine asks for the one program-owned notifier instead.
 void registerToastManager()
 {
     ToastManager *toastManager = &ToastManager::instance();
-    qmlRegisterSingletonType<ToastManager>(module, majorVersion, minorVersion, "ToastManager",
+    qmlRegisterSingletonType<ToastManager>(Name, MajorVersion, MinorVersion, "ToastManager",
                                            [toastManager](QQmlEngine *, QJSEngine *) -> QObject * {
                                                QJSEngine::setObjectOwnership(toastManager, QJSEngine::CppOwnership);
                                                return toastManager;

@@ -3,6 +3,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
 #include <QtCore/QString>
+#include <QtCore/QTemporaryDir>
 
 // Plain file access for arranging and inspecting files beside the code under test.
 namespace vardix::testfiles {
@@ -11,6 +12,16 @@ inline bool writeRaw(const QString &path, const QByteArray &data)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+// Writes a file of that name into the folder and gives its path; a test that cannot
+// arrange its files stops.
+inline QString writeRawInto(const QTemporaryDir &folder, const QString &name, const QByteArray &data)
+{
+    const QString path = folder.filePath(name);
+    if (!writeRaw(path, data))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
 }
 
 // The file's bytes, or "<missing>" when it cannot be read.

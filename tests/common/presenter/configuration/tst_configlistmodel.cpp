@@ -1,6 +1,6 @@
 #include "presenter/configuration/configlistmodel.h"
 
-#include "configfixture.h"
+#include "mountedconfiguration.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
@@ -14,16 +14,12 @@ using Cmd = ConfigurationCommand::Cmd;
 const QString ThreeBranches = R"(branches { name: "a" leaves { } } branches { name: "b" leaves { name: "x" } leaves { } }
                                  branches { name: "c" })";
 
-struct ModelFixture
+struct ModelFixture : ModelAt<ConfigListModel>
 {
-    explicit ModelFixture(const QString &path, const QString &configuration = ThreeBranches) : fixture(configuration)
+    explicit ModelFixture(const QString &path, const QString &configuration = ThreeBranches)
+        : ModelAt(path, configuration)
     {
-        model.setRoot(fixture.root());
-        model.set_path(path);
     }
-
-    PresenterFixture fixture;
-    ConfigListModel model;
 };
 
 int roleOf(const ConfigListModel &model, const QByteArray &name)

@@ -1,6 +1,6 @@
 #include "presenter/configuration/configmodel.h"
 
-#include "configfixture.h"
+#include "mountedconfiguration.h"
 
 #include <QtTest/QSignalSpy>
 
@@ -11,18 +11,14 @@ using Cmd = ConfigurationCommand::Cmd;
 const QString ThreeBranches = R"(branches { name: "a" leaves { name: "w" } } branches { name: "b" leaves { name: "x" } ids: 4 }
                                  branches { name: "c" })";
 
-struct MapFixture
+struct MapFixture : ModelAt<ConfigModel>
 {
-    explicit MapFixture(const QString &path, const QString &configuration = ThreeBranches) : fixture(configuration)
+    explicit MapFixture(const QString &path, const QString &configuration = ThreeBranches)
+        : ModelAt(path, configuration)
     {
-        model.setRoot(fixture.root());
-        model.set_path(path);
     }
 
     QVariant value(const QString &key) const { return model.data() ? model.data()->value(key) : QVariant(); }
-
-    PresenterFixture fixture;
-    ConfigModel model;
 };
 
 } // namespace

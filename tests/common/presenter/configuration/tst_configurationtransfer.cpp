@@ -6,6 +6,7 @@
 #include "messagelog.h"
 
 #include "messages_quillarc.pb.h"
+#include "rawfile.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -18,6 +19,8 @@
 #include <google/protobuf/util/json_util.h>
 
 using namespace vardix;
+using vardix::testfiles::readRaw;
+using vardix::testfiles::writeRaw;
 
 namespace {
 
@@ -58,19 +61,6 @@ QByteArray contentOf(const cfgtest::Device &device)
 QString url(const QString &file)
 {
     return QUrl::fromLocalFile(file).toString();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 } // namespace
@@ -335,12 +325,12 @@ void ConfigurationTransferTest::hostileFiles_data()
     const QString header = "cfgtest.Branch 1";
     const QString goodFile = m_folder.filePath("good.bin");
     QVERIFY(container::packageConfigFile(goodFile, header, serialized(branch)));
-    const QByteArray good = readFile(goodFile);
+    const QByteArray good = readRaw(goodFile);
     QByteArray tampered = good;
     tampered[40] = char(tampered[40] ^ 1);
     const QString badPayloadFile = m_folder.filePath("bad-payload.bin");
     QVERIFY(container::packageConfigFile(badPayloadFile, header, "\xff\xff\xff\xff"));
-    const QByteArray badPayload = readFile(badPayloadFile);
+    const QByteArray badPayload = readRaw(badPayloadFile);
 
     const QStringList tamperedLog{"Attemping to open a tampered with file", "Failed to load file"};
     for (const QString &loadAt : {QString("branches"), QString("branches[0]"), QString()}) {
@@ -367,7 +357,7 @@ void ConfigurationTransferTest::hostileFiles()
     const QString file = m_folder.filePath("hostile.bin");
     QFile::remove(file);
     if (!content.isEmpty())
-        writeFile(file, content);
+        QVERIFY(writeRaw(file, content));
 
     PresenterFixture fixture(ThreeBranches);
     const QByteArray before = contentOf(*fixture.config);
@@ -389,7 +379,7 @@ void ConfigurationTransferTest::messageFiles()
     QCOMPARE(toText(*read), toText(*written));
 
     // A file that does not parse leaves the message as it was.
-    writeFile(file, "\xff\xff\xff\xff");
+    QVERIFY(writeRaw(file, "\xff\xff\xff\xff"));
     QVERIFY(!configuration::readMessageFromFile(file, read));
     QCOMPARE(toText(*read), toText(*written));
     QVERIFY(!configuration::readMessageFromFile(m_folder.filePath("missing.bin"), read));
@@ -423,13 +413,13 @@ void ConfigurationTransferTest::clientConfigurationFile()
 
     presenter.modify(Cmd::Append, "gridGroups", QVariantMap{{"name", "Group"}}, ConfigurationPresenter::Client);
     api::QuillarcClientConfig saved;
-    QVERIFY(saved.ParseFromString(readFile(file).toStdString()));
+    QVERIFY(saved.ParseFromString(readRaw(file).toStdString()));
     QCOMPARE(saved.gridgroups(0).name(), "Group");
 
     // Messages of other types are not written there.
     presenter.setBinaryConfiguration(fromText(ThreeBranches));
     presenter.modify(Cmd::Remove, "branches[0]");
-    QVERIFY(saved.ParseFromString(readFile(file).toStdString()));
+    QVERIFY(saved.ParseFromString(readRaw(file).toStdString()));
     QCOMPARE(saved.gridgroups_size(), 1);
 
     // The next start reads it back.
@@ -443,12 +433,12 @@ void ConfigurationTransferTest::damagedClientConfigurationIsKept()
     const QString file = m_folder.filePath("damaged/client.bin");
     QVERIFY(QDir().mkpath(m_folder.filePath("damaged")));
     const QByteArray damaged("\x0a\xff\xff\xff\x0f", 5);
-    writeFile(file, damaged);
-    writeFile(file + ".bad", "an older damaged file");
+    QVERIFY(writeRaw(file, damaged));
+    QVERIFY(writeRaw(file + ".bad", "an older damaged file"));
     ConfigurationPresenter presenter(nullptr, "api", api::reflectionEntry());
     configuration::attachClientConfiguration(presenter, file);
     QCOMPARE(toText(*presenter.clientMessage()), QString());
-    QCOMPARE(readFile(file + ".bad"), damaged);
+    QCOMPARE(readRaw(file + ".bad"), damaged);
     QVERIFY(!QFile::exists(file));
 }
 

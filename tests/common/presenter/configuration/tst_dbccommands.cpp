@@ -1,10 +1,14 @@
 #include "mountedconfiguration.h"
 #include "loadedcatalogue.h"
 #include "messagelog.h"
+#include "rawfile.h"
 #include "service/candatabase/dbcwriter.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
+
+using vardix::testfiles::readRaw;
+using vardix::testfiles::writeRawInto;
 
 namespace {
 
@@ -28,21 +32,6 @@ struct BusFixture
     LoadedCatalogue catalogue;
     MountedConfiguration<api::CanBus> mounted;
 };
-
-QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
-{
-    const QString path = folder.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
-QString readText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 QString url(const QString &path)
 {
@@ -77,8 +66,8 @@ private:
 void DbcCommandsTest::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    m_messagesFile = writeFile(m_folder, "powertrain.v2.dbc", TwoMessages);
-    m_tablesFile = writeFile(m_folder, "tables.dbc", "VAL_ 1 Gear 1 \"First\" 0 \"Neutral\" ;\nVAL_ 1 Mode 0 \"Off\" ;\n");
+    m_messagesFile = writeRawInto(m_folder, "powertrain.v2.dbc", TwoMessages);
+    m_tablesFile = writeRawInto(m_folder, "tables.dbc", "VAL_ 1 Gear 1 \"First\" 0 \"Neutral\" ;\nVAL_ 1 Mode 0 \"Off\" ;\n");
 }
 
 void DbcCommandsTest::exportWritesTheGroupAtThePath_data()
@@ -101,7 +90,7 @@ void DbcCommandsTest::exportWritesTheGroupAtThePath()
     fixture.modify(Cmd::DBCExport, path, url(file));
     const QString expected = direction == "Rx" ? vardix::dbc::dbcText(fixture.bus().receivegroups(0), &fixture.catalogue.manager)
                                                : vardix::dbc::dbcText(fixture.bus().transmitgroups(0), &fixture.catalogue.manager);
-    QCOMPARE(readText(file), expected);
+    QCOMPARE(QString::fromUtf8(readRaw(file)), expected);
     QVERIFY(expected.contains("SG_ EngineSpeed : 0|8@1+ (1,0) [0|65535] \"rpm\"") == (direction == "Rx"));
     QCOMPARE(log.infoMessages().last(),
              QStringLiteral("Successfully exported CAN %1 data set to DBC format: \"%2\"").arg(direction, url(file)));

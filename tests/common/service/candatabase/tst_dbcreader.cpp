@@ -1,6 +1,7 @@
 #include "dbctestsupport.h"
 #include "loadedcatalogue.h"
 #include "messagelog.h"
+#include "rawfile.h"
 #include "service/candatabase/dbcfiles.h"
 #include "service/candatabase/dbcreader.h"
 
@@ -10,6 +11,7 @@
 #include <QtTest/QTest>
 
 using namespace vardix::dbc;
+using vardix::testfiles::writeRawInto;
 
 namespace {
 
@@ -29,15 +31,6 @@ QString message(qint64 id, const QString &name, int length, const QString &signa
     if (!signalTexts.isEmpty())
         text += u' ' + signalTexts;
     return text + QStringLiteral(" }");
-}
-
-QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
-{
-    const QString path = folder.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
 }
 
 QString testDataFolder()
@@ -347,7 +340,7 @@ void DbcReaderTest::channelIndexFindsWhatTheCatalogueFinds()
 void DbcReaderTest::groupsOfAFile()
 {
     const QTemporaryDir folder;
-    const QString path = writeFile(folder, "rear.axle.dbc",
+    const QString path = writeRawInto(folder, "rear.axle.dbc",
                                    Header + "BO_ 2147484672 Ext: 4 ECU\n SG_ S : 0|8@1+ (1,0) [0|0] \"\" ECU\n"
                                             "BO_ 291 Std: 8 ECU\n\nVAL_ 291 S 1 \"one\" ;\nVAL_ 291 T 2 \"two\" ;\n");
     const MessageLog log;
@@ -385,7 +378,7 @@ void DbcReaderTest::filesThatGiveNothing()
     QFETCH(QByteArray, dbc);
     QFETCH(QStringList, warnings);
     const QTemporaryDir folder;
-    const QString path = name.isEmpty() ? folder.filePath("missing.dbc") : writeFile(folder, name, dbc);
+    const QString path = name.isEmpty() ? folder.filePath("missing.dbc") : writeRawInto(folder, name, dbc);
     const MessageLog log;
     QVERIFY(!importDbcAsRxGroup(path, nullptr, QString()));
     QCOMPARE(importDbcEnums(path, 1).enums_size(), 0);
@@ -400,7 +393,7 @@ void DbcReaderTest::filesThatGiveNothing()
 void DbcReaderTest::oversizedFileIsRefusedUnread()
 {
     const QTemporaryDir folder;
-    const QString path = writeFile(folder, "huge.dbc", Header + "BO_ 1 Msg: 8 ECU\n");
+    const QString path = writeRawInto(folder, "huge.dbc", Header + "BO_ 1 Msg: 8 ECU\n");
     QFile file(path);
     QVERIFY(file.resize(MaxDbcFileSize + 1)); // sparse: no real 32 MiB on disk
     const MessageLog log;

@@ -1,6 +1,7 @@
 #include "dbctestsupport.h"
 #include "loadedcatalogue.h"
 #include "messagelog.h"
+#include "rawfile.h"
 #include "service/candatabase/dbcfiles.h"
 #include "service/candatabase/dbcwriter.h"
 
@@ -9,6 +10,7 @@
 #include <QtTest/QTest>
 
 using namespace vardix::dbc;
+using vardix::testfiles::readRaw;
 
 namespace {
 
@@ -16,12 +18,6 @@ const QString Symbols = QStringLiteral("VERSION \"\"\n\nNS_ :\nNS_DESC_\nCM_\nBA
                                        "BA_DEF_DEF_\nEV_DATA_\nENVVAR_DATA_\nSGTYPE_\nSGTYPE_VAL_\nBA_DEF_SGTYPE_\n"
                                        "BA_SGTYPE_\nSIG_TYPE_REF_\nVAL_TABLE_\nSIG_GROUP_\nSIG_VALTYPE_\nSIGTYPE_VALTYPE_\n"
                                        "BS_:\n\n");
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -166,7 +162,7 @@ void DbcWriterTest::exportReplacesTheFileWhole()
     old.close();
     const auto group = fromText<api::CanTxMessageGroup>(R"(configs { canId: 1 name: "A" length: 8 })");
     QVERIFY(exportDbc(group, QUrl::fromLocalFile(path).toString(), nullptr));
-    QCOMPARE(readAll(path), dbcText(group, nullptr).toUtf8());
+    QCOMPARE(readRaw(path), dbcText(group, nullptr).toUtf8());
 }
 
 void DbcWriterTest::exportFailures_data()

@@ -2,6 +2,7 @@
 #include "service/catalogue/channellistmodel.h"
 
 #include "messages.pb.h"
+#include "rawfile.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -25,6 +26,8 @@ using List = ChannelManager::ChannelList;
 using Reload = std::function<void(ChannelManager &)>;
 Q_DECLARE_METATYPE(Reload)
 
+using vardix::testfiles::readRaw;
+
 namespace {
 
 QList<VardixId::Raw> spiedIds(const QSignalSpy &spy)
@@ -47,12 +50,6 @@ QList<VardixId::Raw> changedRecords(const QSignalSpy &spy, const ChannelManager 
     for (const QList<QVariant> &arguments : spy)
         ids.append(manager.records(List::Fixed).at(arguments.at(0).toModelIndex().row()).id.raw());
     return ids;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 #ifdef Q_OS_UNIX
@@ -491,7 +488,7 @@ void TestChannelPreferences::preferencesThroughAFile()
     const QUrl exported = QUrl::fromLocalFile(m_catalogue->fixture.folder() + QStringLiteral("/my prefs.db"));
 
     manager.writePreferencesToFile(exported);
-    QCOMPARE(fileBytes(exported.toLocalFile()), manager.getPreferencesDatabaseAsBytes());
+    QCOMPARE(readRaw(exported.toLocalFile()), manager.getPreferencesDatabaseAsBytes());
     QVERIFY(manager.clearDecimalPlacesOverride(VardixId(vardix::samplechannel::batteryVoltage).baseId()));
     manager.readPreferencesFromFile(exported);
 
@@ -530,7 +527,7 @@ void TestChannelPreferences::nonDatabaseBytesAreRefused()
 {
     ChannelManager &manager = m_catalogue->manager;
     QVERIFY(manager.setUnitsOverride(vardix::samplechannel::tyrePressureBase, QStringLiteral("psi")));
-    const QByteArray before = fileBytes(m_catalogue->fixture.preferencesPath());
+    const QByteArray before = readRaw(m_catalogue->fixture.preferencesPath());
     QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
     QSignalSpy ready(&manager, &ChannelManager::readyChanged);
 
@@ -543,7 +540,7 @@ void TestChannelPreferences::nonDatabaseBytesAreRefused()
     QCOMPARE(userError.at(1).at(0).toString(),
              QStringLiteral("The file is not a channel database: it is not an SQLite database."));
     QCOMPARE(ready.count(), 0);
-    QCOMPARE(fileBytes(m_catalogue->fixture.preferencesPath()), before);
+    QCOMPARE(readRaw(m_catalogue->fixture.preferencesPath()), before);
     QCOMPARE(manager.units(vardix::samplechannel::tyrePressures[0]), QStringLiteral("psi"));
     manager.loadFixedChannelsFromDatabaseFile();
     QCOMPARE(manager.units(vardix::samplechannel::tyrePressures[0]), QStringLiteral("psi"));
@@ -558,7 +555,7 @@ void TestChannelPreferences::catalogueBytesThatDoNotReadAreRefused_data()
     QTest::newRow("nothing") << QByteArray() << "it is empty";
     QTest::newRow("not SQLite") << QByteArray(1024, '\0') << "it is not an SQLite database";
     QTest::newRow("SQLite without the channel table")
-        << fileBytes(withoutChannels.cataloguePath()) << "its channels cannot be read (no such table: base)";
+        << readRaw(withoutChannels.cataloguePath()) << "its channels cannot be read (no such table: base)";
 }
 
 void TestChannelPreferences::catalogueBytesThatDoNotReadAreRefused()
@@ -566,7 +563,7 @@ void TestChannelPreferences::catalogueBytesThatDoNotReadAreRefused()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, cause);
     ChannelManager &manager = m_catalogue->manager;
-    const QByteArray before = fileBytes(m_catalogue->fixture.cataloguePath());
+    const QByteArray before = readRaw(m_catalogue->fixture.cataloguePath());
     QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
     QSignalSpy ready(&manager, &ChannelManager::readyChanged);
 
@@ -575,7 +572,7 @@ void TestChannelPreferences::catalogueBytesThatDoNotReadAreRefused()
     QCOMPARE(userError.count(), 1);
     QCOMPARE(userError.at(0).at(0).toString(), QStringLiteral("The file is not a channel database: %1.").arg(cause));
     QCOMPARE(ready.count(), 0);
-    QCOMPARE(fileBytes(m_catalogue->fixture.cataloguePath()), before);
+    QCOMPARE(readRaw(m_catalogue->fixture.cataloguePath()), before);
     QCOMPARE(manager.name(vardix::samplechannel::driveSpeed), QStringLiteral("Drive Speed"));
     QVERIFY(manager.setExportEnabled(VardixId(vardix::samplechannel::driveSpeed), true)); // still connected
     // The next start reads the old catalogue, and the check left nothing behind.
@@ -591,7 +588,7 @@ void TestChannelPreferences::failedReplacementKeepsTheOldFile()
 #ifdef Q_OS_UNIX
     ChannelManager &manager = m_catalogue->manager;
     QVERIFY(manager.setUnitsOverride(vardix::samplechannel::tyrePressureBase, QStringLiteral("psi")));
-    const QByteArray before = fileBytes(m_catalogue->fixture.preferencesPath());
+    const QByteArray before = readRaw(m_catalogue->fixture.preferencesPath());
     QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
     const QByteArray tooLarge = QByteArray("SQLite format 3\0", 16) + QByteArray(64 * 1024, '\0');
 
@@ -601,7 +598,7 @@ void TestChannelPreferences::failedReplacementKeepsTheOldFile()
     }
 
     QCOMPARE(userError.count(), 1);
-    QCOMPARE(fileBytes(m_catalogue->fixture.preferencesPath()), before);
+    QCOMPARE(readRaw(m_catalogue->fixture.preferencesPath()), before);
     QVERIFY(manager.ready());
     QCOMPARE(manager.units(vardix::samplechannel::tyrePressures[0]), QStringLiteral("psi"));
 #else
@@ -616,7 +613,7 @@ void TestChannelPreferences::catalogueReplacedFromBytes()
     ChannelManager &manager = m_catalogue->manager;
     QVERIFY(manager.setUnitsOverride(VardixId(vardix::samplechannel::driveSpeed).baseId(), QStringLiteral("mph")));
 
-    const QByteArray replacement = fileBytes(other.cataloguePath());
+    const QByteArray replacement = readRaw(other.cataloguePath());
     QVERIFY(manager.getChannelsDatabaseAsBytes() != replacement);
 
     manager.loadFixedChannelsFromDatabaseData(replacement);

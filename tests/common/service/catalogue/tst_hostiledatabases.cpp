@@ -1,9 +1,9 @@
 #include "loadedcatalogue.h"
 
 #include "messages.pb.h"
+#include "rawfile.h"
 #include "service/catalogue/channellistmodel.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QUuid>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
@@ -18,24 +18,15 @@
 using Damage = std::function<QByteArray(const QByteArray &sound)>;
 Q_DECLARE_METATYPE(Damage)
 
+using vardix::testfiles::readRaw;
+using vardix::testfiles::writeRaw;
+
 namespace {
 
 enum class Kind { Catalogue, Preferences };
 
 const QString loadFailedMessage = QStringLiteral(
     "Unable to load channels. Please try writing to a device, reading back and then saving.");
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 // Bytes no database writer would produce, the same for every run.
 QByteArray junk(qsizetype size)
@@ -58,7 +49,7 @@ QByteArray editedDatabase(const QByteArray &start, const QStringList &statements
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("edited.db"));
-    if (!writeFile(path, start))
+    if (!writeRaw(path, start))
         return {};
     const QString name = QUuid::createUuid().toString();
     bool edited = true;
@@ -77,7 +68,7 @@ QByteArray editedDatabase(const QByteArray &start, const QStringList &statements
         database.close();
     }
     QSqlDatabase::removeDatabase(name);
-    return edited ? fileBytes(path) : QByteArray();
+    return edited ? readRaw(path) : QByteArray();
 }
 
 QByteArray headerAndJunk(const QByteArray &sound)
@@ -269,8 +260,8 @@ void TestHostileDatabases::offeredForReplacement()
     PreparedCatalogue prepared;
     QVERIFY(prepared.prepared);
     ChannelManager &manager = prepared.catalogue.manager;
-    const QByteArray catalogueBefore = fileBytes(prepared.path(Kind::Catalogue));
-    const QByteArray preferencesBefore = fileBytes(prepared.path(Kind::Preferences));
+    const QByteArray catalogueBefore = readRaw(prepared.path(Kind::Catalogue));
+    const QByteArray preferencesBefore = readRaw(prepared.path(Kind::Preferences));
     const QByteArray offered = damage(kind == Kind::Catalogue ? catalogueBefore : preferencesBefore);
     QVERIFY(!offered.isEmpty());
     QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
@@ -284,7 +275,7 @@ void TestHostileDatabases::offeredForReplacement()
     if (cause.isEmpty()) {
         QCOMPARE(userError.count(), 0);
         QVERIFY(manager.ready());
-        QCOMPARE(fileBytes(prepared.path(kind)), offered);
+        QCOMPARE(readRaw(prepared.path(kind)), offered);
     } else {
         const QString refused = kind == Kind::Catalogue ? QStringLiteral("The file is not a channel database: %1.")
                                                         : QStringLiteral("The file is not a channel preferences "
@@ -292,8 +283,8 @@ void TestHostileDatabases::offeredForReplacement()
         QCOMPARE(userError.count(), 1);
         QCOMPARE(userError.at(0).at(0).toString(), refused.arg(cause));
         QCOMPARE(ready.count(), 0);
-        QCOMPARE(fileBytes(prepared.path(Kind::Catalogue)), catalogueBefore);
-        QCOMPARE(fileBytes(prepared.path(Kind::Preferences)), preferencesBefore);
+        QCOMPARE(readRaw(prepared.path(Kind::Catalogue)), catalogueBefore);
+        QCOMPARE(readRaw(prepared.path(Kind::Preferences)), preferencesBefore);
         // The loaded preferences keep working and keep reaching the file.
         QVERIFY(manager.setExportEnabled(VardixId(vardix::samplechannel::driveSpeed), true));
     }
@@ -323,9 +314,9 @@ void TestHostileDatabases::foundOnDiskAtLoad()
     PreparedCatalogue prepared;
     QVERIFY(prepared.prepared);
     ChannelManager &manager = prepared.catalogue.manager;
-    const QByteArray found = damage(fileBytes(prepared.path(kind)));
+    const QByteArray found = damage(readRaw(prepared.path(kind)));
     QVERIFY(!found.isEmpty());
-    QVERIFY(writeFile(prepared.path(kind), found));
+    QVERIFY(writeRaw(prepared.path(kind), found));
     QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
     QSignalSpy ready(&manager, &ChannelManager::readyChanged);
     QSignalSpy reset(manager.fixedChannelsAndEvents(), &QAbstractItemModel::modelReset);
@@ -351,7 +342,7 @@ void TestHostileDatabases::foundOnDiskAtLoad()
     QCOMPARE(next.manager.ready(), cause.isEmpty());
     QCOMPARE(next.userError.count(), cause.isEmpty() ? 0 : 1);
     // Loads only read: another program's file is not made into a preference database.
-    QCOMPARE(fileBytes(prepared.path(kind)), found);
+    QCOMPARE(readRaw(prepared.path(kind)), found);
 }
 
 void TestHostileDatabases::outOfRangePreferencesAreSkippedOnceEach()

@@ -98,6 +98,8 @@ private:
     void refresh();
     QString folderPath(const QString &name = {}) const;
     QStringList folderEntries() const;
+    // A field of the log row of that name, "<no row>" without one.
+    QString fieldOf(const QString &name, QString LogFileEntry::*field) const;
     QString statusOf(const QString &name) const;
     QString rowIdOf(const QString &name) const;
     void throttle() { m_stub->setThrottle(100, 20); }
@@ -150,22 +152,23 @@ QStringList LogDownloadPresenterTest::folderEntries() const
     return QDir(folderPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
-QString LogDownloadPresenterTest::statusOf(const QString &name) const
+QString LogDownloadPresenterTest::fieldOf(const QString &name, QString LogFileEntry::*field) const
 {
     for (const LogFileEntry &row : m_presenter->availableLogsModel()->logEntries()) {
         if (row.name == name)
-            return row.syncStatus;
+            return row.*field;
     }
     return QStringLiteral("<no row>");
 }
 
+QString LogDownloadPresenterTest::statusOf(const QString &name) const
+{
+    return fieldOf(name, &LogFileEntry::syncStatus);
+}
+
 QString LogDownloadPresenterTest::rowIdOf(const QString &name) const
 {
-    for (const LogFileEntry &row : m_presenter->availableLogsModel()->logEntries()) {
-        if (row.name == name)
-            return row.downloadId;
-    }
-    return QStringLiteral("<no row>");
+    return fieldOf(name, &LogFileEntry::downloadId);
 }
 
 void LogDownloadPresenterTest::requestTargets_data()

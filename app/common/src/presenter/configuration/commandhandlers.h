@@ -3,10 +3,12 @@
 #include "presenter/configuration/configurationcommands.h"
 
 #include <QtCore/QStringView>
+#include <QtCore/QVariant>
 
 namespace google::protobuf {
+class FieldDescriptor;
 class Message;
-}
+} // namespace google::protobuf
 
 // The command handlers behind the presenter's dispatch table, and what they share.
 namespace vardix::commands {
@@ -22,6 +24,23 @@ struct Target
 
 // Logs "Invalid path" followed by the path when the parent part designates no message.
 Target resolveTarget(ConfigRoot &root, const QString &path);
+
+// The message the whole path designates; logs "Invalid path" followed by the path when
+// there is none.
+google::protobuf::Message *messageAt(ConfigRoot &root, const QString &path);
+
+// What a path's last component names in its target message: a field, or with [i] one
+// element of it.
+struct NamedField
+{
+    const google::protobuf::FieldDescriptor *field = nullptr; // null when the message has none of that name
+    bool isElement = false;
+    int index = 0;
+};
+
+// Logs "Invalid field" followed by the component when the message has no such field.
+NamedField namedField(const google::protobuf::Message &message, QStringView last);
+QVariant readNamedField(const google::protobuf::Message &message, const NamedField &named);
 
 // The path of the list named in parent: the name alone for an empty parent.
 QString listPath(QStringView parent, QStringView name);

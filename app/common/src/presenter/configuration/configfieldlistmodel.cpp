@@ -6,7 +6,6 @@
 #include "service/channels/propertysetter.h"
 
 #include <QtCore/QDebug>
-#include <QtCore/QRegularExpression>
 
 #include <google/protobuf/message.h>
 
@@ -25,18 +24,7 @@ ConfigRoot *ConfigFieldListModel::root() const
 
 void ConfigFieldListModel::setRoot(ConfigRoot *root)
 {
-    const bool switched = switchRoot(this, m_root, root, [this](ConfigRoot *newRoot) {
-        connect(newRoot, &ConfigRoot::messageChanged, this, &ConfigFieldListModel::reload);
-        connect(newRoot, &ConfigRoot::dataChanged, this, &ConfigFieldListModel::rootDataChanged);
-        connect(newRoot, &ConfigRoot::beginInsertRows, this, &ConfigFieldListModel::rootBeginInsertRows);
-        connect(newRoot, &ConfigRoot::endInsertRows, this, &ConfigFieldListModel::rootEndInsertRows);
-        connect(newRoot, &ConfigRoot::beginRemoveRows, this, &ConfigFieldListModel::rootBeginRemoveRows);
-        connect(newRoot, &ConfigRoot::endRemoveRows, this, &ConfigFieldListModel::rootEndRemoveRows);
-    });
-    if (!switched)
-        return;
-    emit rootChanged(root);
-    reload();
+    followRoot(this, m_root, root, &ConfigFieldListModel::reload);
 }
 
 QString ConfigFieldListModel::path() const
@@ -73,10 +61,7 @@ QVariant ConfigFieldListModel::data(const QModelIndex &index, int role) const
 
 void ConfigFieldListModel::setValid(bool valid)
 {
-    if (m_valid != valid) {
-        m_valid = valid;
-        emit validChanged(valid);
-    }
+    updateProperty(m_valid, valid, this, &ConfigFieldListModel::validChanged);
 }
 
 void ConfigFieldListModel::clear()
@@ -160,17 +145,15 @@ void ConfigFieldListModel::rootDataChanged(const QString &path)
 void ConfigFieldListModel::updateElements(const QString &notifiedPath)
 {
     qInfo() << "ConfigFieldListModel::rootDataChanged" << notifiedPath;
-    static const QRegularExpression elementField(QStringLiteral(R"(\[([\-0-9]+)\]\.([a-zA-Z0-9.]+))"));
-    const QRegularExpressionMatch match = elementField.match(QStringView(notifiedPath).mid(m_path.size()));
+    const ElementChange change = elementChange(QStringView(notifiedPath).mid(m_path.size()));
     const int count = rowCount();
-    bool isRow = false;
-    int row = match.captured(1).toInt(&isRow);
+    int row = change.row;
     if (row < 0)
         row += count;
     if (row < 0 || row >= count)
         return;
     const QList<int> roles{Qt::DisplayRole};
-    if (isRow)
+    if (change.numbered)
         emit dataChanged(index(row), index(row), roles);
     else
         emit dataChanged(index(0), index(count - 1), roles);

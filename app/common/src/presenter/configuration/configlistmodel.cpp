@@ -1,9 +1,9 @@
 #include "presenter/configuration/configlistmodel.h"
 
 #include "presenter/configuration/configroot.h"
+#include "presenter/configuration/modelsupport.h"
 #include "presenter/configuration/rootnotifications.h"
-
-#include <QtCore/QRegularExpression>
+#include "service/channels/propertysetter.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
@@ -13,8 +13,7 @@ namespace {
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 using namespace vardix::reflection;
-using vardix::configuration::isAncestor;
-using vardix::configuration::namesTheList;
+using namespace vardix::configuration;
 
 // A field of the element by its plain name: a repeated one gives its first element.
 QVariant plainFieldValue(const Message &message, QStringView name)
@@ -39,21 +38,7 @@ ConfigRoot *ConfigListModel::root() const
 
 void ConfigListModel::setRoot(ConfigRoot *root)
 {
-    if (root == m_root)
-        return;
-    if (m_root)
-        disconnect(m_root, nullptr, this, nullptr);
-    m_root = root;
-    if (root) {
-        connect(root, &ConfigRoot::messageChanged, this, &ConfigListModel::reload);
-        connect(root, &ConfigRoot::dataChanged, this, &ConfigListModel::rootDataChanged);
-        connect(root, &ConfigRoot::beginInsertRows, this, &ConfigListModel::rootBeginInsertRows);
-        connect(root, &ConfigRoot::endInsertRows, this, &ConfigListModel::rootEndInsertRows);
-        connect(root, &ConfigRoot::beginRemoveRows, this, &ConfigListModel::rootBeginRemoveRows);
-        connect(root, &ConfigRoot::endRemoveRows, this, &ConfigListModel::rootEndRemoveRows);
-    }
-    emit rootChanged(root);
-    reload();
+    followRoot(this, m_root, root, &ConfigListModel::reload);
 }
 
 QString ConfigListModel::path() const
@@ -63,11 +48,7 @@ QString ConfigListModel::path() const
 
 bool ConfigListModel::set_path(const QString &path)
 {
-    if (m_path == path)
-        return false;
-    m_path = path;
-    emit pathChanged(m_path);
-    return true;
+    return updateProperty(m_path, path, this, &ConfigListModel::pathChanged);
 }
 
 bool ConfigListModel::valid() const
@@ -78,16 +59,6 @@ bool ConfigListModel::valid() const
 int ConfigListModel::length() const
 {
     return m_length;
-}
-
-Message *ConfigListModel::resolvedMessage() const
-{
-    return m_message;
-}
-
-const FieldDescriptor *ConfigListModel::resolvedField() const
-{
-    return m_field;
 }
 
 bool ConfigListModel::isResolved() const
@@ -149,17 +120,10 @@ QVariant ConfigListModel::value(const QString &role, int row) const
 
 void ConfigListModel::resolve()
 {
-    m_message = nullptr;
-    m_field = nullptr;
-    m_reflection = nullptr;
-    if (m_path.isEmpty() || !isWellFormedPath(m_path) || !m_root || !m_root->isValid())
-        return;
-    const auto [parent, last] = splitLastComponent(m_path);
-    m_message = messageAtPath(*m_root->mutableMessage(), parent);
-    if (!m_message)
-        return;
-    m_reflection = m_message->GetReflection();
-    m_field = findField(*m_message->GetDescriptor(), last);
+    const FieldAtPath resolved = isWellFormedPath(m_path) ? fieldAtPath(m_root, m_path) : FieldAtPath();
+    m_message = resolved.message;
+    m_field = resolved.field;
+    m_reflection = m_message ? m_message->GetReflection() : nullptr;
 }
 
 void ConfigListModel::buildRoleNames()
@@ -206,20 +170,12 @@ void ConfigListModel::reload()
 
 void ConfigListModel::updateLength()
 {
-    const int count = elementCount();
-    if (count != m_length) {
-        m_length = count;
-        emit lengthChanged(m_length);
-    }
+    updateProperty(m_length, elementCount(), this, &ConfigListModel::lengthChanged);
 }
 
 void ConfigListModel::updateValid()
 {
-    const bool valid = m_field != nullptr;
-    if (valid != m_valid) {
-        m_valid = valid;
-        emit validChanged(m_valid);
-    }
+    updateProperty(m_valid, m_field != nullptr, this, &ConfigListModel::validChanged);
 }
 
 ConfigListModel::Notification ConfigListModel::classify(const QString &notifiedPath) const
@@ -312,18 +268,17 @@ void ConfigListModel::updateElement(const Notification &notification)
     const int count = rowCount();
     if (count == 0)
         return;
-    static const QRegularExpression elementField(QStringLiteral(R"(\[([\-0-9]+)\]\.([a-zA-Z0-9.]+))"));
-    const QRegularExpressionMatch match = elementField.match(QStringView(notification.path).mid(notification.ownPath.size()));
-    int row = match.captured(1).toInt();
+    const ElementChange change = elementChange(QStringView(notification.path).mid(notification.ownPath.size()));
+    int row = change.row;
     if (row < 0)
         row += count;
     if (row < 0)
         return;
-    const QByteArray roleName = match.captured(2).replace(u'.', u'_').toUtf8();
+    const QByteArray roleName = change.field.toUtf8().replace('.', '_');
     int role = FirstFieldRole;
     while (m_roles.contains(role) && m_roles.value(role).name != roleName)
         ++role;
-    if (match.hasMatch() && m_roles.contains(role) && row < count)
+    if (change.matched && m_roles.contains(role) && row < count)
         emit dataChanged(index(row), index(row), {role});
     else
         announceAllRows({});

@@ -63,13 +63,9 @@ public slots:
     void rootEndRemoveRows(const QString &path);
     void rootDataChanged(const QString &path);
 
-protected:
+private:
     // Resolves the path again and resets the model.
     void reload();
-    google::protobuf::Message *resolvedMessage() const;
-    const google::protobuf::FieldDescriptor *resolvedField() const;
-
-private:
     struct FieldRole
     {
         QByteArray name;
@@ -77,7 +73,6 @@ private:
     };
 
     void resolve();
-    void clearResolution();
     void buildRoleNames();
     bool isResolved() const;
     int elementCount() const;

@@ -2,6 +2,7 @@
 
 #include "presenter/configuration/modelsupport.h"
 #include "presenter/configuration/protobufreflection.h"
+#include "service/channels/propertysetter.h"
 
 #include <QtCore/QDebug>
 
@@ -31,16 +32,7 @@ ConfigRoot *ConfigMapModel::root() const
 
 void ConfigMapModel::setRoot(ConfigRoot *root)
 {
-    const bool switched = switchRoot(this, m_root, root, [this](ConfigRoot *newRoot) {
-        connect(newRoot, &ConfigRoot::messageChanged, this, &ConfigMapModel::resolvePath);
-        connect(newRoot, &ConfigRoot::dataChanged, this, &ConfigMapModel::rootDataChanged);
-        connect(newRoot, &ConfigRoot::endInsertRows, this, &ConfigMapModel::rootEndInsertRows);
-        connect(newRoot, &ConfigRoot::endRemoveRows, this, &ConfigMapModel::rootEndRemoveRows);
-    });
-    if (!switched)
-        return;
-    emit rootChanged(root);
-    resolvePath();
+    followRoot(this, m_root, root, &ConfigMapModel::resolvePath);
 }
 
 QString ConfigMapModel::path() const
@@ -50,11 +42,7 @@ QString ConfigMapModel::path() const
 
 bool ConfigMapModel::set_path(const QString &path)
 {
-    if (m_path == path)
-        return false;
-    m_path = path;
-    emit pathChanged(m_path);
-    return true;
+    return updateProperty(m_path, path, this, &ConfigMapModel::pathChanged);
 }
 
 QString ConfigMapModel::keyField() const
@@ -64,11 +52,7 @@ QString ConfigMapModel::keyField() const
 
 bool ConfigMapModel::set_keyField(const QString &keyField)
 {
-    if (m_keyField == keyField)
-        return false;
-    m_keyField = keyField;
-    emit keyFieldChanged(m_keyField);
-    return true;
+    return updateProperty(m_keyField, keyField, this, &ConfigMapModel::keyFieldChanged);
 }
 
 QVariant ConfigMapModel::key() const
@@ -78,11 +62,7 @@ QVariant ConfigMapModel::key() const
 
 bool ConfigMapModel::set_key(const QVariant &key)
 {
-    if (m_key == key)
-        return false;
-    m_key = key;
-    emit keyChanged(m_key);
-    return true;
+    return updateProperty(m_key, key, this, &ConfigMapModel::keyChanged);
 }
 
 QQmlPropertyMap *ConfigMapModel::data() const
@@ -92,11 +72,7 @@ QQmlPropertyMap *ConfigMapModel::data() const
 
 bool ConfigMapModel::set_data(QQmlPropertyMap *data)
 {
-    if (m_data == data)
-        return false;
-    m_data = data;
-    emit dataChanged(data);
-    return true;
+    return updateProperty(m_data, data, this, &ConfigMapModel::dataChanged);
 }
 
 bool ConfigMapModel::valid() const
@@ -190,34 +166,22 @@ void ConfigMapModel::clear()
 
 void ConfigMapModel::setValid(bool valid)
 {
-    if (m_valid != valid) {
-        m_valid = valid;
-        emit validChanged(valid);
-    }
+    updateProperty(m_valid, valid, this, &ConfigMapModel::validChanged);
 }
 
 void ConfigMapModel::setDataPath(const QString &dataPath)
 {
-    if (m_dataPath != dataPath) {
-        m_dataPath = dataPath;
-        emit dataPathChanged(dataPath);
-    }
+    updateProperty(m_dataPath, dataPath, this, &ConfigMapModel::dataPathChanged);
 }
 
 void ConfigMapModel::setLength(int length)
 {
-    if (m_length != length) {
-        m_length = length;
-        emit lengthChanged(length);
-    }
+    updateProperty(m_length, length, this, &ConfigMapModel::lengthChanged);
 }
 
 void ConfigMapModel::setMissingKey(bool missingKey)
 {
-    if (m_missingKey != missingKey) {
-        m_missingKey = missingKey;
-        emit missingKeyChanged(missingKey);
-    }
+    updateProperty(m_missingKey, missingKey, this, &ConfigMapModel::missingKeyChanged);
 }
 
 void ConfigMapModel::rootEndInsertRows(const QString &path)

@@ -1,7 +1,9 @@
 #include "presenter/configuration/configmodel.h"
 
 #include "presenter/configuration/configroot.h"
+#include "presenter/configuration/modelsupport.h"
 #include "presenter/configuration/rootnotifications.h"
+#include "service/channels/propertysetter.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
@@ -10,8 +12,7 @@ namespace {
 
 using google::protobuf::Message;
 using namespace vardix::reflection;
-using vardix::configuration::isAncestor;
-using vardix::configuration::namesTheList;
+using namespace vardix::configuration;
 
 } // namespace
 
@@ -27,19 +28,7 @@ ConfigRoot *ConfigModel::root() const
 
 void ConfigModel::setRoot(ConfigRoot *root)
 {
-    if (root == m_root)
-        return;
-    if (m_root)
-        disconnect(m_root, nullptr, this, nullptr);
-    m_root = root;
-    if (root) {
-        connect(root, &ConfigRoot::messageChanged, this, &ConfigModel::refresh);
-        connect(root, &ConfigRoot::dataChanged, this, &ConfigModel::rootDataChanged);
-        connect(root, &ConfigRoot::endInsertRows, this, &ConfigModel::rootEndInsertRows);
-        connect(root, &ConfigRoot::endRemoveRows, this, &ConfigModel::rootEndRemoveRows);
-    }
-    emit rootChanged(root);
-    refresh();
+    followRoot(this, m_root, root, &ConfigModel::refresh);
 }
 
 QString ConfigModel::path() const
@@ -49,11 +38,7 @@ QString ConfigModel::path() const
 
 bool ConfigModel::set_path(const QString &path)
 {
-    if (m_path == path)
-        return false;
-    m_path = path;
-    emit pathChanged(m_path);
-    return true;
+    return updateProperty(m_path, path, this, &ConfigModel::pathChanged);
 }
 
 QQmlPropertyMap *ConfigModel::data() const
@@ -63,11 +48,7 @@ QQmlPropertyMap *ConfigModel::data() const
 
 bool ConfigModel::set_data(QQmlPropertyMap *data)
 {
-    if (m_data == data)
-        return false;
-    m_data = data;
-    emit dataChanged(data);
-    return true;
+    return updateProperty(m_data, data, this, &ConfigModel::dataChanged);
 }
 
 bool ConfigModel::valid() const
@@ -118,20 +99,14 @@ void ConfigModel::rebuildData()
         m_data->deleteLater();
     m_data = map;
     emit dataChanged(map);
-    if (!m_valid) {
-        m_valid = true;
-        emit validChanged(true);
-    }
+    updateProperty(m_valid, true, this, &ConfigModel::validChanged);
 }
 
 void ConfigModel::clearResolution()
 {
     m_message = nullptr;
     m_descriptor = nullptr;
-    if (m_valid) {
-        m_valid = false;
-        emit validChanged(false);
-    }
+    updateProperty(m_valid, false, this, &ConfigModel::validChanged);
 }
 
 // Negative indexes are resolved in both paths. Every path lies below the root message,

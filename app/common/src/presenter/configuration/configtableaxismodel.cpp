@@ -1,5 +1,7 @@
 #include "presenter/configuration/configtableaxismodel.h"
 
+#include "service/channels/propertysetter.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -12,11 +14,7 @@ int ConfigTableAxisModel::axis() const
 
 bool ConfigTableAxisModel::set_axis(int axis)
 {
-    if (m_axis == axis)
-        return false;
-    m_axis = axis;
-    emit axisChanged(axis);
-    return true;
+    return updateProperty(m_axis, axis, this, &ConfigTableAxisModel::axisChanged);
 }
 
 int ConfigTableAxisModel::axisChannelId() const

@@ -5,6 +5,7 @@
 #include "presenter/configuration/rootnotifications.h"
 #include "presenter/configuration/tablecolours.h"
 #include "presenter/configuration/tableoperations.h"
+#include "service/channels/propertysetter.h"
 
 #include <google/protobuf/util/message_differencer.h>
 
@@ -39,20 +40,9 @@ ConfigRoot *ConfigTableModel::root() const
     return m_root;
 }
 
-// Insertions and removals are followed only above the table: a list element that holds it
-// may move or go.
 void ConfigTableModel::setRoot(ConfigRoot *root)
 {
-    const bool switched = switchRoot(this, m_root, root, [this](ConfigRoot *newRoot) {
-        connect(newRoot, &ConfigRoot::messageChanged, this, &ConfigTableModel::reload);
-        connect(newRoot, &ConfigRoot::dataChanged, this, &ConfigTableModel::rootDataChanged);
-        connect(newRoot, &ConfigRoot::endInsertRows, this, &ConfigTableModel::rootEndInsertRows);
-        connect(newRoot, &ConfigRoot::endRemoveRows, this, &ConfigTableModel::rootEndRemoveRows);
-    });
-    if (!switched)
-        return;
-    emit rootChanged(root);
-    reload();
+    followRoot(this, m_root, root, &ConfigTableModel::reload);
 }
 
 QString ConfigTableModel::path() const
@@ -62,11 +52,7 @@ QString ConfigTableModel::path() const
 
 bool ConfigTableModel::set_path(const QString &path)
 {
-    if (m_path == path)
-        return false;
-    m_path = path;
-    emit pathChanged(m_path);
-    return true;
+    return updateProperty(m_path, path, this, &ConfigTableModel::pathChanged);
 }
 
 bool ConfigTableModel::valid() const
@@ -91,11 +77,7 @@ QColor ConfigTableModel::textColorLight() const
 
 bool ConfigTableModel::set_textColorLight(const QColor &textColorLight)
 {
-    if (m_textColorLight == textColorLight)
-        return false;
-    m_textColorLight = textColorLight;
-    emit textColorLightChanged(textColorLight);
-    return true;
+    return updateProperty(m_textColorLight, textColorLight, this, &ConfigTableModel::textColorLightChanged);
 }
 
 QColor ConfigTableModel::textColorDark() const
@@ -105,11 +87,7 @@ QColor ConfigTableModel::textColorDark() const
 
 bool ConfigTableModel::set_textColorDark(const QColor &textColorDark)
 {
-    if (m_textColorDark == textColorDark)
-        return false;
-    m_textColorDark = textColorDark;
-    emit textColorDarkChanged(textColorDark);
-    return true;
+    return updateProperty(m_textColorDark, textColorDark, this, &ConfigTableModel::textColorDarkChanged);
 }
 
 QList<QColor> ConfigTableModel::tableColors() const
@@ -119,11 +97,7 @@ QList<QColor> ConfigTableModel::tableColors() const
 
 bool ConfigTableModel::set_tableColors(const QList<QColor> &tableColors)
 {
-    if (m_tableColors == tableColors)
-        return false;
-    m_tableColors = tableColors;
-    emit tableColorsChanged(tableColors);
-    return true;
+    return updateProperty(m_tableColors, tableColors, this, &ConfigTableModel::tableColorsChanged);
 }
 
 void ConfigTableModel::setOrAddTableColor(int index, const QColor &color)
@@ -202,10 +176,7 @@ QHash<int, QByteArray> ConfigTableModel::roleNames() const
 
 void ConfigTableModel::setValid(bool valid)
 {
-    if (m_valid != valid) {
-        m_valid = valid;
-        emit validChanged(valid);
-    }
+    updateProperty(m_valid, valid, this, &ConfigTableModel::validChanged);
 }
 
 // The channel ids keep their values.
@@ -238,16 +209,9 @@ void ConfigTableModel::reload()
 
 void ConfigTableModel::publishChannelIds()
 {
-    const int columnChannelId = int(m_liveTable->columnchannelid());
-    if (m_columnChannelId != columnChannelId) {
-        m_columnChannelId = columnChannelId;
-        emit columnChannelIdChanged(columnChannelId);
-    }
-    const int rowChannelId = int(m_liveTable->rowchannelid());
-    if (m_rowChannelId != rowChannelId) {
-        m_rowChannelId = rowChannelId;
-        emit rowChannelIdChanged(rowChannelId);
-    }
+    updateProperty(m_columnChannelId, int(m_liveTable->columnchannelid()), this,
+                   &ConfigTableModel::columnChannelIdChanged);
+    updateProperty(m_rowChannelId, int(m_liveTable->rowchannelid()), this, &ConfigTableModel::rowChannelIdChanged);
 }
 
 // Cells that are not finite have no place on the scale and leave the range alone.
@@ -265,6 +229,8 @@ void ConfigTableModel::updateValueRange()
     }
 }
 
+// Insertions and removals are followed only above the table: a list element that holds it
+// may move or go.
 void ConfigTableModel::rootEndInsertRows(const QString &path)
 {
     if (m_root && changesAncestor(*m_root, path, m_path))

@@ -69,6 +69,30 @@ Target resolveTarget(ConfigRoot &root, const QString &path)
     return {message, parent, last};
 }
 
+google::protobuf::Message *messageAt(ConfigRoot &root, const QString &path)
+{
+    google::protobuf::Message *message = reflection::messageAtPath(*root.mutableMessage(), path);
+    if (!message)
+        qInfo() << "Invalid path" << path;
+    return message;
+}
+
+NamedField namedField(const google::protobuf::Message &message, QStringView last)
+{
+    const bool isElement = last.contains(u'[');
+    const reflection::IndexedName element = isElement ? reflection::splitIndex(last) : reflection::IndexedName{last};
+    const google::protobuf::FieldDescriptor *field = reflection::findField(*message.GetDescriptor(), element.name);
+    if (!field)
+        qInfo() << "Invalid field" << last;
+    return {field, isElement, element.index};
+}
+
+QVariant readNamedField(const google::protobuf::Message &message, const NamedField &named)
+{
+    return named.isElement ? reflection::getRepeatedFieldValue(message, named.field, named.index)
+                           : reflection::getFieldValue(message, named.field);
+}
+
 QString listPath(QStringView parent, QStringView name)
 {
     if (parent.isEmpty())

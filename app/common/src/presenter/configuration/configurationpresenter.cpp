@@ -1,7 +1,9 @@
 #include "presenter/configuration/configurationpresenter.h"
 
+#include "presenter/configuration/commandhandlers.h"
 #include "presenter/configuration/configurationcommands.h"
 #include "presenter/configuration/protobufreflection.h"
+#include "service/channels/propertysetter.h"
 
 #include "messages.pb.h"
 
@@ -85,11 +87,7 @@ QString ConfigurationPresenter::currentFilename() const
 
 bool ConfigurationPresenter::set_currentFilename(const QString &currentFilename)
 {
-    if (m_currentFilename == currentFilename)
-        return false;
-    m_currentFilename = currentFilename;
-    emit currentFilenameChanged(m_currentFilename);
-    return true;
+    return updateProperty(m_currentFilename, currentFilename, this, &ConfigurationPresenter::currentFilenameChanged);
 }
 
 bool ConfigurationPresenter::active() const
@@ -256,32 +254,20 @@ QVariant ConfigurationPresenter::readAtPath(ConfigRoot &root, const QString &pat
 {
     if (!root.isValid())
         return {};
-    const auto [parent, last] = splitLastComponent(path);
-    const Message *target = messageAtPath(*root.mutableMessage(), parent);
-    if (!target) {
-        qInfo() << "Invalid path" << path;
+    const auto [target, parent, last] = vardix::commands::resolveTarget(root, path);
+    if (!target)
         return {};
-    }
-    const bool indexed = last.contains(u'[');
-    const IndexedName element = splitIndex(last);
-    const FieldDescriptor *field = findField(*target->GetDescriptor(), indexed ? element.name : last);
-    if (!field) {
-        qInfo() << "Invalid field" << last;
-        return {};
-    }
-    return indexed ? getRepeatedFieldValue(*target, field, element.index) : getFieldValue(*target, field);
+    const vardix::commands::NamedField named = vardix::commands::namedField(*target, last);
+    return named.field ? vardix::commands::readNamedField(*target, named) : QVariant();
 }
 
 int ConfigurationPresenter::repeatedSizeAtPath(ConfigRoot &root, const QString &path) const
 {
     if (!root.isValid())
         return 0;
-    const auto [parent, last] = splitLastComponent(path);
-    const Message *target = messageAtPath(*root.mutableMessage(), parent);
-    if (!target) {
-        qInfo() << "Invalid path" << path;
+    const auto [target, parent, last] = vardix::commands::resolveTarget(root, path);
+    if (!target)
         return 0;
-    }
     const FieldDescriptor *field = findField(*target->GetDescriptor(), last);
     if (!field || !field->is_repeated()) {
         qInfo() << "Invalid field or field not repeated" << last;
@@ -427,13 +413,9 @@ void ConfigurationPresenter::putConfigOnClipboardAsJson()
 
 std::string ConfigurationPresenter::getPartialConfigSerializedString(const QString &path)
 {
-    if (!m_root->isValid())
+    const Message *message = configMessageAt(path);
+    if (!message)
         return {};
-    const Message *message = messageAtPath(*m_root->mutableMessage(), path);
-    if (!message) {
-        qInfo() << "Invalid path" << path;
-        return {};
-    }
     std::string bytes;
     if (!message->SerializeToString(&bytes))
         return {};
@@ -502,21 +484,13 @@ void ConfigurationPresenter::close()
     m_root->clearMessage();
     m_volatileRoot->clearMessage();
     m_deviceRoot->clearMessage();
-    if (!m_currentFilename.isEmpty()) {
-        m_currentFilename.clear();
-        emit currentFilenameChanged(m_currentFilename);
-    }
+    set_currentFilename(QString());
     clearUndoStack();
 }
 
 Message *ConfigurationPresenter::configMessageAt(const QString &path) const
 {
-    if (!m_root->isValid())
-        return nullptr;
-    Message *message = messageAtPath(*m_root->mutableMessage(), path);
-    if (!message)
-        qInfo() << "Invalid path" << path;
-    return message;
+    return m_root->isValid() ? vardix::commands::messageAt(*m_root, path) : nullptr;
 }
 
 // Compares one sub-message of the Function root with its cached copy and takes it over

@@ -11,18 +11,11 @@
 #include "presenter/configuration/configvariantlistmodel.h"
 #include "presenter/configuration/protobuflistmodel.h"
 #include "presenter/configuration/protobufmapmodel.h"
-
-#include <QtQml/QQmlEngine>
-
-namespace {
-
-constexpr const char *Module = "Vardix";
-constexpr int MajorVersion = 1;
-constexpr int MinorVersion = 0;
-
-} // namespace
+#include "presenter/shell/qmlmodule.h"
 
 namespace vardix::configuration {
+
+using namespace vardix::qmlmodule;
 
 void registerTypes()
 {
@@ -35,20 +28,19 @@ void registerTypes()
     qRegisterMetaType<ProtobufListModel *>();
     qRegisterMetaType<ProtobufMapModel *>();
 
-    qmlRegisterUncreatableMetaObject(ConfigurationCommand::staticMetaObject, Module, MajorVersion, MinorVersion,
+    qmlRegisterUncreatableMetaObject(ConfigurationCommand::staticMetaObject, Name, MajorVersion, MinorVersion,
                                      "ConfigurationCommand", QString());
-    qmlRegisterAnonymousType<ConfigRoot>(Module, MajorVersion);
-    qmlRegisterType<ConfigListModel>(Module, MajorVersion, MinorVersion, "ConfigListModel");
-    qmlRegisterType<ConfigModel>(Module, MajorVersion, MinorVersion, "ConfigModel");
-    qmlRegisterType<ConfigChannelListModel>(Module, MajorVersion, MinorVersion, "ConfigChannelListModel");
-    qmlRegisterType<ConfigEnumListModel>(Module, MajorVersion, MinorVersion, "ConfigEnumListModel");
-    qmlRegisterType<ConfigFieldListModel>(Module, MajorVersion, MinorVersion, "ConfigFieldListModel");
-    qmlRegisterType<ConfigMapModel>(Module, MajorVersion, MinorVersion, "ConfigMapModel");
-    qmlRegisterType<ConfigVariantListModel>(Module, MajorVersion, MinorVersion, "ConfigVariantListModel");
-    qmlRegisterType<ConfigTableModel>(Module, MajorVersion, MinorVersion, "ConfigTableModel");
-    qmlRegisterType<ConfigTableAxisModel>(Module, MajorVersion, MinorVersion, "ConfigTableAxisModel");
-    qmlRegisterUncreatableType<ConfigurationPresenter>(Module, MajorVersion, MinorVersion, "ConfigurationPresenter",
-                                                       QStringLiteral("Can not create this class"));
+    qmlRegisterAnonymousType<ConfigRoot>(Name, MajorVersion);
+    registerCreatable<ConfigListModel>("ConfigListModel");
+    registerCreatable<ConfigModel>("ConfigModel");
+    registerCreatable<ConfigChannelListModel>("ConfigChannelListModel");
+    registerCreatable<ConfigEnumListModel>("ConfigEnumListModel");
+    registerCreatable<ConfigFieldListModel>("ConfigFieldListModel");
+    registerCreatable<ConfigMapModel>("ConfigMapModel");
+    registerCreatable<ConfigVariantListModel>("ConfigVariantListModel");
+    registerCreatable<ConfigTableModel>("ConfigTableModel");
+    registerCreatable<ConfigTableAxisModel>("ConfigTableAxisModel");
+    registerUncreatable<ConfigurationPresenter>("ConfigurationPresenter");
 }
 
 } // namespace vardix::configuration

@@ -1,6 +1,7 @@
 #include "presenter/configuration/configvariantlistmodel.h"
 
 #include "presenter/configuration/modelsupport.h"
+#include "service/channels/propertysetter.h"
 
 #include <QtCore/QDebug>
 
@@ -22,16 +23,7 @@ ConfigRoot *ConfigVariantListModel::root() const
 
 void ConfigVariantListModel::setRoot(ConfigRoot *root)
 {
-    const bool switched = switchRoot(this, m_root, root, [this](ConfigRoot *newRoot) {
-        connect(newRoot, &ConfigRoot::messageChanged, this, &ConfigVariantListModel::rebuildList);
-        connect(newRoot, &ConfigRoot::dataChanged, this, &ConfigVariantListModel::rootDataChanged);
-        connect(newRoot, &ConfigRoot::endInsertRows, this, &ConfigVariantListModel::rootEndInsertRows);
-        connect(newRoot, &ConfigRoot::endRemoveRows, this, &ConfigVariantListModel::rootEndRemoveRows);
-    });
-    if (!switched)
-        return;
-    emit rootChanged(root);
-    rebuildList();
+    followRoot(this, m_root, root, &ConfigVariantListModel::rebuildList);
 }
 
 QString ConfigVariantListModel::path() const
@@ -41,11 +33,7 @@ QString ConfigVariantListModel::path() const
 
 bool ConfigVariantListModel::set_path(const QString &path)
 {
-    if (m_path == path)
-        return false;
-    m_path = path;
-    emit pathChanged(m_path);
-    return true;
+    return updateProperty(m_path, path, this, &ConfigVariantListModel::pathChanged);
 }
 
 QVariantList ConfigVariantListModel::list() const
@@ -60,10 +48,7 @@ bool ConfigVariantListModel::valid() const
 
 void ConfigVariantListModel::setValid(bool valid)
 {
-    if (m_valid != valid) {
-        m_valid = valid;
-        emit validChanged(valid);
-    }
+    updateProperty(m_valid, valid, this, &ConfigVariantListModel::validChanged);
 }
 
 // An invalid model keeps its last list.
@@ -86,10 +71,7 @@ void ConfigVariantListModel::rebuildList()
     list.reserve(count);
     for (int index = 0; index < count; ++index)
         list.append(toVariantMap(singularScalarFields(reflection->GetRepeatedMessage(*resolved.message, field, index))));
-    if (list != m_list) {
-        m_list = std::move(list);
-        emit listChanged(m_list);
-    }
+    updateProperty(m_list, std::move(list), this, &ConfigVariantListModel::listChanged);
     setValid(true);
 }
 

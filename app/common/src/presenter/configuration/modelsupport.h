@@ -15,23 +15,34 @@ class FieldDescriptor;
 class Message;
 } // namespace google::protobuf
 
-// What the keyed, variant-list and table models share in following a configuration root.
+// What the configuration models share in following a configuration root.
 namespace vardix::configuration {
 
-// Moves a model from its current root to another: every connection of the old root to the
-// model goes, and connectRoot makes those of the new one (when it is not null). False,
-// with nothing changed, when the root is the current one.
-template<typename Model, typename ConnectRoot>
-bool switchRoot(Model *model, QPointer<ConfigRoot> &current, ConfigRoot *root, ConnectRoot connectRoot)
+// Moves a model from its current root to another, announces the new one and has the model
+// resolve itself again; nothing happens when the root is the current one. Every connection
+// of the old root to the model goes. The new root's replacement of its message reaches
+// reload, its changes in place, insertions and removals the model's root slots (the
+// announcements before an insertion or removal only where the model has slots for them).
+template<typename Model>
+void followRoot(Model *model, QPointer<ConfigRoot> &current, ConfigRoot *root, void (Model::*reload)())
 {
     if (root == current)
-        return false;
+        return;
     if (current)
         QObject::disconnect(current, nullptr, model, nullptr);
     current = root;
-    if (root)
-        connectRoot(root);
-    return true;
+    if (root) {
+        QObject::connect(root, &ConfigRoot::messageChanged, model, reload);
+        QObject::connect(root, &ConfigRoot::dataChanged, model, &Model::rootDataChanged);
+        QObject::connect(root, &ConfigRoot::endInsertRows, model, &Model::rootEndInsertRows);
+        QObject::connect(root, &ConfigRoot::endRemoveRows, model, &Model::rootEndRemoveRows);
+        if constexpr (requires { &Model::rootBeginInsertRows; }) {
+            QObject::connect(root, &ConfigRoot::beginInsertRows, model, &Model::rootBeginInsertRows);
+            QObject::connect(root, &ConfigRoot::beginRemoveRows, model, &Model::rootBeginRemoveRows);
+        }
+    }
+    emit model->rootChanged(root);
+    (model->*reload)();
 }
 
 // The field a model's path names, in the message at the path's parent part; both null

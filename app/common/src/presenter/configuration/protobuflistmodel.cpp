@@ -1,6 +1,7 @@
 #include "presenter/configuration/protobuflistmodel.h"
 
 #include "presenter/configuration/protobufreflection.h"
+#include "service/channels/propertysetter.h"
 
 #include <QtCore/QDebug>
 
@@ -20,10 +21,7 @@ int ProtobufListModel::length() const
 
 void ProtobufListModel::setLength(int length)
 {
-    if (m_length != length) {
-        m_length = length;
-        emit lengthChanged(length);
-    }
+    updateProperty(m_length, length, this, &ProtobufListModel::lengthChanged);
 }
 
 // A singular field is no list: reflection aborts when asked for its size.

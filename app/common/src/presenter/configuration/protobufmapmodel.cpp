@@ -2,6 +2,7 @@
 
 #include "presenter/configuration/modelsupport.h"
 #include "presenter/configuration/protobufreflection.h"
+#include "service/channels/propertysetter.h"
 
 #include <QtCore/QDebug>
 
@@ -22,11 +23,7 @@ QQmlPropertyMap *ProtobufMapModel::data() const
 
 bool ProtobufMapModel::set_data(QQmlPropertyMap *data)
 {
-    if (m_data == data)
-        return false;
-    m_data = data;
-    emit dataChanged(data);
-    return true;
+    return updateProperty(m_data, data, this, &ProtobufMapModel::dataChanged);
 }
 
 bool ProtobufMapModel::valid() const
@@ -36,10 +33,7 @@ bool ProtobufMapModel::valid() const
 
 void ProtobufMapModel::setValid(bool valid)
 {
-    if (m_valid != valid) {
-        m_valid = valid;
-        emit validChanged(valid);
-    }
+    updateProperty(m_valid, valid, this, &ProtobufMapModel::validChanged);
 }
 
 void ProtobufMapModel::setMessage(std::shared_ptr<google::protobuf::Message> message)

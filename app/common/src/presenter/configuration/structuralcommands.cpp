@@ -32,6 +32,34 @@ QString elementPath(const QString &listPath, int index)
     return listPath + u'[' + QString::number(index) + u']';
 }
 
+// One element of a list, named by the path's last component as name[i].
+struct ListElement
+{
+    Message *message = nullptr; // holds the list; null when there is no such element
+    const FieldDescriptor *field = nullptr;
+    QString list;
+    int index = 0;
+    int size = 0;
+};
+
+// The element a Remove, Duplicate or Move works on; a field that is not repeated is
+// logged under the operation's name, an index outside the list is passed over silently.
+ListElement listElement(const vardix::commands::Target &target, const char *operation)
+{
+    if (!target.message)
+        return {};
+    const auto [name, index] = splitIndex(target.last);
+    const FieldDescriptor *field = repeatedField(*target.message, name);
+    if (!field) {
+        qInfo().nospace() << "Illegal " << operation << " on non-repeated field :  " << target.last;
+        return {};
+    }
+    const int size = fieldSize(*target.message, field);
+    if (index < 0 || index >= size)
+        return {};
+    return {target.message, field, vardix::commands::listPath(target.parent, name), index, size};
+}
+
 // Sets the fields of a freshly added element from a map, in ascending key order.
 void editElementFields(ConfigRoot &root, const QString &elementPath, const QVariantMap &fields)
 {
@@ -48,29 +76,15 @@ bool editField(ConfigRoot &root, const QString &path, const QVariant &value, boo
     const auto [target, parent, last] = resolveTarget(root, path);
     if (!target)
         return false;
-    QVariant before;
-    QVariant after;
-    if (last.contains(u'[')) {
-        const auto [name, index] = splitIndex(last);
-        const FieldDescriptor *field = findField(*target->GetDescriptor(), name);
-        if (!field) {
-            qInfo() << "Invalid field" << last;
-            return false;
-        }
-        before = getRepeatedFieldValue(*target, field, index);
-        setRepeatedFieldValue(*target, field, index, value);
-        after = getRepeatedFieldValue(*target, field, index);
-    } else {
-        const FieldDescriptor *field = findField(*target->GetDescriptor(), last);
-        if (!field) {
-            qInfo() << "Invalid field" << last;
-            return false;
-        }
-        before = getFieldValue(*target, field);
-        setFieldValue(*target, field, value);
-        after = getFieldValue(*target, field);
-    }
-    const bool changed = before != after;
+    const NamedField named = namedField(*target, last);
+    if (!named.field)
+        return false;
+    const QVariant before = readNamedField(*target, named);
+    if (named.isElement)
+        setRepeatedFieldValue(*target, named.field, named.index, value);
+    else
+        setFieldValue(*target, named.field, value);
+    const bool changed = before != readNamedField(*target, named);
     if (changed && announce)
         emit root.dataChanged(path);
     return changed;
@@ -120,24 +134,16 @@ bool append(CommandRequest &request)
 bool remove(CommandRequest &request)
 {
     const Target target = resolveTarget(request.root, request.path);
-    if (!target.message || (!target.last.isEmpty() && !target.last.endsWith(u']')))
+    if (!target.last.isEmpty() && !target.last.endsWith(u']'))
         return true;
-    Message &message = *target.message;
-    const auto [name, index] = splitIndex(target.last);
-    const FieldDescriptor *field = repeatedField(message, name);
-    if (!field) {
-        qInfo() << "Illegal remove on non-repeated field : " << target.last;
+    const auto [message, field, list, index, size] = listElement(target, "remove");
+    if (!message)
         return true;
-    }
-    const int size = fieldSize(message, field);
-    if (index < 0 || index >= size)
-        return true;
-    const QString list = listPath(target.parent, name);
-    const google::protobuf::Reflection *reflection = message.GetReflection();
+    const google::protobuf::Reflection *reflection = message->GetReflection();
     emit request.root.beginRemoveRows(list, index, index);
     for (int position = index; position + 1 < size; ++position)
-        reflection->SwapElements(&message, field, position, position + 1);
-    reflection->RemoveLast(&message, field);
+        reflection->SwapElements(message, field, position, position + 1);
+    reflection->RemoveLast(message, field);
     emit request.root.endRemoveRows(list);
     request.shifts.append({list, index});
     return true;
@@ -192,28 +198,17 @@ bool resize(CommandRequest &request)
 
 bool duplicate(CommandRequest &request)
 {
-    const Target target = resolveTarget(request.root, request.path);
-    if (!target.message)
-        return true;
-    Message &message = *target.message;
-    const QString list = request.path.left(request.path.lastIndexOf(u'['));
-    const auto [name, index] = splitIndex(target.last);
-    const FieldDescriptor *field = repeatedField(message, name);
-    if (!field) {
-        qInfo() << "Illegal duplicate on non-repeated field : " << target.last;
-        return true;
-    }
-    const int size = fieldSize(message, field);
-    if (index < 0 || index >= size)
+    const auto [message, field, list, index, size] = listElement(resolveTarget(request.root, request.path), "duplicate");
+    if (!message)
         return true;
     if (field->type() != FieldDescriptor::TYPE_MESSAGE) {
         qInfo() << "Unsupported field type for duplicate" << int(field->type());
         return true;
     }
-    const google::protobuf::Reflection *reflection = message.GetReflection();
+    const google::protobuf::Reflection *reflection = message->GetReflection();
     emit request.root.beginInsertRows(list, size, size);
-    Message *copy = reflection->AddMessage(&message, field);
-    copy->CopyFrom(reflection->GetRepeatedMessage(message, field, index));
+    Message *copy = reflection->AddMessage(message, field);
+    copy->CopyFrom(reflection->GetRepeatedMessage(*message, field, index));
     editElementFields(request.root, elementPath(list, size), request.value.toMap());
     emit request.root.endInsertRows(list);
     request.shifts.append({list, size});
@@ -222,26 +217,17 @@ bool duplicate(CommandRequest &request)
 
 bool move(CommandRequest &request)
 {
-    const Target target = resolveTarget(request.root, request.path);
-    if (!target.message)
+    const auto [message, field, list, from, size] = listElement(resolveTarget(request.root, request.path), "move");
+    if (!message)
         return true;
-    Message &message = *target.message;
-    const auto [name, from] = splitIndex(target.last);
-    const FieldDescriptor *field = repeatedField(message, name);
-    if (!field) {
-        qInfo() << "Illegal move on non-repeated field : " << target.last;
-        return true;
-    }
     bool isNumber = false;
     const int to = request.value.toInt(&isNumber);
-    const int size = fieldSize(message, field);
-    if (!isNumber || to == from || from < 0 || from >= size || to < 0 || to >= size)
+    if (!isNumber || to == from || to < 0 || to >= size)
         return true;
-    const google::protobuf::Reflection *reflection = message.GetReflection();
+    const google::protobuf::Reflection *reflection = message->GetReflection();
     const int step = to > from ? 1 : -1;
     for (int position = from; position != to; position += step)
-        reflection->SwapElements(&message, field, position, position + step);
-    const QString list = listPath(target.parent, name);
+        reflection->SwapElements(message, field, position, position + step);
     emit request.root.dataChanged(list);
     request.shifts.append({list, std::min(from, to), std::max(from, to), false});
     return true;

@@ -145,11 +145,9 @@ namespace vardix::commands {
 
 bool copy(CommandRequest &request)
 {
-    const Message *message = messageAtPath(*request.root.mutableMessage(), request.path);
-    if (!message) {
-        qInfo() << "Invalid path" << request.path;
+    const Message *message = messageAt(request.root, request.path);
+    if (!message)
         return true;
-    }
     std::string bytes;
     if (!message->SerializeToString(&bytes))
         return true;
@@ -201,11 +199,9 @@ bool paste(CommandRequest &request)
 bool fileSave(CommandRequest &request)
 {
     const QString file = localFile(request.value);
-    const Message *message = messageAtPath(*request.root.mutableMessage(), request.path);
-    if (!message) {
-        qInfo() << "Invalid path" << request.path;
+    const Message *message = messageAt(request.root, request.path);
+    if (!message)
         return true;
-    }
     std::string bytes;
     if (message->SerializeToString(&bytes))
         container::packageConfigFile(file, configuration::fileHeader(*message->GetDescriptor()), QByteArray::fromStdString(bytes));

@@ -1,5 +1,7 @@
 #include "presenter/shell/keyboardshortcuts.h"
 
+#include "service/channels/propertysetter.h"
+
 KeyboardShortcuts::KeyboardShortcuts(QObject *parent)
     : ListModel(parent)
 {
@@ -17,8 +19,5 @@ void KeyboardShortcuts::updateShortcutMap()
         const KeyboardShortcut *shortcut = at(row);
         shortcuts.insert(shortcut->name(), shortcut->key());
     }
-    if (shortcuts == m_shortcuts)
-        return;
-    m_shortcuts = std::move(shortcuts);
-    emit shortcutsChanged(m_shortcuts);
+    updateProperty(m_shortcuts, std::move(shortcuts), this, &KeyboardShortcuts::shortcutsChanged);
 }

@@ -1,5 +1,7 @@
 #include "service/canmonitor/canmessagelistmodel.h"
 
+#include "service/channels/propertysetter.h"
+
 #include <algorithm>
 
 CanMessageListModel::CanMessageListModel(QObject *parent)
@@ -52,10 +54,7 @@ QHash<int, QByteArray> CanMessageListModel::roleNames() const
 
 void CanMessageListModel::setPaused(bool paused)
 {
-    if (m_paused == paused)
-        return;
-    m_paused = paused;
-    emit pausedChanged();
+    updateProperty(m_paused, paused, this, &CanMessageListModel::pausedChanged);
 }
 
 void CanMessageListModel::addMessage(const QString &device, int address, const QList<uint> &data)

@@ -1,5 +1,6 @@
 #include "view/expression/highlighterwrapper.h"
 
+#include "service/channels/propertysetter.h"
 #include "view/expression/exprhighlighter.h"
 #include "view/expression/expressionsyntax.h"
 
@@ -40,11 +41,7 @@ QStringList HighlighterWrapper::variableNames() const
 
 bool HighlighterWrapper::set_variableNames(const QStringList &variableNames)
 {
-    if (m_variableNames == variableNames)
-        return false;
-    m_variableNames = variableNames;
-    emit variableNamesChanged(variableNames);
-    return true;
+    return updateProperty(m_variableNames, variableNames, this, &HighlighterWrapper::variableNamesChanged);
 }
 
 QColor HighlighterWrapper::variableColor() const
@@ -54,11 +51,7 @@ QColor HighlighterWrapper::variableColor() const
 
 bool HighlighterWrapper::set_variableColor(const QColor &variableColor)
 {
-    if (m_variableColor == variableColor)
-        return false;
-    m_variableColor = variableColor;
-    emit variableColorChanged(variableColor);
-    return true;
+    return updateProperty(m_variableColor, variableColor, this, &HighlighterWrapper::variableColorChanged);
 }
 
 QStringList HighlighterWrapper::completionWords() const

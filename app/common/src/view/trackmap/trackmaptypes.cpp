@@ -1,6 +1,7 @@
 #include "view/trackmap/trackmaptypes.h"
 
 #include "presenter/trackmap/geojsonmapreader.h"
+#include "presenter/shell/qmlmodule.h"
 #include "presenter/trackmap/trackmaprules.h"
 #include "service/trackmap/geojsonmap.h"
 #include "service/trackmap/gpxfileparser.h"
@@ -14,7 +15,7 @@ namespace vardix::trackmap {
 void registerGpxFileParser()
 {
     qRegisterMetaType<GpxPoint>("GpxPoint");
-    qmlRegisterType<GpxFileParser>("Vardix", 1, 0, "GpxFileParser");
+    qmlmodule::registerCreatable<GpxFileParser>("GpxFileParser");
 }
 
 void registerTrackMapTypes()
