@@ -78,6 +78,10 @@ Rectangle {
             clip: true
             spacing: 0
             boundsBehavior: Flickable.StopAtBounds
+            // Every row's value changes with each live update, 25 times a second and in
+            // every window: rows kept beyond the visible ones would be laid out again
+            // each time without being seen.
+            cacheBuffer: 0
             ScrollBar.vertical: VxScrollBar { id: scrollBar }
 
             // Attached only once the filter has its source, so the list learns the roles it updates.
