@@ -64,6 +64,27 @@ void typePattern(BossModelFilter &filter, const QString &pattern)
     QVERIFY(refiltered.wait(2000));
 }
 
+// Counts the work a change costs, which the signals alone do not show.
+class CountingFilter : public BossModelFilter
+{
+public:
+    mutable int rowsFiltered = 0;
+    mutable int comparisons = 0;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override
+    {
+        ++rowsFiltered;
+        return BossModelFilter::filterAcceptsRow(sourceRow, sourceParent);
+    }
+
+    bool lessThan(const QModelIndex &sourceLeft, const QModelIndex &sourceRight) const override
+    {
+        ++comparisons;
+        return BossModelFilter::lessThan(sourceLeft, sourceRight);
+    }
+};
+
 const QList<Row> dashboardRows = {
     {1, QStringLiteral("Engine Speed")},
     {2, QStringLiteral("Speed Limit")},
@@ -215,6 +236,45 @@ private slots:
 
         QCOMPARE(namesShown(*filter), (QStringList{"Speed"}));
         QCOMPARE(filter->removedIds(), (QList<int>{3}));
+    }
+
+    // A live list changes values many times a second: only a change of what the
+    // filter reads may move rows.
+    void refiltersOnlyWhenARoleItReadsChanges()
+    {
+        auto source = sourceWith(dashboardRows);
+        CountingFilter filter;
+        QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        configure(filter, source.get());
+        typePattern(filter, QStringLiteral("speed"));
+        const QStringList bestFirst{"Speed", "Speed Trap", "Speed Limit", "Engine Speed", "Front Engine Speed"};
+        QCOMPARE(namesShown(filter), bestFirst);
+
+        QSignalSpy layoutChanges(&filter, &QAbstractItemModel::layoutChanged);
+        QSignalSpy dataChanges(&filter, &QAbstractItemModel::dataChanged);
+        filter.rowsFiltered = filter.comparisons = 0;
+        for (int row = 0; row < source->rowCount(); ++row)
+            source->item(row)->setData(QStringLiteral("w"), ValueRole);
+        QCOMPARE(filter.rowsFiltered, 0);
+        QCOMPARE(filter.comparisons, 0);
+        QCOMPARE(layoutChanges.count(), 0);
+        QCOMPARE(dataChanges.count(), bestFirst.size());
+        QCOMPARE(dataChanges.first().at(2).value<QList<int>>(), (QList<int>{ValueRole}));
+        QCOMPARE(namesShown(filter), bestFirst);
+
+        source->item(0)->setData(QStringLiteral("Oil Temperature"), NameRole);
+        source->item(2)->setData(QStringLiteral("Speedo"), NameRole);
+        QCOMPARE(namesShown(filter), (QStringList{"Speed", "Speedo", "Speed Trap", "Speed Limit", "Front Engine Speed"}));
+
+        source->appendRow(itemFor({7, QStringLiteral("Speed Up")}));
+        source->appendRow(itemFor({8, QStringLiteral("Oil")}));
+        QCOMPARE(namesShown(filter), (QStringList{"Speed", "Speedo", "Speed Up", "Speed Trap", "Speed Limit",
+                                                  "Front Engine Speed"}));
+
+        filter.set_removedIds({7});
+        QVERIFY(!namesShown(filter).contains(QStringLiteral("Speed Up")));
+        source->item(6)->setData(9, IdRole);
+        QVERIFY(namesShown(filter).contains(QStringLiteral("Speed Up")));
     }
 
     void unknownTextRoleFiltersOnDisplayText()

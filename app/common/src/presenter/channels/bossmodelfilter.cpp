@@ -21,6 +21,12 @@ BossModelFilter::BossModelFilter(QObject *parent)
     : QSortFilterProxyModel(parent)
     , m_filterTimer(new QTimer(this))
 {
+    // Qt's dynamic filtering re-filters and re-sorts every changed row whatever
+    // role changed, so a value tick on a live list with a pattern typed laid out
+    // the whole list again. The proxy follows its source itself instead and
+    // re-filters only when a role the filter reads has changed.
+    setDynamicSortFilter(false);
+
     m_filterTimer->setSingleShot(true);
     m_filterTimer->setInterval(timerIntervalFor(m_filterDelayMs));
 
@@ -42,6 +48,22 @@ BossModelFilter::BossModelFilter(QObject *parent)
             resolveThenRefilter(&BossModelFilter::resolveRoles));
     connect(this, &BossModelFilter::filterDelayMsChanged, this,
             [this](int filterDelayMs) { m_filterTimer->setInterval(timerIntervalFor(filterDelayMs)); });
+}
+
+// Connected after the base class's own connections, so the proxy has already
+// mapped a change when the filter reacts to it.
+void BossModelFilter::setSourceModel(QAbstractItemModel *sourceModel)
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_sourceConnections))
+        disconnect(connection);
+    m_sourceConnections.clear();
+    QSortFilterProxyModel::setSourceModel(sourceModel);
+    if (!sourceModel)
+        return;
+    m_sourceConnections = {
+        connect(sourceModel, &QAbstractItemModel::dataChanged, this, &BossModelFilter::onSourceDataChanged),
+        connect(sourceModel, &QAbstractItemModel::rowsInserted, this, &BossModelFilter::onSourceRowsInserted),
+    };
 }
 
 void BossModelFilter::classBegin()
@@ -188,10 +210,35 @@ void BossModelFilter::resolveRoles()
 void BossModelFilter::onPatternChanged()
 {
     m_filterTimer->start();
-    if (m_pattern.isEmpty()) {
-        sort(-1, Qt::AscendingOrder);
-    } else {
+    if (!m_pattern.isEmpty())
         resolveFilterTextRole();
+    // Without dynamic sorting sort() always sorts again: only a change of order
+    // happens at once, the rows follow the new text when the typing pauses.
+    const int column = m_pattern.isEmpty() ? -1 : 0;
+    if (sortColumn() != column)
+        sort(column, Qt::AscendingOrder);
+}
+
+void BossModelFilter::onSourceDataChanged(const QModelIndex &, const QModelIndex &, const QList<int> &roles)
+{
+    // Without a pattern every row is shown in source order: nothing to redo.
+    if (!m_pattern.isEmpty() && readsAnyOf(roles))
+        invalidate();
+}
+
+// The base class filters inserted rows but, without dynamic sorting, leaves them
+// where they landed instead of among the best matches.
+void BossModelFilter::onSourceRowsInserted()
+{
+    if (!m_pattern.isEmpty())
         sort(0, Qt::AscendingOrder);
-    }
+}
+
+bool BossModelFilter::readsAnyOf(const QList<int> &roles) const
+{
+    if (roles.isEmpty())
+        return true;
+    return std::any_of(roles.cbegin(), roles.cend(), [this](int role) {
+        return role == m_filterTextRole || role == m_idRole || role == m_ignoreEmptyRole;
+    });
 }

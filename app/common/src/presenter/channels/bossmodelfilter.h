@@ -34,6 +34,8 @@ public:
     QString pattern() const { return m_pattern; }
     int filterDelayMs() const { return m_filterDelayMs; }
 
+    void setSourceModel(QAbstractItemModel *sourceModel) override;
+
     void classBegin() override;
     void componentComplete() override;
 
@@ -71,6 +73,9 @@ private:
     void resolveIgnoreEmptyRole();
     void resolveRoles();
     void onPatternChanged();
+    void onSourceDataChanged(const QModelIndex &, const QModelIndex &, const QList<int> &roles);
+    void onSourceRowsInserted();
+    bool readsAnyOf(const QList<int> &roles) const;
 
     QString m_idRoleName;
     QString m_filterTextRoleName;
@@ -84,4 +89,5 @@ private:
     int m_filterTextRole = Qt::DisplayRole;
     int m_ignoreEmptyRole = NoRole;
     QTimer *m_filterTimer = nullptr;
+    QList<QMetaObject::Connection> m_sourceConnections;
 };
