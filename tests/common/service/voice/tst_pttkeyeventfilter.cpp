@@ -37,6 +37,7 @@ private slots:
     void keyEvents_data();
     void keyEvents();
     void newKeyWhileHeldLeavesTheOldOneHeld();
+    void losingTheKeyboardReleasesAHeldKey();
     void otherEventsPass();
 };
 
@@ -139,6 +140,41 @@ void tst_PttKeyEventFilter::newKeyWhileHeldLeavesTheOldOneHeld()
     QCoreApplication::sendEvent(&item, &releaseF5);
     QVERIFY(!voiceClient.voiceActivityDetected());
     QCOMPARE(item.keyEvents, 1);
+}
+
+void tst_PttKeyEventFilter::losingTheKeyboardReleasesAHeldKey()
+{
+    auto endpoints = std::make_unique<ScriptedAudioEndpoints>();
+    ScriptedAudioEndpoints &audio = *endpoints;
+    VoiceClient voiceClient(std::move(endpoints));
+    voiceClient.set_pushToTalkMode(true);
+    QObject settings;
+    PttKeyEventFilter filter(&voiceClient, &settings);
+    qApp->installEventFilter(&filter);
+    const auto changeState = [](Qt::ApplicationState state) {
+        QApplicationStateChangeEvent event(state);
+        QCoreApplication::sendEvent(qApp, &event);
+    };
+
+    changeState(Qt::ApplicationInactive);
+    QVERIFY(audio.cues().isEmpty());
+
+    FocusedItem item;
+    QKeyEvent pressF1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(&item, &pressF1);
+    changeState(Qt::ApplicationActive);
+    QVERIFY(voiceClient.voiceActivityDetected());
+
+    changeState(Qt::ApplicationInactive);
+    QVERIFY(!voiceClient.voiceActivityDetected());
+    QCOMPARE(audio.cues(), (QList<Cue>{Cue::TalkStart, Cue::TalkStop}));
+
+    // Should the release still arrive here, the microphone stays closed.
+    changeState(Qt::ApplicationActive);
+    QKeyEvent releaseF1(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(&item, &releaseF1);
+    QVERIFY(!voiceClient.voiceActivityDetected());
+    QCOMPARE(item.keyEvents, 0);
 }
 
 void tst_PttKeyEventFilter::otherEventsPass()

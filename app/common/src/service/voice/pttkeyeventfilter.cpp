@@ -12,6 +12,10 @@ PttKeyEventFilter::PttKeyEventFilter(VoiceClient *voiceClient, QObject *settings
 
 bool PttKeyEventFilter::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ApplicationStateChange) {
+        releaseWhenKeyboardLost(static_cast<const QApplicationStateChangeEvent *>(event)->applicationState());
+        return QObject::eventFilter(watched, event);
+    }
     const bool press = event->type() == QEvent::KeyPress;
     if (!press && event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
@@ -25,4 +29,12 @@ bool PttKeyEventFilter::eventFilter(QObject *watched, QEvent *event)
         return false;
     m_voiceClient->setPushToTalkActive(press);
     return true;
+}
+
+// The release of a key held while another program takes the keyboard goes to that
+// program, and the microphone would stay open until the key was pressed here again.
+void PttKeyEventFilter::releaseWhenKeyboardLost(Qt::ApplicationState state)
+{
+    if (state != Qt::ApplicationActive && m_voiceClient->pushToTalkMode() && m_voiceClient->voiceActivityDetected())
+        m_voiceClient->setPushToTalkActive(false);
 }

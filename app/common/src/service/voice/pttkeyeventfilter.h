@@ -8,6 +8,7 @@ class VoiceClient;
 // focus is: installed on the application object, it takes that key's presses and releases
 // while push-to-talk mode is on, before any window sees them. The key is read from the
 // settings hub's "voicePttKeyCode" property at every key event, so a new key counts at once.
+// A held key counts as released when the program loses the keyboard.
 class PttKeyEventFilter : public QObject
 {
     Q_OBJECT
@@ -19,6 +20,8 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void releaseWhenKeyboardLost(Qt::ApplicationState state);
+
     VoiceClient *m_voiceClient;
     QObject *m_settings;
 };
