@@ -7,6 +7,7 @@
 // when it does not parse, the configuration is as it was and nothing was announced.
 
 #include "presenter/configuration/configurationpresenter.h"
+#include "presenter/configuration/contentdifferencer.h"
 #include "presenter/configuration/transferformat.h"
 #include "service/container/packagedconfig.h"
 
@@ -21,7 +22,6 @@
 #include <QtGui/QGuiApplication>
 
 #include <google/protobuf/text_format.h>
-#include <google/protobuf/util/message_differencer.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -153,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     presenter.modify(pastes ? Cmd::Paste : Cmd::FileLoad, path, pastes ? QVariant() : QVariant(url),
                      ConfigurationPresenter::Client);
 
-    if (!google::protobuf::util::MessageDifferencer::Equals(*config, expected))
+    if (!ContentDifferencer::equal(*config, expected))
         __builtin_trap();
     if ((announcements.count() > 0) != parses)
         __builtin_trap();

@@ -80,6 +80,7 @@ private slots:
     void stopLists();
     void refreshes_data();
     void refreshes();
+    void aNanCellIsNotAChange();
     void declaredCountsBeyondTheStoredCells();
     void unresolvedPaths_data();
     void unresolvedPaths();
@@ -224,6 +225,14 @@ void ConfigTableModelTest::refreshes()
     QCOMPARE(seen.lines, announced);
     QCOMPARE(on.model.rowCount(), int(on.fixture.config->table().rowcount()));
     QCOMPARE(on.model.columnCount(), int(on.fixture.config->table().columncount()));
+}
+
+void ConfigTableModelTest::aNanCellIsNotAChange()
+{
+    ModelOn on(QString(Table).replace("columns: 25", "columns: nan"));
+    TableSignals seen(on.model);
+    on.fixture.modify(Cmd::TableSortRows, "table", {});
+    QCOMPARE(seen.lines, QStringList());
 }
 
 void ConfigTableModelTest::declaredCountsBeyondTheStoredCells()

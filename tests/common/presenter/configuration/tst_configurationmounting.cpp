@@ -54,6 +54,7 @@ private slots:
     void mountingClearsTheUndoHistory();
     void updateKeepsTheUndoHistory();
     void changeChecksAnnounceRealChanges();
+    void changeChecksTakeANanForUnchanged();
     void rootsWithoutCheckedFieldsLogEachCheck();
     void closeKeepsTheClientConfiguration();
     void rootsShareTheMountedMessage();
@@ -143,6 +144,20 @@ void ConfigurationMountingTest::changeChecksAnnounceRealChanges()
     QCOMPARE(announced.size(), 2);
     QCOMPARE(announced.last().get(), announced.first().get());
     QCOMPARE(announced.last()->enums(0).id(), 5u);
+}
+
+void ConfigurationMountingTest::changeChecksTakeANanForUnchanged()
+{
+    PresenterFixture fixture("userChannels { channels { displayMin: nan } }", ConfigurationPresenter::Function);
+    int announced = 0;
+    connect(&fixture.presenter, &ConfigurationPresenter::userChannelsChanged, this, [&] { ++announced; });
+
+    fixture.modify(Cmd::Edit, "scalars.anInt32", 2);
+    fixture.modify(Cmd::Edit, "scalars.anInt32", 3);
+    QCOMPARE(announced, 0);
+
+    fixture.modify(Cmd::Edit, "userChannels.channels[0].displayMax", 4);
+    QCOMPARE(announced, 1);
 }
 
 void ConfigurationMountingTest::rootsWithoutCheckedFieldsLogEachCheck()

@@ -1,13 +1,12 @@
 #include "presenter/configuration/configtablemodel.h"
 
 #include "presenter/configuration/configdifferencereporter.h"
+#include "presenter/configuration/contentdifferencer.h"
 #include "presenter/configuration/modelsupport.h"
 #include "presenter/configuration/rootnotifications.h"
 #include "presenter/configuration/tablecolours.h"
 #include "presenter/configuration/tableoperations.h"
 #include "service/channels/propertysetter.h"
-
-#include <google/protobuf/util/message_differencer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -259,9 +258,9 @@ void ConfigTableModel::rootDataChanged(const QString &path)
 
     publishChannelIds();
     ConfigDifferenceReporter reporter;
-    google::protobuf::util::MessageDifferencer differencer;
-    differencer.ReportDifferencesTo(&reporter);
-    differencer.Compare(m_cachedTable, *m_liveTable);
+    ContentDifferencer comparison;
+    comparison.differencer().ReportDifferencesTo(&reporter);
+    comparison.differencer().Compare(m_cachedTable, *m_liveTable);
 
     const bool shapeChanged = anyContains(reporter.modifiedPaths, u"columnCount")
                               || anyContains(reporter.modifiedPaths, u"rowCount") || !reporter.addedPaths.isEmpty()

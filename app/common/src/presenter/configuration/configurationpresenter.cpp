@@ -2,6 +2,7 @@
 
 #include "presenter/configuration/commandhandlers.h"
 #include "presenter/configuration/configurationcommands.h"
+#include "presenter/configuration/contentdifferencer.h"
 #include "presenter/configuration/protobufreflection.h"
 #include "service/channels/propertysetter.h"
 
@@ -501,7 +502,7 @@ bool ConfigurationPresenter::refreshCache(const char *path, Cached &cache) const
     const Message *current = configMessageAt(QString::fromLatin1(path));
     if (!current || current->GetDescriptor() != Cached::element_type::descriptor())
         return false;
-    if (google::protobuf::util::MessageDifferencer::Equals(*current, *cache))
+    if (ContentDifferencer::equal(*current, *cache))
         return false;
     cache->CopyFrom(*current);
     return true;
