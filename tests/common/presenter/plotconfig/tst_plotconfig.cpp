@@ -227,6 +227,15 @@ void TstPlotConfig::load_data()
                                                   config.zSeries()->at(0)->set_seriesId(1);
                                                   config.zSeries()->at(1)->set_tag(QStringLiteral("z"));
                                               });
+    const auto manyZSeries = [](int count) {
+        QStringList empties(count, QStringLiteral("{}"));
+        return QStringLiteral(R"({"xAxis": {"majorDivisions": 3}, "zSeries": [%1]})").arg(empties.join(u','));
+    };
+    QTest::newRow("1024 z series") << manyZSeries(1024) << true << changed([](PlotConfig &config) {
+        config.xAxis()->set_majorDivisions(3);
+        config.zSeries()->resize(1024, &config);
+    });
+    QTest::newRow("more z series than any plot holds: refused") << manyZSeries(1025) << false << before;
 }
 
 void TstPlotConfig::load()

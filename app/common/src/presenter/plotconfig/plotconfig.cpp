@@ -13,6 +13,9 @@ namespace {
 
 constexpr int xSeriesCount = 1;
 constexpr int ySeriesCount = 8;
+// Each z series is an object of its own: a text from elsewhere with millions of
+// them must not exhaust memory. No plot draws anywhere near this many.
+constexpr int maxZSeriesCount = 1024;
 
 const QString xAxisKey = QStringLiteral("xAxis");
 const QString yAxisKey = QStringLiteral("yAxis");
@@ -126,6 +129,9 @@ bool PlotConfig::load(const QString &config)
     if (!document.isObject())
         return false;
     const QJsonObject json = document.object();
+    const QJsonArray zSeries = json.value(zSeriesKey).toArray();
+    if (zSeries.size() > maxZSeriesCount)
+        return false;
     for (const auto &[key, axis] : {std::pair(xAxisKey, m_xAxis), std::pair(yAxisKey, m_yAxis),
                                     std::pair(zAxisKey, m_zAxis)}) {
         if (axis)
@@ -138,7 +144,7 @@ bool PlotConfig::load(const QString &config)
     if (m_ySeries && ySeries.size() == ySeriesCount)
         m_ySeries->itemsFromJson(ySeries, this);
     if (m_zSeries)
-        m_zSeries->itemsFromJson(json.value(zSeriesKey).toArray(), this);
+        m_zSeries->itemsFromJson(zSeries, this);
     set_scaleAllYSeriesOffFirstChannel(json.value(scaleAllKey).toBool());
     emit updated();
     return true;
