@@ -112,12 +112,20 @@ public:
     explicit PresenterFixture(const QString &configuration = QString(), ConfigType type = ConfigurationPresenter::Client)
         : presenter(nullptr, QStringLiteral("api"), api::reflectionEntry()), config(fromText(configuration)), type(type)
     {
-        using Mount = void (ConfigurationPresenter::*)(ConfigurationPresenter::MessagePointer);
-        constexpr Mount mounts[] = {&ConfigurationPresenter::setBinaryVolatileConfiguration,
-                                    &ConfigurationPresenter::setBinaryConfiguration,
-                                    &ConfigurationPresenter::setBinaryDeviceConfiguration,
-                                    &ConfigurationPresenter::setBinaryClientConfiguration};
-        (presenter.*mounts[type])(config);
+        switch (type) {
+        case ConfigurationPresenter::Volatile:
+            presenter.setBinaryVolatileConfiguration(config);
+            break;
+        case ConfigurationPresenter::Function:
+            presenter.setBinaryConfiguration(config);
+            break;
+        case ConfigurationPresenter::Device:
+            presenter.setBinaryDeviceConfiguration(config);
+            break;
+        case ConfigurationPresenter::Client:
+            presenter.setBinaryClientConfiguration(config);
+            break;
+        }
         connect(&presenter, &ConfigurationPresenter::configChanged, this,
                 [this](const ConfigurationPresenter::MessagePointer &message) { published.append(message); });
     }
