@@ -104,8 +104,8 @@ private slots:
     void cursorPausesBeforeItMoves();
     void cursorAtTheSameTimeStillPauses();
     void panCursorStaysInTheView();
-    void numbersThatAreNoNumbersAreRefused_data();
-    void numbersThatAreNoNumbersAreRefused();
+    void unusableNumbersAreRefused_data();
+    void unusableNumbersAreRefused();
     void servesTheRealtimeWindowOnly();
     void seriesFollowOrShowTheStoredView();
     void xySeries();
@@ -359,7 +359,7 @@ void TstDataLoggerPresenter::panCursorStaysInTheView()
     QCOMPARE(fixture.presenter.paused(), true); // moving the cursor looks back
 }
 
-void TstDataLoggerPresenter::numbersThatAreNoNumbersAreRefused_data()
+void TstDataLoggerPresenter::unusableNumbersAreRefused_data()
 {
     QTest::addColumn<QString>("call");
     QTest::addColumn<double>("number");
@@ -367,9 +367,11 @@ void TstDataLoggerPresenter::numbersThatAreNoNumbersAreRefused_data()
         QTest::addRow("%s(NaN)", call) << QString::fromLatin1(call) << notANumber;
         QTest::addRow("%s(-inf)", call) << QString::fromLatin1(call) << -infinity;
     }
+    QTest::newRow("set_defaultRealTimeWindowMs(0)") << QStringLiteral("set_defaultRealTimeWindowMs") << 0.0;
+    QTest::newRow("set_defaultRealTimeWindowMs(-10000)") << QStringLiteral("set_defaultRealTimeWindowMs") << -10000.0;
 }
 
-void TstDataLoggerPresenter::numbersThatAreNoNumbersAreRefused()
+void TstDataLoggerPresenter::unusableNumbersAreRefused()
 {
     QFETCH(QString, call);
     QFETCH(double, number);

@@ -78,6 +78,11 @@ bool DataLoggerPresenter::set_defaultRealTimeWindowMs(double defaultRealTimeWind
 {
     if (isRefused(defaultRealTimeWindowMs, "window width"))
         return false;
+    // A window that ends before it starts would leave a following plot blank.
+    if (defaultRealTimeWindowMs <= 0) {
+        qInfo() << "[DataLoggerPresenter] Refused a window width that is not above 0";
+        return false;
+    }
     return updateProperty(m_defaultRealTimeWindowMs, defaultRealTimeWindowMs, this,
                           &DataLoggerPresenter::defaultRealTimeWindowMsChanged);
 }
