@@ -211,6 +211,16 @@ void CommunicationsCommonTest::dataRateIsTheCountSinceTheLastCall()
     QCOMPARE(rates.at(0).at(0).toFloat(), 250.0f);
     QCOMPARE(rates.at(1).at(0).toFloat(), 0.0f);
     QCOMPARE(m_communications->liveDataRateHz(), 0.0f);
+
+    // The next connection counts from 0: its first rate is its own count.
+    m_communications->updateDataRate();
+    m_communications->connectToDevice();
+    QVERIFY(m_peer->waitForOpenStreams(4, WaitMs));
+    for (int i = 0; i < 40; ++i)
+        m_peer->push(message);
+    QTRY_COMPARE_WITH_TIMEOUT(m_communications->dataStreams()->liveMessageCount(), 40u, WaitMs);
+    m_communications->updateDataRate();
+    QCOMPARE(m_communications->liveDataRateHz(), 40.0f);
 }
 
 void CommunicationsCommonTest::stopWithoutThreadLeavesStreamsAlone()

@@ -37,6 +37,10 @@ public slots:
     // The live-value messages counted since the previous call become the rate.
     void updateDataRate();
 
+protected:
+    // A new connection counts its messages from 0 again.
+    void restartLiveMessageCount() { m_lastLiveMessageCount = 0; }
+
 private:
     template <class Request, class Response, class Method>
     bool callUnaryRpc(const char *name, Method method, const Request &request, Response &response);

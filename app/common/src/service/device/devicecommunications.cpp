@@ -32,6 +32,7 @@ void DeviceCommunications::connectToDevice(const std::function<void(DataStreams 
         prepare(*connection->dataStreams);
     connection->thread->start();
     m_connection = std::move(connection);
+    restartLiveMessageCount();
 }
 
 void DeviceCommunications::disconnectFromDevice()
