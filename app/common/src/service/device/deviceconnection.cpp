@@ -14,6 +14,9 @@ constexpr int StopRepeatMs = 50;
 
 // Deletes the thread and its streams once run() has returned, whichever side sees the end
 // first: the ending thread itself, or this call when the thread ended before it was told.
+// isFinished() is already true while the thread emits finished(), unlike wait(0): a thread
+// that emitted it just before the connection would otherwise be deleted by no one.
+// Deleting a QThread that is still finishing waits for it to finish.
 void disposeWhenFinished(QThread *thread, DataStreams *streams)
 {
     auto claimed = std::make_shared<std::atomic_flag>();
@@ -26,7 +29,7 @@ void disposeWhenFinished(QThread *thread, DataStreams *streams)
             }
         },
         Qt::DirectConnection);
-    if (thread->wait(0) && !claimed->test_and_set()) {
+    if (thread->isFinished() && !claimed->test_and_set()) {
         delete streams;
         delete thread;
     }
