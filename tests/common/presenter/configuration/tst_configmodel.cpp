@@ -126,6 +126,8 @@ void ConfigModelTest::notifications_data()
                                               << QVariant(0) << true;
     QTest::newRow("overwrite of itself counted from the end")
         << "branches[2]" << int(Cmd::RecursizeOverwrite) << "branches[0]" << QVariant("branches[-1]") << true;
+    QTest::newRow("overwrite of the whole message")
+        << "branches[1]" << int(Cmd::RecursizeOverwrite) << "" << QVariant(QString()) << true;
     QTest::newRow("another element") << "branches[1]" << int(Cmd::Edit) << "branches[2].name" << QVariant("z") << false;
     QTest::newRow("root: top-level field") << "" << int(Cmd::Edit) << "iteration" << QVariant(9) << true;
     QTest::newRow("root: sub-message field") << "/" << int(Cmd::Edit) << "scalars.aString" << QVariant("z") << true;
@@ -176,6 +178,7 @@ void ConfigModelTest::followsOverwrittenAncestors_data()
     QTest::newRow("destination counted from the end")
         << R"(branches { leaf { name: "A" } } branches { leaf { name: "B" } })" << "branches[1].leaf" << "branches[0]"
         << "branches[-1]" << "A";
+    QTest::newRow("the whole message onto itself") << R"(branch { name: "A" })" << "branch" << "" << "" << "A";
 }
 
 void ConfigModelTest::followsOverwrittenAncestors()
