@@ -131,6 +131,13 @@ void ConfigurationCommandsTest::commands_data()
                                          << QStringList{"insert branches 0 1", "inserted branches"} << none << true;
     QTest::newRow("resize to a negative count") << fourValues << int(Cmd::Resize) << "values" << QVariant(-1)
                                                 << "iteration: 1 " + fourValues << none << none << true;
+    QTest::newRow("resize to a count in text") << fourValues << int(Cmd::Resize) << "values" << QVariant("2")
+                                               << "iteration: 1 values: 1 values: 2"
+                                               << QStringList{"remove values 2 3", "removed values"} << none << true;
+    QTest::newRow("resize to a text that is no number") << fourValues << int(Cmd::Resize) << "values" << QVariant("abc")
+                                                        << "iteration: 1 " + fourValues << none << none << true;
+    QTest::newRow("resize without a count") << fourValues << int(Cmd::Resize) << "values" << QVariant()
+                                            << "iteration: 1 " + fourValues << none << none << true;
     QTest::newRow("grow a uint32 list") << "counts: 1" << int(Cmd::Resize) << "counts" << QVariant(3)
                                         << "iteration: 1 counts: 1" << none
                                         << QStringList{"Unsupported field type for resize 13"} << true;

@@ -162,9 +162,11 @@ bool resize(CommandRequest &request)
         qInfo() << "Invalid field" << target.last;
         return true;
     }
-    const int count = request.value.toInt();
+    // Read as 0, a value that is no number would empty the list.
+    bool isNumber = false;
+    const int count = request.value.toInt(&isNumber);
     const int size = fieldSize(message, field);
-    if (count == size || count < 0)
+    if (!isNumber || count == size || count < 0)
         return true;
     const google::protobuf::Reflection *reflection = message.GetReflection();
     if (count < size) {
