@@ -60,6 +60,16 @@ void ConfigurationCommandsTest::commands_data()
     QTest::newRow("edit to the value present")
         << "scalars { anInt32: 5 }" << int(Cmd::Edit) << "scalars.anInt32" << QVariant("5")
         << "scalars { anInt32: 5 }" << none << none << false;
+    const QVariant nan(std::numeric_limits<double>::quiet_NaN());
+    QTest::newRow("edit a double NaN to NaN") << "scalars { aDouble: nan }" << int(Cmd::Edit) << "scalars.aDouble" << nan
+                                              << "scalars { aDouble: nan }" << none << none << false;
+    QTest::newRow("edit a float NaN to NaN") << "scalars { aFloat: nan }" << int(Cmd::Edit) << "scalars.aFloat" << nan
+                                             << "scalars { aFloat: nan }" << none << none << false;
+    QTest::newRow("edit a NaN element to NaN") << "values: nan" << int(Cmd::Edit) << "values[0]" << nan
+                                               << "values: nan" << none << none << false;
+    QTest::newRow("edit a NaN to a number") << "scalars { aDouble: nan }" << int(Cmd::Edit) << "scalars.aDouble"
+                                            << QVariant(1.5) << "iteration: 1 scalars { aDouble: 1.5 }"
+                                            << QStringList{"data scalars.aDouble"} << none << true;
     QTest::newRow("edit a message field") << R"(leaf { name: "x" })" << int(Cmd::Edit) << "leaf"
                                           << QVariant(QVariantMap{{"name", "y"}}) << R"(leaf { name: "x" })" << none
                                           << none << false;

@@ -10,6 +10,7 @@
 #include <google/protobuf/message.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -60,6 +61,18 @@ ListElement listElement(const vardix::commands::Target &target, const char *oper
     return {target.message, field, vardix::commands::listPath(target.parent, name), index, size};
 }
 
+// Whether a write left a field as it was. A NaN over a NaN changes nothing, though the
+// two never compare equal: counted as a change, it would be recorded and announced anew
+// at every such edit.
+bool sameFieldValue(const QVariant &before, const QVariant &after)
+{
+    const auto isNaN = [](const QVariant &value) {
+        const int type = value.metaType().id();
+        return (type == QMetaType::Double || type == QMetaType::Float) && std::isnan(value.toDouble());
+    };
+    return before == after || (isNaN(before) && isNaN(after));
+}
+
 // Sets the fields of a freshly added element from a map, in ascending key order.
 void editElementFields(ConfigRoot &root, const QString &elementPath, const QVariantMap &fields)
 {
@@ -84,7 +97,7 @@ bool editField(ConfigRoot &root, const QString &path, const QVariant &value, boo
         setRepeatedFieldValue(*target, named.field, named.index, value);
     else
         setFieldValue(*target, named.field, value);
-    const bool changed = before != readNamedField(*target, named);
+    const bool changed = !sameFieldValue(before, readNamedField(*target, named));
     if (changed && announce)
         emit root.dataChanged(path);
     return changed;
