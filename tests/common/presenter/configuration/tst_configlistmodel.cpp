@@ -147,6 +147,8 @@ void ConfigListModelTest::notifications_data()
                                   << QVariant(QVariantMap()) << QStringList();
     QTest::newRow("removal above") << "branches[1].leaves" << int(Cmd::Remove) << "branches[0]" << QVariant()
                                    << QStringList{"reset", "length 0"};
+    QTest::newRow("overwrite of the whole message") << "branches" << int(Cmd::RecursizeOverwrite) << ""
+                                                    << QVariant(QString()) << QStringList{"reset"};
     QTest::newRow("path counted from the end follows the list")
         << "branches[-1].leaves" << int(Cmd::Append) << "branches" << QVariant(QVariantMap{{"name", "d"}})
         << QStringList{"reset"};

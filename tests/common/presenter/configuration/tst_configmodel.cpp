@@ -35,6 +35,8 @@ private slots:
     void notifications_data();
     void notifications();
     void followsItsPathNotTheElement();
+    void followsOverwrittenAncestors_data();
+    void followsOverwrittenAncestors();
     void replacedMapsStayUntilTheEventLoopTurns();
 };
 
@@ -122,6 +124,10 @@ void ConfigModelTest::notifications_data()
                                              << QVariant(QVariantMap()) << true;
     QTest::newRow("move of an ancestor list") << "branches[1].leaves[0]" << int(Cmd::Move) << "branches[1]"
                                               << QVariant(0) << true;
+    QTest::newRow("overwrite of itself counted from the end")
+        << "branches[2]" << int(Cmd::RecursizeOverwrite) << "branches[0]" << QVariant("branches[-1]") << true;
+    QTest::newRow("overwrite of the whole message")
+        << "branches[1]" << int(Cmd::RecursizeOverwrite) << "" << QVariant(QString()) << true;
     QTest::newRow("another element") << "branches[1]" << int(Cmd::Edit) << "branches[2].name" << QVariant("z") << false;
     QTest::newRow("root: top-level field") << "" << int(Cmd::Edit) << "iteration" << QVariant(9) << true;
     QTest::newRow("root: sub-message field") << "/" << int(Cmd::Edit) << "scalars.aString" << QVariant("z") << true;
@@ -158,6 +164,35 @@ void ConfigModelTest::followsItsPathNotTheElement()
     MapFixture last("branches[-1]");
     last.fixture.modify(Cmd::Append, "branches", QVariantMap{{"name", "d"}});
     QCOMPARE(last.value("name"), QVariant("d"));
+}
+
+// An overwrite replaces the sub-messages below its destination: a model there must let go
+// of the one it held, or its next rebuild reads freed memory.
+void ConfigModelTest::followsOverwrittenAncestors_data()
+{
+    QTest::addColumn<QString>("configuration");
+    QTest::addColumn<QString>("modelPath");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("name"); // the model's after the overwrite
+    QTest::newRow("destination counted from the end")
+        << R"(branches { leaf { name: "A" } } branches { leaf { name: "B" } })" << "branches[1].leaf" << "branches[0]"
+        << "branches[-1]" << "A";
+    QTest::newRow("the whole message onto itself") << R"(branch { name: "A" })" << "branch" << "" << "" << "A";
+}
+
+void ConfigModelTest::followsOverwrittenAncestors()
+{
+    QFETCH(QString, configuration);
+    QFETCH(QString, modelPath);
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    QFETCH(QString, name);
+    MapFixture map(modelPath, configuration);
+    map.fixture.modify(Cmd::RecursizeOverwrite, source, destination);
+    QCOMPARE(map.value("name"), QVariant(name));
+    map.fixture.modify(Cmd::Edit, modelPath + ".name", "Z");
+    QCOMPARE(map.value("name"), QVariant("Z"));
 }
 
 void ConfigModelTest::replacedMapsStayUntilTheEventLoopTurns()

@@ -60,6 +60,16 @@ void ConfigurationCommandsTest::commands_data()
     QTest::newRow("edit to the value present")
         << "scalars { anInt32: 5 }" << int(Cmd::Edit) << "scalars.anInt32" << QVariant("5")
         << "scalars { anInt32: 5 }" << none << none << false;
+    const QVariant nan(std::numeric_limits<double>::quiet_NaN());
+    QTest::newRow("edit a double NaN to NaN") << "scalars { aDouble: nan }" << int(Cmd::Edit) << "scalars.aDouble" << nan
+                                              << "scalars { aDouble: nan }" << none << none << false;
+    QTest::newRow("edit a float NaN to NaN") << "scalars { aFloat: nan }" << int(Cmd::Edit) << "scalars.aFloat" << nan
+                                             << "scalars { aFloat: nan }" << none << none << false;
+    QTest::newRow("edit a NaN element to NaN") << "values: nan" << int(Cmd::Edit) << "values[0]" << nan
+                                               << "values: nan" << none << none << false;
+    QTest::newRow("edit a NaN to a number") << "scalars { aDouble: nan }" << int(Cmd::Edit) << "scalars.aDouble"
+                                            << QVariant(1.5) << "iteration: 1 scalars { aDouble: 1.5 }"
+                                            << QStringList{"data scalars.aDouble"} << none << true;
     QTest::newRow("edit a message field") << R"(leaf { name: "x" })" << int(Cmd::Edit) << "leaf"
                                           << QVariant(QVariantMap{{"name", "y"}}) << R"(leaf { name: "x" })" << none
                                           << none << false;
@@ -131,6 +141,13 @@ void ConfigurationCommandsTest::commands_data()
                                          << QStringList{"insert branches 0 1", "inserted branches"} << none << true;
     QTest::newRow("resize to a negative count") << fourValues << int(Cmd::Resize) << "values" << QVariant(-1)
                                                 << "iteration: 1 " + fourValues << none << none << true;
+    QTest::newRow("resize to a count in text") << fourValues << int(Cmd::Resize) << "values" << QVariant("2")
+                                               << "iteration: 1 values: 1 values: 2"
+                                               << QStringList{"remove values 2 3", "removed values"} << none << true;
+    QTest::newRow("resize to a text that is no number") << fourValues << int(Cmd::Resize) << "values" << QVariant("abc")
+                                                        << "iteration: 1 " + fourValues << none << none << true;
+    QTest::newRow("resize without a count") << fourValues << int(Cmd::Resize) << "values" << QVariant()
+                                            << "iteration: 1 " + fourValues << none << none << true;
     QTest::newRow("grow a uint32 list") << "counts: 1" << int(Cmd::Resize) << "counts" << QVariant(3)
                                         << "iteration: 1 counts: 1" << none
                                         << QStringList{"Unsupported field type for resize 13"} << true;

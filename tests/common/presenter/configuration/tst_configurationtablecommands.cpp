@@ -98,7 +98,16 @@ void ConfigurationTableCommandsTest::commands_data()
         << QStringList{"data branches[1]"} << none;
     QTest::newRow("overwrite a message with itself")
         << TwoBranches << int(Cmd::RecursizeOverwrite) << "branches[0]" << QVariant("branches[-2]") << TwoBranches
-        << QStringList{"data branches[-2]"} << none;
+        << QStringList{"data branches[0]"} << none;
+    QTest::newRow("a destination counted from the end is announced from the front")
+        << TwoBranches << int(Cmd::RecursizeOverwrite) << "branches[1]" << QVariant("branches[-2]")
+        << R"(branches { name: "b" } branches { name: "b" })" << QStringList{"data branches[0]"} << none;
+    QTest::newRow("a destination in another spelling")
+        << TwoBranches << int(Cmd::RecursizeOverwrite) << "branches[1]" << QVariant("branches[01]") << TwoBranches
+        << none << QStringList{R"(Invalid path "branches[01]")"};
+    QTest::newRow("a destination behind a leading dot")
+        << TwoBranches << int(Cmd::RecursizeOverwrite) << "branches[1]" << QVariant(".branches[0]") << TwoBranches
+        << none << QStringList{R"(Invalid path ".branches[0]")"};
     QTest::newRow("overwrite a singular message from an element")
         << TwoBranches << int(Cmd::RecursizeOverwrite) << "branches[0].leaf" << QVariant("leaf")
         << TwoBranches + " leaf { count: 1 }" << QStringList{"data leaf"} << none;

@@ -183,7 +183,7 @@ ConfigListModel::Notification ConfigListModel::classify(const QString &notifiedP
     Message &rootMessage = *m_root->mutableMessage();
     Notification notification{resolveNegativeIndices(rootMessage, notifiedPath),
                               resolveNegativeIndices(rootMessage, m_path), PathRelation::Unrelated};
-    notification.relation = comparePaths(notification.path, notification.ownPath);
+    notification.relation = resolvedRelation(notification.path, notification.ownPath);
     return notification;
 }
 

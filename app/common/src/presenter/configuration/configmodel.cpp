@@ -123,7 +123,7 @@ PathRelation ConfigModel::relationTo(const QString &notifiedPath) const
                : depth == 2 ? PathRelation::ChildLevel2
                             : PathRelation::ChildLevel3OrMore;
     }
-    return comparePaths(path, resolveNegativeIndices(rootMessage, m_path));
+    return resolvedRelation(path, resolveNegativeIndices(rootMessage, m_path));
 }
 
 void ConfigModel::rootDataChanged(const QString &path)

@@ -22,14 +22,19 @@ FieldAtPath fieldAtPath(const ConfigRoot *root, const QString &path)
     return {message, findField(*message->GetDescriptor(), last)};
 }
 
+PathRelation resolvedRelation(const QString &notifiedPath, const QString &ownPath)
+{
+    if (notifiedPath.isEmpty())
+        return ownPath.isEmpty() ? PathRelation::Same : PathRelation::ParentLevel3OrMore;
+    return comparePaths(notifiedPath, ownPath);
+}
+
 PathRelation notifiedRelation(const ConfigRoot &root, const QString &notifiedPath, const QString &ownPath)
 {
     if (!root.isValid())
         return PathRelation::Unrelated;
-    if (notifiedPath.isEmpty())
-        return ownPath.isEmpty() ? PathRelation::Same : PathRelation::ParentLevel3OrMore;
     google::protobuf::Message &message = *root.mutableMessage();
-    return comparePaths(resolveNegativeIndices(message, notifiedPath), resolveNegativeIndices(message, ownPath));
+    return resolvedRelation(resolveNegativeIndices(message, notifiedPath), resolveNegativeIndices(message, ownPath));
 }
 
 bool changesAncestor(const ConfigRoot &root, const QString &notifiedPath, const QString &ownPath)

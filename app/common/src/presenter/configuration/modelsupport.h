@@ -55,8 +55,11 @@ struct FieldAtPath
 };
 FieldAtPath fieldAtPath(const ConfigRoot *root, const QString &path);
 
-// How a path the root notified stands to a model's own path, negative indexes counted in
-// both as they resolve now. The empty path (the whole message) lies above every other.
+// How a path the root notified stands to a model's own path, both with their negative
+// indexes already resolved. The empty path (the whole message) lies above every other.
+PathRelation resolvedRelation(const QString &notifiedPath, const QString &ownPath);
+
+// The same, negative indexes counted in both as they resolve now.
 PathRelation notifiedRelation(const ConfigRoot &root, const QString &notifiedPath, const QString &ownPath);
 
 // Whether such a change lies above the model's path, so that what the model resolved may

@@ -409,13 +409,17 @@ int fieldSize(const Message &message, const FieldDescriptor *field)
     return message.GetReflection()->FieldSize(message, field);
 }
 
-QString resolveNegativeIndices(Message &message, const QString &path)
+namespace {
+
+// The negative indexes of all components but the last `kept` ones replaced by absolute
+// ones; the path unchanged when one of those components does not resolve.
+QString resolveLeadingIndices(Message &message, const QString &path, qsizetype kept)
 {
     if (!path.contains(u'-'))
         return path;
     QStringList components = path.split(u'.');
     Message *current = &message;
-    for (qsizetype k = 0; k + 1 < components.size(); ++k) {
+    for (qsizetype k = 0; k + kept < components.size(); ++k) {
         QString &component = components[k];
         const SubMessage step = subMessage(*current, component);
         if (!step.message)
@@ -427,6 +431,18 @@ QString resolveNegativeIndices(Message &message, const QString &path)
         current = step.message;
     }
     return components.join(u'.');
+}
+
+} // namespace
+
+QString resolveNegativeIndices(Message &message, const QString &path)
+{
+    return resolveLeadingIndices(message, path, 1);
+}
+
+QString resolveMessagePath(Message &message, const QString &path)
+{
+    return resolveLeadingIndices(message, path, 0);
 }
 
 bool isWellFormedPath(QStringView path)

@@ -98,6 +98,11 @@ int fieldSize(const google::protobuf::Message &message, const google::protobuf::
 // ones; unchanged when a component does not resolve.
 QString resolveNegativeIndices(google::protobuf::Message &message, const QString &path);
 
+// The path of a message with the negative indexes of all its components resolved, the
+// last one included: the one spelling of it that listeners recognise. Unchanged when a
+// component does not resolve.
+QString resolveMessagePath(google::protobuf::Message &message, const QString &path);
+
 PathRelation comparePaths(QStringView test, QStringView reference);
 
 // Whether a path is written the one way the editor writes it: field names (letters,

@@ -10,6 +10,7 @@
 #include <google/protobuf/message.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -60,6 +61,18 @@ ListElement listElement(const vardix::commands::Target &target, const char *oper
     return {target.message, field, vardix::commands::listPath(target.parent, name), index, size};
 }
 
+// Whether a write left a field as it was. A NaN over a NaN changes nothing, though the
+// two never compare equal: counted as a change, it would be recorded and announced anew
+// at every such edit.
+bool sameFieldValue(const QVariant &before, const QVariant &after)
+{
+    const auto isNaN = [](const QVariant &value) {
+        const int type = value.metaType().id();
+        return (type == QMetaType::Double || type == QMetaType::Float) && std::isnan(value.toDouble());
+    };
+    return before == after || (isNaN(before) && isNaN(after));
+}
+
 // Sets the fields of a freshly added element from a map, in ascending key order.
 void editElementFields(ConfigRoot &root, const QString &elementPath, const QVariantMap &fields)
 {
@@ -84,7 +97,7 @@ bool editField(ConfigRoot &root, const QString &path, const QVariant &value, boo
         setRepeatedFieldValue(*target, named.field, named.index, value);
     else
         setFieldValue(*target, named.field, value);
-    const bool changed = before != readNamedField(*target, named);
+    const bool changed = !sameFieldValue(before, readNamedField(*target, named));
     if (changed && announce)
         emit root.dataChanged(path);
     return changed;
@@ -162,9 +175,11 @@ bool resize(CommandRequest &request)
         qInfo() << "Invalid field" << target.last;
         return true;
     }
-    const int count = request.value.toInt();
+    // Read as 0, a value that is no number would empty the list.
+    bool isNumber = false;
+    const int count = request.value.toInt(&isNumber);
     const int size = fieldSize(message, field);
-    if (count == size || count < 0)
+    if (!isNumber || count == size || count < 0)
         return true;
     const google::protobuf::Reflection *reflection = message.GetReflection();
     if (count < size) {

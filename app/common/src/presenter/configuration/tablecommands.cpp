@@ -55,8 +55,15 @@ bool recursizeOverwrite(CommandRequest &request)
         qInfo() << "Invalid destination path type" << request.value;
         return true;
     }
-    const QString destinationPath = request.value.toString();
+    // The destination is announced, and listeners compare paths as text: it is held to the
+    // source's spelling rules and announced with its indexes counted from the front.
+    const QString requestedPath = request.value.toString();
+    if (!isWellFormedPath(requestedPath)) {
+        qInfo() << "Invalid path" << requestedPath;
+        return true;
+    }
     Message &rootMessage = *request.root.mutableMessage();
+    const QString destinationPath = resolveMessagePath(rootMessage, requestedPath);
     const Message *source = messageAtPath(rootMessage, request.path);
     Message *destination = messageAtPath(rootMessage, destinationPath);
     if (!source || !destination)
