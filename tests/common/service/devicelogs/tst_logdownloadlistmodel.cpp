@@ -34,6 +34,7 @@ private slots:
     void namesInTheLocalZone_data();
     void namesInTheLocalZone();
     void rowOperationsReachTheFirstMatch();
+    void statusesOfManyNamesInOneChange();
     void progress_data();
     void progress();
     void clearingTheIdKeepsTheCounters();
@@ -155,6 +156,33 @@ void LogDownloadListModelTest::rowOperationsReachTheFirstMatch()
     model.updateSyncStatus(QStringLiteral("b"), QStringLiteral("NotDownloaded"));
     QCOMPARE(changes.size(), 5);
     QCOMPARE(changes.last().at(0).toModelIndex(), model.index(1));
+}
+
+void LogDownloadListModelTest::statusesOfManyNamesInOneChange()
+{
+    LogDownloadListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setLogs({entry(QStringLiteral("x")), entry(QStringLiteral("a")), entry(QStringLiteral("b")),
+                   entry(QStringLiteral("a")), entry(QStringLiteral("c")), entry(QStringLiteral("y"))});
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+
+    model.updateSyncStatuses({{QStringLiteral("a"), QStringLiteral("Synced")},
+                              {QStringLiteral("c"), QStringLiteral("NotDownloaded")},
+                              {QStringLiteral("unlisted"), QStringLiteral("Error")}});
+    QStringList statuses;
+    for (const LogFileEntry &row : model.logEntries())
+        statuses.append(row.syncStatus);
+    QCOMPARE(statuses, (QStringList{"NotDownloaded", "Synced", "NotDownloaded", "NotDownloaded", "NotDownloaded",
+                                    "NotDownloaded"}));
+    // From the first to the last row reached, unchanged values included.
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.first().at(0).toModelIndex(), model.index(1));
+    QCOMPARE(changes.first().at(1).toModelIndex(), model.index(4));
+    QCOMPARE(changes.first().at(2).value<QList<int>>(), QList<int>{259});
+
+    model.updateSyncStatuses({{QStringLiteral("unlisted"), QStringLiteral("Synced")}});
+    model.updateSyncStatuses({});
+    QCOMPARE(changes.size(), 1);
 }
 
 void LogDownloadListModelTest::progress_data()

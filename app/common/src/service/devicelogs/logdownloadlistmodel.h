@@ -3,6 +3,7 @@
 #include "service/devicelogs/logfileentry.h"
 
 #include <QtCore/QAbstractListModel>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 
 // The device's logs, one row each in the device's order, with size, sync status and the
@@ -42,6 +43,9 @@ public:
     void clearDownloadId(const QString &id);
     void updateProgress(const QString &id, qint64 received, qint64 total);
     void updateSyncStatus(const QString &name, const QString &status);
+    // Many names at once, as many calls of updateSyncStatus would leave the rows, with one
+    // dataChanged from the first to the last row reached instead of one per row.
+    void updateSyncStatuses(const QHash<QString, QString> &statusByName);
 
 private:
     template <class Matches, class Change>
