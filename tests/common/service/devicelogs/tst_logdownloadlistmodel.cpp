@@ -34,7 +34,7 @@ private slots:
     void namesInTheLocalZone_data();
     void namesInTheLocalZone();
     void rowOperationsReachTheFirstMatch();
-    void statusesOfManyNamesInOneChange();
+    void statusesOfManyNamesInOnePass();
     void progress_data();
     void progress();
     void clearingTheIdKeepsTheCounters();
@@ -158,7 +158,7 @@ void LogDownloadListModelTest::rowOperationsReachTheFirstMatch()
     QCOMPARE(changes.last().at(0).toModelIndex(), model.index(1));
 }
 
-void LogDownloadListModelTest::statusesOfManyNamesInOneChange()
+void LogDownloadListModelTest::statusesOfManyNamesInOnePass()
 {
     LogDownloadListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -174,15 +174,17 @@ void LogDownloadListModelTest::statusesOfManyNamesInOneChange()
         statuses.append(row.syncStatus);
     QCOMPARE(statuses, (QStringList{"NotDownloaded", "Synced", "NotDownloaded", "NotDownloaded", "NotDownloaded",
                                     "NotDownloaded"}));
-    // From the first to the last row reached, unchanged values included.
-    QCOMPARE(changes.size(), 1);
-    QCOMPARE(changes.first().at(0).toModelIndex(), model.index(1));
-    QCOMPARE(changes.first().at(1).toModelIndex(), model.index(4));
-    QCOMPARE(changes.first().at(2).value<QList<int>>(), QList<int>{259});
+    // One change for each name's first row, unchanged values included.
+    QCOMPARE(changes.size(), 2);
+    for (const auto &[change, row] : {std::pair(changes.at(0), 1), std::pair(changes.at(1), 4)}) {
+        QCOMPARE(change.at(0).toModelIndex(), model.index(row));
+        QCOMPARE(change.at(1).toModelIndex(), model.index(row));
+        QCOMPARE(change.at(2).value<QList<int>>(), QList<int>{259});
+    }
 
     model.updateSyncStatuses({{QStringLiteral("unlisted"), QStringLiteral("Synced")}});
     model.updateSyncStatuses({});
-    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.size(), 2);
 }
 
 void LogDownloadListModelTest::progress_data()

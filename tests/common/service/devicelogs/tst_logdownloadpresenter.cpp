@@ -76,7 +76,7 @@ private slots:
     void requestTargets();
     void webInterfaceLinkIsTheHost();
     void listSetsRowsStorageAndStatuses();
-    void localCheckOfManyRowsIsOneChange();
+    void localCheckOfManyRowsSetsEachNamesFirstRow();
     void listFailuresKeepState_data();
     void listFailuresKeepState();
     void overlappingRefreshesAreAllHandled();
@@ -279,7 +279,7 @@ void LogDownloadPresenterTest::listSetsRowsStorageAndStatuses()
     QCOMPARE(statusOf(QStringLiteral("same.zrl")), QStringLiteral("NotDownloaded"));
 }
 
-void LogDownloadPresenterTest::localCheckOfManyRowsIsOneChange()
+void LogDownloadPresenterTest::localCheckOfManyRowsSetsEachNamesFirstRow()
 {
     QList<LogHttpStub::ListedLog> logs;
     for (int i = 0; i < 2000; ++i)
@@ -297,9 +297,8 @@ void LogDownloadPresenterTest::localCheckOfManyRowsIsOneChange()
     QVERIFY(writeRaw(folderPath(QStringLiteral("log-5.zrl")), "5"));
     QSignalSpy changes(model, &QAbstractItemModel::dataChanged);
     m_presenter->checkLocalFiles();
-    QCOMPARE(changes.size(), 1);
-    QCOMPARE(changes.first().at(0).toModelIndex(), model->index(0));
-    QCOMPARE(changes.first().at(1).toModelIndex(), model->index(1999));
+    QCOMPARE(changes.size(), 2000);
+    QCOMPARE(changes.last().at(0).toModelIndex(), model->index(1999));
     QCOMPARE(model->logEntries().at(3).syncStatus, QStringLiteral("Synced"));
     QCOMPARE(model->logEntries().at(5).syncStatus, QStringLiteral("Synced"));
     QCOMPARE(model->logEntries().at(7).syncStatus, QStringLiteral("NotSynced"));

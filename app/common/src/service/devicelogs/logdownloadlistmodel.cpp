@@ -188,8 +188,6 @@ void LogDownloadListModel::updateSyncStatus(const QString &name, const QString &
 void LogDownloadListModel::updateSyncStatuses(const QHash<QString, QString> &statusByName)
 {
     QSet<QString> reached;
-    int first = -1;
-    int last = -1;
     for (int row = 0; row < m_rows.size(); ++row) {
         LogFileEntry &entry = m_rows[row];
         const auto status = statusByName.constFind(entry.name);
@@ -197,9 +195,6 @@ void LogDownloadListModel::updateSyncStatuses(const QHash<QString, QString> &sta
             continue;
         reached.insert(entry.name);
         entry.syncStatus = *status;
-        first = first < 0 ? row : first;
-        last = row;
+        emit dataChanged(index(row), index(row), {SyncStatusRole});
     }
-    if (first >= 0)
-        emit dataChanged(index(first), index(last), {SyncStatusRole});
 }

@@ -43,8 +43,8 @@ public:
     void clearDownloadId(const QString &id);
     void updateProgress(const QString &id, qint64 received, qint64 total);
     void updateSyncStatus(const QString &name, const QString &status);
-    // Many names at once, as many calls of updateSyncStatus would leave the rows, with one
-    // dataChanged from the first to the last row reached instead of one per row.
+    // Many names at once, in one pass over the rows: the rows and their dataChanged
+    // signals as from one updateSyncStatus call per name, without a search per name.
     void updateSyncStatuses(const QHash<QString, QString> &statusByName);
 
 private:
