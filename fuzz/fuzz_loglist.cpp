@@ -18,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return error.isEmpty() ? (__builtin_trap(), 0) : 0;
     if (!list->isObject && (!list->rows.isEmpty() || list->bytesUsed != 0 || list->bytesTotal != 0))
         __builtin_trap();
+    if (list->rows.size() > vardix::devicelogs::MaxListedLogs)
+        __builtin_trap();
     static const QString folder = QStringLiteral("/downloads/device");
     for (const LogFileEntry &row : list->rows) {
         if (row.syncStatus != u"NotDownloaded" || !row.downloadId.isEmpty() || row.received != 0)

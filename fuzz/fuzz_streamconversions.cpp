@@ -4,6 +4,7 @@
 
 #include <google/protobuf/stubs/logging.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -56,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             return 0;
         for (const api::CANRxMsg &received : message.msgs()) {
             const vardix::device::CanFrame frame = vardix::device::toCanFrame(received);
-            if (frame.data.size() != qsizetype(received.msg().data().size()) || frame.device.contains(QChar(u'\0')))
+            const qsizetype kept = std::min(qsizetype(received.msg().data().size()), vardix::device::MaxCanDataBytes);
+            if (frame.data.size() != kept || frame.device.contains(QChar(u'\0')))
                 __builtin_trap();
             for (const uint byte : frame.data) {
                 if (byte > 255)

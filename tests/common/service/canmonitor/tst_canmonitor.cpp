@@ -3,6 +3,7 @@
 #include "service/canmonitor/canmessagefiltermodel.h"
 #include "service/canmonitor/canmessagelistmodel.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -34,6 +35,8 @@ private slots:
     void changedBytesAreMarkedBetweenFramesOfOneLength();
     void rowsSortByDeviceThenAddress();
     void rowsPerDeviceAreCapped();
+    void devicesAreCapped_data();
+    void devicesAreCapped();
     void pausedIgnoresFramesButClearWorks();
     void clearingAnEmptyTableSaysNothing();
     void idFilter_data();
@@ -140,6 +143,45 @@ void CanMonitorTest::rowsPerDeviceAreCapped()
     QCOMPARE(cell(model, 511, 2), QVariant(9u));
     model.addMessage(QStringLiteral("can1"), 0, {0});
     QCOMPARE(model.rowCount(), 513);
+}
+
+void CanMonitorTest::devicesAreCapped_data()
+{
+    QTest::addColumn<int>("sent");
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("at the limit") << CanMessageListModel::MaxDevices << false;
+    QTest::newRow("one more") << CanMessageListModel::MaxDevices + 1 << true;
+    QTest::newRow("many more") << 1000 << true;
+}
+
+void CanMonitorTest::devicesAreCapped()
+{
+    QFETCH(int, sent);
+    QFETCH(bool, dropped);
+    const QRegularExpression warning(QStringLiteral("^canmonitor: more than 64 devices"));
+    if (dropped)
+        QTest::ignoreMessage(QtWarningMsg, warning); // once, however many are dropped
+    QTest::failOnWarning(warning);
+    CanMessageListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    for (int device = 0; device < sent; ++device) {
+        model.addMessage(QStringLiteral("bus%1").arg(device, 4, 10, QLatin1Char('0')), 1, {0});
+        model.addMessage(QStringLiteral("bus%1").arg(device, 4, 10, QLatin1Char('0')), 2, {0});
+    }
+    const int kept = std::min(sent, CanMessageListModel::MaxDevices);
+    QCOMPARE(model.devices().size(), kept);
+    QCOMPARE(model.devices().last(), QStringLiteral("bus%1").arg(kept - 1, 4, 10, QLatin1Char('0')));
+    QCOMPARE(model.rowCount(), 2 * kept);
+
+    // Devices already shown still gain addresses and updates.
+    model.addMessage(QStringLiteral("bus0000"), 3, {4});
+    model.addMessage(QStringLiteral("bus0000"), 1, {5});
+    QCOMPARE(model.rowCount(), 2 * kept + 1);
+    QCOMPARE(cell(model, 0, 2), QVariant(5u));
+
+    model.clearMessages();
+    model.addMessage(QStringLiteral("other"), 1, {0});
+    QCOMPARE(model.devices(), QStringList{"other"});
 }
 
 void CanMonitorTest::pausedIgnoresFramesButClearWorks()

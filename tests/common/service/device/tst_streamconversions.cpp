@@ -72,6 +72,12 @@ void StreamConversionsTest::canFrame_data()
                                       << QList<uint>{};
     QTest::newRow("top bit wraps") << QByteArray("x") << 0xFFFFFFFFu << QByteArray(9, '\x7f') << true << "x" << -1
                                    << QList<uint>(9, 0x7f);
+    QTest::newRow("largest CAN payload") << QByteArray("x") << 1u << QByteArray(64, '\x05') << true << "x" << 1
+                                         << QList<uint>(64, 5);
+    QTest::newRow("one byte too many") << QByteArray("x") << 1u << QByteArray(64, '\x05') + '\x06' << true << "x"
+                                       << 1 << QList<uint>(64, 5);
+    QTest::newRow("a megabyte") << QByteArray("x") << 1u << QByteArray(1 << 20, '\x07') << true << "x" << 1
+                                << QList<uint>(64, 7);
     QTest::newRow("no bus message") << QByteArray() << 0u << QByteArray() << false << "" << 0 << QList<uint>{};
 }
 

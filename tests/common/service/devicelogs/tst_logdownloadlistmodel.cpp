@@ -34,6 +34,7 @@ private slots:
     void namesInTheLocalZone_data();
     void namesInTheLocalZone();
     void rowOperationsReachTheFirstMatch();
+    void statusesOfManyNamesInOnePass();
     void progress_data();
     void progress();
     void clearingTheIdKeepsTheCounters();
@@ -155,6 +156,35 @@ void LogDownloadListModelTest::rowOperationsReachTheFirstMatch()
     model.updateSyncStatus(QStringLiteral("b"), QStringLiteral("NotDownloaded"));
     QCOMPARE(changes.size(), 5);
     QCOMPARE(changes.last().at(0).toModelIndex(), model.index(1));
+}
+
+void LogDownloadListModelTest::statusesOfManyNamesInOnePass()
+{
+    LogDownloadListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setLogs({entry(QStringLiteral("x")), entry(QStringLiteral("a")), entry(QStringLiteral("b")),
+                   entry(QStringLiteral("a")), entry(QStringLiteral("c")), entry(QStringLiteral("y"))});
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+
+    model.updateSyncStatuses({{QStringLiteral("a"), QStringLiteral("Synced")},
+                              {QStringLiteral("c"), QStringLiteral("NotDownloaded")},
+                              {QStringLiteral("unlisted"), QStringLiteral("Error")}});
+    QStringList statuses;
+    for (const LogFileEntry &row : model.logEntries())
+        statuses.append(row.syncStatus);
+    QCOMPARE(statuses, (QStringList{"NotDownloaded", "Synced", "NotDownloaded", "NotDownloaded", "NotDownloaded",
+                                    "NotDownloaded"}));
+    // One change for each name's first row, unchanged values included.
+    QCOMPARE(changes.size(), 2);
+    for (const auto &[change, row] : {std::pair(changes.at(0), 1), std::pair(changes.at(1), 4)}) {
+        QCOMPARE(change.at(0).toModelIndex(), model.index(row));
+        QCOMPARE(change.at(1).toModelIndex(), model.index(row));
+        QCOMPARE(change.at(2).value<QList<int>>(), QList<int>{259});
+    }
+
+    model.updateSyncStatuses({{QStringLiteral("unlisted"), QStringLiteral("Synced")}});
+    model.updateSyncStatuses({});
+    QCOMPARE(changes.size(), 2);
 }
 
 void LogDownloadListModelTest::progress_data()

@@ -76,6 +76,7 @@ private slots:
     void requestTargets();
     void webInterfaceLinkIsTheHost();
     void listSetsRowsStorageAndStatuses();
+    void localCheckOfManyRowsSetsEachNamesFirstRow();
     void listFailuresKeepState_data();
     void listFailuresKeepState();
     void overlappingRefreshesAreAllHandled();
@@ -276,6 +277,34 @@ void LogDownloadPresenterTest::listSetsRowsStorageAndStatuses()
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("other"))));
     m_presenter->set_localDownloadPath(QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("other"))));
     QCOMPARE(statusOf(QStringLiteral("same.zrl")), QStringLiteral("NotDownloaded"));
+}
+
+void LogDownloadPresenterTest::localCheckOfManyRowsSetsEachNamesFirstRow()
+{
+    QList<LogHttpStub::ListedLog> logs;
+    for (int i = 0; i < 2000; ++i)
+        logs.append(listed(QStringLiteral("log-%1.zrl").arg(i), QByteArray::number(i)));
+    // Rows of one name: the last one's hash decides the status of the first.
+    logs.append(listed(QStringLiteral("log-7.zrl"), "other"));
+    QVERIFY(QDir().mkpath(folderPath()));
+    for (const int i : {3, 7, 1999})
+        QVERIFY(writeRaw(folderPath(QStringLiteral("log-%1.zrl").arg(i)), QByteArray::number(i)));
+    m_stub->setLogList(1, 2, logs);
+    refresh();
+    const LogDownloadListModel *model = m_presenter->availableLogsModel();
+    QCOMPARE(model->rowCount(), 2001);
+
+    QVERIFY(writeRaw(folderPath(QStringLiteral("log-5.zrl")), "5"));
+    QSignalSpy changes(model, &QAbstractItemModel::dataChanged);
+    m_presenter->checkLocalFiles();
+    QCOMPARE(changes.size(), 2000);
+    QCOMPARE(changes.last().at(0).toModelIndex(), model->index(1999));
+    QCOMPARE(model->logEntries().at(3).syncStatus, QStringLiteral("Synced"));
+    QCOMPARE(model->logEntries().at(5).syncStatus, QStringLiteral("Synced"));
+    QCOMPARE(model->logEntries().at(7).syncStatus, QStringLiteral("NotSynced"));
+    QCOMPARE(model->logEntries().at(1999).syncStatus, QStringLiteral("Synced"));
+    QCOMPARE(model->logEntries().at(2000).syncStatus, QStringLiteral("NotDownloaded"));
+    QCOMPARE(model->logEntries().at(4).syncStatus, QStringLiteral("NotDownloaded"));
 }
 
 void LogDownloadPresenterTest::listFailuresKeepState_data()

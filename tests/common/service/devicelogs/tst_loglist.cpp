@@ -3,6 +3,7 @@
 
 #include "service/devicelogs/loglist.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 
 using vardix::devicelogs::LogList;
@@ -18,6 +19,8 @@ private slots:
     void documentThatIsNoObjectListsNothing_data();
     void documentThatIsNoObjectListsNothing();
     void damagedBodyIsAnError();
+    void longListIsCut_data();
+    void longListIsCut();
     void safeNames_data();
     void safeNames();
 };
@@ -102,6 +105,37 @@ void LogListTest::damagedBodyIsAnError()
         QVERIFY(!vardix::devicelogs::parseLogList(body, error));
         QVERIFY(!error.isEmpty());
     }
+}
+
+void LogListTest::longListIsCut_data()
+{
+    QTest::addColumn<qsizetype>("listed");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("at the limit") << vardix::devicelogs::MaxListedLogs << false;
+    QTest::newRow("one more") << vardix::devicelogs::MaxListedLogs + 1 << true;
+    QTest::newRow("five times as many") << 5 * vardix::devicelogs::MaxListedLogs << true;
+}
+
+void LogListTest::longListIsCut()
+{
+    QFETCH(qsizetype, listed);
+    QFETCH(bool, cut);
+    // Elements that are no objects take no row and do not count.
+    QByteArray body = R"({"fileInfo": [1, "x")";
+    for (qsizetype i = 0; i < listed; ++i)
+        body += ", {\"name\": \"n" + QByteArray::number(i) + "\"}";
+    body += "]}";
+    const QRegularExpression warning(QStringLiteral("^logdownload: logs.json lists more than 10000 logs"));
+    if (cut)
+        QTest::ignoreMessage(QtWarningMsg, warning);
+    else
+        QTest::failOnWarning(warning);
+    QString error;
+    const auto list = vardix::devicelogs::parseLogList(body, error);
+    QVERIFY(list);
+    QCOMPARE(list->rows.size(), std::min(listed, vardix::devicelogs::MaxListedLogs));
+    QCOMPARE(list->rows.first().name, QStringLiteral("n0"));
+    QCOMPARE(list->rows.last().name, QStringLiteral("n%1").arg(list->rows.size() - 1));
 }
 
 void LogListTest::safeNames_data()

@@ -2,6 +2,8 @@
 
 #include "service/channels/propertysetter.h"
 
+#include <QtCore/QDebug>
+
 #include <algorithm>
 
 CanMessageListModel::CanMessageListModel(QObject *parent)
@@ -81,10 +83,16 @@ void CanMessageListModel::addMessage(const QString &device, int address, const Q
 
 void CanMessageListModel::insertRow(std::vector<Row>::iterator position, CanMessageKey key, QList<CanByte> bytes)
 {
+    const bool newDevice = !m_rowsPerDevice.contains(key.device);
+    if (newDevice && m_rowsPerDevice.size() >= MaxDevices) {
+        if (!m_deviceLimitReported)
+            qWarning().noquote() << "canmonitor: more than" << MaxDevices << "devices; frames of further devices are dropped";
+        m_deviceLimitReported = true;
+        return;
+    }
     int &deviceRows = m_rowsPerDevice[key.device];
     if (deviceRows >= MaxRowsPerDevice)
         return;
-    const bool newDevice = deviceRows == 0;
     const int row = int(position - m_rows.begin());
     beginInsertRows({}, row, row);
     m_rows.insert(position, Row{std::move(key), std::move(bytes)});
@@ -111,6 +119,7 @@ void CanMessageListModel::clearMessages()
     beginRemoveRows({}, 0, rowCount() - 1);
     m_rows.clear();
     m_rowsPerDevice.clear();
+    m_deviceLimitReported = false;
     endRemoveRows();
     emit countChanged();
     emit devicesChanged();

@@ -31,7 +31,7 @@ struct CanByte
 
 // A live CAN bus monitor: one row per (device, address) with the latest frame, the bytes
 // that changed since the previous frame of that row marked. Columns: device, address, data
-// bytes 0-7. Rows only grow, at most 512 per device, until cleared.
+// bytes 0-7. Rows only grow, at most 512 per device and 64 devices, until cleared.
 class CanMessageListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -43,6 +43,8 @@ public:
     enum Role { ValueRole = 256, ChangedRole, IsNumberRole };
 
     static constexpr int MaxRowsPerDevice = 512;
+    // Device names come from the device; a bus has a handful, so more are damaged input.
+    static constexpr int MaxDevices = 64;
     static constexpr int ColumnCount = 10;
     static constexpr int FirstByteColumn = 2;
 
@@ -81,4 +83,5 @@ private:
     bool m_paused = false;
     std::vector<Row> m_rows; // sorted by key
     QMap<QString, int> m_rowsPerDevice;
+    bool m_deviceLimitReported = false;
 };

@@ -3,6 +3,7 @@
 #include "messages.pb.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace vardix::device {
 namespace {
@@ -35,8 +36,9 @@ CanFrame toCanFrame(const api::CANRxMsg &message)
     CanFrame converted;
     converted.device = textUpToNul(frame.device());
     converted.address = static_cast<int>(frame.id());
-    converted.data.reserve(qsizetype(frame.data().size()));
-    for (const char byte : frame.data())
+    const std::string_view bytes = std::string_view(frame.data()).substr(0, std::size_t(MaxCanDataBytes));
+    converted.data.reserve(qsizetype(bytes.size()));
+    for (const char byte : bytes)
         converted.data.append(static_cast<unsigned char>(byte));
     return converted;
 }

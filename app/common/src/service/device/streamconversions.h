@@ -20,14 +20,18 @@ namespace vardix::device {
 // (its identifier carries the string bit), the number otherwise.
 void appendLiveValues(const api::SignalValues &message, LiveValues &values);
 
+// The largest payload a CAN frame carries; a device message may hold far more bytes.
+inline constexpr qsizetype MaxCanDataBytes = 64;
+
 struct CanFrame
 {
     QString device;
     int address = 0;
-    QList<uint> data; // one byte 0-255 per entry
+    QList<uint> data; // one byte 0-255 per entry, at most MaxCanDataBytes
 };
 
-// A frame without a bus message reads as an empty frame of no device at address 0.
+// A frame without a bus message reads as an empty frame of no device at address 0. Bytes
+// beyond MaxCanDataBytes are left out.
 CanFrame toCanFrame(const api::CANRxMsg &message);
 
 struct DeviceNotification

@@ -3,6 +3,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 
 #include <algorithm>
 
@@ -182,4 +183,18 @@ void LogDownloadListModel::updateSyncStatus(const QString &name, const QString &
 {
     updateFirst([&](const LogFileEntry &row) { return row.name == name; },
                 [&](LogFileEntry &row) { row.syncStatus = status; }, {SyncStatusRole});
+}
+
+void LogDownloadListModel::updateSyncStatuses(const QHash<QString, QString> &statusByName)
+{
+    QSet<QString> reached;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        LogFileEntry &entry = m_rows[row];
+        const auto status = statusByName.constFind(entry.name);
+        if (status == statusByName.cend() || reached.contains(entry.name))
+            continue;
+        reached.insert(entry.name);
+        entry.syncStatus = *status;
+        emit dataChanged(index(row), index(row), {SyncStatusRole});
+    }
 }

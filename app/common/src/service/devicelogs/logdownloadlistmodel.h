@@ -3,6 +3,7 @@
 #include "service/devicelogs/logfileentry.h"
 
 #include <QtCore/QAbstractListModel>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 
 // The device's logs, one row each in the device's order, with size, sync status and the
@@ -42,6 +43,9 @@ public:
     void clearDownloadId(const QString &id);
     void updateProgress(const QString &id, qint64 received, qint64 total);
     void updateSyncStatus(const QString &name, const QString &status);
+    // Many names at once, in one pass over the rows: the rows and their dataChanged
+    // signals as from one updateSyncStatus call per name, without a search per name.
+    void updateSyncStatuses(const QHash<QString, QString> &statusByName);
 
 private:
     template <class Matches, class Change>

@@ -285,16 +285,18 @@ void LogDownloadPresenter::checkLocalFiles()
         return;
     const QStringList listed = folder.entryList(QDir::Files, QDir::Unsorted);
     const QSet<QString> files(listed.cbegin(), listed.cend());
-    // Copied: the status updates below change the rows being walked.
-    const QList<LogFileEntry> rows = m_availableLogsModel->logEntries();
-    for (const LogFileEntry &row : rows) {
+    QHash<QString, QString> statusByName;
+    for (const LogFileEntry &row : m_availableLogsModel->logEntries()) {
         QString status = NotDownloaded;
         if (files.contains(row.name)) {
             const QString hash = m_hashCache.hash(folder.filePath(row.name));
             status = hash.isEmpty() ? HashError : hash == row.xxhash ? Synced : NotSynced;
         }
-        m_availableLogsModel->updateSyncStatus(row.name, status);
+        // The status goes to the first row of the name, so of rows sharing a name the
+        // last one decides it.
+        statusByName.insert(row.name, status);
     }
+    m_availableLogsModel->updateSyncStatuses(statusByName);
 }
 
 QString LogDownloadPresenter::expectedHash(const QString &logName) const

@@ -3,6 +3,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QDebug>
 #include <QtCore/QVariant>
 
 #include <cmath>
@@ -40,6 +41,11 @@ std::optional<LogList> parseLogList(const QByteArray &body, QString &error)
     for (const QJsonValue &file : object.value(QLatin1StringView("fileInfo")).toArray()) {
         if (!file.isObject())
             continue;
+        if (list.rows.size() == MaxListedLogs) {
+            qWarning().noquote() << "logdownload: logs.json lists more than" << MaxListedLogs
+                                 << "logs; the rest are left out";
+            break;
+        }
         const QJsonObject info = file.toObject();
         LogFileEntry entry;
         entry.name = info.value(QLatin1StringView("name")).toString();

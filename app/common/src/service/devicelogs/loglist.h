@@ -11,13 +11,17 @@
 // The device's list of logs ("logs.json") and the names it may give them.
 namespace vardix::devicelogs {
 
+// A device keeps far fewer logs; a list beyond this is damaged or hostile, and every row
+// costs a file check and a view item on the GUI thread. The first ones are kept.
+inline constexpr qsizetype MaxListedLogs = 10000;
+
 struct LogList
 {
     // A document that is not an object lists nothing and leaves the storage figures alone.
     bool isObject = false;
     qint64 bytesUsed = 0;
     qint64 bytesTotal = 0;
-    QList<LogFileEntry> rows; // each "NotDownloaded", without download
+    QList<LogFileEntry> rows; // each "NotDownloaded", without download; at most MaxListedLogs
 };
 
 // The list in the body, or nothing with the parser's error text when it is no JSON.
