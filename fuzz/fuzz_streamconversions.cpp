@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const api::CANRxMsg &received : message.msgs()) {
             const vardix::device::CanFrame frame = vardix::device::toCanFrame(received);
             const qsizetype kept = std::min(qsizetype(received.msg().data().size()), vardix::device::MaxCanDataBytes);
-            if (frame.data.size() != kept || frame.device.contains(QChar(u'\0')))
+            if (frame.data.size() != kept || frame.device.contains(QChar(u'\0'))
+                || frame.device.size() > vardix::device::MaxCanDeviceNameBytes)
                 __builtin_trap();
             for (const uint byte : frame.data) {
                 if (byte > 255)

@@ -78,6 +78,10 @@ void StreamConversionsTest::canFrame_data()
                                        << 1 << QList<uint>(64, 5);
     QTest::newRow("a megabyte") << QByteArray("x") << 1u << QByteArray(1 << 20, '\x07') << true << "x" << 1
                                 << QList<uint>(64, 7);
+    QTest::newRow("longest name") << QByteArray(256, 'n') << 1u << QByteArray() << true << QString(256, u'n') << 1
+                                  << QList<uint>{};
+    QTest::newRow("name of a megabyte") << QByteArray(1 << 20, 'n') << 1u << QByteArray() << true
+                                        << QString(256, u'n') << 1 << QList<uint>{};
     QTest::newRow("no bus message") << QByteArray() << 0u << QByteArray() << false << "" << 0 << QList<uint>{};
 }
 

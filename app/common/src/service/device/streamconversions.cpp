@@ -2,6 +2,7 @@
 
 #include "messages.pb.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -9,10 +10,11 @@ namespace vardix::device {
 namespace {
 
 // The device fills its bus names into fixed buffers, so a name ends at its first NUL.
-QString textUpToNul(const std::string &text)
+QString deviceName(const std::string &text)
 {
-    const auto *end = static_cast<const char *>(std::memchr(text.data(), '\0', text.size()));
-    const qsizetype length = end ? end - text.data() : qsizetype(text.size());
+    const std::size_t scanned = std::min(text.size(), std::size_t(MaxCanDeviceNameBytes));
+    const auto *end = static_cast<const char *>(std::memchr(text.data(), '\0', scanned));
+    const qsizetype length = end ? end - text.data() : qsizetype(scanned);
     return QString::fromUtf8(text.data(), length);
 }
 
@@ -34,7 +36,7 @@ CanFrame toCanFrame(const api::CANRxMsg &message)
 {
     const api::CANBusMsg &frame = message.msg();
     CanFrame converted;
-    converted.device = textUpToNul(frame.device());
+    converted.device = deviceName(frame.device());
     converted.address = static_cast<int>(frame.id());
     const std::string_view bytes = std::string_view(frame.data()).substr(0, std::size_t(MaxCanDataBytes));
     converted.data.reserve(qsizetype(bytes.size()));

@@ -22,6 +22,8 @@ void appendLiveValues(const api::SignalValues &message, LiveValues &values);
 
 // The largest payload a CAN frame carries; a device message may hold far more bytes.
 inline constexpr qsizetype MaxCanDataBytes = 64;
+// Bus names are short; every frame carries one, and the monitor keeps one per device.
+inline constexpr qsizetype MaxCanDeviceNameBytes = 256;
 
 struct CanFrame
 {
@@ -31,7 +33,7 @@ struct CanFrame
 };
 
 // A frame without a bus message reads as an empty frame of no device at address 0. Bytes
-// beyond MaxCanDataBytes are left out.
+// beyond MaxCanDataBytes, and of the name beyond MaxCanDeviceNameBytes, are left out.
 CanFrame toCanFrame(const api::CANRxMsg &message);
 
 struct DeviceNotification
