@@ -214,6 +214,8 @@ void CommunicationsCommonTest::dataRateIsTheCountSinceTheLastCall()
 
     // The next connection counts from 0: its first rate is its own count.
     m_communications->updateDataRate();
+    m_communications->disconnectFromDevice();
+    QVERIFY(m_peer->waitForOpenStreams(0, WaitMs)); // no message may go to the old streams
     m_communications->connectToDevice();
     QVERIFY(m_peer->waitForOpenStreams(4, WaitMs));
     for (int i = 0; i < 40; ++i)
