@@ -4,6 +4,9 @@
 #include "presenter/livedata/realtimechannelvaluesmodel.h"
 #include "service/livedata/realtimechanneldata.h"
 
+#include <QtQml/QQmlContext>
+#include <QtQml/QQmlEngine>
+#include <QtQml/QQmlExpression>
 #include <QtQml/QQmlPropertyMap>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -66,6 +69,7 @@ private slots:
     void init();
     void cleanup();
     void valuesModelKeysChannelsById();
+    void valuesModelKeepsWritingAfterQmlReadsUnknownKeys();
     void valueModelIsInertUntilItFollowsAChannel();
     void valueModelShowsTheChannel_data();
     void valueModelShowsTheChannel();
@@ -119,6 +123,27 @@ void TstRealtimeChannelValueModels::valuesModelKeysChannelsById()
     QCOMPARE(map.value(QStringLiteral("id251")), QVariant(251.0));
     QCOMPARE(map.value(QStringLiteral("id252")), QVariant(0.5));
     QCOMPARE(map.value(QStringLiteral("id1090521888")), QVariant(QStringLiteral("Ann")));
+}
+
+// A binding may read a channel's key before the channel has arrived; the map
+// then holds that key, and the values already stored may have moved.
+void TstRealtimeChannelValueModels::valuesModelKeepsWritingAfterQmlReadsUnknownKeys()
+{
+    RealtimeChannelValuesModel model(&m_fixture->data);
+    model.updateChannelValues(1, liveValues({{1, 1.0}}));
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("values"), model.channelValues());
+    for (int id = 2; id < 40; ++id) {
+        QQmlExpression read(engine.rootContext(), nullptr, QStringLiteral("values.id%1").arg(id));
+        read.evaluate();
+    }
+    QVERIFY(model.channelValues()->count() > 1);
+
+    model.updateChannelValues(2, liveValues({{1, 2.0}, {5, 5.0}}));
+    QCOMPARE(model.channelValues()->value(QStringLiteral("id1")), QVariant(2.0));
+    QCOMPARE(model.channelValues()->value(QStringLiteral("id5")), QVariant(5.0));
+    model.updateChannelValues(3, liveValues({{5, 6.0}}));
+    QCOMPARE(model.channelValues()->value(QStringLiteral("id5")), QVariant(6.0));
 }
 
 void TstRealtimeChannelValueModels::valueModelIsInertUntilItFollowsAChannel()

@@ -28,6 +28,10 @@ void RealtimeChannelValuesModel::updateChannelValues(qulonglong, const LiveValue
 {
     // Known channels cost one lookup in a hash of identifiers each, not one by
     // key text: hashing the text took most of the time of the whole live path.
+    // QML reading a key the map does not hold adds it, and adding may move the
+    // stored values the slots point at.
+    if (m_channelValues->count() != m_mapKeyCount)
+        refreshSlots();
     QHash<VardixId, QVariant> newChannels;
     for (const auto &[id, value] : newValues) {
         const auto slot = m_slots.constFind(id);
@@ -54,6 +58,12 @@ void RealtimeChannelValuesModel::addChannels(const QHash<VardixId, QVariant> &ne
     }
     m_channelValues->insert(added);
     // The map may have moved its values to make room.
+    refreshSlots();
+}
+
+void RealtimeChannelValuesModel::refreshSlots()
+{
     for (Slot &slot : m_slots)
         slot.value = &storedValue(m_channelValues, slot.key);
+    m_mapKeyCount = m_channelValues->count();
 }

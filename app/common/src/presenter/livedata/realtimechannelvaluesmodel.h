@@ -41,7 +41,9 @@ private:
     };
 
     void addChannels(const QHash<VardixId, QVariant> &newChannels);
+    void refreshSlots();
 
     QQmlPropertyMap *m_channelValues;
     QHash<VardixId, Slot> m_slots; // of the channels in the map
+    int m_mapKeyCount = 0; // the map's keys when the slots were last found
 };
