@@ -21,6 +21,7 @@ private slots:
     void init();
     void exportLeavesOutWindowsAndHomePaths();
     void exportThenImportRestoresEveryKey();
+    void valuesWithoutTextSurviveExportAndImport();
     void importTakesStringsOnly_data();
     void importTakesStringsOnly();
     void importOfNoObjectWritesNothing_data();
@@ -109,6 +110,32 @@ void SettingsTransferTest::exportThenImportRestoresEveryKey()
     }
     QCOMPARE(settings.voicePassword(), QStringLiteral("pa ss"));
     QCOMPARE(settings.custom()->value(QStringLiteral("logpath")).toString(), QStringLiteral("file:///srv/logs"));
+}
+
+// A list of two or more texts has no text form; exported as the empty text, an import
+// would write that over the list.
+void SettingsTransferTest::valuesWithoutTextSurviveExportAndImport()
+{
+    const QStringList history{QStringLiteral("#ff00ff00"), QStringLiteral("#ff0000ff")};
+    const QStringList columns{QStringLiteral("time"), QStringLiteral("speed"), QStringLiteral("rpm")};
+    SettingsPresenter settings;
+    settings.set_textHost(QStringLiteral("chat.example"));
+    {
+        QSettings store;
+        store.setValue(QStringLiteral("ColorPicker/history"), history);
+        store.setValue(QStringLiteral("customSetting-columns"), columns);
+    }
+
+    const QString exportedText = settings.exportSettingsToString();
+    settings.importSettingsFromString(exportedText);
+
+    const QJsonObject settingsJson = QJsonDocument::fromJson(exportedText.toUtf8()).object();
+    QVERIFY(!settingsJson.contains(QStringLiteral("ColorPicker/history")));
+    QVERIFY(!settingsJson.contains(QStringLiteral("customSetting-columns")));
+    QCOMPARE(settingsJson.value(QStringLiteral("settings/textHost")).toString(), QStringLiteral("chat.example"));
+    const QSettings store;
+    QCOMPARE(store.value(QStringLiteral("ColorPicker/history")).toStringList(), history);
+    QCOMPARE(store.value(QStringLiteral("customSetting-columns")).toStringList(), columns);
 }
 
 void SettingsTransferTest::importTakesStringsOnly_data()

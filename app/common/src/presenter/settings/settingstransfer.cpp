@@ -33,7 +33,12 @@ QString exportStore(const QSettings &store, const QString &homePath)
     for (const QString &key : keys) {
         if (key.startsWith(windowKeyPrefix))
             continue;
-        const QString text = store.value(key).toString();
+        // A value with no text form (a list of two or more texts) is left out: exported as
+        // the empty text, an import would write that over it.
+        QVariant value = store.value(key);
+        if (!value.convert(QMetaType::fromType<QString>()))
+            continue;
+        const QString text = value.toString();
         if (text.contains(homePath))
             continue;
         settings.insert(key, text);

@@ -16,7 +16,8 @@ inline constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
 
 // Every key of the store (groups joined by "/") with its value as text, indented.
 // Left out: keys beginning with "window" (window geometry) and values whose text holds
-// the home folder's path. Passwords are part of it.
+// the home folder's path, and values with no text form (lists of two or more texts), so
+// an import leaves those keys as they are. Passwords are part of it.
 QString exportStore(const QSettings &store, const QString &homePath);
 
 // Writes every member of a JSON object under its name: "true" and "false" as booleans,
