@@ -27,6 +27,8 @@ private slots:
     void importOfNoObjectWritesNothing_data();
     void importOfNoObjectWritesNothing();
     void exportAndImportThroughFiles();
+    void exportedFileIsOwnerOnly_data();
+    void exportedFileIsOwnerOnly();
     void unreachableFilesAreReported();
     void oneStringFileRoundTrip_data();
     void oneStringFileRoundTrip();
@@ -198,6 +200,35 @@ void SettingsTransferTest::exportAndImportThroughFiles()
     settings.importSettingsFromFile(file);
 
     QCOMPARE(settings.textHost(), QStringLiteral("chat.example"));
+}
+
+void SettingsTransferTest::exportedFileIsOwnerOnly_data()
+{
+    QTest::addColumn<bool>("replacesReadableFile");
+
+    QTest::newRow("new file") << false;
+    QTest::newRow("replacing a file others may read") << true;
+}
+
+// The export holds the passwords as plain text.
+void SettingsTransferTest::exportedFileIsOwnerOnly()
+{
+    QFETCH(bool, replacesReadableFile);
+    const QString path = m_folder->filePath(QStringLiteral("settings.json"));
+    constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (replacesReadableFile) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        QVERIFY(old.setPermissions(ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    }
+    SettingsPresenter settings;
+    settings.set_voicePassword(QStringLiteral("s3cret"));
+
+    settings.exportSettingsToFile(QUrl::fromLocalFile(path));
+
+    QVERIFY(QFileInfo(path).size() > 0);
+    QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), ownerOnly);
 }
 
 void SettingsTransferTest::unreachableFilesAreReported()

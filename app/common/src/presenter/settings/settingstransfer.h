@@ -25,9 +25,12 @@ QString exportStore(const QSettings &store, const QString &homePath);
 // that is no JSON object writes nothing.
 void importIntoStore(QSettings &store, const QString &json);
 
+// Who may read a written file: as the folder and an existing file allow, or its owner alone.
+enum class FileAccess { Default, OwnerOnly };
+
 // Replaces the URL's local file by the bytes, atomically. False, after the warning
 // "Failed to open file for writing:" or another one, when it cannot.
-bool writeWholeFile(const QUrl &filename, const QByteArray &bytes);
+bool writeWholeFile(const QUrl &filename, const QByteArray &bytes, FileAccess access = FileAccess::Default);
 // The URL's local file whole; nothing, after a warning, when it cannot be read or is
 // larger than maxFileBytes.
 std::optional<QByteArray> readWholeFile(const QUrl &filename);
