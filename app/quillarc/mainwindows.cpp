@@ -24,6 +24,7 @@
 #include "view/window/windowsaver.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QScopedValueRollback>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
@@ -83,6 +84,11 @@ void registerColorValue()
     vardix::qmlmodule::registerCreatable<ColorValue>("ColorValue");
 }
 
+// Opening a window processes events. A count change among them only retargets the pass
+// in progress: a pass of its own would see the list before the new window joins it and
+// open a second window under the same index.
+int *countOfRunningPass = nullptr;
+
 } // namespace
 
 QString windowName(int index)
@@ -127,13 +133,20 @@ void applyWindowCount(WindowList &windows, const ServiceRecord &services, int co
 {
     if (count < minimumCount || count > maximumCount)
         return;
-    while (int(windows.size()) < count) {
-        const int index = int(windows.size());
-        windows.push_back(createMainWindow(services, windowName(index), index));
+    if (countOfRunningPass) {
+        *countOfRunningPass = count;
+        return;
     }
-    while (int(windows.size()) > count) {
-        windows.back().release()->deleteLater();
-        windows.pop_back();
+    int target = count;
+    const QScopedValueRollback<int *> pass(countOfRunningPass, &target);
+    while (int(windows.size()) != target) {
+        if (int(windows.size()) < target) {
+            const int index = int(windows.size());
+            windows.push_back(createMainWindow(services, windowName(index), index));
+        } else {
+            windows.back().release()->deleteLater();
+            windows.pop_back();
+        }
     }
 }
 

@@ -72,7 +72,8 @@ int initialCount(int storedCount);
 std::unique_ptr<VxQuickView> createMainWindow(const ServiceRecord &services, const QString &name, int index);
 
 // Opens windows at the end of the list or schedules the last ones for deletion until the
-// list holds `count`; a count outside 1 to 8 changes nothing.
+// list holds `count`; a count outside 1 to 8 changes nothing. A change of count while a
+// window opens is taken up by the pass already running, which ends at the latest count.
 void applyWindowCount(WindowList &windows, const ServiceRecord &services, int count);
 
 } // namespace vardix::windows

@@ -95,9 +95,7 @@ void QuillarcProgram::openWindows()
     QCoreApplication::processEvents();
     QObject::connect(m_settings.get(), &SettingsPresenter::windowCountChanged,
                      [this](int count) { vardix::windows::applyWindowCount(m_windows, m_services, count); });
-    const int count = vardix::windows::initialCount(m_settings->windowCount());
-    for (int index = 0; index < count; ++index)
-        m_windows.push_back(vardix::windows::createMainWindow(m_services, vardix::windows::windowName(index), index));
+    vardix::windows::applyWindowCount(m_windows, m_services, vardix::windows::initialCount(m_settings->windowCount()));
     QObject::connect(m_settings.get(), &SettingsPresenter::localeChanged, QCoreApplication::instance(),
                      [this](const QString &locale) {
                          vardix::wiring::changeLanguage(locale, *m_translations, *m_channelManager, m_windows);

@@ -62,6 +62,8 @@ private slots:
     void storedCountOpensWindows();
     void countChangesOpenAtTheEnd();
     void countChangesCloseFromTheEnd();
+    void countChangedWhileAWindowOpensEndsAtTheLatestCount_data();
+    void countChangedWhileAWindowOpensEndsAtTheLatestCount();
     void countsOutOfRangeChangeNothing_data();
     void countsOutOfRangeChangeNothing();
     void everyWindowSeesTheServices_data();
@@ -160,6 +162,35 @@ void ProgramTest::countChangesCloseFromTheEnd()
 
     QCOMPARE(destroyed, (QList<int>{3, 2}));
     QCOMPARE(program.windows().at(1).get(), window1);
+}
+
+void ProgramTest::countChangedWhileAWindowOpensEndsAtTheLatestCount_data()
+{
+    QTest::addColumn<int>("queued");
+    QTest::addColumn<int>("requested");
+
+    QTest::newRow("fewer than requested") << 2 << 3;
+    QTest::newRow("more than requested") << 4 << 2;
+    QTest::newRow("back to one") << 1 << 3;
+}
+
+// Opening a window processes events; a count change among them must neither open a
+// window twice under one index nor be lost.
+void ProgramTest::countChangedWhileAWindowOpensEndsAtTheLatestCount()
+{
+    QFETCH(int, queued);
+    QFETCH(int, requested);
+    QuillarcProgram &program = start();
+    SettingsPresenter *settings = program.services().settingsPresenter;
+    QMetaObject::invokeMethod(
+        settings, [settings, queued] { settings->set_windowCount(queued); }, Qt::QueuedConnection);
+
+    settings->set_windowCount(requested);
+
+    QCOMPARE(settings->windowCount(), queued);
+    QCOMPARE(int(program.windows().size()), queued);
+    for (int index = 0; index < queued; ++index)
+        QCOMPARE(windowIndexOf(*program.windows().at(index)), index);
 }
 
 void ProgramTest::countsOutOfRangeChangeNothing_data()

@@ -21,11 +21,14 @@ private slots:
     void init();
     void exportLeavesOutWindowsAndHomePaths();
     void exportThenImportRestoresEveryKey();
+    void valuesWithoutTextSurviveExportAndImport();
     void importTakesStringsOnly_data();
     void importTakesStringsOnly();
     void importOfNoObjectWritesNothing_data();
     void importOfNoObjectWritesNothing();
     void exportAndImportThroughFiles();
+    void exportedFileIsOwnerOnly_data();
+    void exportedFileIsOwnerOnly();
     void unreachableFilesAreReported();
     void oneStringFileRoundTrip_data();
     void oneStringFileRoundTrip();
@@ -111,6 +114,32 @@ void SettingsTransferTest::exportThenImportRestoresEveryKey()
     QCOMPARE(settings.custom()->value(QStringLiteral("logpath")).toString(), QStringLiteral("file:///srv/logs"));
 }
 
+// A list of two or more texts has no text form; exported as the empty text, an import
+// would write that over the list.
+void SettingsTransferTest::valuesWithoutTextSurviveExportAndImport()
+{
+    const QStringList history{QStringLiteral("#ff00ff00"), QStringLiteral("#ff0000ff")};
+    const QStringList columns{QStringLiteral("time"), QStringLiteral("speed"), QStringLiteral("rpm")};
+    SettingsPresenter settings;
+    settings.set_textHost(QStringLiteral("chat.example"));
+    {
+        QSettings store;
+        store.setValue(QStringLiteral("ColorPicker/history"), history);
+        store.setValue(QStringLiteral("customSetting-columns"), columns);
+    }
+
+    const QString exportedText = settings.exportSettingsToString();
+    settings.importSettingsFromString(exportedText);
+
+    const QJsonObject settingsJson = QJsonDocument::fromJson(exportedText.toUtf8()).object();
+    QVERIFY(!settingsJson.contains(QStringLiteral("ColorPicker/history")));
+    QVERIFY(!settingsJson.contains(QStringLiteral("customSetting-columns")));
+    QCOMPARE(settingsJson.value(QStringLiteral("settings/textHost")).toString(), QStringLiteral("chat.example"));
+    const QSettings store;
+    QCOMPARE(store.value(QStringLiteral("ColorPicker/history")).toStringList(), history);
+    QCOMPARE(store.value(QStringLiteral("customSetting-columns")).toStringList(), columns);
+}
+
 void SettingsTransferTest::importTakesStringsOnly_data()
 {
     QTest::addColumn<QString>("value");
@@ -171,6 +200,35 @@ void SettingsTransferTest::exportAndImportThroughFiles()
     settings.importSettingsFromFile(file);
 
     QCOMPARE(settings.textHost(), QStringLiteral("chat.example"));
+}
+
+void SettingsTransferTest::exportedFileIsOwnerOnly_data()
+{
+    QTest::addColumn<bool>("replacesReadableFile");
+
+    QTest::newRow("new file") << false;
+    QTest::newRow("replacing a file others may read") << true;
+}
+
+// The export holds the passwords as plain text.
+void SettingsTransferTest::exportedFileIsOwnerOnly()
+{
+    QFETCH(bool, replacesReadableFile);
+    const QString path = m_folder->filePath(QStringLiteral("settings.json"));
+    constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (replacesReadableFile) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        QVERIFY(old.setPermissions(ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    }
+    SettingsPresenter settings;
+    settings.set_voicePassword(QStringLiteral("s3cret"));
+
+    settings.exportSettingsToFile(QUrl::fromLocalFile(path));
+
+    QVERIFY(QFileInfo(path).size() > 0);
+    QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), ownerOnly);
 }
 
 void SettingsTransferTest::unreachableFilesAreReported()

@@ -229,7 +229,9 @@ QString SettingsPresenter::readFile(const QUrl &filename)
 
 void SettingsPresenter::exportSettingsToFile(const QUrl &filename)
 {
-    vardix::settingstransfer::writeWholeFile(filename, exportSettingsToString().toUtf8());
+    // The export holds passwords as plain text, as the store does.
+    vardix::settingstransfer::writeWholeFile(filename, exportSettingsToString().toUtf8(),
+                                             vardix::settingstransfer::FileAccess::OwnerOnly);
 }
 
 void SettingsPresenter::importSettingsFromFile(const QUrl &filename)

@@ -33,7 +33,12 @@ QString exportStore(const QSettings &store, const QString &homePath)
     for (const QString &key : keys) {
         if (key.startsWith(windowKeyPrefix))
             continue;
-        const QString text = store.value(key).toString();
+        // A value with no text form (a list of two or more texts) is left out: exported as
+        // the empty text, an import would write that over it.
+        QVariant value = store.value(key);
+        if (!value.convert(QMetaType::fromType<QString>()))
+            continue;
+        const QString text = value.toString();
         if (text.contains(homePath))
             continue;
         settings.insert(key, text);
@@ -48,11 +53,17 @@ void importIntoStore(QSettings &store, const QString &json)
         store.setValue(member.key(), importedValue(member.value()));
 }
 
-bool writeWholeFile(const QUrl &filename, const QByteArray &bytes)
+bool writeWholeFile(const QUrl &filename, const QByteArray &bytes, FileAccess access)
 {
     QSaveFile file(filename.toLocalFile());
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "Failed to open file for writing:" << filename;
+        return false;
+    }
+    // Set on the temporary file before any byte is in it; the commit keeps it.
+    if (access == FileAccess::OwnerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        qWarning() << "Failed to restrict file to its owner:" << filename;
+        file.cancelWriting();
         return false;
     }
     if (file.write(bytes) != bytes.size() || !file.commit()) {

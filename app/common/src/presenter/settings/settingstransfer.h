@@ -16,7 +16,8 @@ inline constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
 
 // Every key of the store (groups joined by "/") with its value as text, indented.
 // Left out: keys beginning with "window" (window geometry) and values whose text holds
-// the home folder's path. Passwords are part of it.
+// the home folder's path, and values with no text form (lists of two or more texts), so
+// an import leaves those keys as they are. Passwords are part of it.
 QString exportStore(const QSettings &store, const QString &homePath);
 
 // Writes every member of a JSON object under its name: "true" and "false" as booleans,
@@ -24,9 +25,12 @@ QString exportStore(const QSettings &store, const QString &homePath);
 // that is no JSON object writes nothing.
 void importIntoStore(QSettings &store, const QString &json);
 
+// Who may read a written file: as the folder and an existing file allow, or its owner alone.
+enum class FileAccess { Default, OwnerOnly };
+
 // Replaces the URL's local file by the bytes, atomically. False, after the warning
 // "Failed to open file for writing:" or another one, when it cannot.
-bool writeWholeFile(const QUrl &filename, const QByteArray &bytes);
+bool writeWholeFile(const QUrl &filename, const QByteArray &bytes, FileAccess access = FileAccess::Default);
 // The URL's local file whole; nothing, after a warning, when it cannot be read or is
 // larger than maxFileBytes.
 std::optional<QByteArray> readWholeFile(const QUrl &filename);
