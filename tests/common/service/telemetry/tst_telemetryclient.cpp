@@ -39,6 +39,16 @@ Batch batchOf(const QList<QVariant> &signalArguments)
     return batch;
 }
 
+// `count` samples, their ids cycling through `idCycle` ids from `firstId` on.
+ChannelSamples samplesOf(quint32 firstId, qsizetype count, quint32 idCycle)
+{
+    ChannelSamples samples;
+    samples.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        samples.append({firstId + quint32(i) % idCycle, double(i)});
+    return samples;
+}
+
 // A peer and a client logged in to it as `username`:`password`.
 class LoggedInClient
 {
@@ -99,6 +109,7 @@ private slots:
     void dropsUnreadableUpdates_data();
     void dropsUnreadableUpdates();
     void ignoresTextMessages();
+    void boundsValuesAndChannels();
     void measuresDataRate();
     void reportsConnectionFailures_data();
     void reportsConnectionFailures();
@@ -267,6 +278,33 @@ void TstTelemetryClient::ignoresTextMessages()
     QVERIFY(batches.wait(waitMs));
     QCOMPARE(batches.count(), 1);
     QCOMPARE(errors.count(), 0);
+}
+
+void TstTelemetryClient::boundsValuesAndChannels()
+{
+    constexpr qsizetype maxValues = 65'536;
+    constexpr quint32 maxChannels = 16'384;
+    TelemetryClient client;
+    QSignalSpy batches(&client, &TelemetryClient::liveValuesReceived);
+    const auto deliver = [&](const ChannelSamples &samples) {
+        client.onBinaryMessageReceived(frame(5, samples, Compression::None));
+        return batchOf(batches.takeLast()).values;
+    };
+
+    // An overlong update loses its tail, repeats of known channels included.
+    const ChannelSamples known = samplesOf(0, maxValues + 3, 100);
+    QCOMPARE(deliver(known), known.first(maxValues));
+
+    // Channels up to the cap pass; beyond it only those already seen do.
+    const ChannelSamples filling = samplesOf(100, maxChannels - 100, maxChannels);
+    QCOMPARE(deliver(filling), filling);
+    const ChannelSamples mixed{{7, 1}, {0x01000000, 2}, {0x21000000, 3}, {maxChannels - 1, 4}};
+    QCOMPARE(deliver(mixed), ChannelSamples({{7, 1}, {maxChannels - 1, 4}}));
+
+    // A new connection does not reopen the door: the models keep every channel.
+    client.onDisconnected();
+    client.onConnected();
+    QCOMPARE(deliver(mixed), ChannelSamples({{7, 1}, {maxChannels - 1, 4}}));
 }
 
 void TstTelemetryClient::measuresDataRate()

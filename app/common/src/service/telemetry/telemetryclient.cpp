@@ -74,6 +74,7 @@ void TelemetryClient::disconnect()
 
 void TelemetryClient::onConnected()
 {
+    m_intake.startConnection();
     m_connected = true;
     emit connectedChanged(true);
 }
@@ -101,12 +102,7 @@ void TelemetryClient::onBinaryMessageReceived(const QByteArray &message)
         return;
     }
 
-    const api::TelemetryContent &content = m_frame.content();
-    LiveValues values;
-    values.reserve(content.channels_size());
-    for (const api::ChannelUpdate &update : content.channels())
-        values.append({VardixId(update.channel_id()), QVariant(update.value())});
-    emit liveValuesReceived(content.timestampms(), values);
+    emit liveValuesReceived(m_frame.content().timestampms(), m_intake.admit(m_frame.content()));
 }
 
 void TelemetryClient::onWebSocketError(QAbstractSocket::SocketError error)
