@@ -116,6 +116,7 @@ private slots:
     void peerRefusesOtherRequests_data();
     void peerRefusesOtherRequests();
     void disconnects();
+    void reopensAnew();
     void settingsTakeEffectAtNextConnect();
 };
 
@@ -442,6 +443,32 @@ void TstTelemetryClient::disconnects()
     session.client.onDisconnected();
     QCOMPARE(connected.constLast().at(0).toBool(), false);
     QCOMPARE(connected.count(), 5);
+}
+
+void TstTelemetryClient::reopensAnew()
+{
+    LoggedInClient session;
+    QVERIFY(session.connect());
+    QSignalSpy connected(&session.client, &TelemetryClient::connectedChanged);
+
+    // A server that takes the connection but never answers the handshake.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    session.client.set_host(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
+    session.client.loginAndConnect();
+
+    // The connection left behind is over, and is seen to be.
+    QCOMPARE(connected.count(), 1);
+    QCOMPARE(connected.at(0).at(0).toBool(), false);
+    QVERIFY(!session.client.connected());
+    QVERIFY(silent.waitForNewConnection(waitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(session.peer.clientCount(), 0, waitMs);
+
+    // Asked again, the client leaves the silent server for the answering one.
+    QVERIFY(session.open());
+    QTRY_VERIFY_WITH_TIMEOUT(session.client.connected(), waitMs);
+    QCOMPARE(connected.constLast().at(0).toBool(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(session.peer.clientCount(), 1, waitMs);
 }
 
 void TstTelemetryClient::settingsTakeEffectAtNextConnect()

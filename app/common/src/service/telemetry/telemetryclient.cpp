@@ -63,6 +63,8 @@ void TelemetryClient::loginAndConnect()
     request.setRawHeader("X-Service-Type", "telemetry");
     // The service expects the credentials as they are: neither Base64 nor percent-encoded.
     request.setRawHeader("Authorization", "Bearer " + (m_username + u':' + m_password).toUtf8());
+    // Opening over a live connection would drop it unannounced and leave `connected` true.
+    m_socket->abort();
     m_socket->open(request);
 }
 
