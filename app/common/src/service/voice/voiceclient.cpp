@@ -141,6 +141,8 @@ void VoiceClient::connectToServer()
         return;
     }
     const QUrl url = vardix::voice::voiceServerUrl(m_voiceHost, m_voiceUseSSL, m_voicePriority);
+    // Opening over a live connection would drop it unannounced and leave `connected` true.
+    m_webSocket->abort();
     m_webSocket->open(vardix::voice::voiceServerRequest(url, m_voiceUsername, m_voicePassword));
 }
 
