@@ -289,8 +289,9 @@ void tst_TextClient::connectingAgainStartsOver()
                              [](const PeerRequest &request) { return request.target.startsWith("/text"); });
     };
 
-    // Connect, asked twice while the first check is under way, opens one chat.
-    rig.client.connectToServer();
+    // Connect, asked again while the server answers the first check, opens one chat.
+    connect(&rig.peer, &VoiceChatPeer::validationAnswered, &rig.client, &TextClient::connectToServer,
+            Qt::SingleShotConnection);
     QVERIFY(rig.connectClient());
     // A second opening would be one more request at the peer; there is no event to await.
     QTest::qWait(200);
