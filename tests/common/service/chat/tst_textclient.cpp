@@ -8,6 +8,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <algorithm>
+
 namespace {
 
 PeerSettings chatPeerSettings()
@@ -77,6 +79,7 @@ private slots:
     void receivedLines();
     void ownLinesFollowTheNameOfTheConnection();
     void disconnectWhileValidatingStaysDisconnected();
+    void connectingAgainStartsOver();
     void errorsOfAnEstablishedChatAreOnlyLogged();
     void sendingWhileDisconnectedSendsNothing();
     void loginLogsNoPassword();
@@ -274,6 +277,34 @@ void tst_TextClient::disconnectWhileValidatingStaysDisconnected()
     QTest::qWait(200);
     QCOMPARE(rig.requests.size(), 1);
     QVERIFY(!rig.client.connected());
+    QVERIFY(errors.isEmpty());
+}
+
+void tst_TextClient::connectingAgainStartsOver()
+{
+    ChatRig rig;
+    QSignalSpy errors(&rig.client, &TextClient::loginError);
+    const auto chatOpenings = [&rig] {
+        return std::count_if(rig.requests.cbegin(), rig.requests.cend(),
+                             [](const PeerRequest &request) { return request.target.startsWith("/text"); });
+    };
+
+    // Connect, asked again while the server answers the first check, opens one chat.
+    connect(&rig.peer, &VoiceChatPeer::validationAnswered, &rig.client, &TextClient::connectToServer,
+            Qt::SingleShotConnection);
+    QVERIFY(rig.connectClient());
+    // A second opening would be one more request at the peer; there is no event to await.
+    QTest::qWait(200);
+    QCOMPARE(chatOpenings(), 1);
+
+    // Asked while connected, the client leaves the chat at once and logs in anew.
+    QSignalSpy connectedChanges(&rig.client, &TextClient::connectedChanged);
+    rig.client.connectToServer();
+    QCOMPARE(connectedChanges.size(), 1);
+    QVERIFY(!rig.client.connected());
+    QTRY_VERIFY(rig.client.connected());
+    QTRY_COMPARE(rig.peer.chatClientCount(), 1);
+    QCOMPARE(chatOpenings(), 2);
     QVERIFY(errors.isEmpty());
 }
 

@@ -39,6 +39,16 @@ Batch batchOf(const QList<QVariant> &signalArguments)
     return batch;
 }
 
+// `count` samples, their ids cycling through `idCycle` ids from `firstId` on.
+ChannelSamples samplesOf(quint32 firstId, qsizetype count, quint32 idCycle)
+{
+    ChannelSamples samples;
+    samples.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        samples.append({firstId + quint32(i) % idCycle, double(i)});
+    return samples;
+}
+
 // A peer and a client logged in to it as `username`:`password`.
 class LoggedInClient
 {
@@ -99,12 +109,14 @@ private slots:
     void dropsUnreadableUpdates_data();
     void dropsUnreadableUpdates();
     void ignoresTextMessages();
+    void boundsValuesAndChannels();
     void measuresDataRate();
     void reportsConnectionFailures_data();
     void reportsConnectionFailures();
     void peerRefusesOtherRequests_data();
     void peerRefusesOtherRequests();
     void disconnects();
+    void reopensAnew();
     void settingsTakeEffectAtNextConnect();
 };
 
@@ -269,6 +281,33 @@ void TstTelemetryClient::ignoresTextMessages()
     QCOMPARE(errors.count(), 0);
 }
 
+void TstTelemetryClient::boundsValuesAndChannels()
+{
+    constexpr qsizetype maxValues = 65'536;
+    constexpr quint32 maxChannels = 16'384;
+    TelemetryClient client;
+    QSignalSpy batches(&client, &TelemetryClient::liveValuesReceived);
+    const auto deliver = [&](const ChannelSamples &samples) {
+        client.onBinaryMessageReceived(frame(5, samples, Compression::None));
+        return batchOf(batches.takeLast()).values;
+    };
+
+    // An overlong update loses its tail, repeats of known channels included.
+    const ChannelSamples known = samplesOf(0, maxValues + 3, 100);
+    QCOMPARE(deliver(known), known.first(maxValues));
+
+    // Channels up to the cap pass; beyond it only those already seen do.
+    const ChannelSamples filling = samplesOf(100, maxChannels - 100, maxChannels);
+    QCOMPARE(deliver(filling), filling);
+    const ChannelSamples mixed{{7, 1}, {0x01000000, 2}, {0x21000000, 3}, {maxChannels - 1, 4}};
+    QCOMPARE(deliver(mixed), ChannelSamples({{7, 1}, {maxChannels - 1, 4}}));
+
+    // A new connection does not reopen the door: the models keep every channel.
+    client.onDisconnected();
+    client.onConnected();
+    QCOMPARE(deliver(mixed), ChannelSamples({{7, 1}, {maxChannels - 1, 4}}));
+}
+
 void TstTelemetryClient::measuresDataRate()
 {
     TelemetryClient client;
@@ -404,6 +443,32 @@ void TstTelemetryClient::disconnects()
     session.client.onDisconnected();
     QCOMPARE(connected.constLast().at(0).toBool(), false);
     QCOMPARE(connected.count(), 5);
+}
+
+void TstTelemetryClient::reopensAnew()
+{
+    LoggedInClient session;
+    QVERIFY(session.connect());
+    QSignalSpy connected(&session.client, &TelemetryClient::connectedChanged);
+
+    // A server that takes the connection but never answers the handshake.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    session.client.set_host(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
+    session.client.loginAndConnect();
+
+    // The connection left behind is over, and is seen to be.
+    QCOMPARE(connected.count(), 1);
+    QCOMPARE(connected.at(0).at(0).toBool(), false);
+    QVERIFY(!session.client.connected());
+    QVERIFY(silent.waitForNewConnection(waitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(session.peer.clientCount(), 0, waitMs);
+
+    // Asked again, the client leaves the silent server for the answering one.
+    QVERIFY(session.open());
+    QTRY_VERIFY_WITH_TIMEOUT(session.client.connected(), waitMs);
+    QCOMPARE(connected.constLast().at(0).toBool(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(session.peer.clientCount(), 1, waitMs);
 }
 
 void TstTelemetryClient::settingsTakeEffectAtNextConnect()

@@ -28,6 +28,8 @@ private slots:
     void capturedAudioGoesOutInWholeFrames_data();
     void capturedAudioGoesOutInWholeFrames();
     void pushToTalkSendsOnlyWhileHeld();
+    void heldKeyEndsWithCaptureOrMode_data();
+    void heldKeyEndsWithCaptureOrMode();
     void prerollIsTheAudioBeforeThePress_data();
     void prerollIsTheAudioBeforeThePress();
     void prerollReplacesWhatAnEarlierPressLeft();
@@ -103,6 +105,52 @@ void tst_VoiceAudio::pushToTalkSendsOnlyWhileHeld()
     rig.audio->pushCapture(tone(frameSamples));
     QVERIFY(rig.peerCaughtUp());
     QCOMPARE(rig.packets.size(), 2 * prerollFrames + 3);
+}
+
+void tst_VoiceAudio::heldKeyEndsWithCaptureOrMode_data()
+{
+    QTest::addColumn<bool>("connectionLost");
+
+    // The key's release then goes elsewhere, or no longer reaches the client.
+    QTest::newRow("connection lost while held") << true;
+    QTest::newRow("push-to-talk switched off and on while held") << false;
+}
+
+void tst_VoiceAudio::heldKeyEndsWithCaptureOrMode()
+{
+    QFETCH(bool, connectionLost);
+
+    VoiceRig rig;
+    rig.client.set_pushToTalkMode(true);
+    QVERIFY(rig.connectAndStartAudio());
+    rig.client.setPushToTalkActive(true);
+    const qsizetype cuesWhileHeld = rig.audio->cues().size();
+
+    if (connectionLost) {
+        rig.peer.closeClients();
+        QTRY_VERIFY(!rig.client.connected());
+        rig.client.connectToServer();
+        QTRY_VERIFY(rig.client.connected());
+        rig.client.startAudioCapture();
+        // Only the connection's own cues: the ended press adds none.
+        QCOMPARE(rig.audio->cues().mid(cuesWhileHeld), (QList<Cue>{Cue::TalkStop, Cue::Connected}));
+    } else {
+        rig.client.set_pushToTalkMode(false);
+        QVERIFY(!rig.client.voiceActivityDetected());
+        rig.client.set_pushToTalkMode(true);
+        QCOMPARE(rig.audio->cues().size(), cuesWhileHeld);
+    }
+
+    QVERIFY(!rig.client.voiceActivityDetected());
+    rig.audio->pushCapture(tone(frameSamples));
+    QVERIFY(rig.peerCaughtUp());
+    QCOMPARE(rig.packets.size(), 0);
+
+    // The next press starts with its pre-roll, as every press does.
+    rig.client.setPushToTalkActive(true);
+    rig.audio->pushCapture(tone(frameSamples));
+    QVERIFY(rig.peerCaughtUp());
+    QCOMPARE(rig.packets.size(), prerollFrames + 1);
 }
 
 void tst_VoiceAudio::prerollIsTheAudioBeforeThePress_data()

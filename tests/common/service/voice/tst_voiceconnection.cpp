@@ -3,6 +3,7 @@
 #include "closedport.h"
 #include "selfsignedcertificate.h"
 
+#include <QtNetwork/QTcpServer>
 #include <QtTest/QTest>
 
 using Cue = AudioEndpoints::Cue;
@@ -23,6 +24,7 @@ private slots:
     void connectionAndAudioStartInOrder();
     void disconnectingStopsAllAudio();
     void serverCloseStopsCaptureOnly();
+    void reconnectingEndsTheCurrentConnection();
     void peerRelaysToOtherSpeakersOnly();
     void peerToneReachesAListenerAlone();
 };
@@ -254,6 +256,33 @@ void tst_VoiceConnection::serverCloseStopsCaptureOnly()
     rig.client.startAudioPlayback();
     QVERIFY(statusChanges.isEmpty());
     QCOMPARE(rig.client.statusMessage(), QStringLiteral("Audio capture started"));
+}
+
+void tst_VoiceConnection::reconnectingEndsTheCurrentConnection()
+{
+    VoiceRig rig;
+    QVERIFY(rig.connectAndStartAudio());
+    QSignalSpy connectedChanges(&rig.client, &VoiceClient::connectedChanged);
+
+    // A server that takes the connection but never answers the handshake.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    rig.client.set_voiceHost(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
+    rig.client.connectToServer();
+
+    // The connection left behind is over, and is seen to be: capture stops with it.
+    QCOMPARE(connectedChanges.size(), 1);
+    QVERIFY(!rig.client.connected());
+    QVERIFY(!rig.audio->capturing());
+    QCOMPARE(rig.audio->cues().last(), Cue::TalkStop);
+    QVERIFY(silent.waitForNewConnection(5000));
+    QTRY_COMPARE(rig.peer.voiceClientCount(), 0);
+
+    // Asked again, the client leaves the silent server for the answering one.
+    rig.client.set_voiceHost(rig.peer.hostAndPort());
+    rig.client.connectToServer();
+    QTRY_VERIFY(rig.client.connected());
+    QTRY_COMPARE(rig.peer.voiceClientCount(), 1);
 }
 
 void tst_VoiceConnection::peerRelaysToOtherSpeakersOnly()

@@ -98,6 +98,10 @@ void TextClient::connectToServer()
         emit loginError(QStringLiteral("Missing connection parameters"));
         return;
     }
+    // One login at a time: an earlier check or connection would open a second socket over
+    // this one's, dropping it unannounced and leaving `connected` true.
+    abandonValidations();
+    m_webSocket->abort();
     const QString scheme = m_textUseSSL ? QStringLiteral("https") : QStringLiteral("http");
     QNetworkRequest request(QUrl(scheme + QStringLiteral("://") + m_textHost + QStringLiteral("/validate"),
                                  QUrl::TolerantMode));
@@ -110,6 +114,13 @@ void TextClient::connectToServer()
         if (received > maxRefusalBodyBytes)
             reply->abort();
     });
+}
+
+void TextClient::abandonValidations()
+{
+    const QSet<QNetworkReply *> abandoned = std::exchange(m_pendingValidations, {});
+    for (QNetworkReply *reply : abandoned)
+        reply->abort();
 }
 
 void TextClient::onValidateFinished(QNetworkReply *reply)
@@ -147,9 +158,7 @@ void TextClient::openWebSocket()
 void TextClient::disconnectFromServer()
 {
     // The user asked to be offline: a check still under way must not reopen the socket.
-    const QSet<QNetworkReply *> abandoned = std::exchange(m_pendingValidations, {});
-    for (QNetworkReply *reply : abandoned)
-        reply->abort();
+    abandonValidations();
     m_webSocket->close(QWebSocketProtocol::CloseCodeNormal, QString());
 }
 

@@ -73,6 +73,7 @@ public slots:
 private:
     void onSocketError(QAbstractSocket::SocketError error);
     void openWebSocket();
+    void abandonValidations();
     void setConnected(bool connected);
     QByteArray authorization() const;
 
@@ -86,6 +87,6 @@ private:
     // Declared in this order so the manager goes first, then the socket.
     std::unique_ptr<QWebSocket> m_webSocket;
     std::unique_ptr<QNetworkAccessManager> m_networkManager;
-    QSet<QNetworkReply *> m_pendingValidations; // abandoned by disconnectFromServer
+    QSet<QNetworkReply *> m_pendingValidations; // abandoned by a new login or disconnectFromServer
     QString m_ownName;
 };

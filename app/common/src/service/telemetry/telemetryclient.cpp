@@ -63,6 +63,8 @@ void TelemetryClient::loginAndConnect()
     request.setRawHeader("X-Service-Type", "telemetry");
     // The service expects the credentials as they are: neither Base64 nor percent-encoded.
     request.setRawHeader("Authorization", "Bearer " + (m_username + u':' + m_password).toUtf8());
+    // Opening over a live connection would drop it unannounced and leave `connected` true.
+    m_socket->abort();
     m_socket->open(request);
 }
 
@@ -74,6 +76,7 @@ void TelemetryClient::disconnect()
 
 void TelemetryClient::onConnected()
 {
+    m_intake.startConnection();
     m_connected = true;
     emit connectedChanged(true);
 }
@@ -101,12 +104,7 @@ void TelemetryClient::onBinaryMessageReceived(const QByteArray &message)
         return;
     }
 
-    const api::TelemetryContent &content = m_frame.content();
-    LiveValues values;
-    values.reserve(content.channels_size());
-    for (const api::ChannelUpdate &update : content.channels())
-        values.append({VardixId(update.channel_id()), QVariant(update.value())});
-    emit liveValuesReceived(content.timestampms(), values);
+    emit liveValuesReceived(m_frame.content().timestampms(), m_intake.admit(m_frame.content()));
 }
 
 void TelemetryClient::onWebSocketError(QAbstractSocket::SocketError error)

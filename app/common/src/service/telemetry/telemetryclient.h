@@ -2,6 +2,7 @@
 
 #include "service/channels/livevalues.h"
 #include "service/telemetry/telemetryframe.h"
+#include "service/telemetry/telemetryintake.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -83,4 +84,5 @@ private:
     QTimer *m_rateTimer;
     qint64 m_receivedBits = 0; // since the last rate tick
     TelemetryFrame m_frame;    // reused: keeps its buffers from update to update
+    TelemetryIntake m_intake;
 };

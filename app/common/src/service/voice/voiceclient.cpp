@@ -106,7 +106,11 @@ bool VoiceClient::set_voicePassword(const QString &voicePassword)
 
 bool VoiceClient::set_pushToTalkMode(bool pushToTalkMode)
 {
-    return updateProperty(m_pushToTalkMode, pushToTalkMode, this, &VoiceClient::pushToTalkModeChanged);
+    if (!updateProperty(m_pushToTalkMode, pushToTalkMode, this, &VoiceClient::pushToTalkModeChanged))
+        return false;
+    // The key filter stops passing this press's release on.
+    endHeldKey();
+    return true;
 }
 
 bool VoiceClient::set_voiceUseSSL(bool voiceUseSSL)
@@ -141,6 +145,8 @@ void VoiceClient::connectToServer()
         return;
     }
     const QUrl url = vardix::voice::voiceServerUrl(m_voiceHost, m_voiceUseSSL, m_voicePriority);
+    // Opening over a live connection would drop it unannounced and leave `connected` true.
+    m_webSocket->abort();
     m_webSocket->open(vardix::voice::voiceServerRequest(url, m_voiceUsername, m_voicePassword));
 }
 
@@ -233,9 +239,17 @@ void VoiceClient::stopAudioCapture()
         m_captureOpen = false;
     }
     releaseOpus();
-    setVoiceActivityDetected(false);
     m_framer.reset();
+    // The key's release may never come here: the key filter passes it on only while
+    // voiceActivityDetected shows the key held.
+    endHeldKey();
+}
+
+void VoiceClient::endHeldKey()
+{
+    m_pttActive = false;
     m_prerollSent = false;
+    setVoiceActivityDetected(false);
 }
 
 void VoiceClient::startAudioPlayback()

@@ -102,6 +102,8 @@ private:
     void setVoiceActivityDetected(bool detected);
     void initOpus();
     void releaseOpus();
+    // Forgets a held push-to-talk key: the next press starts over with its pre-roll.
+    void endHeldKey();
     void takeCapturedAudio();
     void sendAudio(QByteArrayView chunk);
     bool sendFrame(QByteArrayView frame);

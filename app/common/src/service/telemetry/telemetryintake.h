@@ -1,0 +1,32 @@
+#pragma once
+
+#include "service/channels/livevalues.h"
+
+#include <QtCore/QSet>
+
+#include "telemetry.pb.h"
+
+// Bounds what a telemetry peer can make the program keep. Every channel that
+// reaches the live models stays there for the whole run, so the distinct
+// channels admitted are counted for the whole run too, across reconnects.
+class TelemetryIntake
+{
+public:
+    // Far above what a vehicle sends in one update or has as channels.
+    static constexpr qsizetype maxValuesPerUpdate = 65'536;
+    static constexpr qsizetype maxChannels = 16'384;
+
+    // The update's values in order, its first maxValuesPerUpdate at most; values
+    // of channels beyond the first maxChannels ever admitted are left out.
+    LiveValues admit(const api::TelemetryContent &content);
+
+    // Each excess is logged once per connection.
+    void startConnection();
+
+private:
+    bool admitChannel(quint32 id);
+
+    QSet<quint32> m_channels;
+    bool m_longUpdateLogged = false;
+    bool m_channelExcessLogged = false;
+};
