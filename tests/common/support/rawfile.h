@@ -28,9 +28,9 @@ inline QString writeRawInto(const QTemporaryDir &folder, const QString &name, co
 
 // Makes a named pipe of that name in the folder and gives its path. Opening it
 // for reading waits until a writer comes, so a reader that opens it blocks.
-inline QString makeFifoInto(const QTemporaryDir &folder, const QString &name)
+inline QString makeFifoInto(const QString &folder, const QString &name)
 {
-    const QString path = folder.filePath(name);
+    const QString path = folder + u'/' + name;
     if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
         qFatal("cannot make the pipe %s", qPrintable(path));
     return path;

@@ -40,7 +40,7 @@ void TstLocalFile::initTestCase()
     writeRawInto(m_folder, "full", "12345678");
     writeRawInto(m_folder, "empty", {});
     writeRawInto(m_folder, "large", "123456789");
-    m_pipe = vardix::testfiles::makeFifoInto(m_folder, "pipe");
+    m_pipe = vardix::testfiles::makeFifoInto(m_folder.path(), "pipe");
 }
 
 // Every kind a user could point at. A pipe blocks a reader that opens it, so
