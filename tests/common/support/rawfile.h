@@ -5,6 +5,8 @@
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
 
+#include <sys/stat.h>
+
 // Plain file access for arranging and inspecting files beside the code under test.
 namespace vardix::testfiles {
 
@@ -21,6 +23,16 @@ inline QString writeRawInto(const QTemporaryDir &folder, const QString &name, co
     const QString path = folder.filePath(name);
     if (!writeRaw(path, data))
         qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// Makes a named pipe of that name in the folder and gives its path. Opening it
+// for reading waits until a writer comes, so a reader that opens it blocks.
+inline QString makeFifoInto(const QString &folder, const QString &name)
+{
+    const QString path = folder + u'/' + name;
+    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        qFatal("cannot make the pipe %s", qPrintable(path));
     return path;
 }
 

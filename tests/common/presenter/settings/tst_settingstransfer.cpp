@@ -2,6 +2,7 @@
 // against our own output and against damaged and foreign files.
 
 #include "messagelog.h"
+#include "rawfile.h"
 #include "presenter/settings/settingspresenter.h"
 #include "presenter/settings/settingstransfer.h"
 #include "settingsstore.h"
@@ -34,9 +35,13 @@ private slots:
     void oneStringFileRoundTrip();
     void damagedStringFilesReadAsEmpty_data();
     void damagedStringFilesReadAsEmpty();
-    void oversizedFilesAreRefusedUnread();
+    void filesItCannotTakeAreRefusedUnread_data();
+    void filesItCannotTakeAreRefusedUnread();
 
 private:
+    enum class FileKind { Oversized, Pipe, Device };
+
+    QUrl fileOfKind(FileKind kind) const;
     QUrl fileUrl(const QString &name) const { return QUrl::fromLocalFile(m_folder->filePath(name)); }
 
     std::optional<QTemporaryDir> m_folder;
@@ -302,13 +307,22 @@ void SettingsTransferTest::damagedStringFilesReadAsEmpty()
     QCOMPARE(log.allMessages().size(), 1);
 }
 
-void SettingsTransferTest::oversizedFilesAreRefusedUnread()
+void SettingsTransferTest::filesItCannotTakeAreRefusedUnread_data()
 {
-    const QUrl url = fileUrl(QStringLiteral("huge.json"));
-    QFile file(url.toLocalFile());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.resize(vardix::settingstransfer::maxFileBytes + 1));
-    file.close();
+    QTest::addColumn<FileKind>("kind");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("larger than the limit") << FileKind::Oversized << QStringLiteral("File too large to read:");
+    // Opening a pipe for reading waits for a writer: a reader that opens it never returns.
+    QTest::newRow("named pipe") << FileKind::Pipe << QStringLiteral("Failed to open file for reading:");
+    QTest::newRow("endless device") << FileKind::Device << QStringLiteral("Failed to open file for reading:");
+}
+
+void SettingsTransferTest::filesItCannotTakeAreRefusedUnread()
+{
+    QFETCH(FileKind, kind);
+    QFETCH(QString, warning);
+    const QUrl url = fileOfKind(kind);
+    QVERIFY(!url.isEmpty());
     SettingsPresenter settings;
     const MessageLog log;
 
@@ -316,8 +330,25 @@ void SettingsTransferTest::oversizedFilesAreRefusedUnread()
     const QString read = settings.readFile(url);
 
     QVERIFY(read.isEmpty());
-    QCOMPARE(log.allMessages().filter(QStringLiteral("File too large to read:")).size(), 2);
+    QCOMPARE(log.allMessages().filter(warning).size(), 2);
     QVERIFY(!storeFileExists());
+}
+
+QUrl SettingsTransferTest::fileOfKind(FileKind kind) const
+{
+    switch (kind) {
+    case FileKind::Oversized: {
+        const QUrl url = fileUrl(QStringLiteral("huge.json"));
+        QFile file(url.toLocalFile());
+        return file.open(QIODevice::WriteOnly) && file.resize(vardix::settingstransfer::maxFileBytes + 1) ? url
+                                                                                                           : QUrl();
+    }
+    case FileKind::Pipe:
+        return QUrl::fromLocalFile(vardix::testfiles::makeFifoInto(m_folder->path(), QStringLiteral("pipe.json")));
+    case FileKind::Device:
+        return QUrl::fromLocalFile(QStringLiteral("/dev/zero"));
+    }
+    return {};
 }
 
 QTEST_GUILESS_MAIN(SettingsTransferTest)

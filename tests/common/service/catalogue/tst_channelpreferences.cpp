@@ -493,15 +493,22 @@ void TestChannelPreferences::preferencesThroughAFile()
     manager.readPreferencesFromFile(exported);
 
     QCOMPARE(manager.decPlaces(vardix::samplechannel::batteryVoltage), 3);
-    // A file that cannot be read changes nothing, and the user hears of it.
+    // A file that cannot be read changes nothing, and the user hears of it. A
+    // pipe would block the reader and a device never end: both are refused.
     QSignalSpy ready(&manager, &ChannelManager::readyChanged);
     QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
-    const QString missing = m_catalogue->fixture.folder() + QStringLiteral("/none.db");
-    manager.readPreferencesFromFile(QUrl::fromLocalFile(missing));
-    QCOMPARE(ready.count(), 0);
-    QCOMPARE(userError.count(), 1);
-    QVERIFY(userError.at(0).at(0).toString().contains(missing));
-    QCOMPARE(manager.decPlaces(vardix::samplechannel::batteryVoltage), 3);
+    const QString folder = m_catalogue->fixture.folder();
+    const QString refused[] = {folder + QStringLiteral("/none.db"),
+                               vardix::testfiles::makeFifoInto(folder, QStringLiteral("pipe.db")),
+                               QStringLiteral("/dev/zero")};
+    for (const QString &path : refused) {
+        userError.clear();
+        manager.readPreferencesFromFile(QUrl::fromLocalFile(path));
+        QCOMPARE(ready.count(), 0);
+        QCOMPARE(userError.count(), 1);
+        QVERIFY(userError.at(0).at(0).toString().contains(path));
+        QCOMPARE(manager.decPlaces(vardix::samplechannel::batteryVoltage), 3);
+    }
 
     // So does a file that cannot be written.
     const QString unwritable = m_catalogue->fixture.folder() + QStringLiteral("/no folder/prefs.db");

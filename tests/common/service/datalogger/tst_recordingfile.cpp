@@ -19,6 +19,7 @@
 #include <cmath>
 #include <limits>
 
+using vardix::testfiles::makeFifoInto;
 using vardix::testfiles::readRaw;
 using vardix::testfiles::writeRaw;
 
@@ -314,6 +315,14 @@ void TstRecordingFile::refusedFileKeepsTheLoadedRecording()
     const QString bad = fixture.path(QStringLiteral("bad.dlf"));
     QVERIFY(writeRaw(bad, QByteArray("not a recording")));
     QVERIFY(!fixture.logger.loadLogFile(bad));
+    // A pipe would block the load until a writer came; a device is no recording.
+    for (const QString &path : {makeFifoInto(fixture.folder.path(), QStringLiteral("pipe.dlf")),
+                                QStringLiteral("/dev/zero")}) {
+        const MessageLog messages;
+        QVERIFY(!fixture.logger.loadLogFile(path));
+        const QString said = messages.infoMessages().join(u'\n');
+        QVERIFY2(said.contains(QStringLiteral("Not a regular file")), qPrintable(said));
+    }
     QVERIFY(LoggerState(fixture) == loaded);
     QCOMPARE(fixture.logger.lastOpenedLogPath(), good);
 }

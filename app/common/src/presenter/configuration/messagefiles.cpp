@@ -1,6 +1,7 @@
 #include "presenter/configuration/messagefiles.h"
 
 #include "presenter/configuration/configurationpresenter.h"
+#include "service/localfiles/localfile.h"
 
 #include "messages_quillarc.pb.h"
 
@@ -27,12 +28,12 @@ namespace vardix::configuration {
 
 bool readMessageFromFile(const QString &fileName, const std::shared_ptr<google::protobuf::Message> &message)
 {
-    QFile file(fileName);
-    if (!message || !file.open(QIODevice::ReadOnly) || file.size() > MaxMessageFileSize)
+    if (!message)
         return false;
-    const QByteArray bytes = file.read(file.size());
-    if (file.error() != QFileDevice::NoError)
+    const localfiles::FileBytes file = localfiles::readRegularFile(fileName, MaxMessageFileSize);
+    if (file.status != localfiles::FileBytes::Status::Read)
         return false;
+    const QByteArray &bytes = file.bytes;
     const std::unique_ptr<google::protobuf::Message> fresh(message->New());
     if (!fresh->ParseFromArray(bytes.constData(), int(bytes.size())))
         return false;

@@ -1,8 +1,9 @@
 #include "presenter/settings/settingstransfer.h"
 
+#include "service/localfiles/localfile.h"
+
 #include <QtCore/QDataStream>
 #include <QtCore/QDebug>
-#include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QSaveFile>
@@ -75,21 +76,18 @@ bool writeWholeFile(const QUrl &filename, const QByteArray &bytes, FileAccess ac
 
 std::optional<QByteArray> readWholeFile(const QUrl &filename)
 {
-    QFile file(filename.toLocalFile());
-    if (!file.open(QIODevice::ReadOnly)) {
+    localfiles::FileBytes file = localfiles::readRegularFile(filename.toLocalFile(), maxFileBytes);
+    switch (file.status) {
+    case localfiles::FileBytes::Status::Unreadable:
         qWarning() << "Failed to open file for reading:" << filename;
         return std::nullopt;
-    }
-    if (file.size() > maxFileBytes) {
+    case localfiles::FileBytes::Status::TooLarge:
         qWarning() << "File too large to read:" << filename;
         return std::nullopt;
+    case localfiles::FileBytes::Status::Read:
+        break;
     }
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        qWarning() << "Failed to read file:" << filename;
-        return std::nullopt;
-    }
-    return content;
+    return std::move(file.bytes);
 }
 
 bool writeStringFile(const QUrl &filename, const QString &data)

@@ -1,6 +1,7 @@
 #include "service/assets/filecollection.h"
 
 #include "service/channels/propertysetter.h"
+#include "service/localfiles/localfile.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDebug>
@@ -8,6 +9,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
+
+namespace localfiles = vardix::localfiles;
 
 struct FileCollection::Subfolder
 {
@@ -88,8 +91,10 @@ QHash<QString, QString> FileCollection::hashes() const
     for (const QString &relativePath : allFiles()) {
         QCryptographicHash hash(QCryptographicHash::Sha1);
         QFile file(m_rootPath + u'/' + relativePath);
-        if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) {
-            qInfo().noquote() << "Unable to load file:" << file.errorString() << file.fileName();
+        const QString error = localfiles::openRegularFile(file);
+        if (!error.isEmpty() || !hash.addData(&file)) {
+            qInfo().noquote() << "Unable to load file:" << (error.isEmpty() ? file.errorString() : error)
+                              << file.fileName();
             hash.reset();
         }
         hashes.insert(relativePath, QString::fromLatin1(hash.result().toHex()));
@@ -107,13 +112,10 @@ std::optional<QByteArray> FileCollection::tryReadFile(const QString &relativePat
     const std::optional<QString> path = resolve(relativePath);
     if (!path)
         return std::nullopt;
-    QFile file(*path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QByteArray data = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            return data;
-    }
-    qInfo().noquote() << "Unable to load file:" << file.errorString() << file.fileName();
+    localfiles::FileBytes file = localfiles::readRegularFile(*path, MaxFileBytes);
+    if (file.status == localfiles::FileBytes::Status::Read)
+        return std::move(file.bytes);
+    qInfo().noquote() << "Unable to load file:" << file.error << *path;
     return std::nullopt;
 }
 

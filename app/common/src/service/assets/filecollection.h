@@ -21,6 +21,9 @@ class FileCollection : public QObject
     Q_PROPERTY(QStringList laptiming READ laptiming NOTIFY laptimingChanged)
 
 public:
+    // Largest file taken in whole, from the collection or from anywhere on disk.
+    static constexpr qint64 MaxFileBytes = 256 * 1024 * 1024;
+
     // Creates the root and its four subfolders where missing, then reads the lists.
     explicit FileCollection(const QString &root, QObject *parent = nullptr);
 

@@ -2,12 +2,15 @@
 
 #include "service/assets/filecollection.h"
 #include "service/channels/propertysetter.h"
+#include "service/localfiles/localfile.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtGui/QImageReader>
+
+namespace localfiles = vardix::localfiles;
 
 namespace {
 
@@ -87,13 +90,11 @@ void FilesPresenter::addFileToDevice(const QUrl &filePath, const QString &devFol
 
 void FilesPresenter::addFileFromDisk(FileCollection &target, const QUrl &filePath, const QString &folderName)
 {
-    QFile file(filePath.toLocalFile());
-    if (!file.open(QIODevice::ReadOnly))
+    const QString path = filePath.toLocalFile();
+    const localfiles::FileBytes file = localfiles::readRegularFile(path, FileCollection::MaxFileBytes);
+    if (file.status != localfiles::FileBytes::Status::Read)
         return;
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return;
-    target.writeFile(folderName + u'/' + QFileInfo(file).fileName(), data);
+    target.writeFile(folderName + u'/' + QFileInfo(path).fileName(), file.bytes);
 }
 
 void FilesPresenter::removeFileFromLibrary(const QString &filePathWithinLib)

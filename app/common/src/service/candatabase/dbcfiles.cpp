@@ -2,11 +2,11 @@
 
 #include "service/candatabase/dbcreader.h"
 #include "service/candatabase/dbcwriter.h"
+#include "service/localfiles/localfile.h"
 
 #include "messages.pb.h"
 
 #include <QtCore/QDebug>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 #include <QtCore/QUrl>
@@ -16,6 +16,7 @@
 namespace {
 
 using namespace vardix::dbc;
+namespace localfiles = vardix::localfiles;
 
 template<typename Group>
 bool writeDbcFile(const Group &group, const QString &fileUrl, const ChannelManagerCommon *catalogue)
@@ -37,17 +38,18 @@ bool writeDbcFile(const Group &group, const QString &fileUrl, const ChannelManag
 // The whole text of a DBC file, read at most MaxDbcFileSize bytes far.
 std::optional<QString> readDbcFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const localfiles::FileBytes file = localfiles::readRegularFile(fileName, MaxDbcFileSize);
+    switch (file.status) {
+    case localfiles::FileBytes::Status::Unreadable:
         qWarning() << "Cannot open DBC file:" << fileName;
         return std::nullopt;
-    }
-    const QByteArray bytes = file.read(MaxDbcFileSize + 1);
-    if (bytes.size() > MaxDbcFileSize) {
+    case localfiles::FileBytes::Status::TooLarge:
         qWarning() << "Cannot open DBC file:" << fileName << "larger than" << MaxDbcFileSize << "bytes";
         return std::nullopt;
+    case localfiles::FileBytes::Status::Read:
+        break;
     }
-    return decodeDbcText(bytes);
+    return decodeDbcText(file.bytes);
 }
 
 QString groupNameFor(const QString &fileName, const QString &groupName)

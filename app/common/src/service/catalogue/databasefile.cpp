@@ -1,16 +1,17 @@
 #include "service/catalogue/databasefile.h"
 
-#include <QtCore/QFile>
+#include "service/localfiles/localfile.h"
+
 #include <QtCore/QSaveFile>
 
 namespace vardix::databasefile {
 
 std::optional<QByteArray> read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    localfiles::FileBytes file = localfiles::readRegularFile(path, MaxDatabaseFileBytes);
+    if (file.status != localfiles::FileBytes::Status::Read)
         return std::nullopt;
-    return file.readAll();
+    return std::move(file.bytes);
 }
 
 bool isDatabaseImage(const QByteArray &bytes)

@@ -8,7 +8,11 @@
 // Whole-file access to the catalogue and preference databases.
 namespace vardix::databasefile {
 
-// The file's bytes, or nothing when it cannot be read.
+// Largest database file read whole; a larger one is taken as unreadable.
+inline constexpr qint64 MaxDatabaseFileBytes = qint64(1) << 30;
+
+// The file's bytes, or nothing when it is not an ordinary file, is larger than
+// MaxDatabaseFileBytes or cannot be read.
 std::optional<QByteArray> read(const QString &path);
 
 // Whether `bytes` start as an SQLite database file does.

@@ -1,9 +1,9 @@
 #include "service/container/packagedconfig.h"
 
 #include "service/container/configcontainer.h"
+#include "service/localfiles/localfile.h"
 
 #include <QtCore/QDebug>
-#include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 
 namespace {
@@ -107,17 +107,17 @@ bool writePackagedFile(const QString &path, const QByteArray &bytes)
 
 PackagedFileData readPackagedFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    localfiles::FileBytes file = localfiles::readRegularFile(path, largestContainer());
+    switch (file.status) {
+    case localfiles::FileBytes::Status::Unreadable:
         return {};
-    if (file.size() > largestContainer()) {
+    case localfiles::FileBytes::Status::TooLarge:
         qInfo() << "Attemping to open a tampered with file";
         return {};
+    case localfiles::FileBytes::Status::Read:
+        break;
     }
-    QByteArray container = file.read(file.size());
-    if (file.error() != QFileDevice::NoError)
-        return {};
-    std::optional<QByteArray> data = unpack(std::move(container), Form::File);
+    std::optional<QByteArray> data = unpack(std::move(file.bytes), Form::File);
     if (!data)
         return {};
     return {true, std::move(*data)};

@@ -1,6 +1,7 @@
 #include "service/datalogger/recordingfile.h"
 
 #include "service/datalogger/loggedsamples.h"
+#include "service/localfiles/localfile.h"
 
 #include "datalogfile.capnp.h"
 
@@ -166,8 +167,8 @@ bool writeFile(const QString &path, const LoggedSamples &samples, qsizetype firs
 std::optional<Recording> readFile(const QString &path, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
+    if (QString refusal = localfiles::openRegularFile(file); !refusal.isEmpty()) {
+        *error = std::move(refusal);
         return std::nullopt;
     }
     kj::FdInputStream stream(file.handle());

@@ -1,5 +1,7 @@
 #include "service/devicelogs/filehashcache.h"
 
+#include "service/localfiles/localfile.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
@@ -20,7 +22,7 @@ struct StateDeleter
 QString hashFile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!vardix::localfiles::openRegularFile(file).isEmpty())
         return {};
     const std::unique_ptr<XXH64_state_t, StateDeleter> state(XXH64_createState());
     if (!state || XXH64_reset(state.get(), 0) == XXH_ERROR)

@@ -1,5 +1,6 @@
 #include "service/trackmap/geojsonreader.h"
 
+#include "service/localfiles/localfile.h"
 #include "service/trackmap/trackfile.h"
 
 #include <QtCore/QJsonArray>
@@ -203,13 +204,13 @@ GeoJsonReadResult readGeoJson(const QByteArray &json, const QString &source)
 
 GeoJsonReadResult readGeoJsonFile(const QString &fileUrl)
 {
-    const TrackFileBytes file = readTrackFile(localFilePath(fileUrl));
+    const localfiles::FileBytes file = localfiles::readRegularFile(localFilePath(fileUrl), MaxTrackFileBytes);
     switch (file.status) {
-    case TrackFileBytes::Status::Unreadable:
+    case localfiles::FileBytes::Status::Unreadable:
         return {};
-    case TrackFileBytes::Status::TooLarge:
+    case localfiles::FileBytes::Status::TooLarge:
         return {std::nullopt, QStringLiteral("File too large: %1").arg(fileUrl)};
-    case TrackFileBytes::Status::Read:
+    case localfiles::FileBytes::Status::Read:
         break;
     }
     return readGeoJson(file.bytes, fileUrl);

@@ -1,11 +1,13 @@
 #include "service/trackmap/gpxfileparser.h"
 
 #include "service/trackmap/gpxreader.h"
+#include "service/localfiles/localfile.h"
 #include "service/trackmap/trackfile.h"
 
 #include <QtCore/QDebug>
 
 using namespace vardix::trackmap;
+namespace localfiles = vardix::localfiles;
 
 GpxFileParser::GpxFileParser(QObject *parent)
     : QObject(parent)
@@ -15,13 +17,13 @@ GpxFileParser::GpxFileParser(QObject *parent)
 QList<QVariant> GpxFileParser::parseGpxFile(const QString &filePath)
 {
     m_lastError.clear();
-    const TrackFileBytes file = readTrackFile(localFilePath(filePath));
+    const localfiles::FileBytes file = localfiles::readRegularFile(localFilePath(filePath), MaxTrackFileBytes);
     switch (file.status) {
-    case TrackFileBytes::Status::Unreadable:
+    case localfiles::FileBytes::Status::Unreadable:
         return fail(QStringLiteral("Failed to open file: %1").arg(filePath));
-    case TrackFileBytes::Status::TooLarge:
+    case localfiles::FileBytes::Status::TooLarge:
         return fail(QStringLiteral("File too large: %1").arg(filePath));
-    case TrackFileBytes::Status::Read:
+    case localfiles::FileBytes::Status::Read:
         break;
     }
     const GpxReadResult result = readGpx(file.bytes, filePath);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QFile>
+#include <QtCore/QString>
+
+// Local files chosen from outside, read only when they are ordinary files.
+namespace vardix::localfiles {
+
+struct FileBytes
+{
+    enum class Status { Read, Unreadable, TooLarge };
+
+    Status status = Status::Unreadable;
+    QByteArray bytes; // the whole file when Read
+    QString error;    // why it was not Read
+};
+
+// Reads the whole file when it holds at most `maxBytes`. A directory, a device
+// or a pipe (which may block or never end) is Unreadable, as is a file that
+// cannot be opened or read.
+FileBytes readRegularFile(const QString &localPath, qint64 maxBytes);
+
+// Opens `file`, whose name is set, for reading when it names an ordinary file,
+// for a reader that streams from it. Returns the reason on failure, with the
+// file left closed, or an empty text on success.
+QString openRegularFile(QFile &file);
+
+} // namespace vardix::localfiles
