@@ -2,6 +2,7 @@
 // settings and the preferences database beside it where it has, and loads that change
 // nothing when the file is broken.
 
+#include "presenter/configuration/configlistmodel.h"
 #include "presenter/configuration/configroot.h"
 #include "presenter/configuration/configurationpresenter.h"
 #include "presenter/settings/settingsinterface.h"
@@ -21,6 +22,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <functional>
 #include <optional>
 
 using vardix::testfiles::readRaw;
@@ -40,11 +42,17 @@ public:
         ++exports;
         return exported;
     }
-    void importSettingsFromString(const QString &settings) override { imported.append(settings); }
+    void importSettingsFromString(const QString &settings) override
+    {
+        imported.append(settings);
+        if (duringImport)
+            duringImport();
+    }
 
     QString exported = QStringLiteral(R"({"settings/locale":"en_AU","customSetting-note":"\u00e9t\u00e9"})");
     int exports = 0;
     QStringList imported;
+    std::function<void()> duringImport; // what QML would do as the imported settings arrive
 };
 
 class RecordingChannels : public ChannelManagerCommon
@@ -104,6 +112,7 @@ private slots:
     void withoutRoomTheFileIsTheClientConfiguration();
     void settingsAndDatabaseTravelWithTheWorkspace();
     void savingLeavesTheLiveConfigurationAlone();
+    void modelsStayValidWhileTheSettingsArrive();
     void brokenLoadChangesNothing_data();
     void brokenLoadChangesNothing();
     void fieldsOfOtherKindsAreNotText();
@@ -203,6 +212,37 @@ void WorkspacePresenterTest::savingLeavesTheLiveConfigurationAlone()
     QVERIFY(config->channelpreferencesdb().empty());
     QCOMPARE(published.size(), 0);
     QCOMPARE(rootChanges.size(), 0);
+}
+
+// The settings import makes QML read its models: until the presenter is handed the loaded
+// message they must still see the configuration they were built on, and the loaded one
+// then lives on without the settings and the database, as a saved one would be written.
+void WorkspacePresenterTest::modelsStayValidWhileTheSettingsArrive()
+{
+    auto before = clientConfigOf<cfgtest::Workspace>({"other"});
+    before->mutable_branches(0)->add_leaves()->set_name("x");
+    mount(before);
+    ConfigListModel leaves;
+    leaves.setRoot(m_configuration->clientRoot());
+    leaves.set_path(QStringLiteral("branches[0].leaves"));
+    QCOMPARE(leaves.rowCount(), 1);
+
+    auto saved = clientConfigOf<cfgtest::Workspace>({"grid", "logging"});
+    saved->mutable_branches(0)->add_leaves()->set_name("a");
+    saved->mutable_branches(0)->add_leaves()->set_name("b");
+    mount(saved);
+    m_workspace->saveToFile(fileUrl("full.workspace"));
+    mount(before);
+    QCOMPARE(leaves.rowCount(), 1);
+
+    int rowsSeen = -1;
+    m_settings->duringImport = [&] { rowsSeen = leaves.rowCount(); };
+    m_workspace->loadFromFile(fileUrl("full.workspace"));
+    QCOMPARE(rowsSeen, 1);
+    QCOMPARE(leaves.rowCount(), 2);
+    const auto &loaded = dynamic_cast<const cfgtest::Workspace &>(*m_configuration->clientMessage());
+    QVERIFY(loaded.preferences().empty());
+    QVERIFY(loaded.channelpreferencesdb().empty());
 }
 
 void WorkspacePresenterTest::brokenLoadChangesNothing_data()

@@ -49,18 +49,24 @@ WorkspacePresenter::WorkspacePresenter(ConfigurationPresenter *configuration, Se
 
 void WorkspacePresenter::loadFromFile(const QUrl &path)
 {
-    const ConfigurationPresenter::MessagePointer message = m_configuration->clientMessage();
-    // The file is parsed whole before it replaces the message's contents, so a broken one
-    // leaves the configuration, the settings and the preferences database as they were.
-    if (!vardix::configuration::readMessageFromFile(path.toLocalFile(), message)) {
+    const ConfigurationPresenter::MessagePointer live = m_configuration->clientMessage();
+    // Parsed into a message of its own: swapped into the live one, it would free the
+    // sub-messages the models point into before the presenter re-points them, while the
+    // settings import below already has QML reading those models.
+    ConfigurationPresenter::MessagePointer loaded(live ? live->New() : nullptr);
+    if (!vardix::configuration::readMessageFromFile(path.toLocalFile(), loaded)) {
         qInfo() << "Unable to load workspace file" << path.toLocalFile();
         return;
     }
-    if (const auto *field = textField(*message, PreferencesField))
-        m_settings->importSettingsFromString(QString::fromUtf8(bytesOf(*message, field)));
-    if (const auto *field = textField(*message, ChannelPreferencesField))
-        m_channels->setPreferencesDatabaseFromBytes(bytesOf(*message, field));
-    m_configuration->setBinaryClientConfiguration(message);
+    if (const auto *field = textField(*loaded, PreferencesField)) {
+        m_settings->importSettingsFromString(QString::fromUtf8(bytesOf(*loaded, field)));
+        loaded->GetReflection()->ClearField(loaded.get(), field);
+    }
+    if (const auto *field = textField(*loaded, ChannelPreferencesField)) {
+        m_channels->setPreferencesDatabaseFromBytes(bytesOf(*loaded, field));
+        loaded->GetReflection()->ClearField(loaded.get(), field);
+    }
+    m_configuration->setBinaryClientConfiguration(loaded);
 }
 
 void WorkspacePresenter::saveToFile(const QUrl &path)
