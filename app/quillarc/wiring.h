@@ -23,7 +23,8 @@ void copyVoiceSettings(SettingsPresenter &settings, VoiceClient &client);
 void copyTextSettings(SettingsPresenter &settings, TextClient &client);
 
 // Starts audio capture, then playback, whenever the voice client has just connected.
-// Made before the voice toasts, so audio runs before "Voice connected" shows.
+// Made before the voice toasts, so audio runs before "Voice connected" shows; the client
+// has stated its connection by then, so the audio statuses come after it.
 void connectAudioStart(VoiceClient &voice);
 void startAudioIfConnected(VoiceClient &voice);
 

@@ -1,6 +1,7 @@
 // The wiring of the composition root over the real clients: each client takes its
 // settings from the hub once and writes its own changes back, every connection change and
-// error becomes a toast, and a voice connection starts audio before its toast shows.
+// error becomes a toast, and a voice connection starts audio after its status and before
+// its toast shows.
 
 #include "settingsstore.h"
 #include "voicerig.h"
@@ -58,7 +59,7 @@ private slots:
     void theHubsDefaultsReachTheClients();
     void connectionChangesAndErrorsBecomeToasts_data();
     void connectionChangesAndErrorsBecomeToasts();
-    void aVoiceConnectionStartsAudioBeforeItsToast();
+    void aVoiceConnectionStartsAudioBetweenItsStatusAndItsToast();
 };
 
 void WiringTest::settingsGoToTheClientOnceAndComeBack_data()
@@ -164,7 +165,7 @@ void WiringTest::connectionChangesAndErrorsBecomeToasts()
     QCOMPARE(toasts.at(0), (QVariantList{message, type, 6000}));
 }
 
-void WiringTest::aVoiceConnectionStartsAudioBeforeItsToast()
+void WiringTest::aVoiceConnectionStartsAudioBetweenItsStatusAndItsToast()
 {
     VoiceRig rig;
     TelemetryClient telemetry;
@@ -180,9 +181,10 @@ void WiringTest::aVoiceConnectionStartsAudioBeforeItsToast()
     QVERIFY(rig.connectClient());
     QVERIFY(rig.audio->capturing());
     QVERIFY(rig.audio->playing());
-    QCOMPARE(happened.filter(QRegularExpression(QStringLiteral("^(Audio|Voice) "))),
-             (QStringList{QStringLiteral("Audio capture started"), QStringLiteral("Audio playback started"),
-                          QStringLiteral("Voice connected 0")}));
+    QCOMPARE(happened.filter(QRegularExpression(QStringLiteral("^(Audio|Voice|Connected) "))),
+             (QStringList{QStringLiteral("Connected to voice server"), QStringLiteral("Audio capture started"),
+                          QStringLiteral("Audio playback started"), QStringLiteral("Voice connected 0")}));
+    QCOMPARE(rig.client.statusMessage(), QStringLiteral("Audio playback started"));
 
     happened.clear();
     rig.client.disconnectFromServer();

@@ -166,8 +166,10 @@ void VoiceClient::onConnected()
     const QList<QAbstractSocket *> transports = m_webSocket->findChildren<QAbstractSocket *>();
     for (QAbstractSocket *transport : transports)
         transport->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    setConnected(true);
+    // The status first: the program starts audio on connectedChanged, and the audio's
+    // statuses are to follow this one.
     setStatusMessage(QStringLiteral("Connected to voice server"));
+    setConnected(true);
     emit connectionStatusChanged();
     m_audio->playCue(AudioEndpoints::Cue::Connected);
 }
