@@ -1,7 +1,10 @@
 // Voice path speed: the client's per-frame encode and decode paths against the codec
-// alone, and a latency run against the local peer on its own thread.
+// alone, latency runs against the local peer on its own thread, and push-to-talk on the
+// real capture path: a private sound server's microphone spoken into in real time.
 //   build/release/bench/bench_voice [--benchmark_filter=...]
+//   tests/run-isolated.sh audio build/release/bench/bench_voice --benchmark_filter=CaptureRun
 
+#include "microphonefeeder.h"
 #include "scriptedaudioendpoints.h"
 #include "steadyclock.h"
 #include "voicechatpeer.h"
@@ -339,6 +342,158 @@ void latencyRun(benchmark::State &state, bool pushToTalk)
     }
 }
 
+// The samples by which the encoder's output trails its input: what a packet carries
+// audibly was fed to the encoder that much earlier.
+int encoderLookahead()
+{
+    int error = 0;
+    OpusEncoder *encoder = opus_encoder_create(sampleRate, 1, OPUS_APPLICATION_VOIP, &error);
+    opus_encoder_ctl(encoder, OPUS_SET_SIGNAL(OPUS_SIGNAL_VOICE));
+    opus_encoder_ctl(encoder, OPUS_SET_BITRATE(bitrate));
+    opus_int32 lookahead = 0;
+    opus_encoder_ctl(encoder, OPUS_GET_LOOKAHEAD(&lookahead));
+    opus_encoder_destroy(encoder);
+    return lookahead;
+}
+
+// One push-to-talk press as the peer heard it: tone markers in silence, the last one
+// held up to the release.
+struct HeardPress
+{
+    QList<PeerVoicePacket> packets;
+    QList<MicrophoneFeeder::Onset> onsets; // as fed
+    qint64 spokenUpTo = 0;                 // samples fed when the key went up
+};
+
+struct PressFigures
+{
+    QList<qint64> captureToSendNs; // per marker: its first sample fed → its packet at the peer
+    double tailMs = 0;             // said up to the release, in no packet
+    bool matched = false;          // every marker found in what the peer heard
+};
+
+PressFigures measurePress(const HeardPress &press, int lookahead, int markerSpacingSamples)
+{
+    QByteArray heard;
+    for (const PeerVoicePacket &packet : press.packets)
+        heard += packet.pcm;
+    // Where each marker starts in what was sent (the encoder's input, pre-roll first).
+    QList<qsizetype> sentOnsets;
+    qsizetype from = 7 * frameSamples; // after the pre-roll, which is silence
+    for (qsizetype onset = firstLoudSample(heard, from); onset >= 0; onset = firstLoudSample(heard, from)) {
+        sentOnsets << onset - lookahead;
+        from = onset + markerSpacingSamples / 2;
+    }
+    PressFigures figures;
+    figures.matched = sentOnsets.size() == press.onsets.size() && !sentOnsets.isEmpty();
+    if (!figures.matched)
+        return figures;
+    for (qsizetype i = 0; i < sentOnsets.size(); ++i) {
+        const PeerVoicePacket &carrier = press.packets.at(sentOnsets.at(i) / frameSamples);
+        figures.captureToSendNs << carrier.receivedAtNs - press.onsets.at(i).fedAtNs;
+    }
+    const qint64 sentSamples = qint64(press.packets.size()) * frameSamples;
+    const qint64 spokenAfterLastOnset = press.spokenUpTo - press.onsets.last().sample;
+    const qint64 sentAfterLastOnset = sentSamples - sentOnsets.last();
+    figures.tailMs = double(spokenAfterLastOnset - sentAfterLastOnset) * 1000 / sampleRate;
+    return figures;
+}
+
+// Push-to-talk on the machine's default devices, which tests/run-isolated.sh audio makes a
+// private sound server whose microphone this run speaks into: 60 ms tone markers every
+// 210 ms (no whole number of frames, so they fall at every point of a frame), the last
+// one held up to the release, ten presses. Capture to send: a marker's first sample into
+// the microphone → the packet that carries it at the peer. Tail: what was said up to the
+// release and never sent.
+void captureRun(benchmark::State &state)
+{
+    constexpr int presses = 10;
+    constexpr int markersPerPress = 10;
+    constexpr int markerMs = 60;
+    constexpr int markerSpacingMs = 210;
+    constexpr int gapMs = 325;
+    const int lookahead = encoderLookahead();
+
+    for (auto _ : state) {
+        MicrophoneFeeder microphone;
+        if (!microphone.errorString().isEmpty()) {
+            state.SkipWithError(qPrintable(QStringLiteral("no microphone to speak into (run under "
+                                                          "tests/run-isolated.sh audio): ") +
+                                           microphone.errorString()));
+            return;
+        }
+        PeerThread peer(benchPeerSettings(false));
+        QList<PeerVoicePacket> packets;
+        QObject receiver;
+        QObject::connect(peer.peer(), &VoiceChatPeer::voicePacketReceived, &receiver,
+                         [&](const PeerVoicePacket &packet) { packets << packet; });
+        VoiceClient client;
+        client.set_voiceHost(peer.hostAndPort());
+        client.set_voiceUsername(QStringLiteral("bench"));
+        client.set_voicePassword(QStringLiteral("bench"));
+        client.set_pushToTalkMode(true);
+        client.connectToServer();
+        if (!waitFor([&] { return client.connected(); }, 5000)) {
+            state.SkipWithError("no connection to the peer");
+            return;
+        }
+        client.startAudioCapture();
+        if (client.statusMessage() != QLatin1StringView("Audio capture started")) {
+            state.SkipWithError("the capture device did not start");
+            return;
+        }
+        runFor(gapMs);
+
+        QList<HeardPress> heard;
+        QList<qsizetype> firstPackets;
+        for (int press = 0; press < presses; ++press) {
+            firstPackets << packets.size();
+            const qsizetype onsetsBefore = microphone.onsets().size();
+            client.setPushToTalkActive(true);
+            for (int marker = 0; marker < markersPerPress; ++marker) {
+                microphone.startTone();
+                runFor(markerMs);
+                if (marker + 1 < markersPerPress) {
+                    microphone.stopTone();
+                    runFor(markerSpacingMs - markerMs);
+                }
+            }
+            HeardPress pressHeard;
+            pressHeard.spokenUpTo = microphone.stopTone();
+            client.setPushToTalkActive(false);
+            pressHeard.onsets = microphone.onsets().mid(onsetsBefore);
+            heard << pressHeard;
+            runFor(gapMs);
+        }
+        firstPackets << packets.size();
+        client.disconnectFromServer();
+        waitFor([&] { return !client.connected(); }, 2000);
+
+        QList<qint64> captureToSend;
+        QList<qint64> tailsUs;
+        int unmatched = 0;
+        for (qsizetype press = 0; press < heard.size(); ++press) {
+            heard[press].packets = packets.mid(firstPackets.at(press), firstPackets.at(press + 1) - firstPackets.at(press));
+            const PressFigures figures = measurePress(heard.at(press), lookahead, markerSpacingMs * sampleRate / 1000);
+            if (!figures.matched) {
+                ++unmatched;
+                continue;
+            }
+            captureToSend += figures.captureToSendNs;
+            tailsUs << qint64(figures.tailMs * 1000);
+        }
+        const Percentiles send = percentilesMs(captureToSend);
+        std::sort(tailsUs.begin(), tailsUs.end());
+        state.counters["capture_to_send_ms_p50"] = send.p50;
+        state.counters["capture_to_send_ms_p99"] = send.p99;
+        state.counters["capture_to_send_ms_max"] = send.max;
+        state.counters["ptt_tail_ms"] = tailsUs.isEmpty() ? -1.0 : double(tailsUs.last()) / 1000;
+        state.counters["ptt_tail_ms_p50"] = tailsUs.isEmpty() ? -1.0 : double(tailsUs.at(tailsUs.size() / 2)) / 1000;
+        state.counters["markers_measured"] = double(captureToSend.size());
+        state.counters["presses_unmatched"] = unmatched;
+    }
+}
+
 } // namespace
 
 BENCHMARK(encodePathClient)->Name("EncodePath/client");
@@ -347,6 +502,7 @@ BENCHMARK(decodePathClient)->Name("DecodePath/client");
 BENCHMARK(decodePathRawOpus)->Name("DecodePath/raw_opus_decode");
 BENCHMARK_CAPTURE(latencyRun, vad, false)->Name("LatencyRun/VAD")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(latencyRun, ptt, true)->Name("LatencyRun/PTT")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(captureRun)->Name("CaptureRun/PTT")->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char **argv)
 {

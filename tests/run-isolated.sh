@@ -1,8 +1,10 @@
 #!/bin/sh
 # Runs one test executable in a fresh HOME and XDG tree that is removed afterwards.
 #   run-isolated.sh offscreen|rendering|audio <executable> [arguments...]
-# audio: a private sound server with a silent output and input runs for the test, so the
-# real audio path works without a sound card; without the server the test is skipped (77).
+# audio: a private sound server with a silent output and a microphone runs for the test, so
+# the real audio path works without a sound card; without the server the test is skipped
+# (77). The microphone is a pipe, named by QUILLARC_MICROPHONE, that the test feeds in real
+# time with 16 kHz mono 16-bit PCM; it hears nothing until the test speaks.
 set -eu
 mode=$1
 shift
@@ -31,14 +33,15 @@ case "$mode" in
             echo "SKIP: pulseaudio is not installed"
             exit 77
         fi
+        export QUILLARC_MICROPHONE="$sandbox/microphone"
         pulseaudio -n --daemonize=no --exit-idle-time=-1 \
             -L module-native-protocol-unix \
             -L "module-null-sink sink_name=quillarc_sink" \
-            -L "module-null-source source_name=quillarc_source" \
+            -L "module-pipe-source source_name=quillarc_source file='$QUILLARC_MICROPHONE' format=s16ne rate=16000 channels=1" \
             >"$sandbox/pulseaudio.log" 2>&1 &
         sound_server=$!
         waited=0
-        while [ ! -S "$XDG_RUNTIME_DIR/pulse/native" ]; do
+        while [ ! -S "$XDG_RUNTIME_DIR/pulse/native" ] || [ ! -p "$QUILLARC_MICROPHONE" ]; do
             if [ "$waited" -ge 100 ] || ! kill -0 "$sound_server" 2>/dev/null; then
                 echo "the sound server did not start:" >&2
                 cat "$sandbox/pulseaudio.log" >&2

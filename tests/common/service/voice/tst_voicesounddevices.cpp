@@ -1,6 +1,8 @@
-// Runs beside a private sound server with a silent input and output (tests/run-isolated.sh
-// audio): the voice client on the machine's default devices, against the local peer.
+// Runs beside a private sound server with a microphone that the test speaks into and a
+// silent output (tests/run-isolated.sh audio): the voice client on the machine's default
+// devices, against the local peer.
 
+#include "microphonefeeder.h"
 #include "voicechatpeer.h"
 
 #include "service/voice/deviceaudioendpoints.h"
@@ -13,6 +15,31 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <memory>
+
+namespace {
+
+constexpr int prerollFrames = 7;
+// Decoded levels: the test tone comes back near 0.35.
+constexpr double toneLevel = 0.1;
+
+PeerSettings peerSettings()
+{
+    return PeerSettings::withCredentials(QStringLiteral("car-7"), QStringLiteral("s3cret"));
+}
+
+// Points the client at the peer and waits for the connection.
+bool connectTo(VoiceClient &client, const VoiceChatPeer &peer)
+{
+    client.set_voiceHost(peer.hostAndPort());
+    client.set_voiceUsername(QStringLiteral("car-7"));
+    client.set_voicePassword(QStringLiteral("s3cret"));
+    client.connectToServer();
+    return QTest::qWaitFor([&client] { return client.connected(); }, 5000);
+}
+
+} // namespace
+
 class tst_VoiceSoundDevices : public QObject
 {
     Q_OBJECT
@@ -20,19 +47,26 @@ class tst_VoiceSoundDevices : public QObject
 private slots:
     void initTestCase();
     void capturedAudioReachesThePeerAndItsEchoPlays();
+    void pushToTalkSendsWhatWasSaidUpToEachRelease();
     void cueSoundsLoad_data();
     void cueSoundsLoad();
+
+private:
+    std::unique_ptr<MicrophoneFeeder> m_microphone; // silent but for the tones of a test
 };
 
 void tst_VoiceSoundDevices::initTestCase()
 {
     QVERIFY2(!QMediaDevices::audioInputs().isEmpty() && !QMediaDevices::audioOutputs().isEmpty(),
              "the sound server offers no devices");
+    m_microphone = std::make_unique<MicrophoneFeeder>();
+    QVERIFY2(m_microphone->errorString().isEmpty(), qPrintable(m_microphone->errorString()));
+    QCOMPARE(QMediaDevices::defaultAudioInput().id(), QByteArray("quillarc_source"));
 }
 
 void tst_VoiceSoundDevices::capturedAudioReachesThePeerAndItsEchoPlays()
 {
-    PeerSettings settings = PeerSettings::withCredentials(QStringLiteral("car-7"), QStringLiteral("s3cret"));
+    PeerSettings settings = peerSettings();
     settings.echo = true;
     VoiceChatPeer peer(settings);
     QVERIFY(peer.listen());
@@ -44,11 +78,7 @@ void tst_VoiceSoundDevices::capturedAudioReachesThePeerAndItsEchoPlays()
     VoiceClient client(std::move(endpoints));
     QSignalSpy errors(&client, &VoiceClient::errorOccurred);
     QSignalSpy played(&client, &VoiceClient::audioFrameReceived);
-    client.set_voiceHost(peer.hostAndPort());
-    client.set_voiceUsername(QStringLiteral("car-7"));
-    client.set_voicePassword(QStringLiteral("s3cret"));
-    client.connectToServer();
-    QTRY_VERIFY(client.connected());
+    QVERIFY(connectTo(client, peer));
     client.startAudioCapture();
     client.startAudioPlayback();
 
@@ -59,7 +89,7 @@ void tst_VoiceSoundDevices::capturedAudioReachesThePeerAndItsEchoPlays()
     QVERIFY(devices.captureBufferSize() > 0);
     QVERIFY(devices.playbackBufferSize() > 0);
 
-    // The silent input still delivers audio: half a second of it goes out in 25 frames.
+    // Silence is audio too: half a second of it goes out in 25 frames.
     QTRY_VERIFY_WITH_TIMEOUT(packets.size() >= 25, 10000);
     for (const PeerVoicePacket &packet : std::as_const(packets))
         QCOMPARE(packet.pcm.size(), vardix::voice::frameBytes);
@@ -68,6 +98,54 @@ void tst_VoiceSoundDevices::capturedAudioReachesThePeerAndItsEchoPlays()
 
     client.disconnectFromServer();
     QTRY_VERIFY(!client.connected());
+}
+
+void tst_VoiceSoundDevices::pushToTalkSendsWhatWasSaidUpToEachRelease()
+{
+    constexpr int holdMs = 1000;
+    // Presses 1325 ms apart: a capture that hands audio over at a fixed pace, as some do
+    // whatever buffer they were asked for, is caught at another point of its pace by
+    // each release.
+    constexpr int gapMs = 325;
+    constexpr int presses = 3;
+    constexpr double mostMissingMs = 60;
+
+    VoiceChatPeer peer(peerSettings());
+    QVERIFY(peer.listen());
+    QList<PeerVoicePacket> packets;
+    connect(&peer, &VoiceChatPeer::voicePacketReceived, [&](const PeerVoicePacket &packet) { packets << packet; });
+    VoiceClient client;
+    client.set_pushToTalkMode(true);
+    QVERIFY(connectTo(client, peer));
+    client.startAudioCapture();
+    QCOMPARE(client.statusMessage(), QStringLiteral("Audio capture started"));
+    QTest::qWait(gapMs);
+
+    for (int press = 0; press < presses; ++press) {
+        const qsizetype sentBefore = packets.size();
+        m_microphone->startTone();
+        client.setPushToTalkActive(true);
+        QTest::qWait(holdMs);
+        const qint64 spokenUpTo = m_microphone->stopTone();
+        client.setPushToTalkActive(false);
+        QTest::qWait(gapMs);
+
+        const QList<PeerVoicePacket> sent = packets.mid(sentBefore);
+        QVERIFY2(sent.size() >= 45, qPrintable(QStringLiteral("press %1: %2 packets").arg(press).arg(sent.size())));
+        QVERIFY2(vardix::voice::pcmLevel(sent.last().pcm) > toneLevel, qPrintable(QString::number(press)));
+        // The tone's first sample found in what the peer heard, after the (silent) pre-roll,
+        // gives how much of what was said up to the release never went out.
+        QByteArray heard;
+        for (const PeerVoicePacket &packet : sent)
+            heard += packet.pcm;
+        const qsizetype toneHeardFrom = firstLoudSample(heard, prerollFrames * vardix::voice::frameSamples);
+        QVERIFY(toneHeardFrom >= 0);
+        const qint64 spoken = spokenUpTo - m_microphone->onsets().last().sample;
+        const qint64 toneHeard = heard.size() / vardix::voice::bytesPerSample - toneHeardFrom;
+        const double missingMs = double(spoken - toneHeard) * 1000 / vardix::voice::sampleRate;
+        qInfo("press %d: %lld packets, %.1f ms of the tone not sent", press, qlonglong(sent.size()), missingMs);
+        QVERIFY2(missingMs <= mostMissingMs, qPrintable(QStringLiteral("press %1: %2 ms").arg(press).arg(missingMs)));
+    }
 }
 
 void tst_VoiceSoundDevices::cueSoundsLoad_data()

@@ -1,5 +1,7 @@
 #include "service/voice/deviceaudioendpoints.h"
 
+#include "service/voice/polledcapturedevice.h"
+
 #include <QtMultimedia/QAudioSink>
 #include <QtMultimedia/QAudioSource>
 #include <QtMultimedia/QMediaDevices>
@@ -19,11 +21,15 @@ QIODevice *DeviceAudioEndpoints::startCapture(const QAudioFormat &format)
     m_source->setBufferSize(captureBufferBytes);
     QIODevice *device = m_source->start();
     // Without a usable device the source reports an error and may still hand out a device.
-    return m_source->error() == QAudio::NoError ? device : nullptr;
+    if (!device || m_source->error() != QAudio::NoError)
+        return nullptr;
+    m_capture = std::make_unique<PolledCaptureDevice>(device);
+    return m_capture.get();
 }
 
 void DeviceAudioEndpoints::stopCapture()
 {
+    m_capture.reset();
     if (m_source)
         m_source->stop();
     m_source.reset();

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class PolledCaptureDevice;
 class QAudioSink;
 class QAudioSource;
 
@@ -14,8 +15,10 @@ class QAudioSource;
 class DeviceAudioEndpoints final : public AudioEndpoints
 {
 public:
-    // Device buffers asked for. Small on the capture side, so captured audio reaches the
-    // encoder in about one frame; the playback side absorbs a few frames of network jitter.
+    // Device buffers asked for. Small on the capture side, so captured audio waits in the
+    // device for at most about one frame where the backend honours it (the capture is
+    // read on a timer besides, as not every backend announces audio as it comes); the
+    // playback side absorbs a few frames of network jitter.
     static constexpr int captureBufferBytes = 640;   // 20 ms
     static constexpr int playbackBufferBytes = 3200; // 100 ms
 
@@ -34,6 +37,7 @@ public:
 
 private:
     std::unique_ptr<QAudioSource> m_source;
+    std::unique_ptr<PolledCaptureDevice> m_capture; // reads m_source's device
     std::unique_ptr<QAudioSink> m_sink;
     QSoundEffect m_connectedCue;
     QSoundEffect m_talkStartCue;

@@ -336,6 +336,10 @@ void VoiceClient::setPushToTalkActive(bool active)
 {
     if (!m_pushToTalkMode)
         return;
+    // What was said up to the release still goes out: the capture device may hold audio
+    // it has not announced yet.
+    if (!active && m_pttActive && m_captureDevice)
+        takeCapturedAudio();
     m_pttActive = active;
     if (active) {
         m_audio->playCue(AudioEndpoints::Cue::TalkStart);

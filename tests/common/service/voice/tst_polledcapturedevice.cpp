@@ -1,0 +1,94 @@
+#include "service/voice/polledcapturedevice.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <cstring>
+
+namespace {
+
+// A capture source that has audio ready for a read but never says so.
+class SilentSource final : public QIODevice
+{
+public:
+    SilentSource() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+    void capture(const QByteArray &pcm) { m_ready += pcm; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const QByteArray piece = m_ready.left(maxSize);
+        m_ready.remove(0, piece.size());
+        std::memcpy(data, piece.constData(), size_t(piece.size()));
+        return piece.size();
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_ready;
+};
+
+// Distinct bytes, so an order or a loss shows.
+QByteArray numbered(int from, int count)
+{
+    QByteArray bytes;
+    for (int i = from; i < from + count; ++i)
+        bytes += char(i % 251);
+    return bytes;
+}
+
+} // namespace
+
+class tst_PolledCaptureDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void audioIsAnnouncedAsItArrives();
+    void aReadTakesWhatTheSourceHasAtOnce();
+    void anUnreadBacklogKeepsTheNewestSecond();
+};
+
+void tst_PolledCaptureDevice::audioIsAnnouncedAsItArrives()
+{
+    SilentSource source;
+    PolledCaptureDevice capture(&source);
+    QSignalSpy announced(&capture, &QIODevice::readyRead);
+    QByteArray read;
+    connect(&capture, &QIODevice::readyRead, this, [&] { read += capture.readAll(); });
+
+    for (int piece = 0; piece < 3; ++piece) {
+        source.capture(numbered(piece * 320, 320));
+        // Within a few poll intervals, not at the source's own pace.
+        QTRY_COMPARE_WITH_TIMEOUT(announced.size(), piece + 1, 10 * PolledCaptureDevice::pollIntervalMs);
+    }
+    QCOMPARE(read, numbered(0, 3 * 320));
+    QTest::qWait(3 * PolledCaptureDevice::pollIntervalMs);
+    QCOMPARE(announced.size(), 3);
+}
+
+void tst_PolledCaptureDevice::aReadTakesWhatTheSourceHasAtOnce()
+{
+    SilentSource source;
+    PolledCaptureDevice capture(&source);
+    source.capture(numbered(0, 100));
+    QCOMPARE(capture.readAll(), numbered(0, 100));
+    QCOMPARE(capture.readAll(), QByteArray());
+}
+
+void tst_PolledCaptureDevice::anUnreadBacklogKeepsTheNewestSecond()
+{
+    const int limit = int(PolledCaptureDevice::maxBacklogBytes);
+    SilentSource source;
+    PolledCaptureDevice capture(&source);
+    QSignalSpy announced(&capture, &QIODevice::readyRead);
+    // 1001 bytes too many: the oldest go in whole samples, so 1002 of them.
+    source.capture(numbered(0, limit + 1001));
+    QVERIFY(announced.wait());
+    QCOMPARE(capture.bytesAvailable(), qint64(limit - 1));
+    QCOMPARE(capture.readAll(), numbered(1002, limit - 1));
+}
+
+QTEST_MAIN(tst_PolledCaptureDevice)
+#include "tst_polledcapturedevice.moc"

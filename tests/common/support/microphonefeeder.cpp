@@ -1,0 +1,101 @@
+#include "microphonefeeder.h"
+
+#include "steadyclock.h"
+
+#include <QtCore/QtGlobal>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::chrono::milliseconds blockDuration(10);
+
+} // namespace
+
+MicrophoneFeeder::MicrophoneFeeder()
+{
+    const QByteArray path = qgetenv("QUILLARC_MICROPHONE");
+    if (path.isEmpty()) {
+        m_error = QStringLiteral("QUILLARC_MICROPHONE names no microphone pipe");
+        return;
+    }
+    // Non-blocking: a server that stops reading costs blocks, not a hung test.
+    m_pipe = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (m_pipe < 0) {
+        m_error = QStringLiteral("cannot open %1: %2").arg(QString::fromLocal8Bit(path), qt_error_string(errno));
+        return;
+    }
+    m_thread = std::thread([this] { feed(); });
+}
+
+MicrophoneFeeder::~MicrophoneFeeder()
+{
+    m_stopping = true;
+    if (m_thread.joinable())
+        m_thread.join();
+    if (m_pipe >= 0)
+        ::close(m_pipe);
+}
+
+void MicrophoneFeeder::startTone()
+{
+    const std::lock_guard lock(m_mutex);
+    m_tone = vardix::voice::testTone();
+    m_toneFed = false;
+}
+
+qint64 MicrophoneFeeder::stopTone()
+{
+    const std::lock_guard lock(m_mutex);
+    m_tone.reset();
+    return m_fedSamples;
+}
+
+QList<MicrophoneFeeder::Onset> MicrophoneFeeder::onsets() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_onsets;
+}
+
+void MicrophoneFeeder::feed()
+{
+    const QByteArray silence(blockSamples * vardix::voice::bytesPerSample, '\0');
+    auto next = std::chrono::steady_clock::now();
+    while (!m_stopping) {
+        {
+            const std::lock_guard lock(m_mutex);
+            const QByteArray block = m_tone ? m_tone->nextPcm(blockSamples) : silence;
+            // Writes of this size go in whole or not at all; a full pipe drops the block.
+            if (::write(m_pipe, block.constData(), size_t(block.size())) == block.size()) {
+                if (m_tone && !m_toneFed) {
+                    m_onsets.append({m_fedSamples, steadyNowNs()});
+                    m_toneFed = true;
+                }
+                m_fedSamples += blockSamples;
+            }
+        }
+        // Real time from here on after a stall, as a microphone does: no catching up.
+        next = std::max(next + blockDuration, std::chrono::steady_clock::now() - blockDuration);
+        std::this_thread::sleep_until(next);
+    }
+}
+
+qsizetype firstLoudSample(QByteArrayView pcm, qsizetype from)
+{
+    constexpr int loud = 32768 / 10;
+    const qsizetype count = pcm.size() / qsizetype(sizeof(qint16));
+    for (qsizetype i = std::max<qsizetype>(from, 0); i < count; ++i) {
+        qint16 sample;
+        std::memcpy(&sample, pcm.data() + i * qsizetype(sizeof sample), sizeof sample);
+        if (std::abs(int(sample)) > loud)
+            return i;
+    }
+    return -1;
+}
