@@ -367,9 +367,10 @@ struct HeardPress
 
 struct PressFigures
 {
-    QList<qint64> captureToSendNs; // per marker: its first sample fed → its packet at the peer
+    QList<qint64> captureToSendNs; // per marker sent: its first sample fed → its packet at the peer
+    qsizetype markersUnsent = 0;   // the last ones, cut off by the release
     double tailMs = 0;             // said up to the release, in no packet
-    bool matched = false;          // every marker found in what the peer heard
+    bool measured = false;         // a marker was found in what the peer heard
 };
 
 PressFigures measurePress(const HeardPress &press, int lookahead, int markerSpacingSamples)
@@ -385,17 +386,18 @@ PressFigures measurePress(const HeardPress &press, int lookahead, int markerSpac
         from = onset + markerSpacingSamples / 2;
     }
     PressFigures figures;
-    figures.matched = sentOnsets.size() == press.onsets.size() && !sentOnsets.isEmpty();
-    if (!figures.matched)
+    figures.measured = !sentOnsets.isEmpty() && sentOnsets.size() <= press.onsets.size();
+    if (!figures.measured)
         return figures;
     for (qsizetype i = 0; i < sentOnsets.size(); ++i) {
         const PeerVoicePacket &carrier = press.packets.at(sentOnsets.at(i) / frameSamples);
         figures.captureToSendNs << carrier.receivedAtNs - press.onsets.at(i).fedAtNs;
     }
+    figures.markersUnsent = press.onsets.size() - sentOnsets.size();
+    // The last marker sent ties what was sent to what was fed.
     const qint64 sentSamples = qint64(press.packets.size()) * frameSamples;
-    const qint64 spokenAfterLastOnset = press.spokenUpTo - press.onsets.last().sample;
-    const qint64 sentAfterLastOnset = sentSamples - sentOnsets.last();
-    figures.tailMs = double(spokenAfterLastOnset - sentAfterLastOnset) * 1000 / sampleRate;
+    const qint64 lastSentFed = press.onsets.at(sentOnsets.size() - 1).sample + sentSamples - sentOnsets.last();
+    figures.tailMs = double(press.spokenUpTo - lastSentFed) * 1000 / sampleRate;
     return figures;
 }
 
@@ -471,15 +473,17 @@ void captureRun(benchmark::State &state)
 
         QList<qint64> captureToSend;
         QList<qint64> tailsUs;
-        int unmatched = 0;
+        qsizetype markersUnsent = 0;
+        int unmeasured = 0;
         for (qsizetype press = 0; press < heard.size(); ++press) {
             heard[press].packets = packets.mid(firstPackets.at(press), firstPackets.at(press + 1) - firstPackets.at(press));
             const PressFigures figures = measurePress(heard.at(press), lookahead, markerSpacingMs * sampleRate / 1000);
-            if (!figures.matched) {
-                ++unmatched;
+            if (!figures.measured) {
+                ++unmeasured;
                 continue;
             }
             captureToSend += figures.captureToSendNs;
+            markersUnsent += figures.markersUnsent;
             tailsUs << qint64(figures.tailMs * 1000);
         }
         const Percentiles send = percentilesMs(captureToSend);
@@ -490,7 +494,8 @@ void captureRun(benchmark::State &state)
         state.counters["ptt_tail_ms"] = tailsUs.isEmpty() ? -1.0 : double(tailsUs.last()) / 1000;
         state.counters["ptt_tail_ms_p50"] = tailsUs.isEmpty() ? -1.0 : double(tailsUs.at(tailsUs.size() / 2)) / 1000;
         state.counters["markers_measured"] = double(captureToSend.size());
-        state.counters["presses_unmatched"] = unmatched;
+        state.counters["markers_unsent"] = double(markersUnsent);
+        state.counters["presses_unmeasured"] = unmeasured;
     }
 }
 
