@@ -240,9 +240,9 @@ Percentiles percentilesMs(QList<qint64> latenciesNs)
 }
 
 // A bounded run: the peer echoes every packet; the capture side delivers a paced tone in
-// 20 ms chunks, as the capture device does with its 640-byte buffer; the playback buffer
-// holds what the playback device granted (2240 bytes, 70 ms). After the steady part the
-// peer sends a 2 s burst at once.
+// 20 ms chunks (the real capture path hands over 10 ms pieces, see CaptureRun); the
+// playback buffer holds what the playback device granted (2240 bytes, 70 ms). After the
+// steady part the peer sends a 2 s burst at once.
 void latencyRun(benchmark::State &state, bool pushToTalk)
 {
     constexpr int steadyMs = 10'000;

@@ -8,8 +8,6 @@ PolledCaptureDevice::PolledCaptureDevice(QIODevice *source, QObject *parent)
     , m_source(source)
 {
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    // Precise: a coarse timer may come up to a twentieth later, which is all of the gain.
-    m_pollTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_pollTimer, &QTimer::timeout, this, &PolledCaptureDevice::poll);
     m_pollTimer.start(pollIntervalMs);
 }
