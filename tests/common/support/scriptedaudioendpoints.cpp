@@ -12,10 +12,11 @@ class ScriptedAudioEndpoints::CaptureDevice final : public QIODevice
 public:
     CaptureDevice() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
 
-    void push(const QByteArray &pcm)
+    void push(const QByteArray &pcm, bool announce)
     {
         m_buffer.append(pcm);
-        emit readyRead();
+        if (announce)
+            emit readyRead();
     }
 
     bool isSequential() const override { return true; }
@@ -87,10 +88,20 @@ bool ScriptedAudioEndpoints::capturing() const
 
 void ScriptedAudioEndpoints::pushCapture(const QByteArray &pcm)
 {
+    capture(pcm, true);
+}
+
+void ScriptedAudioEndpoints::holdCapture(const QByteArray &pcm)
+{
+    capture(pcm, false);
+}
+
+void ScriptedAudioEndpoints::capture(const QByteArray &pcm, bool announce)
+{
     Q_ASSERT(m_captureDevice);
     m_capturedChunks.append({m_capturedSamples, steadyNowNs()});
     m_capturedSamples += pcm.size() / vardix::voice::bytesPerSample;
-    m_captureDevice->push(pcm);
+    m_captureDevice->push(pcm, announce);
 }
 
 void ScriptedAudioEndpoints::startPacedTone(int chunkSamples)

@@ -38,6 +38,8 @@ public:
     bool capturing() const;
     // Delivers the PCM at once, with one readyRead.
     void pushCapture(const QByteArray &pcm);
+    // Captures the PCM without announcing it: it waits in the device for the next read.
+    void holdCapture(const QByteArray &pcm);
     // Delivers the test tone in chunks of `chunkSamples`, one chunk every chunk's duration.
     void startPacedTone(int chunkSamples);
     void stopPacedTone();
@@ -65,6 +67,7 @@ private:
     class CaptureDevice;
     class PlaybackDevice;
 
+    void capture(const QByteArray &pcm, bool announce);
     void deliverToneChunk();
 
     bool m_captureAvailable = true;

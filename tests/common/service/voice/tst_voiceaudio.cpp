@@ -28,6 +28,7 @@ private slots:
     void capturedAudioGoesOutInWholeFrames_data();
     void capturedAudioGoesOutInWholeFrames();
     void pushToTalkSendsOnlyWhileHeld();
+    void releaseSendsWhatTheDeviceHolds();
     void heldKeyEndsWithCaptureOrMode_data();
     void heldKeyEndsWithCaptureOrMode();
     void prerollIsTheAudioBeforeThePress_data();
@@ -105,6 +106,30 @@ void tst_VoiceAudio::pushToTalkSendsOnlyWhileHeld()
     rig.audio->pushCapture(tone(frameSamples));
     QVERIFY(rig.peerCaughtUp());
     QCOMPARE(rig.packets.size(), 2 * prerollFrames + 3);
+}
+
+void tst_VoiceAudio::releaseSendsWhatTheDeviceHolds()
+{
+    VoiceRig rig;
+    rig.client.set_pushToTalkMode(true);
+    QVERIFY(rig.connectAndStartAudio());
+    rig.client.setPushToTalkActive(true);
+    rig.audio->pushCapture(tone(frameSamples));
+    // Said before the release, still in the device when the key goes up.
+    rig.audio->holdCapture(tone(2 * frameSamples));
+    QVERIFY(rig.peerCaughtUp());
+    QCOMPARE(rig.packets.size(), prerollFrames + 1);
+
+    rig.client.setPushToTalkActive(false);
+    QVERIFY(rig.peerCaughtUp());
+    QCOMPARE(rig.packets.size(), prerollFrames + 3);
+    QVERIFY(vardix::voice::pcmLevel(rig.packets.last().pcm) > toneLevel);
+
+    // Once released, what the device holds stays unsent.
+    rig.audio->holdCapture(tone(frameSamples));
+    rig.client.setPushToTalkActive(false);
+    QVERIFY(rig.peerCaughtUp());
+    QCOMPARE(rig.packets.size(), prerollFrames + 3);
 }
 
 void tst_VoiceAudio::heldKeyEndsWithCaptureOrMode_data()

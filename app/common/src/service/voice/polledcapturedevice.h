@@ -9,7 +9,7 @@
 // PulseAudio source, whatever buffer size it was given, signals readyRead only every
 // 125 ms, while a read finds a new 10 ms piece ready every 10 ms.
 // This device reads its source on a short timer instead and announces what came. A read
-// takes the source's newest audio first, so a reader that needs the latest audio now
+// first fetches what the source has by then, so a reader that needs the latest audio now
 // (the end of a push-to-talk burst) gets it without waiting for the timer.
 class PolledCaptureDevice final : public QIODevice
 {
