@@ -515,7 +515,7 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
     <name>SavedVehicleBox</name>
     <message>
         <source>Saved Vehicles</source>
-        <translation>Gespeicherte Fahrzeuge</translation>
+        <translation>Fahrzeuge</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation>Nombre del vehículo</translation>
+        <translation>Vehículo</translation>
     </message>
     <message>
         <source>Enter vehicle name…</source>
@@ -515,7 +515,7 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
     <name>SavedVehicleBox</name>
     <message>
         <source>Saved Vehicles</source>
-        <translation>Vehículos guardados</translation>
+        <translation>Vehículos</translation>
     </message>
 </context>
 <context>
@@ -549,11 +549,11 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation>Servidor</translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation>Nombre del vehículo</translation>
+        <translation>Vehículo</translation>
     </message>
     <message>
         <source>Password</source>
@@ -584,7 +584,7 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation>Servidor</translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Display Name</source>
@@ -592,7 +592,7 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation>Nombre del vehículo</translation>
+        <translation>Vehículo</translation>
     </message>
     <message>
         <source>Password</source>
@@ -670,11 +670,11 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation>Servidor</translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation>Nombre del vehículo</translation>
+        <translation>Vehículo</translation>
     </message>
     <message>
         <source>Password</source>

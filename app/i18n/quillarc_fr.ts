@@ -515,7 +515,7 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
     <name>SavedVehicleBox</name>
     <message>
         <source>Saved Vehicles</source>
-        <translation>Véhicules enregistrés</translation>
+        <translation>Véhicules</translation>
     </message>
 </context>
 <context>

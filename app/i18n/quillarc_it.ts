@@ -515,7 +515,7 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
     <name>SavedVehicleBox</name>
     <message>
         <source>Saved Vehicles</source>
-        <translation>Veicoli salvati</translation>
+        <translation>Veicoli</translation>
     </message>
 </context>
 <context>

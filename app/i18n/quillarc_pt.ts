@@ -515,7 +515,7 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
     <name>SavedVehicleBox</name>
     <message>
         <source>Saved Vehicles</source>
-        <translation>Veículos salvos</translation>
+        <translation>Veículos</translation>
     </message>
 </context>
 <context>

@@ -515,7 +515,7 @@ Shift или Ctrl+Shift — для точной настройки</translation>
     <name>SavedVehicleBox</name>
     <message>
         <source>Saved Vehicles</source>
-        <translation>Сохранённые автомобили</translation>
+        <translation>Автомобили</translation>
     </message>
 </context>
 <context>

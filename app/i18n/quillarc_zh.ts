@@ -515,7 +515,7 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     <name>SavedVehicleBox</name>
     <message>
         <source>Saved Vehicles</source>
-        <translation>已保存的车辆</translation>
+        <translation>已保存车辆</translation>
     </message>
 </context>
 <context>
