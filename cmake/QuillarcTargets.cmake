@@ -7,11 +7,14 @@ function(quillarc_set_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
 endfunction()
 
-# A static library of our own code.
+# A static library of our own code. Its sources are collected in the global property
+# QUILLARC_LIBRARY_SOURCES, where the translation catalogue of the library finds them.
 #   quillarc_add_library(<name> SOURCES <files...> [PUBLIC_DEPS <targets...>] [PRIVATE_DEPS <targets...>])
 function(quillarc_add_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
     qt_add_library(${name} STATIC ${ARG_SOURCES})
+    list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE absolute_sources)
+    set_property(GLOBAL APPEND PROPERTY QUILLARC_LIBRARY_SOURCES ${absolute_sources})
     target_include_directories(${name} PUBLIC ${QUILLARC_COMMON_SOURCE_ROOT})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     quillarc_set_warnings(${name})

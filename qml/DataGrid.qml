@@ -33,6 +33,13 @@ Rectangle {
         root: grid.clientRoot
         path: grid.path + ".components"
     }
+    TruncationNotice {
+        source: components.path
+        resolved: components.valid
+        listed: components.length
+        shown: grid.maxShownCells
+        message: qsTr("This grid lists %1 gauges; only the first %2 are shown.").arg(listed).arg(shown)
+    }
 
     ColumnLayout {
         anchors.fill: parent

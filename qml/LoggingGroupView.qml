@@ -55,6 +55,13 @@ Rectangle {
         root: pages.root
         path: groupView.componentsPath
     }
+    TruncationNotice {
+        source: components.path
+        resolved: components.valid
+        listed: components.length
+        shown: groupView.maxShownComponents
+        message: qsTr("This page lists %1 plots; only the first %2 are shown.").arg(listed).arg(shown)
+    }
 
     ColumnLayout {
         anchors.fill: parent

@@ -5,7 +5,7 @@
     <name>ChatOverlay</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
 </context>
 <context>
@@ -13,190 +13,273 @@
     <message>
         <source>Use the Plus or Minus key to increase or decrease values.
 Press Shift or Ctrl+Shift Key to more precise adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Plus oder Minus den Wert erhöhen oder verringern.
+Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigChannelPicker</name>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
     </message>
 </context>
 <context>
     <name>CredentialsView</name>
     <message>
         <source>Saved Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Fahrzeuge</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeugname</translation>
     </message>
     <message>
         <source>Enter vehicle name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeugname eingeben…</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Enter password…</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl löschen</translation>
+    </message>
+</context>
+<context>
+    <name>DataGrid</name>
+    <message>
+        <source>This grid lists %1 gauges; only the first %2 are shown.</source>
+        <translation>Dieses Raster enthält %1 Anzeigen; nur die ersten %2 werden angezeigt.</translation>
     </message>
 </context>
 <context>
     <name>DataGridSetup</name>
     <message>
         <source>New Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Raster</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Gruppe</translation>
     </message>
     <message>
         <source>Data Grid Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenraster einrichten</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <source>Unnamed Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannte Gruppe</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe hinzufügen</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenname</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe löschen</translation>
     </message>
     <message>
         <source>Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Unnamed Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenanntes Raster</translation>
     </message>
     <message>
         <source>Add Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster hinzufügen</translation>
     </message>
     <message>
         <source>Grid Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastername</translation>
     </message>
     <message>
         <source>Delete Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster löschen</translation>
     </message>
     <message>
         <source>Grid Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasteraufteilung</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
 </context>
 <context>
     <name>DataGridView</name>
     <message>
         <source>Edit Grid Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastereinstellungen bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>DefaultWindowDialog</name>
     <message>
         <source>Set Default Window (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfenster festlegen (ms)</translation>
     </message>
     <message>
         <source>Window Duration (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterdauer (ms)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DragDropItemList</name>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Paste Here</source>
+        <translation>Hier einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>LiveDataPanel</name>
+    <message>
+        <source>Data Channels</source>
+        <translation>Datenkanäle</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
     </message>
 </context>
 <context>
     <name>LiveDataSetup</name>
     <message>
         <source>New Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Seite</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Gruppe</translation>
     </message>
     <message>
         <source>Live Data Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Daten einrichten</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <source>Unnamed Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannte Gruppe</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe hinzufügen</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenname</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe löschen</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>Unnamed Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannte Seite</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite hinzufügen</translation>
     </message>
     <message>
         <source>Page Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenname</translation>
     </message>
     <message>
         <source>Plot Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Diagramme</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite löschen</translation>
+    </message>
+</context>
+<context>
+    <name>LiveEventPanel</name>
+    <message>
+        <source>just now</source>
+        <translation>gerade eben</translation>
+    </message>
+    <message>
+        <source> seconds ago</source>
+        <translation> Sekunden her</translation>
+    </message>
+    <message>
+        <source> minutes ago</source>
+        <translation> Minuten her</translation>
+    </message>
+    <message>
+        <source>over an hour ago</source>
+        <translation>vor über einer Stunde</translation>
+    </message>
+    <message>
+        <source>Event List</source>
+        <translation>Ereignisliste</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+</context>
+<context>
+    <name>LoggingGroupView</name>
+    <message>
+        <source>This page lists %1 plots; only the first %2 are shown.</source>
+        <translation>Diese Seite enthält %1 Diagramme; nur die ersten %2 werden angezeigt.</translation>
     </message>
 </context>
 <context>
@@ -211,7 +294,7 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Voice Connected [%1]</source>
@@ -235,7 +318,7 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
     <message>
         <source>Live Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Daten</translation>
     </message>
 </context>
 <context>
@@ -425,313 +508,399 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     <name>NumericalGaugeSettings</name>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
 </context>
 <context>
     <name>SavedVehicleBox</name>
     <message>
         <source>Saved Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeuge</translation>
     </message>
 </context>
 <context>
     <name>ServerPresetBox</name>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australien</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Nordamerika</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished">Verbindungseinstellungen</translation>
+        <translation>Verbindungseinstellungen</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeugname</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Use SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL verwenden</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished">Trennen</translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished">Verbinden</translation>
+        <translation>Verbinden</translation>
     </message>
 </context>
 <context>
     <name>TextSettingsView</name>
     <message>
         <source>Text Chat Settings</source>
-        <translation type="unfinished">Text-Chat-Einstellungen</translation>
+        <translation>Text-Chat-Einstellungen</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished">Verbindungseinstellungen</translation>
+        <translation>Verbindungseinstellungen</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Display Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigename</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeugname</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL/TLS verwenden</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished">Trennen</translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished">Verbinden</translation>
+        <translation>Verbinden</translation>
     </message>
 </context>
 <context>
     <name>TimePlotAxisOptions</name>
     <message>
         <source>Y Axis Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Achse Min.</translation>
     </message>
     <message>
         <source>Y Axis Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Achse Max.</translation>
     </message>
     <message>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoskalierung</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal 1</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal 2</translation>
     </message>
     <message>
         <source>Channel 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal 3</translation>
     </message>
     <message>
         <source>Channel 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal 4</translation>
     </message>
     <message>
         <source>Channel 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal 5</translation>
     </message>
     <message>
         <source>Channel 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal 6</translation>
     </message>
     <message>
         <source>Channel 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal 7</translation>
     </message>
     <message>
         <source>Channel 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal 8</translation>
     </message>
 </context>
 <context>
     <name>VoiceSettingsView</name>
     <message>
         <source>Voice Settings</source>
-        <translation type="unfinished">Sprachfunk-Einstellungen</translation>
+        <translation>Sprachfunk-Einstellungen</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished">Verbindungseinstellungen</translation>
+        <translation>Verbindungseinstellungen</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeugname</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL/TLS verwenden</translation>
     </message>
     <message>
         <source>Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität:</translation>
     </message>
     <message>
         <source>(0=highest, 10=lowest)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0 = höchste, 10 = niedrigste)</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished">Trennen</translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished">Verbinden</translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Push-to-Talk (PTT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Push-to-Talk (PTT)</translation>
     </message>
     <message>
         <source>Enable Push-to-Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Push-to-Talk aktivieren</translation>
     </message>
     <message>
         <source>PTT Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT-Taste:</translation>
     </message>
     <message>
         <source>Press key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste drücken...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Rebind</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu belegen</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Einstellungen</translation>
     </message>
     <message>
         <source>Enable Audio Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiowiedergabe aktivieren</translation>
     </message>
     <message>
         <source>Voice Activity Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachaktivitätserkennung</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>PTT Active</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT aktiv</translation>
     </message>
     <message>
         <source>PTT Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT inaktiv</translation>
     </message>
     <message>
         <source>Voice Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache erkannt</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Stille</translation>
     </message>
 </context>
 <context>
     <name>VxColorPicker</name>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbauswahl</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf löschen</translation>
+    </message>
+</context>
+<context>
+    <name>VxConfirmButton</name>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>VxConfirmPopup</name>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>VxDataLoggerTimePlot</name>
     <message>
         <source>ms/div</source>
-        <translation type="unfinished"></translation>
+        <translation>ms/Div</translation>
     </message>
     <message>
         <source>Edit Plot Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammeinstellungen bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>VxDataLoggerTimePlotSetup</name>
     <message>
         <source>Channel </source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal </translation>
     </message>
 </context>
 <context>
     <name>VxDataLoggerTimePlotSetupQuickAdd</name>
     <message>
         <source>Available Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Kanäle:</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Selected Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Kanäle:</translation>
+    </message>
+</context>
+<context>
+    <name>VxFilterComboBox</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+</context>
+<context>
+    <name>VxFontIconButton</name>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>VxReleaseNotesView</name>
+    <message>
+        <source>Release Notes</source>
+        <translation>Versionshinweise</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+    <message>
+        <source>Next Beta</source>
+        <translation>Nächste Beta</translation>
+    </message>
+    <message>
+        <source>Known Issues</source>
+        <translation>Bekannte Probleme</translation>
+    </message>
+</context>
+<context>
+    <name>VxToastOverlay</name>
+    <message>
+        <source>Notification log</source>
+        <translation>Meldungsprotokoll</translation>
+    </message>
+    <message>
+        <source>No warnings or errors recorded</source>
+        <translation>Keine Warnungen oder Fehler aufgezeichnet</translation>
     </message>
 </context>
 </TS>

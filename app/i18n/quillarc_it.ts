@@ -5,7 +5,7 @@
     <name>ChatOverlay</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
 </context>
 <context>
@@ -13,190 +13,273 @@
     <message>
         <source>Use the Plus or Minus key to increase or decrease values.
 Press Shift or Ctrl+Shift Key to more precise adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti Più o Meno per aumentare o diminuire il valore.
+Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigChannelPicker</name>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
     </message>
 </context>
 <context>
     <name>CredentialsView</name>
     <message>
         <source>Saved Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Veicoli salvati</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome veicolo</translation>
     </message>
     <message>
         <source>Enter vehicle name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del veicolo…</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Enter password…</source>
-        <translation type="unfinished"></translation>
+        <translation>Password…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina selezione</translation>
+    </message>
+</context>
+<context>
+    <name>DataGrid</name>
+    <message>
+        <source>This grid lists %1 gauges; only the first %2 are shown.</source>
+        <translation>Questa griglia contiene %1 indicatori; vengono mostrati solo i primi %2.</translation>
     </message>
 </context>
 <context>
     <name>DataGridSetup</name>
     <message>
         <source>New Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova griglia</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo gruppo</translation>
     </message>
     <message>
         <source>Data Grid Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura griglia dati</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi</translation>
     </message>
     <message>
         <source>Unnamed Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo senza nome</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi gruppo</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome gruppo</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina gruppo</translation>
     </message>
     <message>
         <source>Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglie</translation>
     </message>
     <message>
         <source>Unnamed Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia senza nome</translation>
     </message>
     <message>
         <source>Add Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi griglia</translation>
     </message>
     <message>
         <source>Grid Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome griglia</translation>
     </message>
     <message>
         <source>Delete Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina griglia</translation>
     </message>
     <message>
         <source>Grid Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout griglia</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
 </context>
 <context>
     <name>DataGridView</name>
     <message>
         <source>Edit Grid Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica impostazioni griglia</translation>
     </message>
 </context>
 <context>
     <name>DefaultWindowDialog</name>
     <message>
         <source>Set Default Window (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta finestra predefinita (ms)</translation>
     </message>
     <message>
         <source>Window Duration (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata finestra (ms)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DragDropItemList</name>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Paste Here</source>
+        <translation>Incolla qui</translation>
+    </message>
+</context>
+<context>
+    <name>LiveDataPanel</name>
+    <message>
+        <source>Data Channels</source>
+        <translation>Canali dati</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
     </message>
 </context>
 <context>
     <name>LiveDataSetup</name>
     <message>
         <source>New Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova pagina</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo gruppo</translation>
     </message>
     <message>
         <source>Live Data Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura dati in tempo reale</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi</translation>
     </message>
     <message>
         <source>Unnamed Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo senza nome</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi gruppo</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome gruppo</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina gruppo</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine</translation>
     </message>
     <message>
         <source>Unnamed Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina senza nome</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi pagina</translation>
     </message>
     <message>
         <source>Page Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome pagina</translation>
     </message>
     <message>
         <source>Plot Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di grafici</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina pagina</translation>
+    </message>
+</context>
+<context>
+    <name>LiveEventPanel</name>
+    <message>
+        <source>just now</source>
+        <translation>proprio ora</translation>
+    </message>
+    <message>
+        <source> seconds ago</source>
+        <translation> secondi fa</translation>
+    </message>
+    <message>
+        <source> minutes ago</source>
+        <translation> minuti fa</translation>
+    </message>
+    <message>
+        <source>over an hour ago</source>
+        <translation>oltre un&apos;ora fa</translation>
+    </message>
+    <message>
+        <source>Event List</source>
+        <translation>Elenco eventi</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+</context>
+<context>
+    <name>LoggingGroupView</name>
+    <message>
+        <source>This page lists %1 plots; only the first %2 are shown.</source>
+        <translation>Questa pagina contiene %1 grafici; vengono mostrati solo i primi %2.</translation>
     </message>
 </context>
 <context>
@@ -211,7 +294,7 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Voice Connected [%1]</source>
@@ -235,7 +318,7 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
     <message>
         <source>Live Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati in tempo reale</translation>
     </message>
 </context>
 <context>
@@ -425,313 +508,399 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     <name>NumericalGaugeSettings</name>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale</translation>
     </message>
 </context>
 <context>
     <name>SavedVehicleBox</name>
     <message>
         <source>Saved Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Veicoli</translation>
     </message>
 </context>
 <context>
     <name>ServerPresetBox</name>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Nord America</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished">Impostazioni di connessione</translation>
+        <translation>Impostazioni di connessione</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome veicolo</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Use SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa SSL</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished">Disconnetti</translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished">Connetti</translation>
+        <translation>Connetti</translation>
     </message>
 </context>
 <context>
     <name>TextSettingsView</name>
     <message>
         <source>Text Chat Settings</source>
-        <translation type="unfinished">Impostazioni chat testuale</translation>
+        <translation>Impostazioni chat testuale</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished">Impostazioni di connessione</translation>
+        <translation>Impostazioni di connessione</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Display Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome visualizzato</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome veicolo</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa SSL/TLS</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished">Disconnetti</translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished">Connetti</translation>
+        <translation>Connetti</translation>
     </message>
 </context>
 <context>
     <name>TimePlotAxisOptions</name>
     <message>
         <source>Y Axis Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min asse Y</translation>
     </message>
     <message>
         <source>Y Axis Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max asse Y</translation>
     </message>
     <message>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala automatica</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale 1</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale 2</translation>
     </message>
     <message>
         <source>Channel 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale 3</translation>
     </message>
     <message>
         <source>Channel 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale 4</translation>
     </message>
     <message>
         <source>Channel 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale 5</translation>
     </message>
     <message>
         <source>Channel 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale 6</translation>
     </message>
     <message>
         <source>Channel 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale 7</translation>
     </message>
     <message>
         <source>Channel 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale 8</translation>
     </message>
 </context>
 <context>
     <name>VoiceSettingsView</name>
     <message>
         <source>Voice Settings</source>
-        <translation type="unfinished">Impostazioni voce</translation>
+        <translation>Impostazioni voce</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished">Impostazioni di connessione</translation>
+        <translation>Impostazioni di connessione</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome veicolo</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa SSL/TLS</translation>
     </message>
     <message>
         <source>Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità:</translation>
     </message>
     <message>
         <source>(0=highest, 10=lowest)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0 = massima, 10 = minima)</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished">Disconnetti</translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished">Connetti</translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>Push-to-Talk (PTT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi per parlare (PTT)</translation>
     </message>
     <message>
         <source>Enable Push-to-Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva premi per parlare</translation>
     </message>
     <message>
         <source>PTT Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto PTT:</translation>
     </message>
     <message>
         <source>Press key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi un tasto...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Rebind</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassegna</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni audio</translation>
     </message>
     <message>
         <source>Enable Audio Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva riproduzione audio</translation>
     </message>
     <message>
         <source>Voice Activity Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento attività vocale</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato:</translation>
     </message>
     <message>
         <source>PTT Active</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT attivo</translation>
     </message>
     <message>
         <source>PTT Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT inattivo</translation>
     </message>
     <message>
         <source>Voice Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce rilevata</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzio</translation>
     </message>
 </context>
 <context>
     <name>VxColorPicker</name>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Selettore colore</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella cronologia</translation>
+    </message>
+</context>
+<context>
+    <name>VxConfirmButton</name>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Sei sicuro?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>VxConfirmPopup</name>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Sei sicuro?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>VxDataLoggerTimePlot</name>
     <message>
         <source>ms/div</source>
-        <translation type="unfinished"></translation>
+        <translation>ms/div</translation>
     </message>
     <message>
         <source>Edit Plot Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica impostazioni grafico</translation>
     </message>
 </context>
 <context>
     <name>VxDataLoggerTimePlotSetup</name>
     <message>
         <source>Channel </source>
-        <translation type="unfinished"></translation>
+        <translation>Canale </translation>
     </message>
 </context>
 <context>
     <name>VxDataLoggerTimePlotSetupQuickAdd</name>
     <message>
         <source>Available Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali disponibili:</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Selected Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali selezionati:</translation>
+    </message>
+</context>
+<context>
+    <name>VxFilterComboBox</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+</context>
+<context>
+    <name>VxFontIconButton</name>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Sei sicuro?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>VxReleaseNotesView</name>
+    <message>
+        <source>Release Notes</source>
+        <translation>Note di rilascio</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Caricamento…</translation>
+    </message>
+    <message>
+        <source>Next Beta</source>
+        <translation>Prossima beta</translation>
+    </message>
+    <message>
+        <source>Known Issues</source>
+        <translation>Problemi noti</translation>
+    </message>
+</context>
+<context>
+    <name>VxToastOverlay</name>
+    <message>
+        <source>Notification log</source>
+        <translation>Registro notifiche</translation>
+    </message>
+    <message>
+        <source>No warnings or errors recorded</source>
+        <translation>Nessun avviso o errore registrato</translation>
     </message>
 </context>
 </TS>

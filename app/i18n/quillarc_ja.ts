@@ -5,7 +5,7 @@
     <name>ChatOverlay</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>チャット</translation>
     </message>
 </context>
 <context>
@@ -13,190 +13,273 @@
     <message>
         <source>Use the Plus or Minus key to increase or decrease values.
 Press Shift or Ctrl+Shift Key to more precise adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>プラス／マイナスキーで値を増減します。
+Shift または Ctrl+Shift で細かく調整します</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigChannelPicker</name>
+    <message>
+        <source>Channel</source>
+        <translation>チャンネル</translation>
     </message>
 </context>
 <context>
     <name>CredentialsView</name>
     <message>
         <source>Saved Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>保存済み車両</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>車両名</translation>
     </message>
     <message>
         <source>Enter vehicle name…</source>
-        <translation type="unfinished"></translation>
+        <translation>車両名を入力…</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Enter password…</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを入力…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>選択項目を削除</translation>
+    </message>
+</context>
+<context>
+    <name>DataGrid</name>
+    <message>
+        <source>This grid lists %1 gauges; only the first %2 are shown.</source>
+        <translation>このグリッドには %1 個のゲージがあります。表示されるのは最初の %2 個だけです。</translation>
     </message>
 </context>
 <context>
     <name>DataGridSetup</name>
     <message>
         <source>New Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいグリッド</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいグループ</translation>
     </message>
     <message>
         <source>Data Grid Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>データグリッドの設定</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ</translation>
     </message>
     <message>
         <source>Unnamed Group</source>
-        <translation type="unfinished"></translation>
+        <translation>名前のないグループ</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループを追加</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ名</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループを削除</translation>
     </message>
     <message>
         <source>Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッド</translation>
     </message>
     <message>
         <source>Unnamed Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>名前のないグリッド</translation>
     </message>
     <message>
         <source>Add Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッドを追加</translation>
     </message>
     <message>
         <source>Grid Name</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッド名</translation>
     </message>
     <message>
         <source>Delete Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッドを削除</translation>
     </message>
     <message>
         <source>Grid Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッドのレイアウト</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>列</translation>
     </message>
 </context>
 <context>
     <name>DataGridView</name>
     <message>
         <source>Edit Grid Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッド設定を編集</translation>
     </message>
 </context>
 <context>
     <name>DefaultWindowDialog</name>
     <message>
         <source>Set Default Window (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>既定の表示幅を設定 (ms)</translation>
     </message>
     <message>
         <source>Window Duration (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>表示幅 (ms)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>DragDropItemList</name>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Paste Here</source>
+        <translation>ここに貼り付け</translation>
+    </message>
+</context>
+<context>
+    <name>LiveDataPanel</name>
+    <message>
+        <source>Data Channels</source>
+        <translation>データチャンネル</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>フィルター</translation>
     </message>
 </context>
 <context>
     <name>LiveDataSetup</name>
     <message>
         <source>New Page</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいページ</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいグループ</translation>
     </message>
     <message>
         <source>Live Data Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブデータの設定</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ</translation>
     </message>
     <message>
         <source>Unnamed Group</source>
-        <translation type="unfinished"></translation>
+        <translation>名前のないグループ</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループを追加</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ名</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループを削除</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ</translation>
     </message>
     <message>
         <source>Unnamed Page</source>
-        <translation type="unfinished"></translation>
+        <translation>名前のないページ</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ページを追加</translation>
     </message>
     <message>
         <source>Page Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ名</translation>
     </message>
     <message>
         <source>Plot Count</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフ数</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ページを削除</translation>
+    </message>
+</context>
+<context>
+    <name>LiveEventPanel</name>
+    <message>
+        <source>just now</source>
+        <translation>たった今</translation>
+    </message>
+    <message>
+        <source> seconds ago</source>
+        <translation>秒前</translation>
+    </message>
+    <message>
+        <source> minutes ago</source>
+        <translation>分前</translation>
+    </message>
+    <message>
+        <source>over an hour ago</source>
+        <translation>1 時間以上前</translation>
+    </message>
+    <message>
+        <source>Event List</source>
+        <translation>イベント一覧</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+</context>
+<context>
+    <name>LoggingGroupView</name>
+    <message>
+        <source>This page lists %1 plots; only the first %2 are shown.</source>
+        <translation>このページには %1 個のグラフがあります。表示されるのは最初の %2 個だけです。</translation>
     </message>
 </context>
 <context>
@@ -211,7 +294,7 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Voice Connected [%1]</source>
@@ -235,7 +318,7 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
     <message>
         <source>Live Data</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブデータ</translation>
     </message>
 </context>
 <context>
@@ -425,313 +508,399 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     <name>NumericalGaugeSettings</name>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
     </message>
 </context>
 <context>
     <name>SavedVehicleBox</name>
     <message>
         <source>Saved Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>保存済み車両</translation>
     </message>
 </context>
 <context>
     <name>ServerPresetBox</name>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>オーストラリア</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>北米</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>ヨーロッパ</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished">接続設定</translation>
+        <translation>接続設定</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>ホスト</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>車両名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Use SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL を使用</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished">切断</translation>
+        <translation>切断</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished">接続</translation>
+        <translation>接続</translation>
     </message>
 </context>
 <context>
     <name>TextSettingsView</name>
     <message>
         <source>Text Chat Settings</source>
-        <translation type="unfinished">テキストチャット設定</translation>
+        <translation>テキストチャット設定</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished">接続設定</translation>
+        <translation>接続設定</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>ホスト</translation>
     </message>
     <message>
         <source>Display Name</source>
-        <translation type="unfinished"></translation>
+        <translation>表示名</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>車両名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL/TLS を使用</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished">切断</translation>
+        <translation>切断</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished">接続</translation>
+        <translation>接続</translation>
     </message>
 </context>
 <context>
     <name>TimePlotAxisOptions</name>
     <message>
         <source>Y Axis Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 軸最小</translation>
     </message>
     <message>
         <source>Y Axis Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 軸最大</translation>
     </message>
     <message>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>自動スケール</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル 1</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル 2</translation>
     </message>
     <message>
         <source>Channel 3</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル 3</translation>
     </message>
     <message>
         <source>Channel 4</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル 4</translation>
     </message>
     <message>
         <source>Channel 5</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル 5</translation>
     </message>
     <message>
         <source>Channel 6</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル 6</translation>
     </message>
     <message>
         <source>Channel 7</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル 7</translation>
     </message>
     <message>
         <source>Channel 8</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル 8</translation>
     </message>
 </context>
 <context>
     <name>VoiceSettingsView</name>
     <message>
         <source>Voice Settings</source>
-        <translation type="unfinished">音声設定</translation>
+        <translation>音声設定</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished">接続設定</translation>
+        <translation>接続設定</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>ホスト</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>車両名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL/TLS を使用</translation>
     </message>
     <message>
         <source>Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>優先度:</translation>
     </message>
     <message>
         <source>(0=highest, 10=lowest)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0 = 最高、10 = 最低)</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished">切断</translation>
+        <translation>切断</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished">接続</translation>
+        <translation>接続</translation>
     </message>
     <message>
         <source>Push-to-Talk (PTT)</source>
-        <translation type="unfinished"></translation>
+        <translation>プッシュトゥトーク (PTT)</translation>
     </message>
     <message>
         <source>Enable Push-to-Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>プッシュトゥトークを有効化</translation>
     </message>
     <message>
         <source>PTT Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT キー:</translation>
     </message>
     <message>
         <source>Press key...</source>
-        <translation type="unfinished"></translation>
+        <translation>キーを押してください...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Rebind</source>
-        <translation type="unfinished"></translation>
+        <translation>再割り当て</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ設定</translation>
     </message>
     <message>
         <source>Enable Audio Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>音声再生を有効化</translation>
     </message>
     <message>
         <source>Voice Activity Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>音声検出</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>状態:</translation>
     </message>
     <message>
         <source>PTT Active</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT オン</translation>
     </message>
     <message>
         <source>PTT Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT オフ</translation>
     </message>
     <message>
         <source>Voice Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>音声あり</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>無音</translation>
     </message>
 </context>
 <context>
     <name>VxColorPicker</name>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>カラーピッカー</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を消去</translation>
+    </message>
+</context>
+<context>
+    <name>VxConfirmButton</name>
+    <message>
+        <source>Are you sure?</source>
+        <translation>よろしいですか？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>VxConfirmPopup</name>
+    <message>
+        <source>Are you sure?</source>
+        <translation>よろしいですか？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
     </message>
 </context>
 <context>
     <name>VxDataLoggerTimePlot</name>
     <message>
         <source>ms/div</source>
-        <translation type="unfinished"></translation>
+        <translation>ms/div</translation>
     </message>
     <message>
         <source>Edit Plot Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフ設定を編集</translation>
     </message>
 </context>
 <context>
     <name>VxDataLoggerTimePlotSetup</name>
     <message>
         <source>Channel </source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル </translation>
     </message>
 </context>
 <context>
     <name>VxDataLoggerTimePlotSetupQuickAdd</name>
     <message>
         <source>Available Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>利用可能なチャンネル:</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルター</translation>
     </message>
     <message>
         <source>Selected Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したチャンネル:</translation>
+    </message>
+</context>
+<context>
+    <name>VxFilterComboBox</name>
+    <message>
+        <source>Filter</source>
+        <translation>フィルター</translation>
+    </message>
+</context>
+<context>
+    <name>VxFontIconButton</name>
+    <message>
+        <source>Are you sure?</source>
+        <translation>よろしいですか？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>VxReleaseNotesView</name>
+    <message>
+        <source>Release Notes</source>
+        <translation>リリースノート</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>読み込み中…</translation>
+    </message>
+    <message>
+        <source>Next Beta</source>
+        <translation>次のベータ</translation>
+    </message>
+    <message>
+        <source>Known Issues</source>
+        <translation>既知の問題</translation>
+    </message>
+</context>
+<context>
+    <name>VxToastOverlay</name>
+    <message>
+        <source>Notification log</source>
+        <translation>通知ログ</translation>
+    </message>
+    <message>
+        <source>No warnings or errors recorded</source>
+        <translation>警告やエラーはありません</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>ChatOverlay</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
 </context>
 <context>
@@ -13,190 +13,273 @@
     <message>
         <source>Use the Plus or Minus key to increase or decrease values.
 Press Shift or Ctrl+Shift Key to more precise adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши «плюс» и «минус» увеличивают или уменьшают значение.
+Shift или Ctrl+Shift — для точной настройки</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigChannelPicker</name>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
     </message>
 </context>
 <context>
     <name>CredentialsView</name>
     <message>
         <source>Saved Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённые автомобили</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя автомобиля</translation>
     </message>
     <message>
         <source>Enter vehicle name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя автомобиля…</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Enter password…</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранное</translation>
+    </message>
+</context>
+<context>
+    <name>DataGrid</name>
+    <message>
+        <source>This grid lists %1 gauges; only the first %2 are shown.</source>
+        <translation>В этой сетке %1 индикаторов; показаны только первые %2.</translation>
     </message>
 </context>
 <context>
     <name>DataGridSetup</name>
     <message>
         <source>New Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая сетка</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая группа</translation>
     </message>
     <message>
         <source>Data Grid Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка сетки данных</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Группы</translation>
     </message>
     <message>
         <source>Unnamed Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа без имени</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить группу</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя группы</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить группу</translation>
     </message>
     <message>
         <source>Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетки</translation>
     </message>
     <message>
         <source>Unnamed Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка без имени</translation>
     </message>
     <message>
         <source>Add Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить сетку</translation>
     </message>
     <message>
         <source>Grid Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя сетки</translation>
     </message>
     <message>
         <source>Delete Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить сетку</translation>
     </message>
     <message>
         <source>Grid Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Разметка сетки</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Строки</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбцы</translation>
     </message>
 </context>
 <context>
     <name>DataGridView</name>
     <message>
         <source>Edit Grid Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить настройки сетки</translation>
     </message>
 </context>
 <context>
     <name>DefaultWindowDialog</name>
     <message>
         <source>Set Default Window (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать окно по умолчанию (мс)</translation>
     </message>
     <message>
         <source>Window Duration (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность окна (мс)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>DragDropItemList</name>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Paste Here</source>
+        <translation>Вставить сюда</translation>
+    </message>
+</context>
+<context>
+    <name>LiveDataPanel</name>
+    <message>
+        <source>Data Channels</source>
+        <translation>Каналы данных</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
     </message>
 </context>
 <context>
     <name>LiveDataSetup</name>
     <message>
         <source>New Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая страница</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая группа</translation>
     </message>
     <message>
         <source>Live Data Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка живых данных</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Группы</translation>
     </message>
     <message>
         <source>Unnamed Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа без имени</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить группу</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя группы</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить группу</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Страницы</translation>
     </message>
     <message>
         <source>Unnamed Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница без имени</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить страницу</translation>
     </message>
     <message>
         <source>Page Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя страницы</translation>
     </message>
     <message>
         <source>Plot Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число графиков</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить страницу</translation>
+    </message>
+</context>
+<context>
+    <name>LiveEventPanel</name>
+    <message>
+        <source>just now</source>
+        <translation>только что</translation>
+    </message>
+    <message>
+        <source> seconds ago</source>
+        <translation> с назад</translation>
+    </message>
+    <message>
+        <source> minutes ago</source>
+        <translation> мин назад</translation>
+    </message>
+    <message>
+        <source>over an hour ago</source>
+        <translation>больше часа назад</translation>
+    </message>
+    <message>
+        <source>Event List</source>
+        <translation>Список событий</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+</context>
+<context>
+    <name>LoggingGroupView</name>
+    <message>
+        <source>This page lists %1 plots; only the first %2 are shown.</source>
+        <translation>На этой странице %1 графиков; показаны только первые %2.</translation>
     </message>
 </context>
 <context>
@@ -211,7 +294,7 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Voice Connected [%1]</source>
@@ -235,7 +318,7 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
     <message>
         <source>Live Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Живые данные</translation>
     </message>
 </context>
 <context>
@@ -425,313 +508,399 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     <name>NumericalGaugeSettings</name>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал</translation>
     </message>
 </context>
 <context>
     <name>SavedVehicleBox</name>
     <message>
         <source>Saved Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Автомобили</translation>
     </message>
 </context>
 <context>
     <name>ServerPresetBox</name>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Австралия</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Северная Америка</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Европа</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Другой</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished">Настройки подключения</translation>
+        <translation>Настройки подключения</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя автомобиля</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Use SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать SSL</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished">Отключиться</translation>
+        <translation>Отключиться</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished">Подключиться</translation>
+        <translation>Подключиться</translation>
     </message>
 </context>
 <context>
     <name>TextSettingsView</name>
     <message>
         <source>Text Chat Settings</source>
-        <translation type="unfinished">Настройки текстового чата</translation>
+        <translation>Настройки текстового чата</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished">Настройки подключения</translation>
+        <translation>Настройки подключения</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост</translation>
     </message>
     <message>
         <source>Display Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Отображаемое имя</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя автомобиля</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать SSL/TLS</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished">Отключиться</translation>
+        <translation>Отключиться</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished">Подключиться</translation>
+        <translation>Подключиться</translation>
     </message>
 </context>
 <context>
     <name>TimePlotAxisOptions</name>
     <message>
         <source>Y Axis Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. оси Y</translation>
     </message>
     <message>
         <source>Y Axis Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. оси Y</translation>
     </message>
     <message>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Автомасштаб</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 1</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 2</translation>
     </message>
     <message>
         <source>Channel 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 3</translation>
     </message>
     <message>
         <source>Channel 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 4</translation>
     </message>
     <message>
         <source>Channel 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 5</translation>
     </message>
     <message>
         <source>Channel 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 6</translation>
     </message>
     <message>
         <source>Channel 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 7</translation>
     </message>
     <message>
         <source>Channel 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 8</translation>
     </message>
 </context>
 <context>
     <name>VoiceSettingsView</name>
     <message>
         <source>Voice Settings</source>
-        <translation type="unfinished">Настройки голосовой связи</translation>
+        <translation>Настройки голосовой связи</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished">Настройки подключения</translation>
+        <translation>Настройки подключения</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя автомобиля</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать SSL/TLS</translation>
     </message>
     <message>
         <source>Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Приоритет:</translation>
     </message>
     <message>
         <source>(0=highest, 10=lowest)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0 — высший, 10 — низший)</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished">Отключиться</translation>
+        <translation>Отключиться</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished">Подключиться</translation>
+        <translation>Подключиться</translation>
     </message>
     <message>
         <source>Push-to-Talk (PTT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажми и говори (PTT)</translation>
     </message>
     <message>
         <source>Enable Push-to-Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить «нажми и говори»</translation>
     </message>
     <message>
         <source>PTT Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша PTT:</translation>
     </message>
     <message>
         <source>Press key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите клавишу...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Rebind</source>
-        <translation type="unfinished"></translation>
+        <translation>Переназначить</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки звука</translation>
     </message>
     <message>
         <source>Enable Audio Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить воспроизведение звука</translation>
     </message>
     <message>
         <source>Voice Activity Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружение речи</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние:</translation>
     </message>
     <message>
         <source>PTT Active</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT включён</translation>
     </message>
     <message>
         <source>PTT Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT выключен</translation>
     </message>
     <message>
         <source>Voice Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Речь обнаружена</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Тишина</translation>
     </message>
 </context>
 <context>
     <name>VxColorPicker</name>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор цвета</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>История</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить историю</translation>
+    </message>
+</context>
+<context>
+    <name>VxConfirmButton</name>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Вы уверены?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>VxConfirmPopup</name>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Вы уверены?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
     <name>VxDataLoggerTimePlot</name>
     <message>
         <source>ms/div</source>
-        <translation type="unfinished"></translation>
+        <translation>мс/дел</translation>
     </message>
     <message>
         <source>Edit Plot Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить настройки графика</translation>
     </message>
 </context>
 <context>
     <name>VxDataLoggerTimePlotSetup</name>
     <message>
         <source>Channel </source>
-        <translation type="unfinished"></translation>
+        <translation>Канал </translation>
     </message>
 </context>
 <context>
     <name>VxDataLoggerTimePlotSetupQuickAdd</name>
     <message>
         <source>Available Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступные каналы:</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <source>Selected Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранные каналы:</translation>
+    </message>
+</context>
+<context>
+    <name>VxFilterComboBox</name>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+</context>
+<context>
+    <name>VxFontIconButton</name>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Вы уверены?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>VxReleaseNotesView</name>
+    <message>
+        <source>Release Notes</source>
+        <translation>Примечания к выпуску</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Загрузка…</translation>
+    </message>
+    <message>
+        <source>Next Beta</source>
+        <translation>Следующая бета</translation>
+    </message>
+    <message>
+        <source>Known Issues</source>
+        <translation>Известные проблемы</translation>
+    </message>
+</context>
+<context>
+    <name>VxToastOverlay</name>
+    <message>
+        <source>Notification log</source>
+        <translation>Журнал уведомлений</translation>
+    </message>
+    <message>
+        <source>No warnings or errors recorded</source>
+        <translation>Предупреждений и ошибок нет</translation>
     </message>
 </context>
 </TS>

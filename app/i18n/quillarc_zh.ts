@@ -5,7 +5,7 @@
     <name>ChatOverlay</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>聊天</translation>
     </message>
 </context>
 <context>
@@ -13,190 +13,273 @@
     <message>
         <source>Use the Plus or Minus key to increase or decrease values.
 Press Shift or Ctrl+Shift Key to more precise adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>按加号或减号键增大或减小数值。
+按 Shift 或 Ctrl+Shift 进行更精细的调整</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigChannelPicker</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
     </message>
 </context>
 <context>
     <name>CredentialsView</name>
     <message>
         <source>Saved Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存的车辆</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆名称</translation>
     </message>
     <message>
         <source>Enter vehicle name…</source>
-        <translation type="unfinished"></translation>
+        <translation>输入车辆名称…</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Enter password…</source>
-        <translation type="unfinished"></translation>
+        <translation>输入密码…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选项</translation>
+    </message>
+</context>
+<context>
+    <name>DataGrid</name>
+    <message>
+        <source>This grid lists %1 gauges; only the first %2 are shown.</source>
+        <translation>此网格包含 %1 个仪表，仅显示前 %2 个。</translation>
     </message>
 </context>
 <context>
     <name>DataGridSetup</name>
     <message>
         <source>New Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>新网格</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>新组</translation>
     </message>
     <message>
         <source>Data Grid Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>数据网格设置</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>组</translation>
     </message>
     <message>
         <source>Unnamed Group</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名组</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>添加组</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>组名称</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>删除组</translation>
     </message>
     <message>
         <source>Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>网格</translation>
     </message>
     <message>
         <source>Unnamed Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名网格</translation>
     </message>
     <message>
         <source>Add Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>添加网格</translation>
     </message>
     <message>
         <source>Grid Name</source>
-        <translation type="unfinished"></translation>
+        <translation>网格名称</translation>
     </message>
     <message>
         <source>Delete Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>删除网格</translation>
     </message>
     <message>
         <source>Grid Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>网格布局</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>列</translation>
     </message>
 </context>
 <context>
     <name>DataGridView</name>
     <message>
         <source>Edit Grid Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑网格设置</translation>
     </message>
 </context>
 <context>
     <name>DefaultWindowDialog</name>
     <message>
         <source>Set Default Window (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>设置默认时间窗口 (ms)</translation>
     </message>
     <message>
         <source>Window Duration (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口时长 (ms)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DragDropItemList</name>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Paste Here</source>
+        <translation>粘贴到此处</translation>
+    </message>
+</context>
+<context>
+    <name>LiveDataPanel</name>
+    <message>
+        <source>Data Channels</source>
+        <translation>数据通道</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
     </message>
 </context>
 <context>
     <name>LiveDataSetup</name>
     <message>
         <source>New Page</source>
-        <translation type="unfinished"></translation>
+        <translation>新页面</translation>
     </message>
     <message>
         <source>New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>新组</translation>
     </message>
     <message>
         <source>Live Data Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>实时数据设置</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>组</translation>
     </message>
     <message>
         <source>Unnamed Group</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名组</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>添加组</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>组名称</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>删除组</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>页面</translation>
     </message>
     <message>
         <source>Unnamed Page</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名页面</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>添加页面</translation>
     </message>
     <message>
         <source>Page Name</source>
-        <translation type="unfinished"></translation>
+        <translation>页面名称</translation>
     </message>
     <message>
         <source>Plot Count</source>
-        <translation type="unfinished"></translation>
+        <translation>图表数量</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished"></translation>
+        <translation>删除页面</translation>
+    </message>
+</context>
+<context>
+    <name>LiveEventPanel</name>
+    <message>
+        <source>just now</source>
+        <translation>刚刚</translation>
+    </message>
+    <message>
+        <source> seconds ago</source>
+        <translation>秒前</translation>
+    </message>
+    <message>
+        <source> minutes ago</source>
+        <translation>分钟前</translation>
+    </message>
+    <message>
+        <source>over an hour ago</source>
+        <translation>一小时以前</translation>
+    </message>
+    <message>
+        <source>Event List</source>
+        <translation>事件列表</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+</context>
+<context>
+    <name>LoggingGroupView</name>
+    <message>
+        <source>This page lists %1 plots; only the first %2 are shown.</source>
+        <translation>此页面包含 %1 个图表，仅显示前 %2 个。</translation>
     </message>
 </context>
 <context>
@@ -211,7 +294,7 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Voice Connected [%1]</source>
@@ -235,7 +318,7 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
     <message>
         <source>Live Data</source>
-        <translation type="unfinished"></translation>
+        <translation>实时数据</translation>
     </message>
 </context>
 <context>
@@ -425,313 +508,399 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     <name>NumericalGaugeSettings</name>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
 </context>
 <context>
     <name>SavedVehicleBox</name>
     <message>
         <source>Saved Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存车辆</translation>
     </message>
 </context>
 <context>
     <name>ServerPresetBox</name>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>澳大利亚</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>北美</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>欧洲</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished">连接设置</translation>
+        <translation>连接设置</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>主机</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆名称</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Use SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 SSL</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished">断开连接</translation>
+        <translation>断开连接</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished">连接</translation>
+        <translation>连接</translation>
     </message>
 </context>
 <context>
     <name>TextSettingsView</name>
     <message>
         <source>Text Chat Settings</source>
-        <translation type="unfinished">文字聊天设置</translation>
+        <translation>文字聊天设置</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished">连接设置</translation>
+        <translation>连接设置</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>主机</translation>
     </message>
     <message>
         <source>Display Name</source>
-        <translation type="unfinished"></translation>
+        <translation>显示名称</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆名称</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 SSL/TLS</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished">断开连接</translation>
+        <translation>断开连接</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished">连接</translation>
+        <translation>连接</translation>
     </message>
 </context>
 <context>
     <name>TimePlotAxisOptions</name>
     <message>
         <source>Y Axis Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 轴最小值</translation>
     </message>
     <message>
         <source>Y Axis Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 轴最大值</translation>
     </message>
     <message>
         <source>Autoscale</source>
-        <translation type="unfinished"></translation>
+        <translation>自动缩放</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 1</translation>
     </message>
     <message>
         <source>Channel 2</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 2</translation>
     </message>
     <message>
         <source>Channel 3</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 3</translation>
     </message>
     <message>
         <source>Channel 4</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 4</translation>
     </message>
     <message>
         <source>Channel 5</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 5</translation>
     </message>
     <message>
         <source>Channel 6</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 6</translation>
     </message>
     <message>
         <source>Channel 7</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 7</translation>
     </message>
     <message>
         <source>Channel 8</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 8</translation>
     </message>
 </context>
 <context>
     <name>VoiceSettingsView</name>
     <message>
         <source>Voice Settings</source>
-        <translation type="unfinished">语音设置</translation>
+        <translation>语音设置</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished">连接设置</translation>
+        <translation>连接设置</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>主机</translation>
     </message>
     <message>
         <source>Vehicle Name</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆名称</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 SSL/TLS</translation>
     </message>
     <message>
         <source>Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>优先级：</translation>
     </message>
     <message>
         <source>(0=highest, 10=lowest)</source>
-        <translation type="unfinished"></translation>
+        <translation>（0 = 最高，10 = 最低）</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished">断开连接</translation>
+        <translation>断开连接</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished">连接</translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>Push-to-Talk (PTT)</source>
-        <translation type="unfinished"></translation>
+        <translation>按键通话 (PTT)</translation>
     </message>
     <message>
         <source>Enable Push-to-Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>启用按键通话</translation>
     </message>
     <message>
         <source>PTT Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT 键：</translation>
     </message>
     <message>
         <source>Press key...</source>
-        <translation type="unfinished"></translation>
+        <translation>请按键...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Rebind</source>
-        <translation type="unfinished"></translation>
+        <translation>重新绑定</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>音频设置</translation>
     </message>
     <message>
         <source>Enable Audio Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>启用音频播放</translation>
     </message>
     <message>
         <source>Voice Activity Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>语音活动检测</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>状态：</translation>
     </message>
     <message>
         <source>PTT Active</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT 已激活</translation>
     </message>
     <message>
         <source>PTT Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT 未激活</translation>
     </message>
     <message>
         <source>Voice Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到语音</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>静音</translation>
     </message>
 </context>
 <context>
     <name>VxColorPicker</name>
     <message>
         <source>Color Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色选择器</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>清除历史记录</translation>
+    </message>
+</context>
+<context>
+    <name>VxConfirmButton</name>
+    <message>
+        <source>Are you sure?</source>
+        <translation>确定吗？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>VxConfirmPopup</name>
+    <message>
+        <source>Are you sure?</source>
+        <translation>确定吗？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>VxDataLoggerTimePlot</name>
     <message>
         <source>ms/div</source>
-        <translation type="unfinished"></translation>
+        <translation>ms/格</translation>
     </message>
     <message>
         <source>Edit Plot Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑图表设置</translation>
     </message>
 </context>
 <context>
     <name>VxDataLoggerTimePlotSetup</name>
     <message>
         <source>Channel </source>
-        <translation type="unfinished"></translation>
+        <translation>通道 </translation>
     </message>
 </context>
 <context>
     <name>VxDataLoggerTimePlotSetupQuickAdd</name>
     <message>
         <source>Available Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>可用通道：</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>筛选</translation>
     </message>
     <message>
         <source>Selected Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>已选通道：</translation>
+    </message>
+</context>
+<context>
+    <name>VxFilterComboBox</name>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+</context>
+<context>
+    <name>VxFontIconButton</name>
+    <message>
+        <source>Are you sure?</source>
+        <translation>确定吗？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>VxReleaseNotesView</name>
+    <message>
+        <source>Release Notes</source>
+        <translation>发行说明</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>正在加载…</translation>
+    </message>
+    <message>
+        <source>Next Beta</source>
+        <translation>下一个测试版</translation>
+    </message>
+    <message>
+        <source>Known Issues</source>
+        <translation>已知问题</translation>
+    </message>
+</context>
+<context>
+    <name>VxToastOverlay</name>
+    <message>
+        <source>Notification log</source>
+        <translation>通知日志</translation>
+    </message>
+    <message>
+        <source>No warnings or errors recorded</source>
+        <translation>没有警告或错误记录</translation>
     </message>
 </context>
 </TS>

@@ -8,7 +8,7 @@
 #include "presenter/plotdata/plotdatatypes.h"
 #include "presenter/shell/helppresenter.h"
 #include "presenter/shell/qmlmodule.h"
-#include "presenter/shell/toastmanager.h"
+#include "presenter/toast/toastmanager.h"
 #include "service/chat/textclient.h"
 #include "service/voice/voiceclient.h"
 #include "view/plots/gputimeplot.h"

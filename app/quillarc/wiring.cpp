@@ -1,7 +1,7 @@
 #include "wiring.h"
 
 #include "presenter/settings/settingspresenter.h"
-#include "presenter/shell/toastmanager.h"
+#include "presenter/toast/toastmanager.h"
 #include "service/catalogue/channelmanager.h"
 #include "service/chat/textclient.h"
 #include "service/shell/translationloader.h"

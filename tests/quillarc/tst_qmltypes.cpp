@@ -3,7 +3,7 @@
 
 #include "qmltypes.h"
 
-#include "presenter/shell/toastmanager.h"
+#include "presenter/toast/toastmanager.h"
 
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>

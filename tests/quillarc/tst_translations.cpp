@@ -1,13 +1,79 @@
 // The program's own catalogues as they ship: a language chosen in the menu shows at once
-// in the menus and the tool bar of every open window, for every language the menu offers.
+// in the menus and the tool bar of every open window, for every language the menu offers;
+// a start in another language shows the panels and dialogs in it too; and every message
+// of every catalogue is translated.
 
 #include "programfixture.h"
 
 #include "presenter/settings/settingspresenter.h"
 #include "view/window/vxquickview.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
+#include <QtCore/QXmlStreamReader>
 #include <QtTest/QTest>
+
+namespace {
+
+struct CatalogueMessage {
+    QString context;
+    QString source;
+    QString translation;
+    QString type;
+};
+
+// Every message of a .ts file as it stands in the file.
+QList<CatalogueMessage> messagesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<CatalogueMessage> messages;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            messages.append({context, {}, {}, {}});
+        } else if (xml.name() == u"source" && !messages.isEmpty()) {
+            messages.last().source = xml.readElementText();
+        } else if (xml.name() == u"translation" && !messages.isEmpty()) {
+            messages.last().type = xml.attributes().value(QStringLiteral("type")).toString();
+            messages.last().translation = xml.readElementText();
+        }
+    }
+    return messages;
+}
+
+// The numbered placeholders of a text, in order of their numbers.
+QStringList placeholdersOf(const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%L?\\d+"));
+    QStringList found;
+    for (const QRegularExpressionMatch &match : placeholder.globalMatch(text))
+        found.append(match.captured());
+    found.sort();
+    return found;
+}
+
+// The `text` of every object in the tree of `root`.
+QStringList textsUnder(const QObject *root)
+{
+    QStringList texts;
+    for (const QObject *object : root->findChildren<QObject *>()) {
+        const QVariant text = object->property("text");
+        if (text.isValid())
+            texts.append(text.toString());
+    }
+    return texts;
+}
+
+} // namespace
 
 class TranslationsTest : public QObject
 {
@@ -19,6 +85,10 @@ public:
 private slots:
     void aLanguageChangeShowsInTheMenuAndToolBar_data();
     void aLanguageChangeShowsInTheMenuAndToolBar();
+    void everyMessageIsTranslated_data();
+    void everyMessageIsTranslated();
+    void aGermanStartShowsPanelsAndDialogsInGerman_data();
+    void aGermanStartShowsPanelsAndDialogsInGerman();
 
 private:
     static QString viewMenuTitle(VxQuickView &window)
@@ -68,6 +138,75 @@ void TranslationsTest::aLanguageChangeShowsInTheMenuAndToolBar()
     program.services().settingsPresenter->set_locale(QStringLiteral("en"));
     QCOMPARE(viewMenuTitle(window1), QStringLiteral("View"));
     QCOMPARE(telemetryStatusText(window1), QStringLiteral("Telemetry Disconnected"));
+}
+
+// English is the language the texts are written in: its catalogues stay empty.
+void TranslationsTest::everyMessageIsTranslated_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir catalogues(QStringLiteral(QUILLARC_TRANSLATIONS_SOURCE_DIR));
+    const QStringList programCatalogues = catalogues.entryList({QStringLiteral("quillarc_*.ts")});
+    QVERIFY(programCatalogues.size() >= 10);
+    for (const QString &programCatalogue : programCatalogues) {
+        const QString language = programCatalogue.section(u'_', 1).section(u'.', 0, 0);
+        if (language == u"en")
+            continue;
+        for (const QString &name : {programCatalogue, QStringLiteral("common_%1.ts").arg(language)})
+            QTest::newRow(qPrintable(name)) << catalogues.filePath(name);
+    }
+}
+
+void TranslationsTest::everyMessageIsTranslated()
+{
+    QFETCH(QString, path);
+    const QList<CatalogueMessage> messages = messagesOf(path);
+    QVERIFY2(!messages.isEmpty(), qPrintable(path));
+    for (const CatalogueMessage &message : messages) {
+        const QString where = message.context + QStringLiteral(": ") + message.source;
+        QVERIFY2(message.type.isEmpty(), qPrintable(where + QStringLiteral(" is ") + message.type));
+        QVERIFY2(!message.translation.trimmed().isEmpty(), qPrintable(where));
+        QVERIFY2(placeholdersOf(message.translation) == placeholdersOf(message.source),
+                 qPrintable(where + QStringLiteral(" -> ") + message.translation));
+    }
+}
+
+// Set-up pages of the program's own QML and panels of the component library.
+void TranslationsTest::aGermanStartShowsPanelsAndDialogsInGerman_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("voice setup") << "voiceSettingsAction" << "voicePopup" << "Push-to-Talk aktivieren";
+    QTest::newRow("connection setup") << "connectionSettingsAction" << "connectionPopup" << "SSL verwenden";
+    QTest::newRow("saved vehicles") << "credentialsAction" << "credentialsPopup" << "Auswahl löschen";
+    QTest::newRow("event panel") << "" << "liveEventPanel" << "Ereignisliste";
+    QTest::newRow("channel panel") << "" << "liveDataPanel" << "Datenkanäle";
+}
+
+void TranslationsTest::aGermanStartShowsPanelsAndDialogsInGerman()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, view);
+    QFETCH(QString, text);
+    ProgramFixture fixture;
+    QSettings().setValue(QStringLiteral("settings/locale"), QStringLiteral("de"));
+    VxQuickView &window = *fixture.start().windows().at(0);
+    QObject *root = window.rootObject();
+
+    if (!action.isEmpty()) {
+        QObject *trigger = root->findChild<QObject *>(action);
+        QVERIFY(trigger);
+        QVERIFY(QMetaObject::invokeMethod(trigger, "trigger"));
+    }
+    QObject *shown = root->findChild<QObject *>(view);
+    QVERIFY(shown);
+    const auto contentOf = [shown] {
+        const QVariant loaded = shown->property("loadedContent");
+        return loaded.isValid() ? loaded.value<QObject *>() : shown;
+    };
+    QTRY_VERIFY(contentOf());
+    QTRY_VERIFY2(textsUnder(contentOf()).contains(text), qPrintable(textsUnder(contentOf()).join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TranslationsTest)

@@ -8,7 +8,7 @@
 #include "wiring.h"
 
 #include "presenter/settings/settingspresenter.h"
-#include "presenter/shell/toastmanager.h"
+#include "presenter/toast/toastmanager.h"
 #include "service/chat/textclient.h"
 #include "service/telemetry/telemetryclient.h"
 

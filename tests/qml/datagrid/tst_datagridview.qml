@@ -174,5 +174,30 @@ Item {
             compare(cells().filter(cell => Math.round(cell.mapToItem(page, 0, 0).y) === firstRow).length, data.perRow)
             compare(config.size("gridGroups[0].gridViews[0].components", ConfigurationPresenter.Client), data.components)
         }
+
+        SignalSpy {
+            id: toasts
+            target: ToastManager
+            signalName: "toastRequested"
+        }
+        // A grid cut to the cells shown says so once, in the log and as a warning, however
+        // often it is laid out again.
+        function test_aCutGridIsToldOnce() {
+            toasts.clear()
+            ignoreWarning(/gridViews\[0\]\.components: 300 entries, only the first 256 shown, 44 left out/)
+            testContext.mountClient('gridGroups { name: "G" gridViews { name: "V" columns: 16 rows: 1 '
+                                    + 'components { type: Button } '.repeat(300) + '} }')
+            tryVerify(() => cells().length === 256)
+            page.width = root.width / 2
+            waitForRendering(page)
+            compare(toasts.count, 1)
+            compare(toasts.signalArguments[0][1], ToastManager.Warning)
+            verify(toasts.signalArguments[0][0].indexOf("300") >= 0)
+
+            testContext.mountClient('gridGroups { name: "G" gridViews { name: "V" columns: 16 rows: 1 '
+                                    + 'components { type: Button } '.repeat(256) + '} }')
+            tryVerify(() => cells().length === 256)
+            compare(toasts.count, 1)
+        }
     }
 }

@@ -288,6 +288,26 @@ Item {
             compare(config.size("loggingGroups[0].pages[0].components", ConfigurationPresenter.Client), 40)
         }
 
+        SignalSpy {
+            id: toasts
+            target: ToastManager
+            signalName: "toastRequested"
+        }
+        // The plots left out are told once, in the log and as a warning, not at every
+        // resize of the page.
+        function test_aCutPageIsToldOnce() {
+            toasts.clear()
+            ignoreWarning(/pages\[0\]\.components: 40 entries, only the first 16 shown, 24 left out/)
+            testContext.mountClient('loggingGroups { pages { ' + 'components { type: Button splitRatio: 0.01 } '.repeat(40) + '} }')
+            view = makeView()
+            compare(plotItems(view).length, 16)
+            view.height = root.height / 2
+            waitForRendering(view)
+            compare(toasts.count, 1)
+            compare(toasts.signalArguments[0][1], ToastManager.Warning)
+            verify(toasts.signalArguments[0][0].indexOf("40") >= 0)
+        }
+
         function test_releasingASplitHandleStoresEveryShare() {
             view = makeView()
             waitForRendering(view)

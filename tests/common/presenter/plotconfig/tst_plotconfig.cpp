@@ -1,8 +1,10 @@
 #include "presenter/plotconfig/plotconfig.h"
+#include "presenter/toast/toastmanager.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QRegularExpression>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -52,6 +54,13 @@ QList<QObject *> partsOf(const PlotConfig &config)
             parts.append(list->at(row));
     }
     return parts;
+}
+
+// A configuration whose x axis has 3 major divisions, with `count` empty z series.
+QString zSeriesText(int count)
+{
+    const QStringList empties(count, QStringLiteral("{}"));
+    return QStringLiteral(R"({"xAxis": {"majorDivisions": 3}, "zSeries": [%1]})").arg(empties.join(u','));
 }
 
 // A configuration with every kind of property changed from its default.
@@ -105,6 +114,8 @@ private slots:
     void loadingItsOwnTextChangesNothing();
     void load_data();
     void load();
+    void aRefusalOfTooManySeriesIsToldToTheUser_data();
+    void aRefusalOfTooManySeriesIsToldToTheUser();
     void changesThatReachThePlots();
     void seriesByIndex();
     void listRolesAreTheItemsOwnProperties();
@@ -227,15 +238,11 @@ void TstPlotConfig::load_data()
                                                   config.zSeries()->at(0)->set_seriesId(1);
                                                   config.zSeries()->at(1)->set_tag(QStringLiteral("z"));
                                               });
-    const auto manyZSeries = [](int count) {
-        QStringList empties(count, QStringLiteral("{}"));
-        return QStringLiteral(R"({"xAxis": {"majorDivisions": 3}, "zSeries": [%1]})").arg(empties.join(u','));
-    };
-    QTest::newRow("1024 z series") << manyZSeries(1024) << true << changed([](PlotConfig &config) {
+    QTest::newRow("1024 z series") << zSeriesText(1024) << true << changed([](PlotConfig &config) {
         config.xAxis()->set_majorDivisions(3);
         config.zSeries()->resize(1024, &config);
     });
-    QTest::newRow("more z series than any plot holds: refused") << manyZSeries(1025) << false << before;
+    QTest::newRow("more z series than any plot holds: refused") << zSeriesText(1025) << false << before;
 }
 
 void TstPlotConfig::load()
@@ -249,6 +256,35 @@ void TstPlotConfig::load()
     QCOMPARE(config.load(text), loaded);
     QTEST(config.save(), "expected");
     QCOMPARE(updated.isEmpty(), !loaded);
+}
+
+void TstPlotConfig::aRefusalOfTooManySeriesIsToldToTheUser_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("1025 z series") << zSeriesText(1025) << true;
+    QTest::newRow("1024 z series") << zSeriesText(1024) << false;
+    QTest::newRow("no JSON") << "{majorDivisions: 3" << false;
+}
+
+// The log names the plot and the count; the toast says why nothing changed.
+void TstPlotConfig::aRefusalOfTooManySeriesIsToldToTheUser()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, told);
+    PlotConfig config;
+    config.set_title(QStringLiteral("Wheel speeds"));
+    QSignalSpy toasts(&ToastManager::instance(), &ToastManager::toastRequested);
+    if (told)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(R"(Wheel speeds.*1025 z series.*1024)"));
+
+    config.load(text);
+
+    QCOMPARE(toasts.size(), told ? 1 : 0);
+    if (told) {
+        QCOMPARE(toasts.first().at(1).toInt(), int(ToastManager::Warning));
+        QVERIFY(toasts.first().at(0).toString().contains(QStringLiteral("1025")));
+    }
 }
 
 void TstPlotConfig::changesThatReachThePlots()

@@ -1,9 +1,11 @@
 #include "gridmodel.h"
 
+#include "presenter/toast/toastmanager.h"
 #include "view/surfaceplot/surfaceplotrenderer.h"
 #include "view/surfaceplot/surfacerenderstate.h"
 #include "view/surfaceplot/tablesurfaceplot.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtGui/QWheelEvent>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
@@ -51,6 +53,8 @@ private slots:
     void qmlSetsThePlotsOwnRotation();
     void readsTheModelAtOnceAndCoalescesItsChanges();
     void destroyedModelLeavesNoTable();
+    void aTableCutToTheShownSizeIsToldOnce_data();
+    void aTableCutToTheShownSizeIsToldOnce();
     void leftDragTurnsAndTilts_data();
     void leftDragTurnsAndTilts();
     void turningWrapsAroundAFullTurn();
@@ -213,6 +217,49 @@ void TestTableSurfacePlot::destroyedModelLeavesNoTable()
     int row = 0;
     QVERIFY(!m_plot->pickCell(middle, middle, col, row, 28));
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(middle, middle));
+}
+
+void TestTableSurfacePlot::aTableCutToTheShownSizeIsToldOnce_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("one column too many") << 257 << 3 << true;
+    QTest::newRow("one row too many") << 3 << 257 << true;
+    QTest::newRow("both too many") << 1000 << 300 << true;
+    QTest::newRow("the largest shown whole") << 256 << 256 << false;
+}
+
+// The log names the table and what was left out; edits of the same table, each read
+// again, tell nothing more.
+void TestTableSurfacePlot::aTableCutToTheShownSizeIsToldOnce()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(bool, told);
+    GridModel model(columns, rows, GridModel::sectionNumber, GridModel::sectionNumber,
+                    [](int, int) { return QVariant(1.0); });
+    model.setProperty("path", QStringLiteral("tables[2]"));
+    QSignalSpy toasts(&ToastManager::instance(), &ToastManager::toastRequested);
+    if (told) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral(R"(tables\[2\].* %1 x %2 .*%3 columns and %4 rows left out)")
+                                                    .arg(columns)
+                                                    .arg(rows)
+                                                    .arg(columns - std::min(columns, 256))
+                                                    .arg(rows - std::min(rows, 256))));
+    }
+
+    m_plot->setModel(&model);
+    model.setCells([](int, int) { return QVariant(2.0); });
+    QTRY_COMPARE(model.tableReads(), 2);
+
+    QCOMPARE(toasts.size(), told ? 1 : 0);
+    if (told) {
+        QCOMPARE(toasts.first().at(1).toInt(), int(ToastManager::Warning));
+        QVERIFY(toasts.first().at(0).toString().contains(QStringLiteral("tables[2]")));
+    }
+    m_plot->setModel(nullptr);
 }
 
 // From the centre cell; the release comes at once, before a hold could start.

@@ -1,6 +1,7 @@
 #include "presenter/plotconfig/plotconfig.h"
 
 #include "presenter/plotconfig/propertiesjson.h"
+#include "presenter/toast/userwarning.h"
 #include "service/channels/propertysetter.h"
 
 #include <QtCore/QJsonDocument>
@@ -130,8 +131,15 @@ bool PlotConfig::load(const QString &config)
         return false;
     const QJsonObject json = document.object();
     const QJsonArray zSeries = json.value(zSeriesKey).toArray();
-    if (zSeries.size() > maxZSeriesCount)
+    if (zSeries.size() > maxZSeriesCount) {
+        vardix::toast::warnUser(
+            QStringLiteral("[PlotConfig] configuration of plot \"%1\" refused whole: %2 z series, at most %3 are read")
+                .arg(m_title, QString::number(zSeries.size()), QString::number(maxZSeriesCount)),
+            tr("The plot configuration was not loaded: it lists %1 z series, more than the %2 a plot can hold.")
+                .arg(zSeries.size())
+                .arg(maxZSeriesCount));
         return false;
+    }
     for (const auto &[key, axis] : {std::pair(xAxisKey, m_xAxis), std::pair(yAxisKey, m_yAxis),
                                     std::pair(zAxisKey, m_zAxis)}) {
         if (axis)

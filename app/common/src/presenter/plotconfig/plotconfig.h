@@ -56,8 +56,9 @@ public slots:
     // The configuration as indented JSON text.
     QString save() const;
     // Reads a configuration saved by save(); false, changing nothing, for text
-    // that is not a JSON object or holds more than 1024 z series. Series lists
-    // are replaced only by arrays of their length (1 x, 8 y; z up to 1024).
+    // that is not a JSON object or holds more than 1024 z series (of which the
+    // user is warned). Series lists are replaced only by arrays of their length
+    // (1 x, 8 y; z up to 1024).
     bool load(const QString &config);
     void notifyPlotsOfChange();
     // The series at `index`, or null.

@@ -1,5 +1,7 @@
 #include "view/surfaceplot/tablesurfaceplot.h"
 
+#include "presenter/toast/userwarning.h"
+#include "view/surfaceplot/surfacegrid.h"
 #include "view/surfaceplot/surfacepicking.h"
 #include "view/surfaceplot/surfaceplotrenderer.h"
 #include "view/surfaceplot/surfacerenderstate.h"
@@ -374,6 +376,38 @@ void TableSurfacePlot::rebuildFromModel()
     SurfaceGrid grid = readSurfaceGrid(m_model);
     changeShared([&grid](SurfacePlotSharedData &shared) { shared.state.grid = std::move(grid); });
     repaint(Repaint::SurfaceAndOverlay);
+    reportCutTable();
+}
+
+// The configuration's table models name their table by its path.
+void TableSurfacePlot::reportCutTable()
+{
+    using vardix::surface::MaxSurfaceColumns;
+    using vardix::surface::MaxSurfaceRows;
+    const int columns = m_model ? m_model->columnCount() : 0;
+    const int rows = m_model ? m_model->rowCount() : 0;
+    if (columns <= MaxSurfaceColumns && rows <= MaxSurfaceRows) {
+        m_reportedCut.clear();
+        return;
+    }
+    QString table = m_model->property("path").toString();
+    if (table.isEmpty())
+        table = m_model->objectName();
+    const int shownColumns = std::min(columns, MaxSurfaceColumns);
+    const int shownRows = std::min(rows, MaxSurfaceRows);
+    // One multi-argument replacement: a name holding "%2" stays as it is.
+    const QString size = QString::number(columns) + QStringLiteral(" x ") + QString::number(rows);
+    const QString shown = QString::number(shownColumns) + QStringLiteral(" x ") + QString::number(shownRows);
+    const QString cut = QStringLiteral("[TableSurfacePlot] table \"%1\" of %2 cells: only the first %3 drawn, "
+                                       "%4 columns and %5 rows left out")
+                            .arg(table, size, shown, QString::number(columns - shownColumns),
+                                 QString::number(rows - shownRows));
+    if (cut == m_reportedCut)
+        return;
+    m_reportedCut = cut;
+    vardix::toast::warnUser(cut, tr("The table %1 has %2 × %3 cells; only the first %4 × %5 are drawn.")
+                                     .arg(table, QString::number(columns), QString::number(rows),
+                                          QString::number(shownColumns), QString::number(shownRows)));
 }
 
 void TableSurfacePlot::startValueDragOnHold()

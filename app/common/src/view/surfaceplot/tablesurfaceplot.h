@@ -115,6 +115,7 @@ private:
 
     void scheduleRebuild();
     void rebuildFromModel();
+    void reportCutTable();
     void forgetDestroyedModel();
     void startValueDragOnHold();
     void dragValue(int dy);
@@ -148,4 +149,6 @@ private:
     int m_dragRow = -1;
     QTimer *m_holdTimer = nullptr;
     QTimer *m_rebuildTimer = nullptr;
+    // The last table cut told to the user: the same cut read again is not told twice.
+    QString m_reportedCut;
 };

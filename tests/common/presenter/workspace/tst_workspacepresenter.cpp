@@ -8,7 +8,7 @@
 #include "presenter/settings/settingsinterface.h"
 #include "presenter/settings/settingspresenter.h"
 #include "service/catalogue/channelmanagercommon.h"
-#include "service/workspace/workspacepresenter.h"
+#include "presenter/workspace/workspacepresenter.h"
 
 #include "apischema.h"
 #include "configtest.pb.h"

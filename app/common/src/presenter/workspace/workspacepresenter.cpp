@@ -1,4 +1,4 @@
-#include "service/workspace/workspacepresenter.h"
+#include "presenter/workspace/workspacepresenter.h"
 
 #include "presenter/configuration/configurationpresenter.h"
 #include "presenter/configuration/messagefiles.h"

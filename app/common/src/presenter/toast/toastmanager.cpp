@@ -1,4 +1,4 @@
-#include "presenter/shell/toastmanager.h"
+#include "presenter/toast/toastmanager.h"
 
 ToastManager &ToastManager::instance()
 {

@@ -1,6 +1,6 @@
 // Every request becomes one signal, with the defaults filled in.
 
-#include "presenter/shell/toastmanager.h"
+#include "presenter/toast/toastmanager.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
