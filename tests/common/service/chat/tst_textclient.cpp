@@ -296,18 +296,20 @@ void tst_TextClient::oversizedLinesAreDroppedAndTheChatGoesOn()
     QVERIFY(rig.connectClient());
     QSignalSpy received(&rig.client, &TextClient::messageReceived);
     QSignalSpy connectedChanges(&rig.client, &TextClient::connectedChanged);
-    if (!kept)
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^\\[TextClient\\] dropped a text message of \\d+ bytes")));
+    const MessageLog log;
 
+    // Sent twice: a flood of them must not flood the log either.
+    rig.peer.sendChatText(first);
     rig.peer.sendChatText(first);
     rig.peer.sendChatText(R"({"name":"Pit wall","msg":"Box"})");
 
-    QTRY_COMPARE(rig.history().size(), kept ? 2 : 1);
+    QTRY_COMPARE(rig.history().size(), kept ? 3 : 1);
     QCOMPARE(rig.history().last(), QStringLiteral("Pit wall|Box|0"));
-    QCOMPARE(received.size(), kept ? 2 : 1);
+    QCOMPARE(received.size(), kept ? 3 : 1);
     QVERIFY(rig.client.connected());
     QVERIFY(connectedChanges.isEmpty());
+    const QRegularExpression dropped(QStringLiteral("^\\[TextClient\\] dropped a text message of \\d+ bytes"));
+    QCOMPARE(log.allMessages().filter(dropped).size(), kept ? 0 : 1);
 }
 
 void tst_TextClient::disconnectWhileValidatingStaysDisconnected()

@@ -1,6 +1,5 @@
 #include "service/network/oversizedmessagefilter.h"
 
-#include <QtCore/QDebug>
 #include <QtWebSockets/QWebSocket>
 
 OversizedMessageFilter::OversizedMessageFilter(QWebSocket *socket, qint64 maxMessageBytes, QString clientName)
@@ -21,7 +20,7 @@ void OversizedMessageFilter::takeText(const QString &message)
     // UTF-16 units, so only a short one needs counting.
     const qint64 bytes = message.size() > m_maxMessageBytes ? message.size() : message.toUtf8().size();
     if (bytes > m_maxMessageBytes) {
-        reportDropped("text", bytes);
+        reportDropped(QStringLiteral("text"), bytes);
         return;
     }
     emit textMessageReceived(message);
@@ -30,14 +29,16 @@ void OversizedMessageFilter::takeText(const QString &message)
 void OversizedMessageFilter::takeBinary(const QByteArray &message)
 {
     if (message.size() > m_maxMessageBytes) {
-        reportDropped("binary", message.size());
+        reportDropped(QStringLiteral("binary"), message.size());
         return;
     }
     emit binaryMessageReceived(message);
 }
 
-void OversizedMessageFilter::reportDropped(const char *kind, qint64 bytes) const
+void OversizedMessageFilter::reportDropped(const QString &kind, qint64 bytes)
 {
-    qWarning().noquote() << m_clientName << "dropped a" << kind << "message of" << bytes << "bytes (at most"
-                         << m_maxMessageBytes << "taken)";
+    m_log.warning(kind, QStringLiteral("%1 dropped a %2 message of %3 bytes (at most %4 taken)")
+                           .arg(m_clientName, kind)
+                           .arg(bytes)
+                           .arg(m_maxMessageBytes));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/logging/ratelimitedlog.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -7,7 +9,8 @@
 class QWebSocket;
 
 // Passes a WebSocket's incoming messages on up to a size limit and drops larger ones with a
-// log line, so that one oversized message costs that message and not the connection.
+// log line (at most one a second of each kind), so that one oversized message costs that
+// message and not the connection.
 //
 // The socket keeps each message whole until its last frame arrives, and a message past its
 // own cap makes it close the connection (code 1009); so the filter raises that cap to a
@@ -32,8 +35,9 @@ signals:
 private:
     void takeText(const QString &message);
     void takeBinary(const QByteArray &message);
-    void reportDropped(const char *kind, qint64 bytes) const;
+    void reportDropped(const QString &kind, qint64 bytes);
 
     const qint64 m_maxMessageBytes;
     const QString m_clientName;
+    RateLimitedLog m_log;
 };
