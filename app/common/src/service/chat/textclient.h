@@ -2,9 +2,9 @@
 
 #include "service/chat/chatmessagemodel.h"
 
-#include <QtCore/QObject>
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
+#include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtNetwork/QAbstractSocket>
 

@@ -85,8 +85,10 @@ VoiceClient::VoiceClient(std::unique_ptr<AudioEndpoints> audio, QObject *parent)
 
 VoiceClient::~VoiceClient()
 {
-    // The socket outlives this object's members; its last signals must not reach them.
+    // The socket and its message filter outlive this object's members; their last signals
+    // must not reach them.
     disconnect(m_webSocket, nullptr, this, nullptr);
+    disconnect(m_webSocket->findChild<OversizedMessageFilter *>(), nullptr, this, nullptr);
     stopAudioCapture();
     stopAudioPlayback();
 }
