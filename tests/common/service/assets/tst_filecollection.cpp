@@ -160,6 +160,7 @@ void FileCollectionTest::escapingPathsAreRefused_data()
     QTest::newRow("absolute") << "/tmp/outside.png";
     QTest::newRow("root itself") << "images/..";
     QTest::newRow("empty") << "";
+    QTest::newRow("through a link out of the root") << "images/out/outside.png";
 }
 
 void FileCollectionTest::escapingPathsAreRefused()
@@ -167,6 +168,7 @@ void FileCollectionTest::escapingPathsAreRefused()
     QFETCH(QString, relativePath);
     QVERIFY(writeRaw(m_dir->filePath(QStringLiteral("outside.png")), "keep"));
     FileCollection collection(m_root);
+    QVERIFY(QFile::link(m_dir->path(), collection.imagesPath() + QStringLiteral("/out")));
     const QRegularExpression refusal("^Refused a path outside the asset folder:");
 
     QTest::ignoreMessage(QtInfoMsg, refusal);

@@ -34,6 +34,9 @@ private slots:
     void escapingFolderNamesAreRefused();
     void copiesBetweenTrees();
     void failedSourceReadKeepsTarget();
+    void writesIntoEitherTree_data();
+    void writesIntoEitherTree();
+    void deviceFileLayoutIsBelowTheWorkingDirectory();
     void firstCopyOfAFontWins();
     void fontNamesCannotLeaveTheCache();
     void fontCacheGoesWithThePresenter();
@@ -194,6 +197,51 @@ void FilesPresenterTest::failedSourceReadKeepsTarget()
     QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Unable to load file: "));
     m_files->addFileToLibraryFromDevice(QStringLiteral("images/missing.png"));
     QVERIFY(!QFile::exists(m_library->imagesPath() + QStringLiteral("/missing.png")));
+}
+
+void FilesPresenterTest::writesIntoEitherTree_data()
+{
+    QTest::addColumn<bool>("toDevice");
+    QTest::newRow("device") << true;
+    QTest::newRow("library") << false;
+}
+
+void FilesPresenterTest::writesIntoEitherTree()
+{
+    QFETCH(bool, toDevice);
+    makePresenter();
+    const FileCollection &tree = toDevice ? *m_device : *m_library;
+    const auto write = [this, toDevice](const QString &path, const QByteArray &data) {
+        return toDevice ? m_files->writeDeviceFile(path, data) : m_files->writeLibraryFile(path, data);
+    };
+
+    QVERIFY(write(QStringLiteral("images/new.png"), "new"));
+    QCOMPARE(toDevice ? m_files->deviceImages() : m_files->libraryImages(), QStringList{"new.png"});
+    QCOMPARE(tree.readFile(QStringLiteral("images/new.png")), QByteArray("new"));
+
+    QVERIFY(QFile::link(m_dir->path(), tree.imagesPath() + QStringLiteral("/out")));
+    for (const QString &escaping : {QStringLiteral("../escape.png"), QStringLiteral("images/out/escape.png")}) {
+        QTest::ignoreMessage(QtInfoMsg, qPrintable("Refused a path outside the asset folder: " + escaping));
+        QVERIFY(!write(escaping, "evil"));
+    }
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("escape.png"))));
+}
+
+void FilesPresenterTest::deviceFileLayoutIsBelowTheWorkingDirectory()
+{
+    const QString workingDirectory = QDir::currentPath();
+    makePresenter();
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("assets")));
+    QVERIFY(writeRaw(m_dir->filePath(QStringLiteral("assets/dial.png")), "dial"));
+
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    const QStringList listed = m_files->deviceFileLayout().listFiles(DeviceFileLayout::assetsFolder());
+    const bool removed = m_files->deviceFileLayout().removeAsset(QStringLiteral("dial.png"));
+    QVERIFY(QDir::setCurrent(workingDirectory));
+
+    QCOMPARE(listed, QStringList{"dial.png"});
+    QVERIFY(removed);
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("assets/dial.png"))));
 }
 
 void FilesPresenterTest::firstCopyOfAFontWins()

@@ -4,7 +4,9 @@
 #include "voicechatpeer.h"
 
 #include "service/chat/textclient.h"
+#include "service/network/oversizedmessagefilter.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -78,6 +80,8 @@ private slots:
     void receivedLines_data();
     void receivedLines();
     void ownLinesFollowTheNameOfTheConnection();
+    void oversizedLinesAreDroppedAndTheChatGoesOn_data();
+    void oversizedLinesAreDroppedAndTheChatGoesOn();
     void disconnectWhileValidatingStaysDisconnected();
     void connectingAgainStartsOver();
     void errorsOfAnEstablishedChatAreOnlyLogged();
@@ -160,6 +164,14 @@ void tst_TextClient::refusedLogins_data()
     QTest::newRow("401 without error") << "answer" << 401 << QByteArray(R"({"message":"no"})") << "Connection failed";
     QTest::newRow("error that is no text") << "answer" << 403 << QByteArray(R"({"error":42})") << "Connection failed";
     QTest::newRow("500, not JSON") << "answer" << 500 << QByteArray("<html>oops</html>") << "Connection failed";
+    // Only the start of a long body is read; its error text counts when it ends there.
+    const QByteArray longValue(200 * 1024, 'x');
+    QTest::newRow("long body, error first") << "answer" << 401
+                                            << R"({"error":"Bad creds","detail":")" + longValue + R"("})"
+                                            << "Bad creds";
+    QTest::newRow("long body, error last") << "answer" << 401
+                                           << R"({"detail":")" + longValue + R"(","error":"Bad creds"})"
+                                           << "Connection failed";
     QTest::newRow("wrong password") << "wrong password" << 0 << QByteArray() << "Invalid credentials";
     QTest::newRow("nothing listening") << "closed port" << 0 << QByteArray() << "Connection failed";
     QTest::newRow("validated, but the chat socket is refused")
@@ -263,6 +275,43 @@ void tst_TextClient::ownLinesFollowTheNameOfTheConnection()
     QTRY_COMPARE(rig.history(), (QStringList{"Car 7|one|1", "Car 7|two|0", "Car 7B|three|1"}));
 }
 
+void tst_TextClient::oversizedLinesAreDroppedAndTheChatGoesOn_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<bool>("kept");
+    const qsizetype limit = 64 * 1024;
+    const auto line = [](const QString &text) { return R"({"name":"Pit wall","msg":")" + text + R"("})"; };
+    const qsizetype overhead = line(QString()).size();
+    QTest::newRow("at the limit") << line(QString(limit - overhead, u'x')) << true;
+    QTest::newRow("one byte over") << line(QString(limit + 1 - overhead, u'x')) << false;
+    QTest::newRow("over in UTF-8 only") << line(QString(limit / 2, u'é')) << false;
+    QTest::newRow("a long paste in many frames") << line(QString(3 * 1024 * 1024, u'x')) << false;
+}
+
+void tst_TextClient::oversizedLinesAreDroppedAndTheChatGoesOn()
+{
+    QFETCH(QString, first);
+    QFETCH(bool, kept);
+    ChatRig rig;
+    QVERIFY(rig.connectClient());
+    QSignalSpy received(&rig.client, &TextClient::messageReceived);
+    QSignalSpy connectedChanges(&rig.client, &TextClient::connectedChanged);
+    const MessageLog log;
+
+    // Sent twice: a flood of them must not flood the log either.
+    rig.peer.sendChatText(first);
+    rig.peer.sendChatText(first);
+    rig.peer.sendChatText(R"({"name":"Pit wall","msg":"Box"})");
+
+    QTRY_COMPARE(rig.history().size(), kept ? 3 : 1);
+    QCOMPARE(rig.history().last(), QStringLiteral("Pit wall|Box|0"));
+    QCOMPARE(received.size(), kept ? 3 : 1);
+    QVERIFY(rig.client.connected());
+    QVERIFY(connectedChanges.isEmpty());
+    const QRegularExpression dropped(QStringLiteral("^\\[TextClient\\] dropped a text message of \\d+ bytes"));
+    QCOMPARE(log.allMessages().filter(dropped).size(), kept ? 0 : 1);
+}
+
 void tst_TextClient::disconnectWhileValidatingStaysDisconnected()
 {
     ChatRig rig;
@@ -314,8 +363,8 @@ void tst_TextClient::errorsOfAnEstablishedChatAreOnlyLogged()
     QVERIFY(rig.connectClient());
     QSignalSpy errors(&rig.client, &TextClient::loginError);
 
-    // More than a client takes in one message: its socket gives up on the connection.
-    rig.peer.sendChatText(QString(64 * 1024 + 1, u'x'));
+    // More than the socket holds for one message: it gives up on the connection.
+    rig.peer.sendChatText(QString(OversizedMessageFilter::SocketCeilingBytes + 1, u'x'));
 
     QTRY_VERIFY(!rig.client.connected());
     QVERIFY(errors.isEmpty());

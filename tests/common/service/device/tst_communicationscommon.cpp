@@ -8,6 +8,7 @@
 #include "localdevicepeer.h"
 #include "messagelog.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtCore/QSemaphore>
 #include <QtCore/QThread>
@@ -60,7 +61,9 @@ private slots:
     void uploadPreferences();
     void deviceErrorIsLoggedWithItsStatus_data();
     void deviceErrorIsLoggedWithItsStatus();
-    void channelNotReadyFailsSilently();
+    void callRightAfterConnectingReachesTheDevice();
+    void callToADeviceThatIsDownIsLoggedWithinItsDeadline_data();
+    void callToADeviceThatIsDownIsLoggedWithinItsDeadline();
     void dataRateIsTheCountSinceTheLastCall();
     void stopWithoutThreadLeavesStreamsAlone();
     void threadMissingTheWaitEndsOnItsOwn();
@@ -169,22 +172,54 @@ void CommunicationsCommonTest::deviceErrorIsLoggedWithItsStatus()
     QCOMPARE(downloaded.size(), 0);
 }
 
-void CommunicationsCommonTest::channelNotReadyFailsSilently()
+// The channel is still connecting when the calls are made.
+void CommunicationsCommonTest::callRightAfterConnectingReachesTheDevice()
 {
+    m_peer->setPreferences("prefs");
+    m_communications->connectToDevice();
+    QSignalSpy downloaded(&*m_communications, &CommunicationsCommon::preferencesDownloaded);
+    m_communications->downloadPreferences();
+    QCOMPARE(downloaded.size(), 1);
+    QCOMPARE(downloaded.first().first().toByteArray(), QByteArray("prefs"));
+
+    m_communications->connectToDevice();
+    QTest::ignoreMessage(QtInfoMsg, "Uploading preferences...");
+    m_communications->uploadPreferences("new prefs");
+    QCOMPARE(m_peer->uploadedPreferences(), QByteArray("new prefs"));
+}
+
+void CommunicationsCommonTest::callToADeviceThatIsDownIsLoggedWithinItsDeadline_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("download") << false << "DownloadPreferences rpc failed.";
+    QTest::newRow("upload") << true << "UploadPreferences rpc failed.";
+}
+
+void CommunicationsCommonTest::callToADeviceThatIsDownIsLoggedWithinItsDeadline()
+{
+    QFETCH(bool, upload);
+    QFETCH(QString, failure);
     const QString target = m_peer->target();
     m_peer.reset();
     DeviceCommunications nowhere(target);
     nowhere.connectToDevice();
     QSignalSpy downloaded(&nowhere, &CommunicationsCommon::preferencesDownloaded);
     QStringList lines;
+    QElapsedTimer clock;
+    clock.start();
     {
         const MessageLog log;
-        nowhere.downloadPreferences();
-        nowhere.uploadPreferences("x");
+        if (upload)
+            nowhere.uploadPreferences("x");
+        else
+            nowhere.downloadPreferences();
         lines = log.infoMessages();
     }
-    lines.removeIf([](const QString &line) { return line.startsWith(QStringLiteral("Data Stream")); });
-    QCOMPARE(lines, QStringList{QStringLiteral("Uploading preferences...")});
+    QVERIFY2(clock.elapsed() < 5500, qPrintable(QString::number(clock.elapsed())));
+    // The data-stream thread logs its own failure beside.
+    lines.removeIf([](const QString &line) { return !line.contains(QLatin1StringView(" rpc failed.")); });
+    QVERIFY2(lines.size() == 1 && lines.first().startsWith(failure), qPrintable(lines.join(u'\n')));
     QCOMPARE(downloaded.size(), 0);
 }
 

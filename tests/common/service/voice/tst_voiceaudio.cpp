@@ -1,5 +1,7 @@
 #include "voicerig.h"
 
+#include "service/network/oversizedmessagefilter.h"
+
 #include <QtTest/QTest>
 
 using Cue = AudioEndpoints::Cue;
@@ -40,7 +42,9 @@ private slots:
     void receivedPacketsPlay_data();
     void receivedPacketsPlay();
     void unplayablePacketsAreDropped();
-    void oversizedMessagesEndTheConnection();
+    void oversizedMessagesAreDropped_data();
+    void oversizedMessagesAreDropped();
+    void messagesPastTheSocketCeilingEndTheConnection();
     void nothingPlaysOnceCaptureStops();
     void missingDevicesAreReported();
 };
@@ -336,13 +340,42 @@ void tst_VoiceAudio::unplayablePacketsAreDropped()
     QVERIFY(rig.client.connected());
 }
 
-void tst_VoiceAudio::oversizedMessagesEndTheConnection()
+void tst_VoiceAudio::oversizedMessagesAreDropped_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::newRow("one byte over") << 64 * 1024 + 1;
+    QTest::newRow("many frames long") << 3 * 1024 * 1024;
+}
+
+// No packet is that large: it is dropped like one that does not decode, and the voice goes on.
+void tst_VoiceAudio::oversizedMessagesAreDropped()
+{
+    QFETCH(int, bytes);
+    VoiceRig rig;
+    QVERIFY(rig.connectAndStartAudio());
+    QSignalSpy frames(&rig.client, &VoiceClient::audioFrameReceived);
+    QSignalSpy connectedChanges(&rig.client, &VoiceClient::connectedChanged);
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Voice client dropped a binary message of %1 bytes (at most 65536 taken)")
+                                        .arg(bytes)));
+
+    rig.peer.sendVoicePacket(QByteArray(bytes, '\x08'));
+    rig.peer.sendVoicePacket(encodedTone());
+
+    QVERIFY(frames.wait());
+    QCOMPARE(rig.audio->playedPcm().size(), frameBytes);
+    QVERIFY(rig.client.connected());
+    QVERIFY(connectedChanges.isEmpty());
+}
+
+// What a server can make the client hold stays bounded: past the ceiling the socket gives up.
+void tst_VoiceAudio::messagesPastTheSocketCeilingEndTheConnection()
 {
     VoiceRig rig;
     QVERIFY(rig.connectAndStartAudio());
     QSignalSpy frames(&rig.client, &VoiceClient::audioFrameReceived);
 
-    rig.peer.sendVoicePacket(QByteArray(64 * 1024 + 1, '\x08'));
+    rig.peer.sendVoicePacket(QByteArray(OversizedMessageFilter::SocketCeilingBytes + 1, '\x08'));
 
     QTRY_VERIFY(!rig.client.connected());
     QVERIFY(frames.isEmpty());

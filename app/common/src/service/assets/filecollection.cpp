@@ -1,5 +1,6 @@
 #include "service/assets/filecollection.h"
 
+#include "service/assets/assetpath.h"
 #include "service/channels/propertysetter.h"
 #include "service/localfiles/localfile.h"
 
@@ -150,16 +151,10 @@ void FileCollection::clear()
     refresh();
 }
 
-// Relative paths come from views and file lists of other trees, so each is checked to stay
-// inside the root once "." and ".." are resolved.
 std::optional<QString> FileCollection::resolve(const QString &relativePath) const
 {
-    const QString relative = QDir::fromNativeSeparators(relativePath);
-    const QString path = QDir::cleanPath(m_rootPath + u'/' + relative);
-    const QString inside = m_rootPath.endsWith(u'/') ? m_rootPath : m_rootPath + u'/';
-    if (relative.isEmpty() || QDir::isAbsolutePath(relative) || !path.startsWith(inside)) {
+    std::optional<QString> path = vardix::assets::pathInside(m_rootPath, relativePath);
+    if (!path)
         qInfo().noquote() << "Refused a path outside the asset folder:" << relativePath;
-        return std::nullopt;
-    }
     return path;
 }

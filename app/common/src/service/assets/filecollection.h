@@ -11,7 +11,7 @@
 // One asset folder tree on disk: a root with the subfolders images, media, fonts and
 // laptiming, whose file lists it keeps sorted and announces on every change. Files are
 // addressed by their path relative to the root ("images/logo.png"); a path that is absolute
-// or leads out of the root is refused.
+// or leads out of the root, also through a symbolic link, is refused.
 class FileCollection : public QObject
 {
     Q_OBJECT

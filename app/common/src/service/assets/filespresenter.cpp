@@ -119,6 +119,16 @@ void FilesPresenter::addFileToLibraryFromDevice(const QString &filePathWithinDev
         m_library->writeFile(filePathWithinDev, *data);
 }
 
+bool FilesPresenter::writeDeviceFile(const QString &relativePath, const QByteArray &data)
+{
+    return m_device->writeFile(relativePath, data);
+}
+
+bool FilesPresenter::writeLibraryFile(const QString &relativePath, const QByteArray &data)
+{
+    return m_library->writeFile(relativePath, data);
+}
+
 QByteArray FilesPresenter::readLibraryFile(const QString &filePathWithinLib)
 {
     return m_library->readFile(filePathWithinLib);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/assets/devicefilelayout.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -38,6 +40,12 @@ class FilesPresenter : public QObject
 
 public:
     FilesPresenter(FileCollection *library, FileCollection *device, QObject *parent = nullptr);
+
+    // For the library's own code, not offered to QML: the device's file layout below the
+    // process's working directory, and writes into either tree.
+    const DeviceFileLayout &deviceFileLayout() const { return m_deviceFileLayout; }
+    bool writeDeviceFile(const QString &relativePath, const QByteArray &data);
+    bool writeLibraryFile(const QString &relativePath, const QByteArray &data);
 
     QStringList deviceImages() const { return m_deviceImages; }
     QStringList deviceMedia() const { return m_deviceMedia; }
@@ -120,4 +128,5 @@ private:
     FileCollection *m_library;
     FileCollection *m_device;
     QTemporaryDir m_fontCache;
+    const DeviceFileLayout m_deviceFileLayout{QStringLiteral(".")};
 };

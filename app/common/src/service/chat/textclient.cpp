@@ -1,11 +1,11 @@
 #include "service/chat/textclient.h"
 
 #include "service/chat/chatline.h"
+#include "service/chat/refusalbody.h"
 #include "service/channels/propertysetter.h"
 #include "service/network/connectionerrors.h"
+#include "service/network/oversizedmessagefilter.h"
 
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
 #include <QtNetwork/QNetworkAccessManager>
@@ -15,14 +15,14 @@
 
 namespace {
 
-// A refusal's body is a short JSON object; a server that sends more is cut off.
-constexpr qint64 maxRefusalBodyBytes = 64 * 1024;
-
-QString refusalText(const QByteArray &body)
+// Takes what has arrived of a validation answer's body, up to one byte past what a refusal
+// may use, so that a longer body shows as cut off; returns whether it is.
+bool readBodyStart(QNetworkReply &reply, QByteArray &bodyStart)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    const QString error = document.object().value(QLatin1StringView("error")).toString();
-    return document.isObject() && !error.isEmpty() ? error : QStringLiteral("Connection failed");
+    constexpr qsizetype wanted = vardix::chat::maxRefusalBodyBytes + 1;
+    if (bodyStart.size() < wanted && reply.isOpen())
+        bodyStart += reply.read(wanted - bodyStart.size());
+    return bodyStart.size() == wanted;
 }
 
 } // namespace
@@ -33,11 +33,12 @@ TextClient::TextClient(QObject *parent)
     , m_webSocket(std::make_unique<QWebSocket>(QString(), QWebSocketProtocol::Version13))
     , m_networkManager(std::make_unique<QNetworkAccessManager>())
 {
-    m_webSocket->setMaxAllowedIncomingFrameSize(vardix::network::maxIncomingMessageBytes);
-    m_webSocket->setMaxAllowedIncomingMessageSize(vardix::network::maxIncomingMessageBytes);
+    // One long paste, echoed to every client, must not end everyone's chat.
+    auto *incoming = new OversizedMessageFilter(m_webSocket.get(), vardix::network::maxIncomingMessageBytes,
+                                                QStringLiteral("[TextClient]"));
     connect(m_webSocket.get(), &QWebSocket::connected, this, &TextClient::onConnected);
     connect(m_webSocket.get(), &QWebSocket::disconnected, this, &TextClient::onDisconnected);
-    connect(m_webSocket.get(), &QWebSocket::textMessageReceived, this, &TextClient::onTextMessageReceived);
+    connect(incoming, &OversizedMessageFilter::textMessageReceived, this, &TextClient::onTextMessageReceived);
     connect(m_webSocket.get(), qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             &TextClient::onSocketError);
     connect(m_networkManager.get(), &QNetworkAccessManager::finished, this, &TextClient::onValidateFinished);
@@ -109,16 +110,26 @@ void TextClient::connectToServer()
     request.setRawHeader(QByteArrayLiteral("Authorization"), authorization());
     qDebug() << "[TextClient] Validating credentials at:" << request.url().toString();
     QNetworkReply *reply = m_networkManager->get(request);
-    m_pendingValidations.insert(reply);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > maxRefusalBodyBytes)
-            reply->abort();
-    });
+    m_pendingValidations.insert(reply, {});
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { keepBodyStart(reply); });
+}
+
+void TextClient::keepBodyStart(QNetworkReply *reply)
+{
+    const auto pending = m_pendingValidations.find(reply);
+    if (pending == m_pendingValidations.end())
+        return;
+    // The rest of a body longer than any refusal needs is dropped as it comes and no longer
+    // downloaded. (Aborting from within the reply's own signal upsets its error handling.)
+    if (pending->size() > vardix::chat::maxRefusalBodyBytes)
+        reply->skip(reply->bytesAvailable());
+    else if (readBodyStart(*reply, *pending))
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
 }
 
 void TextClient::abandonValidations()
 {
-    const QSet<QNetworkReply *> abandoned = std::exchange(m_pendingValidations, {});
+    const QList<QNetworkReply *> abandoned = std::exchange(m_pendingValidations, {}).keys();
     for (QNetworkReply *reply : abandoned)
         reply->abort();
 }
@@ -126,16 +137,21 @@ void TextClient::abandonValidations()
 void TextClient::onValidateFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
+    const auto pending = m_pendingValidations.find(reply);
     // A check the user abandoned by disconnecting ends silently.
-    if (!m_pendingValidations.remove(reply))
+    if (pending == m_pendingValidations.end())
         return;
+    QByteArray bodyStart = std::move(*pending);
+    m_pendingValidations.erase(pending);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     qDebug() << "[TextClient] Validate response status:" << status;
     if (status == 200) {
         openWebSocket();
         return;
     }
-    const QString message = refusalText(reply->read(maxRefusalBodyBytes));
+    const bool cutOff = readBodyStart(*reply, bodyStart);
+    bodyStart.truncate(vardix::chat::maxRefusalBodyBytes);
+    const QString message = vardix::chat::refusalText(bodyStart, cutOff);
     qWarning() << "[TextClient] Validation failed:" << message;
     emit loginError(message);
 }

@@ -2,8 +2,9 @@
 
 #include "service/chat/chatmessagemodel.h"
 
+#include <QtCore/QByteArray>
+#include <QtCore/QHash>
 #include <QtCore/QObject>
-#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtNetwork/QAbstractSocket>
 
@@ -73,6 +74,7 @@ public slots:
 private:
     void onSocketError(QAbstractSocket::SocketError error);
     void openWebSocket();
+    void keepBodyStart(QNetworkReply *reply);
     void abandonValidations();
     void setConnected(bool connected);
     QByteArray authorization() const;
@@ -87,6 +89,8 @@ private:
     // Declared in this order so the manager goes first, then the socket.
     std::unique_ptr<QWebSocket> m_webSocket;
     std::unique_ptr<QNetworkAccessManager> m_networkManager;
-    QSet<QNetworkReply *> m_pendingValidations; // abandoned by a new login or disconnectFromServer
+    // The checks under way with the start of their answers' bodies; abandoned by a new login
+    // or disconnectFromServer.
+    QHash<QNetworkReply *, QByteArray> m_pendingValidations;
     QString m_ownName;
 };

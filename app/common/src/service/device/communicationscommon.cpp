@@ -26,15 +26,18 @@ bool CommunicationsCommon::set_forceLocalhostConnection(bool forceLocalhostConne
                           &CommunicationsCommon::forceLocalhostConnectionChanged);
 }
 
-// One blocking call on the owner's thread: only on a ready channel, at most 5 s, and one
-// log line with the status when it fails.
+// One blocking call on the owner's thread, of at most 5 s, and one log line with the status
+// when it fails. The channel decides when the call goes: while it is connecting, as right
+// after the connection was made, the call waits for it within those 5 s; once it has found
+// the device unreachable, the call fails at once and the log line says why, rather than
+// holding the thread for the whole deadline.
 template <class Request, class Response, class Method>
 bool CommunicationsCommon::callUnaryRpc(const char *name, Method method, const Request &request, Response &response)
 {
     Q_ASSERT_X(thread() == QThread::currentThread(), "CommunicationsCommon::callUnaryRpc",
                "thread() == QThread::currentThread()");
     DeviceConnection *connection = deviceConnection();
-    if (!connection || !connection->stub || connection->channel->GetState(true) != GRPC_CHANNEL_READY)
+    if (!connection || !connection->stub)
         return false;
 
     grpc::ClientContext context;

@@ -22,6 +22,8 @@ void DeviceCommunications::connectToDevice(const std::function<void(DataStreams 
     disconnectFromDevice();
     auto connection = std::make_unique<DeviceConnection>();
     connection->channel = vardix::device::createChannel(m_target);
+    // A channel connects only when asked; the first call would otherwise find it idle.
+    connection->channel->GetState(true);
     connection->stub = api::BackendServiceCommon::NewStub(connection->channel);
     connection->dataStreams = new DataStreams(m_target);
     connection->thread = new QThread;

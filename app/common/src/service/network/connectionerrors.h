@@ -13,8 +13,8 @@ namespace vardix::network {
 QString connectionErrorText(QAbstractSocket::SocketError error, const QString &host,
                             const QString &socketErrorText);
 
-// Largest WebSocket frame and message a client accepts from its server. Far above any
-// voice packet or chat line; a server that sends more is cut off by the socket.
+// Largest WebSocket message a client takes from its server, far above any voice packet or
+// chat line; a client drops a larger one (OversizedMessageFilter) and stays connected.
 constexpr quint64 maxIncomingMessageBytes = 64 * 1024;
 
 } // namespace vardix::network

@@ -2,6 +2,7 @@
 
 #include "service/channels/propertysetter.h"
 #include "service/network/connectionerrors.h"
+#include "service/network/oversizedmessagefilter.h"
 #include "service/voice/deviceaudioendpoints.h"
 #include "service/voice/voicecodec.h"
 
@@ -71,20 +72,23 @@ VoiceClient::VoiceClient(std::unique_ptr<AudioEndpoints> audio, QObject *parent)
     , m_webSocket(new QWebSocket(QString(), QWebSocketProtocol::Version13, this))
     , m_audio(std::move(audio))
 {
-    // A voice packet is a few hundred bytes; refuse a server that sends far more.
-    m_webSocket->setMaxAllowedIncomingFrameSize(vardix::network::maxIncomingMessageBytes);
-    m_webSocket->setMaxAllowedIncomingMessageSize(vardix::network::maxIncomingMessageBytes);
+    // A voice packet is a few hundred bytes; a far larger message cannot be one, and is
+    // dropped like a packet that does not decode.
+    auto *incoming = new OversizedMessageFilter(m_webSocket, vardix::network::maxIncomingMessageBytes,
+                                                QStringLiteral("Voice client"));
     connect(m_webSocket, &QWebSocket::connected, this, &VoiceClient::onConnected);
     connect(m_webSocket, &QWebSocket::disconnected, this, &VoiceClient::onDisconnected);
-    connect(m_webSocket, &QWebSocket::binaryMessageReceived, this, &VoiceClient::onBinaryMessageReceived);
+    connect(incoming, &OversizedMessageFilter::binaryMessageReceived, this, &VoiceClient::onBinaryMessageReceived);
     connect(m_webSocket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             &VoiceClient::onWebSocketError);
 }
 
 VoiceClient::~VoiceClient()
 {
-    // The socket outlives this object's members; its last signals must not reach them.
+    // The socket and its message filter outlive this object's members; their last signals
+    // must not reach them.
     disconnect(m_webSocket, nullptr, this, nullptr);
+    disconnect(m_webSocket->findChild<OversizedMessageFilter *>(), nullptr, this, nullptr);
     stopAudioCapture();
     stopAudioPlayback();
 }
