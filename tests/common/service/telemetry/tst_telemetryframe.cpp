@@ -1,3 +1,4 @@
+#include "heapmeter.h"
 #include "service/telemetry/telemetryframe.h"
 #include "telemetryframes.h"
 
@@ -81,6 +82,7 @@ private slots:
     void boundIsTheLargestContentOfTheValuesTaken();
     void releasesOnlyOutsizeBuffers_data();
     void releasesOnlyOutsizeBuffers();
+    void reusesItsAllocationsForUsualFrames();
 };
 
 void TstTelemetryFrame::unpack_data()
@@ -246,6 +248,26 @@ void TstTelemetryFrame::releasesOnlyOutsizeBuffers()
     // Either way the next frame is read as usual.
     QCOMPARE(telemetryFrame.unpack(goldenFrame), TelemetryFrame::Status::Unpacked);
     QCOMPARE(telemetryFrame.content().channels_size(), 1);
+}
+
+// Frames come at a high rate: once the first has been read, the next of the same kind
+// must not allocate again.
+void TstTelemetryFrame::reusesItsAllocationsForUsualFrames()
+{
+    for (const Compression compression : {Compression::None, Compression::Lz4}) {
+        const QByteArray bytes = frame(5, widestSamples(500), compression, "car-7");
+        TelemetryFrame telemetryFrame;
+        QCOMPARE(telemetryFrame.unpack(bytes), TelemetryFrame::Status::Unpacked);
+        telemetryFrame.releaseOversizedBuffers();
+
+        const HeapMeter meter;
+        for (int i = 0; i < 100; ++i) {
+            QCOMPARE(telemetryFrame.unpack(bytes), TelemetryFrame::Status::Unpacked);
+            telemetryFrame.releaseOversizedBuffers();
+        }
+        QCOMPARE(meter.peak(), 0);
+        QCOMPARE(telemetryFrame.content().channels_size(), 500);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstTelemetryFrame)
