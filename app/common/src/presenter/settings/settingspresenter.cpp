@@ -1,6 +1,5 @@
 #include "presenter/settings/settingspresenter.h"
 
-#include "presenter/settings/settingstransfer.h"
 #include "service/channels/propertysetter.h"
 
 #include <QtCore/QDir>
@@ -42,6 +41,12 @@ QVariant customValue(const QVariant &stored)
     bool isNumber = false;
     const double number = stored.toDouble(&isNumber);
     return isNumber ? QVariant(number) : stored;
+}
+
+// The file as the user knows it.
+QString shownName(const QUrl &filename)
+{
+    return filename.isLocalFile() ? QDir::toNativeSeparators(filename.toLocalFile()) : filename.toString();
 }
 
 } // namespace
@@ -227,17 +232,30 @@ QString SettingsPresenter::readFile(const QUrl &filename)
     return vardix::settingstransfer::readStringFile(filename);
 }
 
-void SettingsPresenter::exportSettingsToFile(const QUrl &filename)
+bool SettingsPresenter::exportSettingsToFile(const QUrl &filename)
 {
     // The export holds passwords as plain text, as the store does.
-    vardix::settingstransfer::writeWholeFile(filename, exportSettingsToString().toUtf8(),
-                                             vardix::settingstransfer::FileAccess::OwnerOnly);
+    const QString error = vardix::settingstransfer::writeWholeFile(filename, exportSettingsToString().toUtf8(),
+                                                                   vardix::settingstransfer::FileAccess::OwnerOnly);
+    if (!error.isEmpty()) {
+        emit userErrorMessage(QStringLiteral("Could not export the settings to %1: %2").arg(shownName(filename), error));
+        return false;
+    }
+    emit userSuccessMessage(QStringLiteral("Settings exported to %1").arg(shownName(filename)));
+    return true;
 }
 
-void SettingsPresenter::importSettingsFromFile(const QUrl &filename)
+bool SettingsPresenter::importSettingsFromFile(const QUrl &filename)
 {
-    if (const std::optional<QByteArray> settings = vardix::settingstransfer::readWholeFile(filename))
-        importSettingsFromString(QString::fromUtf8(*settings));
+    const vardix::settingstransfer::FileRead file = vardix::settingstransfer::readWholeFile(filename);
+    if (!file.bytes) {
+        emit userErrorMessage(
+            QStringLiteral("Could not import the settings from %1: %2").arg(shownName(filename), file.error));
+        return false;
+    }
+    importSettingsFromString(QString::fromUtf8(*file.bytes));
+    emit userSuccessMessage(QStringLiteral("Settings imported from %1").arg(shownName(filename)));
+    return true;
 }
 
 QString SettingsPresenter::exportSettingsToString()
@@ -249,7 +267,7 @@ void SettingsPresenter::importSettingsFromString(const QString &settings)
 {
     {
         QSettings store;
-        vardix::settingstransfer::importIntoStore(store, settings);
+        vardix::settingstransfer::importIntoStore(store, settings, keyTypes());
     }
     // Saving while loading would write the properties not loaded yet back over their
     // imported keys; the imported values are saved once, all loaded.
@@ -304,6 +322,14 @@ void SettingsPresenter::loadCustomValues(const QSettings &store)
         map->insert(name, customValue(store.value(key)));
     }
     set_custom(map);
+}
+
+vardix::settingstransfer::KeyTypes SettingsPresenter::keyTypes() const
+{
+    vardix::settingstransfer::KeyTypes types;
+    forEachStoredProperty(metaObject(),
+                          [&types](const QMetaProperty &property) { types.insert(storeKey(property), property.metaType()); });
+    return types;
 }
 
 void SettingsPresenter::saveAll() const
