@@ -298,7 +298,7 @@ void SettingsTransferTest::unreachableFilesAreReported()
 void SettingsTransferTest::fileTransfersTellTheUser_data()
 {
     QTest::addColumn<bool>("exporting");
-    QTest::addColumn<QString>("file"); // in a folder holding "saved.json"
+    QTest::addColumn<QString>("file"); // in a folder holding "saved.json", "text.json" and "typed.json"
     QTest::addColumn<bool>("succeeds");
     QTest::addColumn<QString>("message"); // %1: the file's native path
 
@@ -309,6 +309,11 @@ void SettingsTransferTest::fileTransfersTellTheUser_data()
     QTest::newRow("import of a missing file")
         << false << "none.json" << false << "Could not import the settings from %1: No such file or directory";
     QTest::newRow("import of a folder") << false << "" << false << "Could not import the settings from %1: Not a regular file";
+    QTest::newRow("import of no JSON") << false << "text.json" << false
+                                       << "Could not import the settings from %1: it is not JSON (illegal value)";
+    QTest::newRow("import of values of the wrong type")
+        << false << "typed.json" << true
+        << "Settings imported from %1; values of the wrong type left as they were: settings/password, settings/useSSL";
 }
 
 void SettingsTransferTest::fileTransfersTellTheUser()
@@ -319,6 +324,9 @@ void SettingsTransferTest::fileTransfersTellTheUser()
     QFETCH(QString, message);
     SettingsPresenter settings;
     QVERIFY(settings.exportSettingsToFile(fileUrl(QStringLiteral("saved.json"))));
+    vardix::testfiles::writeRawInto(*m_folder, QStringLiteral("text.json"), "windowCount=3");
+    vardix::testfiles::writeRawInto(*m_folder, QStringLiteral("typed.json"),
+                                    R"({"settings/password": 1, "settings/useSSL": 1, "settings/textHost": "a"})");
     const QString path = file.isEmpty() ? m_folder->path() : m_folder->filePath(file);
     QSignalSpy successes(&settings, &SettingsPresenter::userSuccessMessage);
     QSignalSpy errors(&settings, &SettingsPresenter::userErrorMessage);

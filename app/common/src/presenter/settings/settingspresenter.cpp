@@ -248,13 +248,18 @@ bool SettingsPresenter::exportSettingsToFile(const QUrl &filename)
 bool SettingsPresenter::importSettingsFromFile(const QUrl &filename)
 {
     const vardix::settingstransfer::FileRead file = vardix::settingstransfer::readWholeFile(filename);
-    if (!file.bytes) {
+    const vardix::settingstransfer::ImportResult imported
+        = file.bytes ? importSettings(QString::fromUtf8(*file.bytes)) : vardix::settingstransfer::ImportResult{file.error, {}};
+    if (!imported.error.isEmpty()) {
         emit userErrorMessage(
-            QStringLiteral("Could not import the settings from %1: %2").arg(shownName(filename), file.error));
+            QStringLiteral("Could not import the settings from %1: %2").arg(shownName(filename), imported.error));
         return false;
     }
-    importSettingsFromString(QString::fromUtf8(*file.bytes));
-    emit userSuccessMessage(QStringLiteral("Settings imported from %1").arg(shownName(filename)));
+    QString message = QStringLiteral("Settings imported from %1").arg(shownName(filename));
+    if (!imported.keptKeys.isEmpty())
+        message += QStringLiteral("; values of the wrong type left as they were: %1")
+                       .arg(imported.keptKeys.join(QLatin1StringView(", ")));
+    emit userSuccessMessage(message);
     return true;
 }
 
@@ -265,14 +270,21 @@ QString SettingsPresenter::exportSettingsToString()
 
 void SettingsPresenter::importSettingsFromString(const QString &settings)
 {
+    importSettings(settings);
+}
+
+vardix::settingstransfer::ImportResult SettingsPresenter::importSettings(const QString &settings)
+{
+    vardix::settingstransfer::ImportResult imported;
     {
         QSettings store;
-        vardix::settingstransfer::importIntoStore(store, settings, keyTypes());
+        imported = vardix::settingstransfer::importIntoStore(store, settings, keyTypes());
     }
     // Saving while loading would write the properties not loaded yet back over their
     // imported keys; the imported values are saved once, all loaded.
     if (load())
         saveAll();
+    return imported;
 }
 
 void SettingsPresenter::saveUnlessLoading()

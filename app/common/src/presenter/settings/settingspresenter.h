@@ -183,6 +183,7 @@ private:
     void loadCustomValues(const QSettings &store);
     void saveAll() const;
     vardix::settingstransfer::KeyTypes keyTypes() const;
+    vardix::settingstransfer::ImportResult importSettings(const QString &settings);
 
     int m_windowCount = 1;
     QString m_locale;

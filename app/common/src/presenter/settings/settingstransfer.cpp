@@ -81,21 +81,27 @@ QString exportStore(const QSettings &store, const QString &homePath)
     return QString::fromUtf8(QJsonDocument(settings).toJson(QJsonDocument::Indented));
 }
 
-QStringList importIntoStore(QSettings &store, const QString &json, const KeyTypes &keyTypes)
+ImportResult importIntoStore(QSettings &store, const QString &json, const KeyTypes &keyTypes)
 {
-    const QJsonObject settings = QJsonDocument::fromJson(json.toUtf8()).object();
-    QStringList keptKeys;
+    QJsonParseError parsing;
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &parsing);
+    if (parsing.error != QJsonParseError::NoError)
+        return {QStringLiteral("it is not JSON (%1)").arg(parsing.errorString()), {}};
+    if (!document.isObject())
+        return {QStringLiteral("it holds no JSON object"), {}};
+    const QJsonObject settings = document.object();
+    ImportResult result;
     for (auto member = settings.constBegin(); member != settings.constEnd(); ++member) {
         const QVariant value = importedValue(member.value(), keyTypes.value(member.key()));
         if (value.isValid())
             store.setValue(member.key(), value);
         else
-            keptKeys.append(member.key());
+            result.keptKeys.append(member.key());
     }
-    if (!keptKeys.isEmpty())
+    if (!result.keptKeys.isEmpty())
         qWarning().noquote() << "Settings import kept these keys as they were, their values are of the wrong type:"
-                             << keptKeys.join(QLatin1StringView(", "));
-    return keptKeys;
+                             << result.keptKeys.join(QLatin1StringView(", "));
+    return result;
 }
 
 QString writeWholeFile(const QUrl &filename, const QByteArray &bytes, FileAccess access)

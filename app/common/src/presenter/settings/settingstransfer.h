@@ -26,12 +26,19 @@ QString exportStore(const QSettings &store, const QString &homePath);
 // The type of the value each typed key of the store holds ("settings/" + a property).
 using KeyTypes = QHash<QString, QMetaType>;
 
+// What an import wrote.
+struct ImportResult
+{
+    QString error;        // why nothing was written (the text is no JSON object); empty otherwise
+    QStringList keptKeys; // left as they were: their values are of the wrong type
+};
+
 // Writes every member of a JSON object under its name. A string is taken as text, "true"
 // and "false" as booleans. A JSON boolean or number is taken only under a key of
 // `keyTypes` whose type it fits (a number for an int without a fraction and in range);
-// any other member leaves its key as it was, and one warning names all such keys, which
-// are returned. A text that is no JSON object writes nothing.
-QStringList importIntoStore(QSettings &store, const QString &json, const KeyTypes &keyTypes);
+// any other member leaves its key as it was, and one warning names all such keys. A
+// text that is no JSON object writes nothing.
+ImportResult importIntoStore(QSettings &store, const QString &json, const KeyTypes &keyTypes);
 
 // Who may read a written file: as the folder and an existing file allow, or its owner alone.
 enum class FileAccess { Default, OwnerOnly };
