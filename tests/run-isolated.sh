@@ -56,8 +56,16 @@ case "$mode" in
         exit "$status" ;;
     rendering)
         # The software scene graph draws no custom geometry: render with OpenGL on Xvfb.
-        ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" QT_QPA_PLATFORM=xcb \
-            xvfb-run -a -s "-screen 0 1600x1200x24" "$@" ;;
+        # Under AddressSanitizer the leak checker runs after Mesa has unloaded its GL
+        # driver, whose memory is then unreachable and cannot even be named. Preloaded
+        # (after the sanitizer's runtime, which must come first) the driver stays to the
+        # end and what it holds stays reachable.
+        sanitizer_runtime=$(ldd "$1" 2>/dev/null | awk '/libasan/ { print $3; exit }')
+        gl_driver=$(find /usr/lib -path '*/dri/swrast_dri.so' 2>/dev/null | head -n 1)
+        if [ -n "$sanitizer_runtime" ] && [ -n "$gl_driver" ]; then
+            set -- env LD_PRELOAD="$sanitizer_runtime $gl_driver" "$@"
+        fi
+        QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1200x24" "$@" ;;
     *)
         echo "unknown mode: $mode" >&2; exit 2 ;;
 esac

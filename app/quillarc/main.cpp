@@ -3,6 +3,7 @@
 
 #include "platform/console.h"
 #include "platform/display.h"
+#include "platform/filewrites.h"
 #include "service/shell/commandlineparser.h"
 
 #include <QtWidgets/QApplication>
@@ -10,6 +11,7 @@
 int main(int argc, char **argv)
 {
     vardix::prepareConsole();
+    vardix::prepareFileWrites();
     vardix::startup::prepareProcess();
     if (!vardix::displayConfigured(argc, argv))
         return vardix::startup::answerWithoutDisplay(argc, argv);

@@ -91,8 +91,11 @@ QuillarcProgram::~QuillarcProgram()
 
 void QuillarcProgram::openWindows()
 {
-    // The catalogue load queued at its creation runs here, before any window exists.
+    // The catalogue load queued at its creation runs here, before any window exists;
+    // what it tells the user waits for the windows.
+    vardix::wiring::HeldToasts heldToasts;
     QCoreApplication::processEvents();
+    heldToasts.stopHolding();
     QObject::connect(m_settings.get(), &SettingsPresenter::windowCountChanged,
                      [this](int count) { vardix::windows::applyWindowCount(m_windows, m_services, count); });
     vardix::windows::applyWindowCount(m_windows, m_services, vardix::windows::initialCount(m_settings->windowCount()));
@@ -100,6 +103,7 @@ void QuillarcProgram::openWindows()
                      [this](const QString &locale) {
                          vardix::wiring::changeLanguage(locale, *m_translations, *m_channelManager, m_windows);
                      });
+    heldToasts.show();
 }
 
 int QuillarcProgram::exec()
@@ -129,6 +133,7 @@ void QuillarcProgram::createCatalogueAndConfiguration()
     // The catalogue starts in English whatever the locale; only a later language change
     // reaches it. Its database is read when events are first processed.
     m_channelManager = std::make_unique<ChannelManager>(QString(), QStringLiteral("en"));
+    m_channelManager->setBundledCatalogueFilePath(vardix::startup::bundledCataloguePath());
     QMetaObject::invokeMethod(m_channelManager.get(), &ChannelManager::loadFixedChannelsFromDatabaseFile,
                               Qt::QueuedConnection);
     m_config = std::make_unique<ConfigurationPresenter>(m_channelManager.get(), QStringLiteral("api"),
@@ -192,6 +197,8 @@ void QuillarcProgram::connectReactions()
 {
     vardix::wiring::connectAudioStart(*m_voiceClient);
     vardix::wiring::connectConnectionToasts(*m_telemetryClient, *m_voiceClient, *m_textClient);
+    vardix::wiring::connectFileToasts(*m_dataLoggerPresenter, *m_settings);
+    vardix::wiring::connectCatalogueToasts(*m_channelManager);
 }
 
 void QuillarcProgram::fillServiceRecord()

@@ -80,12 +80,16 @@ QDir prepareAppDataFolder()
     return preparedFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
+QString bundledCataloguePath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/channels.db");
+}
+
 QDir prepareDeviceFolder(const QDir &appDataFolder)
 {
     const QDir deviceFolder = preparedFolder(appDataFolder.absoluteFilePath(QStringLiteral("device")));
     // QFile::copy never replaces an existing file; a failed copy is the catalogue's to report.
-    QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/channels.db"),
-                deviceFolder.filePath(QStringLiteral("channels.db")));
+    QFile::copy(bundledCataloguePath(), deviceFolder.filePath(QStringLiteral("channels.db")));
     return deviceFolder;
 }
 

@@ -16,6 +16,8 @@ void setApplicationIdentity();
 void setSurfaceDefaults();
 // The writable application data folder, created with its parents when missing.
 QDir prepareAppDataFolder();
+// The channel catalogue shipped beside the executable.
+QString bundledCataloguePath();
 // The folder "device" in the application data folder, with a copy of the channel
 // catalogue shipped beside the executable unless one is there already.
 QDir prepareDeviceFolder(const QDir &appDataFolder);

@@ -1,5 +1,6 @@
 #include "wiring.h"
 
+#include "presenter/plotdata/dataloggerpresenter.h"
 #include "presenter/settings/settingspresenter.h"
 #include "presenter/toast/toastmanager.h"
 #include "service/catalogue/channelmanager.h"
@@ -13,9 +14,13 @@
 #include <QtQml/QQmlEngine>
 
 #include <functional>
+#include <utility>
 
 namespace vardix::wiring {
 namespace {
+
+// Long enough to read a file name, short beside an error.
+constexpr int successToastMs = 3000;
 
 // Hands the hub's value to the client through the client's setter, then lets every
 // later change of the client reach the hub's setter.
@@ -111,6 +116,53 @@ void showConnectionToast(const QString &connectedText, const QString &disconnect
 void showErrorToast(const QString &prefix, const QString &error)
 {
     ToastManager::instance().show(prefix + error, ToastManager::Error, ToastManager::defaultDurationMs);
+}
+
+void connectFileToasts(DataLoggerPresenter &dataLogger, SettingsPresenter &settings)
+{
+    const auto showSuccess = [](const QString &message) {
+        ToastManager::instance().show(message, ToastManager::Success, successToastMs);
+    };
+    const auto showError = [](const QString &message) { showErrorToast(QString(), message); };
+    QObject::connect(&dataLogger, &DataLoggerPresenter::userSuccessMessage, showSuccess);
+    QObject::connect(&dataLogger, &DataLoggerPresenter::userErrorMessage, showError);
+    QObject::connect(&settings, &SettingsPresenter::userSuccessMessage, showSuccess);
+    QObject::connect(&settings, &SettingsPresenter::userErrorMessage, showError);
+}
+
+void connectCatalogueToasts(ChannelManager &catalogue)
+{
+    QObject::connect(&catalogue, &ChannelManager::userWarningMessage, [](const QString &warning) {
+        ToastManager::instance().show(warning, ToastManager::Warning, ToastManager::defaultDurationMs);
+    });
+    QObject::connect(&catalogue, &ChannelManager::userErrorMessage,
+                     [](const QString &error) { showErrorToast(QString(), error); });
+}
+
+HeldToasts::HeldToasts()
+    : m_holding(QObject::connect(&ToastManager::instance(), &ToastManager::toastRequested,
+                                 [this](const QString &message, int type, int durationMs) {
+                                     m_toasts.append({message, type, durationMs});
+                                 }))
+{
+}
+
+HeldToasts::~HeldToasts()
+{
+    stopHolding();
+}
+
+void HeldToasts::stopHolding()
+{
+    QObject::disconnect(m_holding);
+}
+
+void HeldToasts::show()
+{
+    stopHolding();
+    const QList<Toast> toasts = std::exchange(m_toasts, {});
+    for (const Toast &toast : toasts)
+        ToastManager::instance().show(toast.message, ToastManager::Type(toast.type), toast.durationMs);
 }
 
 void changeLanguage(const QString &locale, TranslationLoader &translations, ChannelManager &catalogue,

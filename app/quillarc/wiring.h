@@ -2,9 +2,12 @@
 
 #include "mainwindows.h"
 
+#include <QtCore/QList>
+#include <QtCore/QMetaObject>
 #include <QtCore/QString>
 
 class ChannelManager;
+class DataLoggerPresenter;
 class SettingsPresenter;
 class TelemetryClient;
 class TextClient;
@@ -32,6 +35,40 @@ void startAudioIfConnected(VoiceClient &voice);
 void connectConnectionToasts(TelemetryClient &telemetry, VoiceClient &voice, TextClient &text);
 void showConnectionToast(const QString &connectedText, const QString &disconnectedText, bool connected);
 void showErrorToast(const QString &prefix, const QString &error);
+
+// A toast for how every recording and settings file the user saved, loaded, exported or
+// imported went: a short one for success, an error naming the file and the reason.
+void connectFileToasts(DataLoggerPresenter &dataLogger, SettingsPresenter &settings);
+
+// A toast for what the channel catalogue tells the user: a damaged file it replaced, a
+// load that failed.
+void connectCatalogueToasts(ChannelManager &catalogue);
+
+// Toasts asked for while no window exists to show them (each window's overlay shows only
+// what comes after it), asked for again once the windows are open.
+class HeldToasts
+{
+public:
+    HeldToasts();
+    ~HeldToasts();
+    HeldToasts(const HeldToasts &) = delete;
+    HeldToasts &operator=(const HeldToasts &) = delete;
+
+    void stopHolding();
+    // Asks for every held toast again, in order, and forgets it.
+    void show();
+
+private:
+    struct Toast
+    {
+        QString message;
+        int type;
+        int durationMs;
+    };
+
+    QList<Toast> m_toasts;
+    QMetaObject::Connection m_holding;
+};
 
 // The user chose another language: both catalogues reload, the channel catalogue
 // switches, and every open window, in list order, evaluates its texts again.

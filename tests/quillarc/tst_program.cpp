@@ -19,6 +19,7 @@
 #include "presenter/shell/cursorpositionprovider.h"
 #include "presenter/shell/helppresenter.h"
 #include "presenter/shell/processpresenter.h"
+#include "presenter/toast/toastmanager.h"
 #include "service/catalogue/channelmanager.h"
 #include "service/chat/textclient.h"
 #include "service/livedata/livechannelstates.h"
@@ -79,6 +80,9 @@ private slots:
     void clientsStartWithTheStoredSettings();
     void clientConfigurationIsSavedAtEveryChange();
     void damagedClientConfigurationIsKeptAside();
+    void damagedCatalogueFilesAreReplacedAndToldOnce_data();
+    void damagedCatalogueFilesAreReplacedAndToldOnce();
+    void fileCommandsAreToldInEveryWindow();
     void storedLanguageTranslatesFromTheStart();
     void languageChangeTranslatesOpenWindows();
 
@@ -90,6 +94,21 @@ private:
         return window.rootContext()->contextProperty(name);
     }
     static int windowIndexOf(VxQuickView &window) { return contextValue(window, QStringLiteral("windowIndex")).toInt(); }
+    // The messages and types of the toasts the window shows, oldest first.
+    static QList<std::pair<QString, int>> toastsIn(VxQuickView &window)
+    {
+        QList<std::pair<QString, int>> shown;
+        auto *overlay = window.rootObject()->findChild<QQuickItem *>(QStringLiteral("toastOverlay"));
+        const auto *toasts = overlay ? overlay->property("toasts").value<QAbstractItemModel *>() : nullptr;
+        if (!toasts)
+            return shown;
+        const QHash<int, QByteArray> roles = toasts->roleNames();
+        for (int row = 0; row < toasts->rowCount(); ++row) {
+            const QModelIndex index = toasts->index(row, 0);
+            shown.append({index.data(roles.key("message")).toString(), index.data(roles.key("toastType")).toInt()});
+        }
+        return shown;
+    }
 
     std::optional<ProgramFixture> m_fixture;
 };
@@ -472,6 +491,68 @@ void ProgramTest::damagedClientConfigurationIsKeptAside()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), damaged);
     QCOMPARE(log.allMessages().filter(QStringLiteral("client.bin.bad")).size(), 1);
+}
+
+void ProgramTest::damagedCatalogueFilesAreReplacedAndToldOnce_data()
+{
+    QTest::addColumn<QString>("file"); // in the application data folder
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("device catalogue") << "device/channels.db" << "The channel catalogue could not be used";
+    QTest::newRow("preferences") << "channels-prefs.db" << "The channel preferences could not be used";
+}
+
+// Damaged at the start, the file is set aside once and the catalogue works; the toast
+// about it waits for the windows, which open after the catalogue has loaded.
+void ProgramTest::damagedCatalogueFilesAreReplacedAndToldOnce()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, told);
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QVERIFY(folder.mkpath(QStringLiteral("device")));
+    const QByteArray damaged = QByteArray("SQLite format 3") + QByteArray(4096, '\x5a');
+    {
+        QFile damagedFile(folder.filePath(file));
+        QVERIFY(damagedFile.open(QIODevice::WriteOnly));
+        damagedFile.write(damaged);
+    }
+
+    QuillarcProgram &program = start();
+
+    QVERIFY(program.services().channelManager->ready());
+    QCOMPARE(program.services().channelManager->name(0x01000090), QStringLiteral("Drive Speed"));
+    QFile kept(folder.filePath(file + QStringLiteral(".bad")));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
+    const QList<std::pair<QString, int>> toasts = toastsIn(*program.windows().front());
+    QCOMPARE(toasts.size(), 1);
+    QVERIFY2(toasts.front().first.startsWith(told), qPrintable(toasts.front().first));
+    QCOMPARE(toasts.front().second, int(ToastManager::Warning));
+
+    m_fixture->stop();
+    QuillarcProgram &next = start();
+    QVERIFY(next.services().channelManager->ready());
+    QVERIFY(toastsIn(*next.windows().front()).isEmpty());
+}
+
+void ProgramTest::fileCommandsAreToldInEveryWindow()
+{
+    writeSetting(QStringLiteral("settings/windowCount"), 2);
+    QuillarcProgram &program = start();
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString missing = folder.filePath(QStringLiteral("missing/run.dlf"));
+    const QString exported = folder.filePath(QStringLiteral("settings.json"));
+
+    program.services().dataLoggerPresenter->saveToFile(QUrl::fromLocalFile(missing));
+    program.services().settingsPresenter->exportSettingsToFile(QUrl::fromLocalFile(exported));
+
+    const QList<std::pair<QString, int>> expected{
+        {QStringLiteral("Could not save the recording to %1: No such file or directory")
+             .arg(QDir::toNativeSeparators(missing)),
+         int(ToastManager::Error)},
+        {QStringLiteral("Settings exported to %1").arg(QDir::toNativeSeparators(exported)), int(ToastManager::Success)}};
+    for (const std::unique_ptr<VxQuickView> &window : program.windows())
+        QCOMPARE(toastsIn(*window), expected);
 }
 
 void ProgramTest::storedLanguageTranslatesFromTheStart()

@@ -264,10 +264,11 @@ void ConfigurationTransferTest::saveAndLoad_data()
     QTest::newRow("another type onto a singular field")
         << "branches[0]" << "branch" << R"(branch { name: "a" } )" + ThreeBranches << QStringList{"data branch"}
         << none;
-    // A Leaf's name has the number of a Branch's name.
-    QTest::newRow("another type onto an element goes on")
-        << "leaf" << "branches[0]" << R"(branches { name: "l" } branches { name: "b" } branches { name: "c" })"
-        << QStringList{"data branches[0]"} << QStringList{"Incorrect message type"};
+    // A Leaf's name has the number of a Branch's name: parsed, it would replace the element.
+    QTest::newRow("another type onto an element") << "leaf" << "branches[0]" << ThreeBranches << none
+                                                  << QStringList{"Incorrect message type"};
+    QTest::newRow("another type onto the whole configuration") << "leaf" << "" << ThreeBranches << none
+                                                               << QStringList{"Incorrect message type"};
     QTest::newRow("the whole configuration") << "" << "" << ThreeBranches << QStringList{"message"} << none;
     QTest::newRow("an index on a singular field") << "branches[0]" << "iteration[0]" << ThreeBranches << none
                                                   << QStringList{R"(Illegal file load on non-repeated message field :  "iteration[0]")"};
@@ -345,7 +346,7 @@ void ConfigurationTransferTest::hostileFiles_data()
     QTest::newRow("payload that does not parse, element")
         << badPayload << "branches[0]" << QStringList{"Failed to parse load file contents"};
     QTest::newRow("payload that does not parse, whole")
-        << badPayload << "" << QStringList{"Incorrect message type", "Failed to parse load file contents"};
+        << badPayload << "" << QStringList{"Incorrect message type"};
     QTest::newRow("wrong type, list") << good << "branches[0].leaves" << QStringList{"Incorrect message type"};
 }
 

@@ -1,6 +1,8 @@
 #include "livebatches.h"
 #include "loadedcatalogue.h"
 #include "messagelog.h"
+#include "platform/filewrites.h"
+#include "sizelimitedchild.h"
 #include "presenter/plotdata/dataloggerpresenter.h"
 #include "service/datalogger/datalogger.h"
 
@@ -110,6 +112,9 @@ private slots:
     void seriesFollowOrShowTheStoredView();
     void xySeries();
     void files();
+    void fileCommandsTellTheUser_data();
+    void fileCommandsTellTheUser();
+    void saveBeyondTheFileSizeLimitFailsAndTellsTheUser();
     void clearing();
 };
 
@@ -492,6 +497,85 @@ void TstDataLoggerPresenter::files()
     loading.presenter.set_paused(true);
     loading.presenter.set_paused(false);
     QCOMPARE(loading.presenter.lastOpenedLogName(), QString());
+}
+
+enum class FileCommand { Save, SaveVisible, Load };
+Q_DECLARE_METATYPE(FileCommand)
+
+void TstDataLoggerPresenter::fileCommandsTellTheUser_data()
+{
+    QTest::addColumn<FileCommand>("command");
+    QTest::addColumn<QString>("file"); // in a folder holding "saved.dlf"
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<QString>("message"); // %1: the file's native path
+
+    QTest::newRow("save") << FileCommand::Save << "new.dlf" << true << "Recording saved to %1";
+    QTest::newRow("save visible") << FileCommand::SaveVisible << "new.dlf" << true << "Recording saved to %1";
+    QTest::newRow("load") << FileCommand::Load << "saved.dlf" << true << "Recording loaded from %1";
+    QTest::newRow("save into a missing folder") << FileCommand::Save << "missing/new.dlf" << false
+                                                << "Could not save the recording to %1: No such file or directory";
+    QTest::newRow("save visible over a folder") << FileCommand::SaveVisible << "" << false
+                                                << "Could not save the recording to %1: Filename refers to a directory";
+    QTest::newRow("load a missing file") << FileCommand::Load << "none.dlf" << false
+                                         << "Could not load the recording %1: No such file or directory";
+}
+
+void TstDataLoggerPresenter::fileCommandsTellTheUser()
+{
+    QFETCH(FileCommand, command);
+    QFETCH(QString, file);
+    QFETCH(bool, succeeds);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    Fixture fixture;
+    fixture.log(1000, 1.0);
+    fixture.log(2000, 2.0);
+    fixture.presenter.set_paused(true);
+    QVERIFY(fixture.presenter.saveToFile(QUrl::fromLocalFile(folder.filePath(QStringLiteral("saved.dlf")))));
+    const QString path = file.isEmpty() ? folder.path() : folder.filePath(file);
+    const QUrl url = QUrl::fromLocalFile(path);
+    QSignalSpy successes(&fixture.presenter, &DataLoggerPresenter::userSuccessMessage);
+    QSignalSpy errors(&fixture.presenter, &DataLoggerPresenter::userErrorMessage);
+
+    bool done = false;
+    switch (command) {
+    case FileCommand::Save:
+        done = fixture.presenter.saveToFile(url);
+        break;
+    case FileCommand::SaveVisible:
+        done = fixture.presenter.saveVisibleWindowToFile(url);
+        break;
+    case FileCommand::Load:
+        done = fixture.presenter.loadFromFile(url);
+        break;
+    }
+
+    QCOMPARE(done, succeeds);
+    const QSignalSpy &told = succeeds ? successes : errors;
+    QCOMPARE(successes.count() + errors.count(), 1);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.at(0).at(0).toString(), message.arg(QDir::toNativeSeparators(path)));
+}
+
+// The system would end the program, and the recording with it.
+void TstDataLoggerPresenter::saveBeyondTheFileSizeLimitFailsAndTellsTheUser()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("limited.dlf"));
+    Fixture fixture;
+    for (int sample = 1; sample <= 2000; ++sample)
+        fixture.log(sample * 10, std::sin(sample * 0.1));
+    fixture.presenter.set_paused(true);
+    QSignalSpy errors(&fixture.presenter, &DataLoggerPresenter::userErrorMessage);
+
+    const vardix::testfiles::ChildEnd end = vardix::testfiles::runUnderFileSizeLimit(4096, [&] {
+        vardix::prepareFileWrites();
+        return !fixture.presenter.saveToFile(QUrl::fromLocalFile(path)) && errors.count() == 1
+               && errors.at(0).at(0).toString().endsWith(QStringLiteral(": writing failed: File too large"))
+               && !QFile::exists(path);
+    });
+
+    QVERIFY2(end.succeeded(), qPrintable(end.describe()));
 }
 
 void TstDataLoggerPresenter::clearing()

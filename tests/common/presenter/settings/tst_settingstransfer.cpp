@@ -2,7 +2,9 @@
 // against our own output and against damaged and foreign files.
 
 #include "messagelog.h"
+#include "platform/filewrites.h"
 #include "rawfile.h"
+#include "sizelimitedchild.h"
 #include "presenter/settings/settingspresenter.h"
 #include "presenter/settings/settingstransfer.h"
 #include "settingsstore.h"
@@ -23,14 +25,17 @@ private slots:
     void exportLeavesOutWindowsAndHomePaths();
     void exportThenImportRestoresEveryKey();
     void valuesWithoutTextSurviveExportAndImport();
-    void importTakesStringsOnly_data();
-    void importTakesStringsOnly();
+    void importKeepsKeysOfTheWrongType_data();
+    void importKeepsKeysOfTheWrongType();
     void importOfNoObjectWritesNothing_data();
     void importOfNoObjectWritesNothing();
     void exportAndImportThroughFiles();
     void exportedFileIsOwnerOnly_data();
     void exportedFileIsOwnerOnly();
     void unreachableFilesAreReported();
+    void fileTransfersTellTheUser_data();
+    void fileTransfersTellTheUser();
+    void exportBeyondTheFileSizeLimitFailsAndSaysWhy();
     void oneStringFileRoundTrip_data();
     void oneStringFileRoundTrip();
     void damagedStringFilesReadAsEmpty_data();
@@ -145,30 +150,65 @@ void SettingsTransferTest::valuesWithoutTextSurviveExportAndImport()
     QCOMPARE(store.value(QStringLiteral("customSetting-columns")).toStringList(), columns);
 }
 
-void SettingsTransferTest::importTakesStringsOnly_data()
+void SettingsTransferTest::importKeepsKeysOfTheWrongType_data()
 {
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<QVariant>("expected");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");     // as JSON
+    QTest::addColumn<QVariant>("expected"); // a setting's property, else the stored value
+    QTest::addColumn<bool>("kept");         // left as it was, and named in the log
 
-    QTest::newRow("text") << QStringLiteral(R"("plain")") << QVariant(QStringLiteral("plain"));
-    QTest::newRow("true") << QStringLiteral(R"("true")") << QVariant(true);
-    QTest::newRow("false") << QStringLiteral(R"("false")") << QVariant(false);
-    QTest::newRow("True is text") << QStringLiteral(R"("True")") << QVariant(QStringLiteral("True"));
-    QTest::newRow("JSON number") << QStringLiteral("42") << QVariant(QString());
-    QTest::newRow("JSON boolean") << QStringLiteral("true") << QVariant(QString());
-    QTest::newRow("JSON null") << QStringLiteral("null") << QVariant(QString());
-    QTest::newRow("JSON array") << QStringLiteral(R"(["a"])") << QVariant(QString());
+    // Before the import: "imported/key" holds "before"; password "old", windowCount 2,
+    // useSSL true, liveDrawerWidth 300.
+    const QString untyped = QStringLiteral("imported/key");
+    const QVariant before = QStringLiteral("before");
+    QTest::newRow("text") << untyped << R"("plain")" << QVariant(QStringLiteral("plain")) << false;
+    QTest::newRow("true") << untyped << R"("true")" << QVariant(true) << false;
+    QTest::newRow("false") << untyped << R"("false")" << QVariant(false) << false;
+    QTest::newRow("True is text") << untyped << R"("True")" << QVariant(QStringLiteral("True")) << false;
+    QTest::newRow("number, no setting") << untyped << "42" << before << true;
+    QTest::newRow("boolean, no setting") << untyped << "true" << before << true;
+    QTest::newRow("null") << untyped << "null" << before << true;
+    QTest::newRow("array") << untyped << R"(["a"])" << before << true;
+    QTest::newRow("object") << untyped << R"({"a": "b"})" << before << true;
+
+    QTest::newRow("number, text setting") << "settings/password" << "12345" << QVariant(QStringLiteral("old")) << true;
+    QTest::newRow("text, text setting") << "settings/password" << R"("12345")" << QVariant(QStringLiteral("12345"))
+                                        << false;
+    QTest::newRow("whole number, int setting") << "settings/windowCount" << "3" << QVariant(3) << false;
+    QTest::newRow("fraction, int setting") << "settings/windowCount" << "2.5" << QVariant(2) << true;
+    QTest::newRow("beyond int, int setting") << "settings/windowCount" << "1e10" << QVariant(2) << true;
+    QTest::newRow("boolean, int setting") << "settings/windowCount" << "true" << QVariant(2) << true;
+    QTest::newRow("boolean, bool setting") << "settings/useSSL" << "false" << QVariant(false) << false;
+    QTest::newRow("number, bool setting") << "settings/useSSL" << "0" << QVariant(true) << true;
+    QTest::newRow("number, double setting") << "settings/liveDrawerWidth" << "412.5" << QVariant(412.5) << false;
 }
 
-void SettingsTransferTest::importTakesStringsOnly()
+void SettingsTransferTest::importKeepsKeysOfTheWrongType()
 {
+    QFETCH(QString, key);
     QFETCH(QString, value);
     QFETCH(QVariant, expected);
+    QFETCH(bool, kept);
+    QSettings().setValue(QStringLiteral("imported/key"), QStringLiteral("before"));
     SettingsPresenter settings;
+    settings.set_password(QStringLiteral("old"));
+    settings.set_windowCount(2);
+    settings.set_useSSL(true);
+    settings.set_liveDrawerWidth(300);
+    const MessageLog log;
 
-    settings.importSettingsFromString(QStringLiteral(R"({"imported/key": %1})").arg(value));
+    settings.importSettingsFromString(QStringLiteral(R"({"%1": %2, "settings/textHost": "chat.example"})")
+                                          .arg(key, value));
 
-    QCOMPARE(QSettings().value(QStringLiteral("imported/key")), expected);
+    const QString prefix = SettingsPresenter::settingsKeyPrefix;
+    const QVariant result = key.startsWith(prefix) ? settings.property(key.mid(prefix.size()).toUtf8())
+                                                   : QSettings().value(key);
+    QCOMPARE(result, expected);
+    QCOMPARE(settings.textHost(), QStringLiteral("chat.example"));
+    const QStringList warnings = log.allMessages().filter(QStringLiteral("of the wrong type"));
+    QCOMPARE(warnings.size(), kept ? 1 : 0);
+    if (kept)
+        QVERIFY(warnings.first().endsWith(key));
 }
 
 void SettingsTransferTest::importOfNoObjectWritesNothing_data()
@@ -253,6 +293,71 @@ void SettingsTransferTest::unreachableFilesAreReported()
     QCOMPARE(messages.filter(QStringLiteral("Failed to open file for reading:")).size(), 2);
     QVERIFY(messages.first().contains(missingFolder.toString()));
     QCOMPARE(settings.windowCount(), 1);
+}
+
+void SettingsTransferTest::fileTransfersTellTheUser_data()
+{
+    QTest::addColumn<bool>("exporting");
+    QTest::addColumn<QString>("file"); // in a folder holding "saved.json", "text.json" and "typed.json"
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<QString>("message"); // %1: the file's native path
+
+    QTest::newRow("export") << true << "new.json" << true << "Settings exported to %1";
+    QTest::newRow("import") << false << "saved.json" << true << "Settings imported from %1";
+    QTest::newRow("export into a missing folder")
+        << true << "missing/new.json" << false << "Could not export the settings to %1: No such file or directory";
+    QTest::newRow("import of a missing file")
+        << false << "none.json" << false << "Could not import the settings from %1: No such file or directory";
+    QTest::newRow("import of a folder") << false << "" << false << "Could not import the settings from %1: Not a regular file";
+    QTest::newRow("import of no JSON") << false << "text.json" << false
+                                       << "Could not import the settings from %1: it is not JSON (illegal value)";
+    QTest::newRow("import of values of the wrong type")
+        << false << "typed.json" << true
+        << "Settings imported from %1; values of the wrong type left as they were: settings/password, settings/useSSL";
+}
+
+void SettingsTransferTest::fileTransfersTellTheUser()
+{
+    QFETCH(bool, exporting);
+    QFETCH(QString, file);
+    QFETCH(bool, succeeds);
+    QFETCH(QString, message);
+    SettingsPresenter settings;
+    QVERIFY(settings.exportSettingsToFile(fileUrl(QStringLiteral("saved.json"))));
+    vardix::testfiles::writeRawInto(*m_folder, QStringLiteral("text.json"), "windowCount=3");
+    vardix::testfiles::writeRawInto(*m_folder, QStringLiteral("typed.json"),
+                                    R"({"settings/password": 1, "settings/useSSL": 1, "settings/textHost": "a"})");
+    const QString path = file.isEmpty() ? m_folder->path() : m_folder->filePath(file);
+    QSignalSpy successes(&settings, &SettingsPresenter::userSuccessMessage);
+    QSignalSpy errors(&settings, &SettingsPresenter::userErrorMessage);
+
+    const QUrl url = QUrl::fromLocalFile(path);
+    const bool done = exporting ? settings.exportSettingsToFile(url) : settings.importSettingsFromFile(url);
+
+    QCOMPARE(done, succeeds);
+    QCOMPARE(successes.count() + errors.count(), 1);
+    const QSignalSpy &told = succeeds ? successes : errors;
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.at(0).at(0).toString(), message.arg(QDir::toNativeSeparators(path)));
+}
+
+// Beyond the file-size limit the system would end the program; the export must fail
+// instead, leave no file and say why.
+void SettingsTransferTest::exportBeyondTheFileSizeLimitFailsAndSaysWhy()
+{
+    const QString path = m_folder->filePath(QStringLiteral("limited.json"));
+    SettingsPresenter settings;
+    settings.set_textDisplayName(QString(4096, QLatin1Char('x')));
+    QString told;
+    connect(&settings, &SettingsPresenter::userErrorMessage, this, [&told](const QString &error) { told = error; });
+
+    const vardix::testfiles::ChildEnd end = vardix::testfiles::runUnderFileSizeLimit(1024, [&] {
+        vardix::prepareFileWrites();
+        return !settings.exportSettingsToFile(QUrl::fromLocalFile(path)) && told.endsWith(QStringLiteral(": File too large"))
+               && !QFile::exists(path);
+    });
+
+    QVERIFY2(end.succeeded(), qPrintable(end.describe()));
 }
 
 void SettingsTransferTest::oneStringFileRoundTrip_data()

@@ -35,8 +35,8 @@ using MessagePointer = ConfigurationPresenter::MessagePointer;
 class RecordingSettings : public SettingsInterface
 {
 public:
-    void exportSettingsToFile(const QUrl &) override {}
-    void importSettingsFromFile(const QUrl &) override {}
+    bool exportSettingsToFile(const QUrl &) override { return false; }
+    bool importSettingsFromFile(const QUrl &) override { return false; }
     QString exportSettingsToString() override
     {
         ++exports;

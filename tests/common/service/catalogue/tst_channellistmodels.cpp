@@ -114,7 +114,8 @@ private slots:
             propertyList << typeName + ' ' + name;
         }
         signalList << "sqlErrorChanged(QString)"
-                   << "userErrorMessage(QString)";
+                   << "userErrorMessage(QString)"
+                   << "userWarningMessage(QString)";
         propertyList << "QString sqlError";
         QCOMPARE(ownMethods(type, QMetaMethod::Signal), signalList);
 

@@ -137,8 +137,9 @@ void TestChannelManagerLoad::failedSetupIsReported_data()
     QTest::newRow("catalogue missing") << "absent.db" << "channels-prefs.db" << QByteArray();
     QTest::newRow("preference folder missing")
         << "channels.db" << "missing/channels-prefs.db" << QByteArray();
-    QTest::newRow("preferences not a database")
-        << "channels.db" << "channels-prefs.db" << QByteArray(4096, 'x');
+    // Damaged preferences are set aside and start afresh (see the hostile database tests);
+    // a folder in their place is no file to set aside.
+    QTest::newRow("preferences a folder") << "channels.db" << "." << QByteArray();
 }
 
 void TestChannelManagerLoad::failedSetupIsReported()

@@ -4,6 +4,8 @@
 #include "rawfile.h"
 #include "service/catalogue/channellistmodel.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QUuid>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
@@ -20,6 +22,7 @@ Q_DECLARE_METATYPE(Damage)
 
 using vardix::testfiles::readRaw;
 using vardix::testfiles::writeRaw;
+using vardix::testfiles::writeRawInto;
 
 namespace {
 
@@ -239,6 +242,8 @@ private slots:
     void offeredForReplacement();
     void foundOnDiskAtLoad_data();
     void foundOnDiskAtLoad();
+    void damagedCatalogueGivesWayToTheBundledOne_data();
+    void damagedCatalogueGivesWayToTheBundledOne();
     void outOfRangePreferencesAreSkippedOnceEach();
     void decimalPlacesAtTheExtremes_data();
     void decimalPlacesAtTheExtremes();
@@ -305,6 +310,8 @@ void TestHostileDatabases::foundOnDiskAtLoad_data()
     addDatabaseRows();
 }
 
+// Without a catalogue of the program's own to fall back on, a damaged catalogue fails
+// the load; damaged preferences are set aside and start afresh.
 void TestHostileDatabases::foundOnDiskAtLoad()
 {
     QFETCH(Kind, kind);
@@ -314,19 +321,21 @@ void TestHostileDatabases::foundOnDiskAtLoad()
     PreparedCatalogue prepared;
     QVERIFY(prepared.prepared);
     ChannelManager &manager = prepared.catalogue.manager;
-    const QByteArray found = damage(readRaw(prepared.path(kind)));
+    const QString path = prepared.path(kind);
+    const QByteArray found = damage(readRaw(path));
     QVERIFY(!found.isEmpty());
-    QVERIFY(writeRaw(prepared.path(kind), found));
+    QVERIFY(writeRaw(path, found));
     QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
+    QSignalSpy userWarning(&manager, &ChannelManager::userWarningMessage);
     QSignalSpy ready(&manager, &ChannelManager::readyChanged);
     QSignalSpy reset(manager.fixedChannelsAndEvents(), &QAbstractItemModel::modelReset);
 
     manager.loadFixedChannelsFromDatabaseFile();
 
-    if (cause.isEmpty()) {
-        QCOMPARE(userError.count(), 0);
-        QVERIFY(manager.ready());
-    } else {
+    const bool setAside = !cause.isEmpty() && kind == Kind::Preferences;
+    const bool failed = !cause.isEmpty() && kind == Kind::Catalogue;
+    QCOMPARE(userWarning.count(), setAside ? 1 : 0);
+    if (failed) {
         // Nothing of the damaged file is shown; what was loaded before stays.
         QCOMPARE(userError.count(), 1);
         QCOMPARE(userError.at(0).at(0).toString(), loadFailedMessage);
@@ -335,14 +344,84 @@ void TestHostileDatabases::foundOnDiskAtLoad()
         QCOMPARE(reset.count(), 0);
         QCOMPARE(manager.name(vardix::samplechannel::driveSpeed), QStringLiteral("Drive Speed"));
         batteryText = QStringLiteral("12.250");
+        // Loads only read: the file stays for the user to look at.
+        QCOMPARE(readRaw(path), found);
+    } else {
+        QCOMPARE(userError.count(), 0);
+        QVERIFY(manager.ready());
+    }
+    if (setAside) {
+        // The user's preferences are gone from the fresh file, kept in the old one.
+        QVERIFY(userWarning.at(0).at(0).toString().startsWith(
+            QStringLiteral("The channel preferences could not be used (%1) and start afresh.").arg(cause)));
+        QCOMPARE(readRaw(path + QStringLiteral(".bad")), found);
+        QCOMPARE(manager.units(vardix::samplechannel::tyrePressures[0]), QStringLiteral("kPa"));
+        batteryText = QStringLiteral("12.25");
+        QVERIFY(manager.setExportEnabled(VardixId(vardix::samplechannel::driveSpeed), true));
     }
     QCOMPARE(manager.displayValue(vardix::samplechannel::batteryVoltage, 12.25), batteryText);
 
+    // The next start meets a sound file, or the same damaged catalogue.
     const NextStart next(prepared.catalogue.fixture);
-    QCOMPARE(next.manager.ready(), cause.isEmpty());
-    QCOMPARE(next.userError.count(), cause.isEmpty() ? 0 : 1);
-    // Loads only read: another program's file is not made into a preference database.
-    QCOMPARE(readRaw(prepared.path(kind)), found);
+    QCOMPARE(next.manager.ready(), !failed);
+    QCOMPARE(next.userError.count(), failed ? 1 : 0);
+    QCOMPARE(next.manager.exportEnabled(vardix::samplechannel::driveSpeed), setAside);
+}
+
+void TestHostileDatabases::damagedCatalogueGivesWayToTheBundledOne_data()
+{
+    QTest::addColumn<Damage>("damage"); // none: the catalogue file is missing
+    QTest::addColumn<QString>("cause");
+
+    QTest::newRow("missing") << Damage() << QStringLiteral("it is missing");
+    QTest::newRow("header and junk") << Damage(headerAndJunk) << QStringLiteral("it is damaged (file is not a database)");
+    QTest::newRow("truncated") << Damage(truncated) << QStringLiteral("it is damaged (database disk image is malformed)");
+    QTest::newRow("another program's database")
+        << Damage(anotherProgramsDatabase) << QStringLiteral("its channels cannot be read (no such table: base)");
+}
+
+void TestHostileDatabases::damagedCatalogueGivesWayToTheBundledOne()
+{
+    QFETCH(Damage, damage);
+    QFETCH(QString, cause);
+    PreparedCatalogue prepared;
+    QVERIFY(prepared.prepared);
+    ChannelManager &manager = prepared.catalogue.manager;
+    const QString path = prepared.path(Kind::Catalogue);
+    const QByteArray sound = readRaw(path);
+    const QTemporaryDir shipped;
+    const QString bundled = writeRawInto(shipped, QStringLiteral("channels.db"), sound);
+    const QByteArray found = damage ? damage(sound) : QByteArray();
+    if (damage)
+        QVERIFY(writeRaw(path, found));
+    else
+        QVERIFY(QFile::remove(path));
+    manager.setBundledCatalogueFilePath(bundled);
+    QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
+    QSignalSpy userWarning(&manager, &ChannelManager::userWarningMessage);
+
+    manager.loadFixedChannelsFromDatabaseFile();
+
+    QVERIFY(manager.ready());
+    QCOMPARE(userError.count(), 0);
+    QCOMPARE(userWarning.count(), 1);
+    QString told = QStringLiteral("The channel catalogue could not be used (%1) and was replaced by the program's own.")
+                       .arg(cause);
+    if (damage)
+        told += QStringLiteral(" The old file was kept as %1.").arg(QDir::toNativeSeparators(path + QStringLiteral(".bad")));
+    QCOMPARE(userWarning.at(0).at(0).toString(), told);
+    QCOMPARE(readRaw(path), sound);
+    QCOMPARE(QFile::exists(path + QStringLiteral(".bad")), bool(damage));
+    if (damage)
+        QCOMPARE(readRaw(path + QStringLiteral(".bad")), found);
+    // The user's preferences are kept.
+    QCOMPARE(manager.units(vardix::samplechannel::tyrePressures[0]), QStringLiteral("psi"));
+    QCOMPARE(manager.name(vardix::samplechannel::driveSpeed), QStringLiteral("Drive Speed"));
+
+    // Told once: the next load finds a sound catalogue.
+    manager.loadFixedChannelsFromDatabaseFile();
+    QVERIFY(manager.ready());
+    QCOMPARE(userWarning.count(), 1);
 }
 
 void TestHostileDatabases::outOfRangePreferencesAreSkippedOnceEach()

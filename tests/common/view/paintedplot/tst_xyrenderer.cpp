@@ -430,9 +430,12 @@ void TstXYRenderer::cursorOnlyFromASourceOfferingItsDataSet()
     const XYSnapshot &s = plot.synchronised();
 
     using Asked = QList<std::pair<PlotDataSource::DataIndex, VardixId::Raw>>;
-    const Asked asked{{PlotDataSource::DataIndex(cursorIndex), xChannel}};
-    QCOMPARE(plot.source.cursorValueAsked, primaryAsked ? asked : Asked{});
-    QCOMPARE(secondary.cursorValueAsked, secondaryAsked ? asked : Asked{});
+    // Made only for an index that is a DataIndex: -1 is none, and converting it is undefined.
+    const auto askedWhen = [cursorIndex](bool wasAsked) {
+        return wasAsked ? Asked{{PlotDataSource::DataIndex(cursorIndex), xChannel}} : Asked{};
+    };
+    QCOMPARE(plot.source.cursorValueAsked, askedWhen(primaryAsked));
+    QCOMPARE(secondary.cursorValueAsked, askedWhen(secondaryAsked));
     const float yNumber = yChannel & 0xff;
     QCOMPARE(s.traces[0][0].cursorX, primaryAsked ? 4.0f : 0.0f);
     QCOMPARE(s.traces[0][0].cursorY, primaryAsked ? yNumber + 4 : 0.0f);

@@ -107,8 +107,11 @@ void loadIntoField(CommandRequest &request, Message &target, QStringView last, c
             return;
         }
         Message *element = target.GetReflection()->MutableRepeatedMessage(&target, field, index);
-        if (file.header != vardix::configuration::fileHeader(*element->GetDescriptor()))
+        // Another type's bytes often parse as this one and would replace the element.
+        if (file.header != vardix::configuration::fileHeader(*element->GetDescriptor())) {
             qInfo() << "Incorrect message type";
+            return;
+        }
         const std::unique_ptr<Message> imported = importedMessage(*element, file.payload);
         if (!imported) {
             qInfo() << "Failed to parse load file contents";
@@ -223,8 +226,10 @@ bool fileLoad(CommandRequest &request)
         loadIntoField(request, *target.message, target.last, loaded);
         return true;
     }
-    if (loaded.header != configuration::fileHeader(*target.message->GetDescriptor()))
+    if (loaded.header != configuration::fileHeader(*target.message->GetDescriptor())) {
         qInfo() << "Incorrect message type";
+        return true;
+    }
     const std::unique_ptr<Message> imported = importedMessage(*target.message, loaded.payload);
     if (!imported) {
         qInfo() << "Failed to parse load file contents";

@@ -6,6 +6,7 @@
 #include "service/datalogger/datalogger.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QDir>
 
 #include <cmath>
 
@@ -23,6 +24,12 @@ bool isRefused(double number, const char *what)
         return false;
     qInfo() << "[DataLoggerPresenter] Refused a" << what << "that is no finite number";
     return true;
+}
+
+// The file as the user knows it.
+QString shownName(const QUrl &filepath)
+{
+    return filepath.isLocalFile() ? QDir::toNativeSeparators(filepath.toLocalFile()) : filepath.toString();
 }
 
 } // namespace
@@ -317,11 +324,15 @@ void DataLoggerPresenter::updateTimePerDivision()
 
 bool DataLoggerPresenter::loadFromFile(const QUrl &filepath)
 {
-    const bool loaded = m_dataLogger->loadLogFile(filepath.toLocalFile());
+    QString error;
+    const bool loaded = m_dataLogger->loadLogFile(filepath.toLocalFile(), &error);
     // A file that did not load names nothing shown.
     if (loaded) {
         updateProperty(m_lastOpenedLogName, filepath.fileName(QUrl::FullyDecoded), this,
                        &DataLoggerPresenter::lastOpenedLogNameChanged);
+        emit userSuccessMessage(QStringLiteral("Recording loaded from %1").arg(shownName(filepath)));
+    } else {
+        emit userErrorMessage(QStringLiteral("Could not load the recording %1: %2").arg(shownName(filepath), error));
     }
     clampViewToLoggedRange();
     return loaded;
@@ -329,13 +340,25 @@ bool DataLoggerPresenter::loadFromFile(const QUrl &filepath)
 
 bool DataLoggerPresenter::saveToFile(const QUrl &filepath)
 {
-    return m_dataLogger->saveLogFile(filepath.toLocalFile());
+    QString error;
+    return reportSave(filepath, m_dataLogger->saveLogFile(filepath.toLocalFile(), &error), error);
 }
 
 bool DataLoggerPresenter::saveVisibleWindowToFile(const QUrl &filepath)
 {
-    return m_dataLogger->saveLogFileWindow(filepath.toLocalFile(), truncatedMs(m_windowStartTimeMs),
-                                           truncatedMs(m_windowEndTimeMs));
+    QString error;
+    const bool saved = m_dataLogger->saveLogFileWindow(filepath.toLocalFile(), truncatedMs(m_windowStartTimeMs),
+                                                       truncatedMs(m_windowEndTimeMs), &error);
+    return reportSave(filepath, saved, error);
+}
+
+bool DataLoggerPresenter::reportSave(const QUrl &filepath, bool saved, const QString &error)
+{
+    if (saved)
+        emit userSuccessMessage(QStringLiteral("Recording saved to %1").arg(shownName(filepath)));
+    else
+        emit userErrorMessage(QStringLiteral("Could not save the recording to %1: %2").arg(shownName(filepath), error));
+    return saved;
 }
 
 void DataLoggerPresenter::onLogFileOpened()

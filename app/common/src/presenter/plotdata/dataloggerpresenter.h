@@ -86,6 +86,8 @@ public slots:
     void pan(double factor);
     void panCursor(double factor);
     void zoom(double factor);
+    // The user's file commands: each tells the user how it went (userSuccessMessage or
+    // userErrorMessage) and returns whether it succeeded.
     bool loadFromFile(const QUrl &filepath);
     bool saveToFile(const QUrl &filepath);
     bool saveVisibleWindowToFile(const QUrl &filepath);
@@ -106,8 +108,12 @@ signals:
     void timePerDivisionMsChanged(double timePerDivisionMs);
     void globalRenderDisableChanged(bool globalRenderDisable);
     void lastOpenedLogNameChanged(const QString &lastOpenedLogName);
+    // How a save or load the user asked for went, in words for the user.
+    void userSuccessMessage(const QString &message);
+    void userErrorMessage(const QString &message);
 
 private:
+    bool reportSave(const QUrl &filepath, bool saved, const QString &error);
     void updateWindow();
     void setWindowProperties(TimestampMs start, TimestampMs end);
     void freezeView(bool followNewData);

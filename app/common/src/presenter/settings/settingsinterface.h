@@ -5,7 +5,7 @@
 #include <QtCore/QUrl>
 
 // The whole settings store as one JSON object, written to and read from a file or a
-// string.
+// string. The file operations return whether they wrote or read the file.
 class SettingsInterface : public QObject
 {
     Q_OBJECT
@@ -13,8 +13,8 @@ class SettingsInterface : public QObject
 public:
     using QObject::QObject;
 
-    virtual void exportSettingsToFile(const QUrl &filename) = 0;
-    virtual void importSettingsFromFile(const QUrl &filename) = 0;
+    virtual bool exportSettingsToFile(const QUrl &filename) = 0;
+    virtual bool importSettingsFromFile(const QUrl &filename) = 0;
     virtual QString exportSettingsToString() = 0;
     virtual void importSettingsFromString(const QString &settings) = 0;
 };

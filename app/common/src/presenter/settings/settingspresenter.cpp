@@ -1,6 +1,5 @@
 #include "presenter/settings/settingspresenter.h"
 
-#include "presenter/settings/settingstransfer.h"
 #include "service/channels/propertysetter.h"
 
 #include <QtCore/QDir>
@@ -42,6 +41,12 @@ QVariant customValue(const QVariant &stored)
     bool isNumber = false;
     const double number = stored.toDouble(&isNumber);
     return isNumber ? QVariant(number) : stored;
+}
+
+// The file as the user knows it.
+QString shownName(const QUrl &filename)
+{
+    return filename.isLocalFile() ? QDir::toNativeSeparators(filename.toLocalFile()) : filename.toString();
 }
 
 } // namespace
@@ -227,17 +232,35 @@ QString SettingsPresenter::readFile(const QUrl &filename)
     return vardix::settingstransfer::readStringFile(filename);
 }
 
-void SettingsPresenter::exportSettingsToFile(const QUrl &filename)
+bool SettingsPresenter::exportSettingsToFile(const QUrl &filename)
 {
     // The export holds passwords as plain text, as the store does.
-    vardix::settingstransfer::writeWholeFile(filename, exportSettingsToString().toUtf8(),
-                                             vardix::settingstransfer::FileAccess::OwnerOnly);
+    const QString error = vardix::settingstransfer::writeWholeFile(filename, exportSettingsToString().toUtf8(),
+                                                                   vardix::settingstransfer::FileAccess::OwnerOnly);
+    if (!error.isEmpty()) {
+        emit userErrorMessage(QStringLiteral("Could not export the settings to %1: %2").arg(shownName(filename), error));
+        return false;
+    }
+    emit userSuccessMessage(QStringLiteral("Settings exported to %1").arg(shownName(filename)));
+    return true;
 }
 
-void SettingsPresenter::importSettingsFromFile(const QUrl &filename)
+bool SettingsPresenter::importSettingsFromFile(const QUrl &filename)
 {
-    if (const std::optional<QByteArray> settings = vardix::settingstransfer::readWholeFile(filename))
-        importSettingsFromString(QString::fromUtf8(*settings));
+    const vardix::settingstransfer::FileRead file = vardix::settingstransfer::readWholeFile(filename);
+    const vardix::settingstransfer::ImportResult imported
+        = file.bytes ? importSettings(QString::fromUtf8(*file.bytes)) : vardix::settingstransfer::ImportResult{file.error, {}};
+    if (!imported.error.isEmpty()) {
+        emit userErrorMessage(
+            QStringLiteral("Could not import the settings from %1: %2").arg(shownName(filename), imported.error));
+        return false;
+    }
+    QString message = QStringLiteral("Settings imported from %1").arg(shownName(filename));
+    if (!imported.keptKeys.isEmpty())
+        message += QStringLiteral("; values of the wrong type left as they were: %1")
+                       .arg(imported.keptKeys.join(QLatin1StringView(", ")));
+    emit userSuccessMessage(message);
+    return true;
 }
 
 QString SettingsPresenter::exportSettingsToString()
@@ -247,14 +270,21 @@ QString SettingsPresenter::exportSettingsToString()
 
 void SettingsPresenter::importSettingsFromString(const QString &settings)
 {
+    importSettings(settings);
+}
+
+vardix::settingstransfer::ImportResult SettingsPresenter::importSettings(const QString &settings)
+{
+    vardix::settingstransfer::ImportResult imported;
     {
         QSettings store;
-        vardix::settingstransfer::importIntoStore(store, settings);
+        imported = vardix::settingstransfer::importIntoStore(store, settings, keyTypes());
     }
     // Saving while loading would write the properties not loaded yet back over their
     // imported keys; the imported values are saved once, all loaded.
     if (load())
         saveAll();
+    return imported;
 }
 
 void SettingsPresenter::saveUnlessLoading()
@@ -304,6 +334,14 @@ void SettingsPresenter::loadCustomValues(const QSettings &store)
         map->insert(name, customValue(store.value(key)));
     }
     set_custom(map);
+}
+
+vardix::settingstransfer::KeyTypes SettingsPresenter::keyTypes() const
+{
+    vardix::settingstransfer::KeyTypes types;
+    forEachStoredProperty(metaObject(),
+                          [&types](const QMetaProperty &property) { types.insert(storeKey(property), property.metaType()); });
+    return types;
 }
 
 void SettingsPresenter::saveAll() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presenter/settings/settingsinterface.h"
+#include "presenter/settings/settingstransfer.h"
 
 #include <QtCore/QString>
 #include <QtCore/QUrl>
@@ -127,8 +128,9 @@ public slots:
     void writeFile(const QUrl &filename, const QString &data);
     QString readFile(const QUrl &filename);
 
-    void exportSettingsToFile(const QUrl &filename) override;
-    void importSettingsFromFile(const QUrl &filename) override;
+    // Each tells the user how it went (userSuccessMessage or userErrorMessage).
+    bool exportSettingsToFile(const QUrl &filename) override;
+    bool importSettingsFromFile(const QUrl &filename) override;
     QString exportSettingsToString() override;
     void importSettingsFromString(const QString &settings) override;
 
@@ -167,6 +169,9 @@ signals:
     void propertyChanged();
     // write() stored a custom value.
     void propertyWritten(const QString &name);
+    // How an export or import to or from a file the user chose went, in words for the user.
+    void userSuccessMessage(const QString &message);
+    void userErrorMessage(const QString &message);
 
 private slots:
     void saveUnlessLoading();
@@ -177,6 +182,8 @@ private:
     bool load();
     void loadCustomValues(const QSettings &store);
     void saveAll() const;
+    vardix::settingstransfer::KeyTypes keyTypes() const;
+    vardix::settingstransfer::ImportResult importSettings(const QString &settings);
 
     int m_windowCount = 1;
     QString m_locale;

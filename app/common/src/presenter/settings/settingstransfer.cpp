@@ -1,5 +1,6 @@
 #include "presenter/settings/settingstransfer.h"
 
+#include "platform/filewrites.h"
 #include "service/localfiles/localfile.h"
 
 #include <QtCore/QDataStream>
@@ -9,20 +10,53 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 
+#include <cmath>
+#include <limits>
+
 namespace vardix::settingstransfer {
 namespace {
 
 // The geometry keys of every window begin so.
 constexpr QLatin1StringView windowKeyPrefix("window");
 
-QVariant importedValue(const QJsonValue &member)
+QVariant importedText(const QString &text)
 {
-    const QString text = member.toString();
     if (text == QLatin1StringView("true"))
         return true;
     if (text == QLatin1StringView("false"))
         return false;
     return text;
+}
+
+// The value a JSON number gives a key of type `type`; invalid when it cannot be one.
+QVariant importedNumber(double number, QMetaType type)
+{
+    switch (type.id()) {
+    case QMetaType::Double:
+        return number;
+    case QMetaType::Int:
+        if (number == std::trunc(number) && number >= std::numeric_limits<int>::min()
+            && number <= std::numeric_limits<int>::max())
+            return int(number);
+        return {};
+    default:
+        return {};
+    }
+}
+
+// The value the member gives its key; invalid when its JSON type does not fit the key.
+QVariant importedValue(const QJsonValue &member, QMetaType type)
+{
+    switch (member.type()) {
+    case QJsonValue::String:
+        return importedText(member.toString());
+    case QJsonValue::Bool:
+        return type.id() == QMetaType::Bool ? QVariant(member.toBool()) : QVariant();
+    case QJsonValue::Double:
+        return importedNumber(member.toDouble(), type);
+    default:
+        return {};
+    }
 }
 
 } // namespace
@@ -47,63 +81,91 @@ QString exportStore(const QSettings &store, const QString &homePath)
     return QString::fromUtf8(QJsonDocument(settings).toJson(QJsonDocument::Indented));
 }
 
-void importIntoStore(QSettings &store, const QString &json)
+ImportResult importIntoStore(QSettings &store, const QString &json, const KeyTypes &keyTypes)
 {
-    const QJsonObject settings = QJsonDocument::fromJson(json.toUtf8()).object();
-    for (auto member = settings.constBegin(); member != settings.constEnd(); ++member)
-        store.setValue(member.key(), importedValue(member.value()));
+    QJsonParseError parsing;
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &parsing);
+    if (parsing.error != QJsonParseError::NoError)
+        return {QStringLiteral("it is not JSON (%1)").arg(parsing.errorString()), {}};
+    if (!document.isObject())
+        return {QStringLiteral("it holds no JSON object"), {}};
+    const QJsonObject settings = document.object();
+    ImportResult result;
+    for (auto member = settings.constBegin(); member != settings.constEnd(); ++member) {
+        const QVariant value = importedValue(member.value(), keyTypes.value(member.key()));
+        if (value.isValid())
+            store.setValue(member.key(), value);
+        else
+            result.keptKeys.append(member.key());
+    }
+    if (!result.keptKeys.isEmpty())
+        qWarning().noquote() << "Settings import kept these keys as they were, their values are of the wrong type:"
+                             << result.keptKeys.join(QLatin1StringView(", "));
+    return result;
 }
 
-bool writeWholeFile(const QUrl &filename, const QByteArray &bytes, FileAccess access)
+QString writeWholeFile(const QUrl &filename, const QByteArray &bytes, FileAccess access)
 {
     QSaveFile file(filename.toLocalFile());
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "Failed to open file for writing:" << filename;
-        return false;
+    // Unbuffered: a buffered write that runs out of room is committed as if it were
+    // whole, and its error has no words.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const QString reason = file.errorString();
+        qWarning() << "Failed to open file for writing:" << filename << reason;
+        return reason;
     }
     // Set on the temporary file before any byte is in it; the commit keeps it.
     if (access == FileAccess::OwnerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        qWarning() << "Failed to restrict file to its owner:" << filename;
+        const QString reason = file.errorString();
+        qWarning() << "Failed to restrict file to its owner:" << filename << reason;
         file.cancelWriting();
-        return false;
+        return reason;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning() << "Failed to write file:" << filename;
-        return false;
+    if (file.write(bytes) != bytes.size()) {
+        // A full disk or the file-size limit; Qt gives no words for a short write.
+        const QString reason = lastFileErrorText();
+        qWarning() << "Failed to write file:" << filename << reason;
+        file.cancelWriting();
+        return reason;
     }
-    return true;
+    if (!file.commit()) {
+        const QString reason = file.errorString();
+        qWarning() << "Failed to write file:" << filename << reason;
+        return reason;
+    }
+    return {};
 }
 
-std::optional<QByteArray> readWholeFile(const QUrl &filename)
+FileRead readWholeFile(const QUrl &filename)
 {
     localfiles::FileBytes file = localfiles::readRegularFile(filename.toLocalFile(), maxFileBytes);
     switch (file.status) {
     case localfiles::FileBytes::Status::Unreadable:
-        qWarning() << "Failed to open file for reading:" << filename;
-        return std::nullopt;
+        qWarning() << "Failed to open file for reading:" << filename << file.error;
+        return {std::nullopt, file.error};
     case localfiles::FileBytes::Status::TooLarge:
         qWarning() << "File too large to read:" << filename;
-        return std::nullopt;
+        return {std::nullopt, file.error};
     case localfiles::FileBytes::Status::Read:
         break;
     }
-    return std::move(file.bytes);
+    return {std::move(file.bytes), {}};
 }
 
-bool writeStringFile(const QUrl &filename, const QString &data)
+void writeStringFile(const QUrl &filename, const QString &data)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream << data;
-    return writeWholeFile(filename, bytes);
+    writeWholeFile(filename, bytes);
 }
 
 QString readStringFile(const QUrl &filename)
 {
-    std::optional<QByteArray> bytes = readWholeFile(filename);
-    if (!bytes)
+    const FileRead file = readWholeFile(filename);
+    if (!file.bytes)
         return QString();
-    QDataStream stream(*bytes);
+    QDataStream stream(*file.bytes);
     QString data;
     stream >> data;
     if (stream.status() != QDataStream::Ok) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QtCore/QByteArray>
+#include <QtCore/QHash>
+#include <QtCore/QMetaType>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QUrl>
 
 #include <optional>
@@ -20,24 +23,45 @@ inline constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
 // an import leaves those keys as they are. Passwords are part of it.
 QString exportStore(const QSettings &store, const QString &homePath);
 
-// Writes every member of a JSON object under its name: "true" and "false" as booleans,
-// any other string as text and a member that is no string as the empty text. A text
-// that is no JSON object writes nothing.
-void importIntoStore(QSettings &store, const QString &json);
+// The type of the value each typed key of the store holds ("settings/" + a property).
+using KeyTypes = QHash<QString, QMetaType>;
+
+// What an import wrote.
+struct ImportResult
+{
+    QString error;        // why nothing was written (the text is no JSON object); empty otherwise
+    QStringList keptKeys; // left as they were: their values are of the wrong type
+};
+
+// Writes every member of a JSON object under its name. A string is taken as text, "true"
+// and "false" as booleans. A JSON boolean or number is taken only under a key of
+// `keyTypes` whose type it fits (a number for an int without a fraction and in range);
+// any other member leaves its key as it was, and one warning names all such keys. A
+// text that is no JSON object writes nothing.
+ImportResult importIntoStore(QSettings &store, const QString &json, const KeyTypes &keyTypes);
 
 // Who may read a written file: as the folder and an existing file allow, or its owner alone.
 enum class FileAccess { Default, OwnerOnly };
 
-// Replaces the URL's local file by the bytes, atomically. False, after the warning
-// "Failed to open file for writing:" or another one, when it cannot.
-bool writeWholeFile(const QUrl &filename, const QByteArray &bytes, FileAccess access = FileAccess::Default);
-// The URL's local file whole; nothing, after a warning, when it cannot be read or is
+// Replaces the URL's local file by the bytes, atomically. Returns why it could not, in
+// the system's words, after the warning "Failed to open file for writing:" or another
+// one; an empty text once the file is written.
+QString writeWholeFile(const QUrl &filename, const QByteArray &bytes, FileAccess access = FileAccess::Default);
+
+// A whole file read, or why it was not.
+struct FileRead
+{
+    std::optional<QByteArray> bytes;
+    QString error; // when there are no bytes
+};
+
+// The URL's local file whole; no bytes, after a warning, when it cannot be read or is
 // larger than maxFileBytes.
-std::optional<QByteArray> readWholeFile(const QUrl &filename);
+FileRead readWholeFile(const QUrl &filename);
 
 // One string in Qt's data-stream form (32-bit big-endian byte length, 0xFFFFFFFF for a
 // null string, UTF-16 big-endian code units).
-bool writeStringFile(const QUrl &filename, const QString &data);
+void writeStringFile(const QUrl &filename, const QString &data);
 // The string of such a file; an empty string, after a warning, when the file cannot be
 // read or does not hold one whole string.
 QString readStringFile(const QUrl &filename);

@@ -15,6 +15,7 @@
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QStringListModel>
 #include <QtQml/QQmlContext>
@@ -134,21 +135,16 @@ void ChannelManager::loadFixedChannelsFromDatabaseFile()
     setReady(false);
     // The console's rows belong to the connection being replaced.
     releaseConnection();
-    if (!connection::open(m_cataloguePath, m_preferencesPath)) {
-        qInfo() << "Failed to setup database";
+    // Read before anything is replaced: a catalogue that opens but cannot be
+    // queried (corrupt, or of another layout) must not wipe the channels shown.
+    std::optional<QList<ChannelRecord>> records = openAndReadChannels();
+    if (!records && replaceDamagedFiles())
+        records = openAndReadChannels();
+    if (!records) {
         emit userErrorMessage(loadFailedMessage);
         return;
     }
     const CatalogueReader reader(connection::database(), m_tablePrefix, m_language);
-    // Read before anything is replaced: a catalogue that opens but cannot be
-    // queried (corrupt, or of another layout) must not wipe the channels shown.
-    std::optional<QList<ChannelRecord>> records = reader.readChannels();
-    if (!records) {
-        qInfo() << "Failed to read the channels of" << m_cataloguePath;
-        releaseConnection();
-        emit userErrorMessage(loadFailedMessage);
-        return;
-    }
     m_unitConversion.load(connection::database());
     m_allUnits->setStringList(m_unitConversion.allUnitSymbols());
 
@@ -167,6 +163,89 @@ void ChannelManager::loadFixedChannelsFromDatabaseFile()
     reloadExportedChannels();
     emit channelPropertiesChanged();
     setReady(true);
+}
+
+std::optional<QList<ChannelRecord>> ChannelManager::openAndReadChannels()
+{
+    if (!connection::open(m_cataloguePath, m_preferencesPath)) {
+        qInfo() << "Failed to setup database";
+        return std::nullopt;
+    }
+    std::optional<QList<ChannelRecord>> records
+        = CatalogueReader(connection::database(), m_tablePrefix, m_language).readChannels();
+    if (!records) {
+        qInfo() << "Failed to read the channels of" << m_cataloguePath;
+        releaseConnection();
+    }
+    return records;
+}
+
+bool ChannelManager::replaceDamagedFiles()
+{
+    // Both are looked at: each may be what failed the load.
+    const bool preferencesReplaced = replaceDamagedPreferences();
+    const bool catalogueReplaced = replaceDamagedCatalogue();
+    return preferencesReplaced || catalogueReplaced;
+}
+
+bool ChannelManager::replaceDamagedPreferences()
+{
+    // Only a file whose content is at fault goes; one that merely cannot be
+    // read now (rights, a full disk) is the user's to mend.
+    const std::optional<QByteArray> bytes = databasefile::read(m_preferencesPath);
+    if (!bytes)
+        return false;
+    const std::optional<Refusal> refusal = vardix::databasecandidate::refusePreferences(*bytes, m_preferencesPath);
+    if (!refusal || refusal->cause != Refusal::Cause::Data)
+        return false;
+    const std::optional<QString> kept = databasefile::setAside(m_preferencesPath);
+    if (!kept)
+        return false;
+    // The next load makes a fresh one.
+    emit userWarningMessage(QStringLiteral("The channel preferences could not be used (%1) and start afresh. "
+                                           "The old file was kept as %2.")
+                                .arg(refusal->reason, QDir::toNativeSeparators(*kept)));
+    return true;
+}
+
+bool ChannelManager::replaceDamagedCatalogue()
+{
+    if (m_bundledCataloguePath.isEmpty())
+        return false;
+    QString cause = QStringLiteral("it is missing");
+    std::optional<QString> kept;
+    if (QFileInfo::exists(m_cataloguePath)) {
+        const std::optional<QByteArray> bytes = databasefile::read(m_cataloguePath);
+        if (!bytes)
+            return false;
+        const std::optional<Refusal> refusal
+            = vardix::databasecandidate::refuseCatalogue(*bytes, m_cataloguePath, m_tablePrefix, m_language);
+        if (!refusal || refusal->cause != Refusal::Cause::Data)
+            return false;
+        cause = refusal->reason;
+        kept = databasefile::setAside(m_cataloguePath);
+        if (!kept)
+            return false;
+    }
+    const std::optional<QByteArray> bundled = databasefile::read(m_bundledCataloguePath);
+    const QString error = bundled ? databasefile::replace(m_cataloguePath, *bundled)
+                                  : QStringLiteral("the program's own copy cannot be read");
+    if (!error.isEmpty()) {
+        qInfo() << "Could not restore the catalogue from" << m_bundledCataloguePath << error;
+        return false;
+    }
+    QString warning = QStringLiteral("The channel catalogue could not be used (%1) and was replaced by the "
+                                     "program's own.")
+                          .arg(cause);
+    if (kept)
+        warning += QStringLiteral(" The old file was kept as %1.").arg(QDir::toNativeSeparators(*kept));
+    emit userWarningMessage(warning);
+    return true;
+}
+
+void ChannelManager::setBundledCatalogueFilePath(const QString &filePath)
+{
+    m_bundledCataloguePath = filePath;
 }
 
 void ChannelManager::loadFixedChannelsFromDatabaseData(const QByteArray &fileData)

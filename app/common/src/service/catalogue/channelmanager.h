@@ -161,6 +161,11 @@ public:
 
     void setEnumAssociations(const std::shared_ptr<const api::EnumAssociations> &associations);
 
+    // The catalogue shipped with the program. When a load finds the catalogue
+    // file missing, damaged or unreadable as a catalogue, the file is set aside
+    // and this one copied in its place. Without it such a load just fails.
+    void setBundledCatalogueFilePath(const QString &filePath);
+
 public slots:
     void setChannelsDatabaseFilePath(const QString &filePath);
     void setPreferencesDatabaseFilePath(const QString &filePath);
@@ -194,6 +199,9 @@ signals:
     void queryResultChanged(QSqlQueryModel *queryResult);
     void sqlErrorChanged(const QString &sqlError);
     void userErrorMessage(const QString &error);
+    // Something the user should know that did not stop the catalogue, such as a
+    // damaged file set aside.
+    void userWarningMessage(const QString &warning);
 
 private:
     using ChannelChangedSignal = void (ChannelManagerCommon::*)(VardixId);
@@ -211,6 +219,15 @@ private:
     // Clears the SQL console, whose rows belong to the connection, and closes it.
     void releaseConnection();
     void replaceDatabaseAndReload(const QString &path, const QByteArray &data);
+    // Opens the connection and reads the channels; nothing, with the connection
+    // released, when either fails.
+    std::optional<QList<ChannelRecord>> openAndReadChannels();
+    // A damaged file fails every load until it is gone: sets aside the files
+    // that cannot be used and puts sound ones in their place, telling the user
+    // about each. Returns whether any was replaced.
+    bool replaceDamagedFiles();
+    bool replaceDamagedPreferences();
+    bool replaceDamagedCatalogue();
 
     PreferenceStore preferences() const;
     bool preferencesAvailable() const;
@@ -255,6 +272,7 @@ private:
     ChannelTable m_userRecords;
     QString m_cataloguePath;
     QString m_preferencesPath;
+    QString m_bundledCataloguePath;
     QSet<VardixId::Raw> m_exportedChannels;
     QString m_language;
 };

@@ -145,35 +145,40 @@ void DataLogger::emitHistoricValues(TimestampMs time)
     emit historicValuesChanged(time, values);
 }
 
-bool DataLogger::saveLogFile(const QString &path) const
+bool DataLogger::saveLogFile(const QString &path, QString *error) const
 {
     const QReadLocker lock(&m_lock);
-    return saveSamples(path, 0, m_samples.length());
+    return saveSamples(path, 0, m_samples.length(), error);
 }
 
-bool DataLogger::saveLogFileWindow(const QString &path, TimestampMs startTime, TimestampMs endTime) const
+bool DataLogger::saveLogFileWindow(const QString &path, TimestampMs startTime, TimestampMs endTime,
+                                   QString *error) const
 {
     const QReadLocker lock(&m_lock);
     const qsizetype first = m_samples.firstPositionAtOrAfter(startTime);
     const qsizetype end = m_samples.firstPositionAfter(endTime);
-    return saveSamples(path, first, std::max<qsizetype>(end - first, 0));
+    return saveSamples(path, first, std::max<qsizetype>(end - first, 0), error);
 }
 
-bool DataLogger::saveSamples(const QString &path, qsizetype first, qsizetype count) const
+bool DataLogger::saveSamples(const QString &path, qsizetype first, qsizetype count, QString *error) const
 {
-    QString error;
-    if (vardix::recording::writeFile(path, m_samples, first, count, &error))
+    QString reason;
+    if (vardix::recording::writeFile(path, m_samples, first, count, &reason))
         return true;
-    qInfo().noquote() << "[DataLogger] Could not save" << path + u':' << error;
+    qInfo().noquote() << "[DataLogger] Could not save" << path + u':' << reason;
+    if (error)
+        *error = reason;
     return false;
 }
 
-bool DataLogger::loadLogFile(const QString &path)
+bool DataLogger::loadLogFile(const QString &path, QString *error)
 {
-    QString error;
-    std::optional<Recording> recording = vardix::recording::readFile(path, &error);
+    QString reason;
+    std::optional<Recording> recording = vardix::recording::readFile(path, &reason);
     if (!recording) {
-        qInfo().noquote() << "[DataLogger] Could not load" << path + u':' << error;
+        qInfo().noquote() << "[DataLogger] Could not load" << path + u':' << reason;
+        if (error)
+            *error = reason;
         return false;
     }
     return replaceWithRecording(std::move(*recording), path, true);

@@ -71,10 +71,11 @@ public:
     void emitHistoricValues(TimestampMs time);
 
     // Recording files. A failed save leaves an existing file as it was; a failed
-    // load leaves the logger as it was. Reasons go to the log.
-    bool saveLogFile(const QString &path) const;
-    bool saveLogFileWindow(const QString &path, TimestampMs startTime, TimestampMs endTime) const;
-    bool loadLogFile(const QString &path);
+    // load leaves the logger as it was. Reasons go to the log, and to `error` when given.
+    bool saveLogFile(const QString &path, QString *error = nullptr) const;
+    bool saveLogFileWindow(const QString &path, TimestampMs startTime, TimestampMs endTime,
+                           QString *error = nullptr) const;
+    bool loadLogFile(const QString &path, QString *error = nullptr);
 
 public slots:
     bool set_recordNewData(bool recordNewData);
@@ -99,7 +100,7 @@ private:
     void onRecordNewDataChanged(bool recordNewData);
     void scheduleReload();
     void clearRing(qsizetype capacity);
-    bool saveSamples(const QString &path, qsizetype first, qsizetype count) const;
+    bool saveSamples(const QString &path, qsizetype first, qsizetype count, QString *error) const;
     bool replaceWithRecording(Recording recording, const QString &path, bool reloadable);
     void setRecordedSpan(TimestampMs oldest, TimestampMs newest);
     void setLastOpenedLogPath(const QString &path);

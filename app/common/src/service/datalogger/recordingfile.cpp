@@ -1,5 +1,6 @@
 #include "service/datalogger/recordingfile.h"
 
+#include "platform/filewrites.h"
 #include "service/datalogger/loggedsamples.h"
 #include "service/localfiles/localfile.h"
 
@@ -33,7 +34,8 @@ public:
     {
         if (m_device.write(static_cast<const char *>(buffer), qint64(size)) == qint64(size))
             return;
-        const QByteArray reason = "writing failed: " + m_device.errorString().toUtf8();
+        // Qt gives no words for a short write (a full disk, the file-size limit).
+        const QByteArray reason = "writing failed: " + vardix::lastFileErrorText().toUtf8();
         kj::throwFatalException(
             kj::Exception(kj::Exception::Type::FAILED, __FILE__, __LINE__, kj::heapString(reason.constData())));
     }
@@ -141,7 +143,8 @@ bool writeFile(const QString &path, const LoggedSamples &samples, qsizetype firs
                QString *error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a buffered write that runs out of room is committed as if it were whole.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         *error = file.errorString();
         return false;
     }
