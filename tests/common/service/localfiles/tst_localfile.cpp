@@ -1,7 +1,10 @@
 #include "service/localfiles/localfile.h"
 
+#include "platform/filewrites.h"
 #include "rawfile.h"
+#include "sizelimitedchild.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -18,6 +21,9 @@ private slots:
     void readsOnlyOrdinaryFilesWithinTheLimit();
     void opensOnlyOrdinaryFiles_data();
     void opensOnlyOrdinaryFiles();
+    void replacesWholeOrNotAtAll_data();
+    void replacesWholeOrNotAtAll();
+    void ownerOnlyFilesAreNeverReadableByOthers();
 
 private:
     void addFileKinds();
@@ -96,6 +102,57 @@ void TstLocalFile::opensOnlyOrdinaryFiles()
     QCOMPARE(file.isOpen(), ordinary);
     if (ordinary)
         QCOMPARE(file.openMode(), QIODevice::ReadOnly);
+}
+
+// Whatever goes wrong, the file holds either all of the new bytes or the old ones,
+// and a failure comes with the system's reason.
+void TstLocalFile::replacesWholeOrNotAtAll_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qsizetype>("newSize");
+    QTest::addColumn<WriteOutcome::Status>("status");
+
+    QTest::newRow("fits") << QStringLiteral("kept") << qsizetype(100) << WriteOutcome::Status::Written;
+    QTest::newRow("beyond the file-size limit")
+        << QStringLiteral("kept") << qsizetype(64 * 1024) << WriteOutcome::Status::NotWritten;
+    QTest::newRow("folder missing") << QStringLiteral("missing/kept") << qsizetype(100)
+                                    << WriteOutcome::Status::NotOpened;
+}
+
+void TstLocalFile::replacesWholeOrNotAtAll()
+{
+    QFETCH(QString, path);
+    QFETCH(qsizetype, newSize);
+    QFETCH(WriteOutcome::Status, status);
+    const QString file = m_folder.filePath(path);
+    const QByteArray old("old content");
+    if (status != WriteOutcome::Status::NotOpened)
+        vardix::testfiles::writeRawInto(m_folder, path, old);
+    const QByteArray replacement(newSize, 'n');
+
+    // The limit lies between the sizes of the small and the large case. A buffered
+    // write would be committed cut short there, as if it were whole.
+    const auto end = vardix::testfiles::runUnderFileSizeLimit(16 * 1024, [&] {
+        vardix::prepareFileWrites();
+        const WriteOutcome outcome = replaceWhole(file, replacement);
+        const bool reasonGiven = outcome.written() ? outcome.reason.isEmpty()
+                                                   : !outcome.reason.isEmpty()
+                                                         && outcome.reason != QStringLiteral("Unknown error");
+        return outcome.status == status && reasonGiven;
+    });
+    QVERIFY2(end.succeeded(), qPrintable(end.describe()));
+    if (status == WriteOutcome::Status::NotOpened)
+        QVERIFY(!QFileInfo::exists(file));
+    else
+        QCOMPARE(vardix::testfiles::readRaw(file), status == WriteOutcome::Status::Written ? replacement : old);
+}
+
+void TstLocalFile::ownerOnlyFilesAreNeverReadableByOthers()
+{
+    const QString file = m_folder.filePath(QStringLiteral("secret"));
+    QVERIFY(replaceWhole(file, "password", Access::OwnerOnly).written());
+    QCOMPARE(QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 QTEST_GUILESS_MAIN(TstLocalFile)

@@ -1,13 +1,11 @@
 #include "presenter/settings/settingstransfer.h"
 
-#include "platform/filewrites.h"
 #include "service/localfiles/localfile.h"
 
 #include <QtCore/QDataStream>
 #include <QtCore/QDebug>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 
 #include <cmath>
@@ -106,34 +104,20 @@ ImportResult importIntoStore(QSettings &store, const QString &json, const KeyTyp
 
 QString writeWholeFile(const QUrl &filename, const QByteArray &bytes, FileAccess access)
 {
-    QSaveFile file(filename.toLocalFile());
-    // Unbuffered: a buffered write that runs out of room is committed as if it were
-    // whole, and its error has no words.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QString reason = file.errorString();
-        qWarning() << "Failed to open file for writing:" << filename << reason;
-        return reason;
+    const localfiles::WriteOutcome outcome = localfiles::replaceWhole(
+        filename.toLocalFile(), bytes,
+        access == FileAccess::OwnerOnly ? localfiles::Access::OwnerOnly : localfiles::Access::AsUsual);
+    switch (outcome.status) {
+    case localfiles::WriteOutcome::Status::Written:
+        break;
+    case localfiles::WriteOutcome::Status::NotOpened:
+        qWarning() << "Failed to open file for writing:" << filename << outcome.reason;
+        break;
+    case localfiles::WriteOutcome::Status::NotWritten:
+        qWarning() << "Failed to write file:" << filename << outcome.reason;
+        break;
     }
-    // Set on the temporary file before any byte is in it; the commit keeps it.
-    if (access == FileAccess::OwnerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        const QString reason = file.errorString();
-        qWarning() << "Failed to restrict file to its owner:" << filename << reason;
-        file.cancelWriting();
-        return reason;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        // A full disk or the file-size limit; Qt gives no words for a short write.
-        const QString reason = lastFileErrorText();
-        qWarning() << "Failed to write file:" << filename << reason;
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) {
-        const QString reason = file.errorString();
-        qWarning() << "Failed to write file:" << filename << reason;
-        return reason;
-    }
-    return {};
+    return outcome.reason;
 }
 
 FileRead readWholeFile(const QUrl &filename)

@@ -8,22 +8,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 namespace localfiles = vardix::localfiles;
 
-namespace {
-
-// Replaces the file whole; the reason when it failed, else an empty text.
-QString saveWhole(const QString &path, const QByteArray &data)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
-        return {};
-    return file.errorString();
-}
-
-} // namespace
 
 DeviceFileLayout::DeviceFileLayout(QString root)
     : m_root(std::move(root))
@@ -114,7 +101,7 @@ bool DeviceFileLayout::copyNewFile(const QString &from, const QString &to) const
     if (!source || !target || QFileInfo::exists(*target))
         return false;
     const localfiles::FileBytes file = localfiles::readRegularFile(*source, FileCollection::MaxFileBytes);
-    return file.status == localfiles::FileBytes::Status::Read && saveWhole(*target, file.bytes).isEmpty();
+    return file.status == localfiles::FileBytes::Status::Read && localfiles::replaceWhole(*target, file.bytes).written();
 }
 
 QStringList DeviceFileLayout::listFiles(const QString &folder) const
@@ -141,7 +128,7 @@ bool DeviceFileLayout::writeLocalFile(const QString &path, const QByteArray &dat
     const std::optional<QString> resolved = resolve(path);
     if (!resolved)
         return false;
-    const QString error = saveWhole(*resolved, data);
+    const QString error = localfiles::replaceWhole(*resolved, data).reason;
     if (!error.isEmpty()) {
         qInfo().noquote() << "Unable to save file:" << error << path;
         return false;

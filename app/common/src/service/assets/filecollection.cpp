@@ -9,7 +9,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 namespace localfiles = vardix::localfiles;
 
@@ -125,9 +124,9 @@ bool FileCollection::writeFile(const QString &relativePath, const QByteArray &da
     const std::optional<QString> path = resolve(relativePath);
     if (!path)
         return false;
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        qInfo().noquote() << "Unable to save file:" << file.errorString() << file.fileName();
+    const localfiles::WriteOutcome outcome = localfiles::replaceWhole(*path, data);
+    if (!outcome.written()) {
+        qInfo().noquote() << "Unable to save file:" << outcome.reason << *path;
         return false;
     }
     refresh();

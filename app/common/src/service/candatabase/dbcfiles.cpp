@@ -23,7 +23,8 @@ bool writeDbcFile(const Group &group, const QString &fileUrl, const ChannelManag
 {
     const QString fileName = QUrl(fileUrl).toLocalFile();
     QSaveFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    // Unbuffered: Qt commits a buffered write that ran out of room as if it were whole.
+    if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered)) {
         qWarning() << "Failed to open file for writing:" << fileUrl;
         return false;
     }

@@ -1,11 +1,9 @@
 #include "service/catalogue/databasefile.h"
 
-#include "platform/filewrites.h"
 #include "service/localfiles/localfile.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 
 namespace vardix::databasefile {
 
@@ -25,18 +23,7 @@ bool isDatabaseImage(const QByteArray &bytes)
 
 QString replace(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    // Unbuffered: a buffered write that runs out of room is committed as if it
-    // were whole.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    // An unfinished save file is discarded, never renamed over the old one. Qt
-    // gives no words for a short write (a full disk, the file-size limit).
-    if (file.write(bytes) != bytes.size())
-        return lastFileErrorText();
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return localfiles::replaceWhole(path, bytes).reason;
 }
 
 std::optional<QString> setAside(const QString &path)

@@ -1,6 +1,9 @@
 #include "service/localfiles/localfile.h"
 
+#include "platform/filewrites.h"
+
 #include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
 
 #include <algorithm>
 
@@ -50,6 +53,30 @@ FileBytes readRegularFile(const QString &localPath, qint64 maxBytes)
     if (bytes.size() > maxBytes)
         return tooLarge();
     return {Status::Read, std::move(bytes), {}};
+}
+
+WriteOutcome replaceWhole(const QString &localPath, const QByteArray &bytes, Access access)
+{
+    using Status = WriteOutcome::Status;
+    QSaveFile file(localPath);
+    // Unbuffered: Qt commits a buffered write that ran out of room as if it were whole.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return {Status::NotOpened, file.errorString()};
+    // Set on the temporary file before any byte is in it; the commit keeps it.
+    if (access == Access::OwnerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {Status::NotWritten, reason};
+    }
+    if (file.write(bytes) != bytes.size()) {
+        // A full disk or the file-size limit: Qt has no words of its own for a short write.
+        const QString reason = lastFileErrorText();
+        file.cancelWriting();
+        return {Status::NotWritten, reason};
+    }
+    if (!file.commit())
+        return {Status::NotWritten, file.errorString()};
+    return {};
 }
 
 } // namespace vardix::localfiles

@@ -26,4 +26,22 @@ FileBytes readRegularFile(const QString &localPath, qint64 maxBytes);
 // file left closed, or an empty text on success.
 QString openRegularFile(QFile &file);
 
+enum class Access { AsUsual, OwnerOnly };
+
+struct WriteOutcome
+{
+    enum class Status { Written, NotOpened, NotWritten };
+
+    Status status = Status::Written;
+    QString reason; // the system's words when not Written
+
+    bool written() const { return status == Status::Written; }
+};
+
+// Replaces the file at `localPath` with `bytes` whole, or leaves it as it was; a
+// full disk or the file-size limit is NotWritten with the system's reason.
+// OwnerOnly keeps others from reading the file at any moment, for files that hold
+// secrets.
+WriteOutcome replaceWhole(const QString &localPath, const QByteArray &bytes, Access access = Access::AsUsual);
+
 } // namespace vardix::localfiles

@@ -141,7 +141,8 @@ bool AsyncCrashSender::download() const
     if (!handle)
         return false;
     QSaveFile file(m_localPath);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: Qt commits a buffered write that ran out of room as if it were whole.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     DownloadTarget target{&file, 0, m_transfer.maxReportBytes};
     CURL *curl = handle.get();

@@ -106,7 +106,8 @@ bool PrintPresenter::writePdf(const QImage &image, const QString &path)
         return false;
     // A painting that fails halfway leaves the file that was there before.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: Qt commits a buffered write that ran out of room as if it were whole.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     QPdfWriter pdf(&file);
     pdf.setResolution(pdfResolutionDpi);
