@@ -13,6 +13,16 @@ namespace {
 
 constexpr float noValue = std::numeric_limits<float>::quiet_NaN();
 
+// What a channel takes besides its row and its block ranges: its place in the
+// channel list (which may hold twice as many places as channels after growing),
+// its carried value and its entry in the index.
+constexpr qint64 channelBookkeepingBytes = qint64(2 * (sizeof(LoggedChannel) + sizeof(float)) + 32);
+
+qint64 channelBytes(qsizetype samples)
+{
+    return SampleRow::bytesAtMost(samples) + BlockRanges::bytesAtMost(samples) + channelBookkeepingBytes;
+}
+
 // Live values are doubles almost always; anything else converts as QVariant
 // converts it (a text that is no number gives 0).
 float recordedNumber(const QVariant &value)
@@ -91,14 +101,16 @@ private:
 
 } // namespace
 
-LoggedSamples::LoggedSamples(qsizetype capacity)
+LoggedSamples::LoggedSamples(qsizetype capacity, qint64 memoryBudgetBytes)
     : m_times(std::size_t(capacity), 0)
+    , m_memoryBudgetBytes(memoryBudgetBytes)
 {
 }
 
-LoggedSamples LoggedSamples::fromRecording(Recording &&recording, const TimeConstantOf &timeConstantOf)
+LoggedSamples LoggedSamples::fromRecording(Recording &&recording, const TimeConstantOf &timeConstantOf,
+                                           qint64 memoryBudgetBytes)
 {
-    LoggedSamples samples(0);
+    LoggedSamples samples(0, memoryBudgetBytes);
     samples.m_times = std::move(recording.timesMs);
     const std::size_t count = samples.m_times.size();
     samples.m_length = qsizetype(count);
@@ -107,14 +119,15 @@ LoggedSamples LoggedSamples::fromRecording(Recording &&recording, const TimeCons
     for (RecordedChannel &recorded : recording.channels) {
         LoggedChannel channel;
         channel.id = recorded.id;
-        channel.row.resize(count);
+        channel.row = SampleRow(qsizetype(count));
         const double timeConstant = timeConstantOf(channel.id);
         for (std::size_t k = 0; k < count; ++k) {
             const float value = recorded.values[k];
-            channel.row[k] = {noValue, value};
+            LoggedSample &sample = channel.row.writable(qsizetype(k));
+            sample = {noValue, value};
             if (!std::isfinite(value))
                 continue;
-            channel.row[k].filtered = float(channel.filter.step(quint64(samples.m_times[k]), value, timeConstant));
+            sample.filtered = float(channel.filter.step(quint64(samples.m_times[k]), value, timeConstant));
             extendRange(channel, value);
         }
         recorded.values = {};
@@ -126,20 +139,43 @@ LoggedSamples LoggedSamples::fromRecording(Recording &&recording, const TimeCons
     return samples;
 }
 
-void LoggedSamples::record(TimestampMs timeMs, const LiveValues &values, const TimeConstantOf &timeConstantOf)
+qint64 LoggedSamples::bytesFor(qsizetype samples, qsizetype channels)
+{
+    return samples * qint64(sizeof(TimestampMs)) + channels * channelBytes(samples);
+}
+
+qsizetype LoggedSamples::channelsWithin(qint64 budgetBytes, qsizetype samples)
+{
+    return qsizetype(std::max<qint64>(budgetBytes - bytesFor(samples, 0), 0) / channelBytes(samples));
+}
+
+qint64 LoggedSamples::bytesHeld() const
+{
+    qint64 bytes = qint64(m_times.capacity() * sizeof(TimestampMs));
+    for (const LoggedChannel &channel : m_channels)
+        bytes += channel.row.bytesHeld() + channel.blockRanges.bytesHeld() + channelBookkeepingBytes;
+    return bytes;
+}
+
+bool LoggedSamples::record(TimestampMs timeMs, const LiveValues &values, const TimeConstantOf &timeConstantOf)
 {
     QVarLengthArray<int, 512> indexes;
     indexes.reserve(values.size());
-    for (const auto &[id, value] : values)
-        indexes.append(indexOrAdd(id));
+    bool everyChannelRecorded = true;
+    for (const auto &[id, value] : values) {
+        const int index = indexOrAdd(id);
+        everyChannelRecorded = everyChannelRecorded && index >= 0;
+        indexes.append(index);
+    }
     advance(timeMs);
 
-    const auto slot = std::size_t(m_position);
     for (qsizetype i = 0; i < values.size(); ++i) {
+        if (indexes[i] < 0)
+            continue;
         const auto index = std::size_t(indexes[i]);
         LoggedChannel &channel = m_channels[index];
         const float number = recordedNumber(values[i].second);
-        LoggedSample &sample = channel.row[slot];
+        LoggedSample &sample = channel.row.writable(m_position);
         sample = {noValue, number};
         if (!std::isfinite(number))
             continue;
@@ -150,6 +186,7 @@ void LoggedSamples::record(TimestampMs timeMs, const LiveValues &values, const T
         m_carried[index] = sample.filtered;
     }
     refreshNextRange();
+    return everyChannelRecorded;
 }
 
 int LoggedSamples::indexOrAdd(VardixId id)
@@ -157,6 +194,8 @@ int LoggedSamples::indexOrAdd(VardixId id)
     const auto found = m_indexes.constFind(id);
     if (found != m_indexes.constEnd())
         return *found;
+    if (bytesFor(capacity(), qsizetype(m_channels.size()) + 1) > m_memoryBudgetBytes)
+        return -1;
     const int index = int(m_channels.size());
     LoggedChannel &channel = m_channels.emplace_back();
     channel.id = id;
@@ -182,14 +221,13 @@ void LoggedSamples::advance(TimestampMs timeMs)
         }
     }
     ++m_samplesRecorded;
-    const auto slot = std::size_t(m_position);
-    m_times[slot] = timeMs;
+    m_times[std::size_t(m_position)] = timeMs;
     for (std::size_t index = 0; index < m_channels.size(); ++index) {
-        std::vector<LoggedSample> &row = m_channels[index].row;
+        SampleRow &row = m_channels[index].row;
         // Slots before a channel's first sample hold no value, not a made-up zero.
-        if (row.size() != m_times.size())
-            row.assign(m_times.size(), {noValue, noValue});
-        row[slot] = {m_carried[index], m_carried[index]};
+        if (row.size() != capacity())
+            row = SampleRow(capacity());
+        row.writable(m_position) = {m_carried[index], m_carried[index]};
     }
 }
 
@@ -227,7 +265,9 @@ void LoggedSamples::refreshRange(LoggedChannel &channel) const
 
 void LoggedSamples::clear(qsizetype capacity)
 {
-    m_times.assign(std::size_t(capacity), 0);
+    // A new vector: one that held a long loaded recording would keep its memory.
+    m_times = std::vector<TimestampMs>(std::size_t(capacity), 0);
+    keepChannelsWithinBudget();
     m_length = 0;
     m_position = 0;
     m_oldest = 0;
@@ -239,6 +279,18 @@ void LoggedSamples::clear(qsizetype capacity)
         channel.filter = {};
         channel.summarizedAt = -1;
     }
+}
+
+void LoggedSamples::keepChannelsWithinBudget()
+{
+    const auto kept = std::size_t(channelsWithin(m_memoryBudgetBytes, capacity()));
+    if (m_channels.size() <= kept)
+        return;
+    m_channels.erase(m_channels.begin() + qsizetype(kept), m_channels.end());
+    m_channels.shrink_to_fit();
+    m_carried.resize(kept);
+    m_carried.shrink_to_fit();
+    m_indexes.removeIf([kept](const QHash<VardixId, int>::iterator &entry) { return std::size_t(*entry) >= kept; });
 }
 
 qsizetype LoggedSamples::firstPositionAtOrAfter(TimestampMs timeMs) const
@@ -275,7 +327,7 @@ void LoggedSamples::seriesInWindow(int channel, TimestampMs startMs, TimestampMs
         series.reserve(end - first);
         for (const SlotStretch &stretch : slotStretches(first, end - first)) {
             for (qsizetype slot = stretch.first; slot < stretch.first + stretch.count; ++slot) {
-                const float value = logged.row[std::size_t(slot)].filtered;
+                const float value = logged.row[slot].filtered;
                 if (!std::isnan(value))
                     series.append(m_times[std::size_t(slot)], value);
             }
@@ -299,7 +351,7 @@ void LoggedSamples::latestSeries(int channel, TimestampMs endMs, TimestampMs spa
     const SlotStretches stretches = slotStretches(oldest, m_length - oldest);
     for (auto stretch = stretches.rbegin(); stretch != stretches.rend(); ++stretch) {
         for (qsizetype slot = stretch->first + stretch->count - 1; slot >= stretch->first; --slot) {
-            const float value = logged.row[std::size_t(slot)].filtered;
+            const float value = logged.row[slot].filtered;
             if (!std::isnan(value))
                 series.append(m_times[std::size_t(slot)], value);
         }
@@ -312,7 +364,7 @@ std::optional<qsizetype> LoggedSamples::nearestPosition(const LoggedChannel &cha
     // Samples before `split` are older than timeMs, the others not: the nearest is
     // the closest sample with a value on either side.
     const auto hasValue = [&](qsizetype position) {
-        return !std::isnan(channel.row[std::size_t(slotAt(position))].filtered);
+        return !std::isnan(channel.row[slotAt(position)].filtered);
     };
     qsizetype before = split - 1;
     while (before >= 0 && !hasValue(before))
@@ -342,7 +394,7 @@ std::optional<float> LoggedSamples::nearestValue(int channel, TimestampMs timeMs
     const std::optional<qsizetype> position = nearestPosition(logged, firstPositionAtOrAfter(timeMs), timeMs);
     if (!position)
         return std::nullopt;
-    return logged.row[std::size_t(slotAt(*position))].filtered;
+    return logged.row[slotAt(*position)].filtered;
 }
 
 LiveValues LoggedSamples::nearestValues(TimestampMs timeMs) const
@@ -353,7 +405,7 @@ LiveValues LoggedSamples::nearestValues(TimestampMs timeMs) const
     const qsizetype split = firstPositionAtOrAfter(timeMs);
     for (const LoggedChannel &channel : m_channels) {
         if (const std::optional<qsizetype> position = nearestPosition(channel, split, timeMs))
-            values.append({channel.id, QVariant::fromValue(channel.row[std::size_t(slotAt(*position))].filtered)});
+            values.append({channel.id, QVariant::fromValue(channel.row[slotAt(*position)].filtered)});
     }
     return values;
 }

@@ -13,12 +13,21 @@
 #include <kj/exception.h>
 #include <kj/io.h>
 
+#include <algorithm>
+
 namespace {
 
 namespace schema = vardix::recording::schema;
 
 constexpr uint firstSegmentWords = 1024;
 constexpr int nestingLimit = 64;
+
+// In packed encoding two bytes stand for a run of up to 256 zero words, so a file
+// holds at most 128 words of message per byte.
+constexpr quint64 wordsPerPackedByte = 128;
+// The message's root and list headers, and the far pointers between its segments.
+constexpr quint64 headroomWords = 64;
+constexpr quint64 bytesPerWord = 8;
 
 // Hands the packed bytes to a Qt device; a write that fails ends the save.
 class DeviceOutputStream : public kj::OutputStream
@@ -70,7 +79,7 @@ void buildMessage(capnp::MessageBuilder &message, const LoggedSamples &samples, 
         auto channel = channels[index++];
         channel.setChannelId(logged.id.raw());
         fillList(channel.initValues(uint(count)), stretches,
-                 [&row = logged.row](std::size_t slot) { return row[slot].raw; });
+                 [&row = logged.row](std::size_t slot) { return row[qsizetype(slot)].raw; });
     }
 }
 
@@ -85,20 +94,26 @@ std::vector<Value> copied(List list)
     return values;
 }
 
-std::optional<Recording> checkedRecording(schema::DataLogFile::Reader file, QString *error)
+std::optional<Recording> checkedRecording(schema::DataLogFile::Reader file, qint64 memoryBudgetBytes,
+                                         QString *error)
 {
     const auto times = file.getTimestamps();
     if (times.size() == 0) {
         *error = QStringLiteral("the recording holds no samples");
         return std::nullopt;
     }
-    Recording recording;
-    recording.timesMs = copied<TimestampMs>(times);
     const auto channels = file.getChannels();
     if (channels.size() > vardix::recording::maxChannels) {
         *error = QStringLiteral("the recording has more than %1 channels").arg(vardix::recording::maxChannels);
         return std::nullopt;
     }
+    if (LoggedSamples::bytesFor(times.size(), channels.size()) > memoryBudgetBytes) {
+        *error = QStringLiteral("the recording needs more than the %1 MiB the data logger may hold")
+                     .arg(memoryBudgetBytes >> 20);
+        return std::nullopt;
+    }
+    Recording recording;
+    recording.timesMs = copied<TimestampMs>(times);
     recording.channels.reserve(channels.size());
     for (const auto channel : channels) {
         const auto values = channel.getValues();
@@ -114,7 +129,8 @@ std::optional<Recording> checkedRecording(schema::DataLogFile::Reader file, QStr
     return recording;
 }
 
-std::optional<Recording> readMessage(kj::BufferedInputStream &input, quint64 traversalLimitWords, QString *error)
+std::optional<Recording> readMessage(kj::BufferedInputStream &input, quint64 traversalLimitWords,
+                                     qint64 memoryBudgetBytes, QString *error)
 {
     // The reader may read the rest of a damaged message, and fail, when it is
     // destroyed: it lives in a scope of its own inside the try block, and the
@@ -125,7 +141,7 @@ std::optional<Recording> readMessage(kj::BufferedInputStream &input, quint64 tra
         options.traversalLimitInWords = traversalLimitWords;
         options.nestingLimit = nestingLimit;
         capnp::PackedMessageReader message(input, options);
-        recording = checkedRecording(message.getRoot<schema::DataLogFile>(), error);
+        recording = checkedRecording(message.getRoot<schema::DataLogFile>(), memoryBudgetBytes, error);
     } catch (const kj::Exception &exception) {
         *error = describe(exception);
         return std::nullopt;
@@ -136,6 +152,12 @@ std::optional<Recording> readMessage(kj::BufferedInputStream &input, quint64 tra
 } // namespace
 
 namespace vardix::recording {
+
+quint64 traversalLimitWords(qint64 fileBytes, qint64 memoryBudgetBytes)
+{
+    return std::min(quint64(fileBytes) * wordsPerPackedByte, quint64(memoryBudgetBytes) / bytesPerWord)
+           + headroomWords;
+}
 
 bool writeFile(const QString &path, const LoggedSamples &samples, qsizetype first, qsizetype count,
                QString *error)
@@ -164,7 +186,7 @@ bool writeFile(const QString &path, const LoggedSamples &samples, qsizetype firs
     return true;
 }
 
-std::optional<Recording> readFile(const QString &path, QString *error)
+std::optional<Recording> readFile(const QString &path, qint64 memoryBudgetBytes, QString *error)
 {
     QFile file(path);
     if (QString refusal = localfiles::openRegularFile(file); !refusal.isEmpty()) {
@@ -173,14 +195,19 @@ std::optional<Recording> readFile(const QString &path, QString *error)
     }
     kj::FdInputStream stream(file.handle());
     kj::BufferedInputStreamWrapper buffered(stream);
-    return readMessage(buffered, fileTraversalLimitWords, error);
+    return readMessage(buffered, traversalLimitWords(file.size(), memoryBudgetBytes), memoryBudgetBytes, error);
+}
+
+std::optional<Recording> readBytes(QByteArrayView bytes, QString *error)
+{
+    return readBytes(bytes, error, traversalLimitWords(bytes.size(), LoggedSamples::defaultMemoryBudgetBytes));
 }
 
 std::optional<Recording> readBytes(QByteArrayView bytes, QString *error, quint64 traversalLimitWords)
 {
     kj::ArrayInputStream stream(
         kj::arrayPtr(reinterpret_cast<const kj::byte *>(bytes.data()), std::size_t(bytes.size())));
-    return readMessage(stream, traversalLimitWords, error);
+    return readMessage(stream, traversalLimitWords, LoggedSamples::defaultMemoryBudgetBytes, error);
 }
 
 } // namespace vardix::recording

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "service/datalogger/loggedsample.h"
+
+#include <QtCore/QtGlobal>
+
+#include <limits>
+#include <memory>
+#include <span>
+#include <vector>
+
+// One channel's values by slot of the data logger's ring. The slots are kept in
+// chunks, each allocated when one of its slots is first written, so that a
+// channel takes memory as its samples come instead of a whole ring the moment it
+// appears; a slot never written holds no value.
+class SampleRow
+{
+public:
+    // A multiple of BlockRanges::blockSize, so that no block spans two chunks.
+    static constexpr qsizetype chunkSlots = 1024;
+
+    SampleRow() = default;
+    explicit SampleRow(qsizetype slotCount);
+
+    qsizetype size() const { return m_slots; }
+
+    const LoggedSample &operator[](qsizetype slot) const
+    {
+        const std::unique_ptr<LoggedSample[]> &chunk = m_chunks[std::size_t(slot / chunkSlots)];
+        return chunk ? chunk[std::size_t(slot % chunkSlots)] : unwritten;
+    }
+    // The slot to write. Its chunk is allocated on first use, every slot without value.
+    LoggedSample &writable(qsizetype slot);
+    // The `count` slots from `first` on, which lie in one chunk; nothing when no
+    // slot of that chunk was written.
+    std::span<const LoggedSample> slotsInChunk(qsizetype first, qsizetype count) const;
+
+    qint64 bytesHeld() const;
+    // What a row of `slotCount` slots holds with every slot written.
+    static qint64 bytesAtMost(qsizetype slotCount);
+
+private:
+    static constexpr LoggedSample unwritten{std::numeric_limits<float>::quiet_NaN(),
+                                            std::numeric_limits<float>::quiet_NaN()};
+
+    qsizetype chunkSize(qsizetype chunk) const { return std::min(chunkSlots, m_slots - chunk * chunkSlots); }
+
+    qsizetype m_slots = 0;
+    std::vector<std::unique_ptr<LoggedSample[]>> m_chunks;
+};
