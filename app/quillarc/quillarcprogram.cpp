@@ -192,6 +192,7 @@ void QuillarcProgram::connectReactions()
 {
     vardix::wiring::connectAudioStart(*m_voiceClient);
     vardix::wiring::connectConnectionToasts(*m_telemetryClient, *m_voiceClient, *m_textClient);
+    vardix::wiring::connectDataLoggerToasts(*m_dataLogger);
 }
 
 void QuillarcProgram::fillServiceRecord()

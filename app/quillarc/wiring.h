@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 
 class ChannelManager;
+class DataLogger;
 class SettingsPresenter;
 class TelemetryClient;
 class TextClient;
@@ -31,6 +32,9 @@ void startAudioIfConnected(VoiceClient &voice);
 void connectConnectionToasts(TelemetryClient &telemetry, VoiceClient &voice, TextClient &text);
 void showConnectionToast(const QString &connectedText, const QString &disconnectedText, bool connected);
 void showErrorToast(const QString &prefix, const QString &error);
+
+// The data logger's warnings for the user, as warning toasts.
+void connectDataLoggerToasts(DataLogger &dataLogger);
 
 // The user chose another language: both catalogues reload, the channel catalogue
 // switches, and every open window, in list order, evaluates its texts again.
