@@ -8,16 +8,23 @@
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 
+#include <capnp/any.h>
 #include <capnp/message.h>
 #include <capnp/serialize-packed.h>
 #include <kj/exception.h>
 #include <kj/io.h>
 
 #include <algorithm>
+#include <bit>
+#include <limits>
 
 namespace {
 
 namespace schema = vardix::recording::schema;
+
+// The wire is little-endian like the machines the program runs on, so a list of
+// numbers lies in the message as an array of them.
+static_assert(std::endian::native == std::endian::little);
 
 constexpr uint firstSegmentWords = 1024;
 constexpr int nestingLimit = 64;
@@ -56,14 +63,38 @@ QString describe(const kj::Exception &exception)
     return QString::fromUtf8(exception.getDescription().cStr());
 }
 
-// Copies what `valueAt` gives for the slots of `stretches`, in order, into a list of the message.
-template <typename List, typename ValueAt>
-void fillList(List list, const SlotStretches &stretches, ValueAt valueAt)
+// The numbers of a list just made, as an array to fill in place: the message
+// builder's segments are its own writable memory.
+template <typename Value, typename List>
+Value *numbersOf(List list)
 {
-    uint index = 0;
+    const kj::ArrayPtr<const kj::byte> bytes = capnp::toAny(list.asReader()).getRawBytes();
+    return reinterpret_cast<Value *>(const_cast<kj::byte *>(bytes.begin()));
+}
+
+void copyTimes(const std::vector<TimestampMs> &times, const SlotStretches &stretches, TimestampMs *out)
+{
+    for (const SlotStretch &stretch : stretches)
+        out = std::copy_n(times.data() + stretch.first, stretch.count, out);
+}
+
+// The raw values of the slots of `stretches`, in order, a chunk of the row at a time.
+void copyRawValues(const SampleRow &row, const SlotStretches &stretches, float *out)
+{
     for (const SlotStretch &stretch : stretches) {
-        for (qsizetype slot = stretch.first; slot < stretch.first + stretch.count; ++slot)
-            list.set(index++, valueAt(std::size_t(slot)));
+        const qsizetype end = stretch.first + stretch.count;
+        for (qsizetype slot = stretch.first; slot < end;) {
+            const qsizetype count = std::min(end, (slot / SampleRow::chunkSlots + 1) * SampleRow::chunkSlots) - slot;
+            const std::span<const LoggedSample> samples = row.slotsInChunk(slot, count);
+            if (samples.empty()) {
+                out = std::fill_n(out, count, std::numeric_limits<float>::quiet_NaN());
+            } else {
+                const LoggedSample *sample = samples.data();
+                for (qsizetype i = 0; i < count; ++i)
+                    *out++ = sample[i].raw;
+            }
+            slot += count;
+        }
     }
 }
 
@@ -71,22 +102,30 @@ void buildMessage(capnp::MessageBuilder &message, const LoggedSamples &samples, 
 {
     const SlotStretches stretches = samples.slotStretches(first, count);
     auto file = message.initRoot<schema::DataLogFile>();
-    fillList(file.initTimestamps(uint(count)), stretches,
-             [&times = samples.slotTimes()](std::size_t slot) { return times[slot]; });
+    copyTimes(samples.slotTimes(), stretches, numbersOf<TimestampMs>(file.initTimestamps(uint(count))));
     auto channels = file.initChannels(uint(samples.channels().size()));
     uint index = 0;
     for (const LoggedChannel &logged : samples.channels()) {
         auto channel = channels[index++];
         channel.setChannelId(logged.id.raw());
-        fillList(channel.initValues(uint(count)), stretches,
-                 [&row = logged.row](std::size_t slot) { return row[qsizetype(slot)].raw; });
+        copyRawValues(logged.row, stretches, numbersOf<float>(channel.initValues(uint(count))));
     }
 }
 
-// Cap'n Proto's list iterators are not standard ones, so lists are copied by hand.
+// Copies a list of numbers. One that lies in the message as a plain array, as the
+// program writes it, is copied whole; one of wider elements, as another writer may
+// make it, element by element.
 template <typename Value, typename List>
 std::vector<Value> copied(List list)
 {
+    const capnp::AnyList::Reader any = capnp::toAny(list);
+    constexpr capnp::ElementSize plainSize =
+        sizeof(Value) == 4 ? capnp::ElementSize::FOUR_BYTES : capnp::ElementSize::EIGHT_BYTES;
+    static_assert(sizeof(Value) == 4 || sizeof(Value) == 8);
+    if (any.getElementSize() == plainSize) {
+        const auto *numbers = reinterpret_cast<const Value *>(any.getRawBytes().begin());
+        return std::vector<Value>(numbers, numbers + list.size());
+    }
     std::vector<Value> values;
     values.reserve(list.size());
     for (const auto value : list)

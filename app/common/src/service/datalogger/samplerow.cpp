@@ -1,8 +1,22 @@
 #include "service/datalogger/samplerow.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace {
+
+// What a new chunk starts as: copied whole, which costs the same as filling it in an
+// optimised build and far less in a debug one.
+const std::array<LoggedSample, SampleRow::chunkSlots> &unwrittenChunk()
+{
+    static const std::array<LoggedSample, SampleRow::chunkSlots> chunk = [] {
+        std::array<LoggedSample, SampleRow::chunkSlots> slots;
+        slots.fill({std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()});
+        return slots;
+    }();
+    return chunk;
+}
 
 qsizetype chunkCount(qsizetype slotCount)
 {
@@ -24,9 +38,15 @@ LoggedSample &SampleRow::writable(qsizetype slot)
     if (!chunk) {
         const auto size = std::size_t(chunkSize(index));
         chunk = std::make_unique_for_overwrite<LoggedSample[]>(size);
-        std::fill_n(chunk.get(), size, unwritten);
+        std::memcpy(chunk.get(), unwrittenChunk().data(), size * sizeof(LoggedSample));
     }
     return chunk[std::size_t(slot % chunkSlots)];
+}
+
+std::span<LoggedSample> SampleRow::writableChunk(qsizetype first)
+{
+    const qsizetype chunkEnd = std::min((first / chunkSlots + 1) * chunkSlots, m_slots);
+    return {&writable(first), std::size_t(chunkEnd - first)};
 }
 
 std::span<const LoggedSample> SampleRow::slotsInChunk(qsizetype first, qsizetype count) const

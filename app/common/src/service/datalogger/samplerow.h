@@ -31,6 +31,8 @@ public:
     }
     // The slot to write. Its chunk is allocated on first use, every slot without value.
     LoggedSample &writable(qsizetype slot);
+    // The slots from `first` on to the end of its chunk, to write, allocated as by writable.
+    std::span<LoggedSample> writableChunk(qsizetype first);
     // The `count` slots from `first` on, which lie in one chunk; nothing when no
     // slot of that chunk was written.
     std::span<const LoggedSample> slotsInChunk(qsizetype first, qsizetype count) const;
