@@ -7,21 +7,15 @@
 #include <cstdint>
 #include <vector>
 
-namespace {
-
-// Enough for every input the fuzzer makes, small enough to keep it fast.
-constexpr quint64 traversalLimitWords = 1 << 20;
-
-} // namespace
-
-// A recording file comes from anywhere: whatever its bytes, reading must not
-// crash, a recording read must be whole (samples, and as many values per
-// channel as times), and the logger must be able to take it and answer from it.
+// A recording file comes from anywhere: whatever its bytes, reading it with the
+// program's own reader settings must not crash, a recording read must be whole
+// (samples, and as many values per channel as times), and the logger must be
+// able to take it and answer from it.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     QString error;
     std::optional<Recording> recording = vardix::recording::readBytes(
-        QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)), &error, traversalLimitWords);
+        QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)), &error);
     if (!recording)
         return error.isEmpty() ? (__builtin_trap(), 0) : 0;
     if (recording->timesMs.empty() || recording->channels.size() > vardix::recording::maxChannels)

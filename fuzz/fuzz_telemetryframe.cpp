@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 }
 
 // Every received frame is untrusted: whatever the bytes, unpacking must neither crash
-// nor report values for a frame it refused. One instance is reused, as on the live path.
+// nor report values for a frame it refused, and giving back outsize buffers leaves the
+// content as it was or empty. One instance is reused, as on the live path.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static TelemetryFrame frame;
@@ -23,5 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         && (content.timestampms() != 0 || content.channels_size() != 0)) {
         __builtin_trap();
     }
+    const int channels = content.channels_size();
+    frame.releaseOversizedBuffers();
+    const int kept = frame.content().channels_size();
+    if (kept != channels && kept != 0)
+        __builtin_trap();
     return 0;
 }

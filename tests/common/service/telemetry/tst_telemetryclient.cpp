@@ -1,10 +1,15 @@
+#include "heapmeter.h"
+#include "messagelog.h"
 #include "selfsignedcertificate.h"
 #include "service/telemetry/telemetryclient.h"
 #include "telemetryframes.h"
 #include "telemetrypeer.h"
 
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
 #include <QtNetwork/QSslConfiguration>
 #include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 #include <QtWebSockets/QWebSocket>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -16,6 +21,8 @@ using namespace vardix::telemetryframes;
 namespace {
 
 constexpr int waitMs = 10000;
+// How long a handshake may take before the client gives it up.
+constexpr int promisedHandshakeTimeoutMs = 15000;
 const QString parseFailure = QStringLiteral("Failed to parse telemetry data");
 
 // timestampMs 1000 with the one channel (1, 2.5), as a sender serialises it.
@@ -47,6 +54,20 @@ ChannelSamples samplesOf(quint32 firstId, qsizetype count, quint32 idCycle)
     for (qsizetype i = 0; i < count; ++i)
         samples.append({firstId + quint32(i) % idCycle, double(i)});
     return samples;
+}
+
+// A content of `count` copies of one value after the timestamp, as a hostile sender
+// makes it: LZ4 packs it about 255 to 1.
+QByteArray repeatedValueContent(qsizetype count)
+{
+    return serialisedContent(1000, {}) + serialisedContent(0, {{1, 2.5}}).repeated(count);
+}
+
+// 259 KB on the wire that inflate to 66 MB: five million values.
+QByteArray lz4Bomb()
+{
+    const QByteArray content = repeatedValueContent(5'076'923);
+    return envelope(lz4BlockPayload, lz4Block(content), quint32(content.size()));
 }
 
 // A peer and a client logged in to it as `username`:`password`.
@@ -110,9 +131,14 @@ private slots:
     void dropsUnreadableUpdates();
     void ignoresTextMessages();
     void boundsValuesAndChannels();
+    void refusesInflatingBeyondWhatValuesNeed();
+    void keepsNothingOfOutsizeUpdates_data();
+    void keepsNothingOfOutsizeUpdates();
+    void logsUnreadableUpdatesOncePerSecond();
     void measuresDataRate();
     void reportsConnectionFailures_data();
     void reportsConnectionFailures();
+    void abandonsHandshakeThatDoesNotEnd();
     void peerRefusesOtherRequests_data();
     void peerRefusesOtherRequests();
     void disconnects();
@@ -308,6 +334,66 @@ void TstTelemetryClient::boundsValuesAndChannels()
     QCOMPARE(deliver(mixed), ChannelSamples({{7, 1}, {maxChannels - 1, 4}}));
 }
 
+void TstTelemetryClient::refusesInflatingBeyondWhatValuesNeed()
+{
+    TelemetryClient client;
+    QSignalSpy batches(&client, &TelemetryClient::liveValuesReceived);
+    QSignalSpy errors(&client, &TelemetryClient::errorOccurred);
+    const QByteArray bomb = lz4Bomb();
+    QVERIFY(bomb.size() < 260'000);
+
+    const HeapMeter meter;
+    client.onBinaryMessageReceived(bomb);
+    // The envelope is read; nothing of the announced 66 MB is allocated.
+    QVERIFY2(meter.peak() < 2 * bomb.size(), QByteArray::number(meter.peak()));
+    QCOMPARE(batches.count(), 0);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(), parseFailure);
+}
+
+void TstTelemetryClient::keepsNothingOfOutsizeUpdates_data()
+{
+    QTest::addColumn<QByteArray>("message");
+
+    // Channels the run knows already, so that nothing is rightly kept for them.
+    const ChannelSamples manyValues = samplesOf(1, 65'536, 100);
+    QTest::newRow("65 536 values, plain") << frame(5, manyValues, Compression::None);
+    QTest::newRow("65 536 values, LZ4") << frame(5, manyValues, Compression::Lz4);
+    QTest::newRow("LZ4 bomb") << lz4Bomb();
+    QTest::newRow("plain update of 63 MiB") << envelope(plainPayload, repeatedValueContent(63 * 1024 * 1024 / 13));
+}
+
+void TstTelemetryClient::keepsNothingOfOutsizeUpdates()
+{
+    QFETCH(QByteArray, message);
+
+    TelemetryClient client;
+    // A usual update first: what it leaves is the client's for the run.
+    client.onBinaryMessageReceived(frame(5, samplesOf(1, 100, 100), Compression::Lz4));
+
+    const HeapMeter meter;
+    client.onBinaryMessageReceived(message);
+    QVERIFY2(meter.kept() < 64 * 1024, QByteArray::number(meter.kept()));
+}
+
+void TstTelemetryClient::logsUnreadableUpdatesOncePerSecond()
+{
+    TelemetryClient client;
+    QSignalSpy errors(&client, &TelemetryClient::errorOccurred);
+    const QByteArray unreadable = QByteArray::fromHex("0f0f0f0f");
+    const QByteArray refused = envelope(lz4BlockPayload, lz4Block(goldenContent), 0xFFFFFFFF);
+    const MessageLog log;
+    for (int i = 0; i < 100; ++i) {
+        client.onBinaryMessageReceived(unreadable);
+        client.onBinaryMessageReceived(refused);
+    }
+    // Each failure is told to the user; the log has a line for each kind.
+    QCOMPARE(errors.count(), 200);
+    const QStringList lines = log.allMessages();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0), QStringLiteral("Protobuf parse error"));
+}
+
 void TstTelemetryClient::measuresDataRate()
 {
     TelemetryClient client;
@@ -368,6 +454,50 @@ void TstTelemetryClient::reportsConnectionFailures()
     QCOMPARE(errors.at(0).at(0).toString(), text);
     QVERIFY(!client.connected());
     QVERIFY(!connected.contains({true}));
+}
+
+// A server that takes the connection and answers the upgrade a byte a second: without a
+// time-out of its own the client would stay connecting for as long as the server likes.
+void TstTelemetryClient::abandonsHandshakeThatDoesNotEnd()
+{
+    // Connected before the slow one starts: its handshake ended, so no time-out may end it.
+    LoggedInClient answered;
+    QVERIFY(answered.connect());
+
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QByteArray answer = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n";
+    qsizetype sent = 0;
+    QTcpSocket *peer = nullptr;
+    QTimer trickle;
+    trickle.setInterval(1000);
+    connect(&server, &QTcpServer::newConnection, &trickle, [&] {
+        peer = server.nextPendingConnection();
+        trickle.start();
+    });
+    connect(&trickle, &QTimer::timeout, &trickle, [&] {
+        if (peer && sent < answer.size())
+            peer->write(answer.mid(sent++, 1));
+    });
+
+    TelemetryClient client;
+    client.set_host(QStringLiteral("127.0.0.1:%1").arg(server.serverPort()));
+    QSignalSpy errors(&client, &TelemetryClient::errorOccurred);
+    QSignalSpy connected(&client, &TelemetryClient::connectedChanged);
+    QElapsedTimer clock;
+    clock.start();
+    client.loginAndConnect();
+
+    QVERIFY(errors.wait(promisedHandshakeTimeoutMs + 5000));
+    QVERIFY2(clock.elapsed() > promisedHandshakeTimeoutMs - 1000, QByteArray::number(clock.elapsed()));
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Connection timed out"));
+    QVERIFY(sent > 0 && sent < answer.size());
+    QVERIFY(!client.connected());
+    QVERIFY(!connected.contains({true}));
+    // The client has left the server.
+    QTRY_COMPARE_WITH_TIMEOUT(peer->state(), QAbstractSocket::UnconnectedState, waitMs);
+    QVERIFY(answered.client.connected());
 }
 
 void TstTelemetryClient::peerRefusesOtherRequests_data()

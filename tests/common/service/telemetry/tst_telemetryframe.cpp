@@ -1,3 +1,4 @@
+#include "heapmeter.h"
 #include "service/telemetry/telemetryframe.h"
 #include "telemetryframes.h"
 
@@ -16,7 +17,7 @@ const QByteArray goldenContent = QByteArray::fromHex("08e807120b0801110000000000
 // The same content wrapped as a plain frame with an empty vehicle_id.
 const QByteArray goldenFrame = QByteArray::fromHex("1a10" "08e807120b0801110000000000000440");
 
-constexpr quint32 largestAcceptedRawSize = 64 * 1024 * 1024;
+constexpr quint32 largestContentBytes = quint32(TelemetryFrame::maxContentBytes);
 
 QByteArray lz4Frame(const QByteArray &content)
 {
@@ -32,6 +33,19 @@ QByteArray largeLz4Frame()
         values.append({id, id * 0.5});
     return frame(99, values, Compression::Lz4);
 }
+
+// `count` values as large on the wire as a value can be: identifiers of five varint
+// bytes, values other than zero.
+ChannelSamples widestSamples(qsizetype count)
+{
+    ChannelSamples samples;
+    for (qsizetype i = 0; i < count; ++i)
+        samples.append({0xF0000000u + quint32(i), 1.5});
+    return samples;
+}
+
+// A timestamp of ten varint bytes.
+constexpr quint64 widestTimestamp = 0xFFFFFFFFFFFFFFFFull;
 
 void verifyUnpacked(TelemetryFrame &telemetryFrame)
 {
@@ -65,6 +79,10 @@ private slots:
     void unpack();
     void unpackAfterAnotherFrame_data() { unpack_data(); }
     void unpackAfterAnotherFrame();
+    void boundIsTheLargestContentOfTheValuesTaken();
+    void releasesOnlyOutsizeBuffers_data();
+    void releasesOnlyOutsizeBuffers();
+    void reusesItsAllocationsForUsualFrames();
 };
 
 void TstTelemetryFrame::unpack_data()
@@ -92,20 +110,25 @@ void TstTelemetryFrame::unpack_data()
         << envelope(2, goldenBlock, 16) << Status::Unpacked << noTime << none;
 
     QTest::newRow("announced size 0xFFFFFFFF")
-        << envelope(lz4BlockPayload, goldenBlock, 0xFFFFFFFF) << Status::RawSizeRefused << noTime << none;
+        << envelope(lz4BlockPayload, goldenBlock, 0xFFFFFFFF) << Status::TooLarge << noTime << none;
     QTest::newRow("announced size just over LZ4 expansion")
         << envelope(lz4BlockPayload, goldenBlock, largestExpansion + 1) << Status::RawSizeRefused
         << noTime << none;
     QTest::newRow("announced size at LZ4 expansion is inflated")
         << envelope(lz4BlockPayload, goldenBlock, largestExpansion) << Status::InflateFailed
         << noTime << none;
-    const QByteArray largePayload(300000, 'x'); // 255 × its size exceeds the cap
-    QTest::newRow("announced size just over 64 MiB")
-        << envelope(lz4BlockPayload, largePayload, largestAcceptedRawSize + 1) << Status::RawSizeRefused
+    const QByteArray largePayload(300000, 'x'); // 255 × its size exceeds the bound
+    QTest::newRow("announced size just over the content bound")
+        << envelope(lz4BlockPayload, largePayload, largestContentBytes + 1) << Status::TooLarge
         << noTime << none;
-    QTest::newRow("announced size at 64 MiB is inflated")
-        << envelope(lz4BlockPayload, largePayload, largestAcceptedRawSize) << Status::InflateFailed
+    QTest::newRow("announced size at the content bound is inflated")
+        << envelope(lz4BlockPayload, largePayload, largestContentBytes) << Status::InflateFailed
         << noTime << none;
+    QTest::newRow("plain content just over the content bound")
+        << envelope(plainPayload, QByteArray(largestContentBytes + 1, '\0')) << Status::TooLarge << noTime
+        << none;
+    QTest::newRow("frame just over the frame bound")
+        << QByteArray(TelemetryFrame::maxFrameBytes + 1, '\0') << Status::TooLarge << noTime << none;
 
     QTest::newRow("announced size one short")
         << envelope(lz4BlockPayload, goldenBlock, 15) << Status::InflateFailed << noTime << none;
@@ -177,6 +200,74 @@ void TstTelemetryFrame::unpackAfterAnotherFrame()
     QCOMPARE(telemetryFrame.unpack(largeLz4Frame()), TelemetryFrame::Status::Unpacked);
     QCOMPARE(telemetryFrame.content().channels_size(), 200);
     verifyUnpacked(telemetryFrame);
+}
+
+// The bound must never refuse what a sender writes for the values that are taken.
+void TstTelemetryFrame::boundIsTheLargestContentOfTheValuesTaken()
+{
+    ChannelSamples samples = widestSamples(TelemetryIntake::maxValuesPerUpdate);
+    QCOMPARE(serialisedContent(widestTimestamp, samples).size(), TelemetryFrame::maxContentBytes);
+    for (const Compression compression : {Compression::None, Compression::Lz4}) {
+        TelemetryFrame telemetryFrame;
+        QCOMPARE(telemetryFrame.unpack(frame(widestTimestamp, samples, compression, "car-7")),
+                 TelemetryFrame::Status::Unpacked);
+        QCOMPARE(telemetryFrame.content().channels_size(), TelemetryIntake::maxValuesPerUpdate);
+    }
+
+    samples.append({1, 1.5});
+    for (const Compression compression : {Compression::None, Compression::Lz4}) {
+        TelemetryFrame telemetryFrame;
+        QCOMPARE(telemetryFrame.unpack(frame(widestTimestamp, samples, compression)), TelemetryFrame::Status::TooLarge);
+    }
+}
+
+void TstTelemetryFrame::releasesOnlyOutsizeBuffers_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("released");
+
+    QTest::newRow("usual frame, plain") << frame(5, widestSamples(500), Compression::None) << false;
+    QTest::newRow("usual frame, LZ4") << frame(5, widestSamples(500), Compression::Lz4) << false;
+    QTest::newRow("65 536 values, plain") << frame(5, widestSamples(65'536), Compression::None) << true;
+    QTest::newRow("65 536 values, LZ4") << frame(5, widestSamples(65'536), Compression::Lz4) << true;
+}
+
+// A frame of the usual size keeps its content (and the allocations behind it) for the
+// next one; an outsize frame's are given back, which empties the content.
+void TstTelemetryFrame::releasesOnlyOutsizeBuffers()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, released);
+
+    TelemetryFrame telemetryFrame;
+    QCOMPARE(telemetryFrame.unpack(bytes), TelemetryFrame::Status::Unpacked);
+    const int channels = telemetryFrame.content().channels_size();
+    telemetryFrame.releaseOversizedBuffers();
+    QCOMPARE(telemetryFrame.content().channels_size(), released ? 0 : channels);
+
+    // Either way the next frame is read as usual.
+    QCOMPARE(telemetryFrame.unpack(goldenFrame), TelemetryFrame::Status::Unpacked);
+    QCOMPARE(telemetryFrame.content().channels_size(), 1);
+}
+
+// Frames come at a high rate: once the first has been read, the next of the same kind
+// must not allocate again.
+void TstTelemetryFrame::reusesItsAllocationsForUsualFrames()
+{
+    for (const Compression compression : {Compression::None, Compression::Lz4}) {
+        const QByteArray bytes = frame(5, widestSamples(500), compression, "car-7");
+        TelemetryFrame telemetryFrame;
+        QCOMPARE(telemetryFrame.unpack(bytes), TelemetryFrame::Status::Unpacked);
+        telemetryFrame.releaseOversizedBuffers();
+
+        const HeapMeter meter;
+        for (int i = 0; i < 100; ++i) {
+            QCOMPARE(telemetryFrame.unpack(bytes), TelemetryFrame::Status::Unpacked);
+            telemetryFrame.releaseOversizedBuffers();
+        }
+        QCOMPARE(meter.peak(), 0);
+        QCOMPARE(telemetryFrame.content().channels_size(), 500);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstTelemetryFrame)

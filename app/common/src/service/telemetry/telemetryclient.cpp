@@ -4,6 +4,7 @@
 #include "service/network/connectionerrors.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QMetaEnum>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtNetwork/QNetworkRequest>
@@ -22,6 +23,7 @@ TelemetryClient::TelemetryClient(QObject *parent)
     : QObject(parent)
     , m_socket(new QWebSocket(QString(), QWebSocketProtocol::Version13, this))
     , m_rateTimer(new QTimer(this))
+    , m_handshakeTimer(new QTimer(this))
 {
     m_socket->setMaxAllowedIncomingMessageSize(maxIncomingMessageBytes);
     m_socket->setMaxAllowedIncomingFrameSize(maxIncomingMessageBytes);
@@ -33,6 +35,10 @@ TelemetryClient::TelemetryClient(QObject *parent)
 
     connect(m_rateTimer, &QTimer::timeout, this, &TelemetryClient::measureDataRate);
     m_rateTimer->start(rateIntervalMs);
+
+    m_handshakeTimer->setSingleShot(true);
+    m_handshakeTimer->setInterval(handshakeTimeoutMs);
+    connect(m_handshakeTimer, &QTimer::timeout, this, &TelemetryClient::abandonHandshake);
 }
 
 bool TelemetryClient::set_host(const QString &host)
@@ -66,6 +72,7 @@ void TelemetryClient::loginAndConnect()
     // Opening over a live connection would drop it unannounced and leave `connected` true.
     m_socket->abort();
     m_socket->open(request);
+    m_handshakeTimer->start();
 }
 
 void TelemetryClient::disconnect()
@@ -76,6 +83,7 @@ void TelemetryClient::disconnect()
 
 void TelemetryClient::onConnected()
 {
+    m_handshakeTimer->stop();
     m_intake.startConnection();
     m_connected = true;
     emit connectedChanged(true);
@@ -83,6 +91,7 @@ void TelemetryClient::onConnected()
 
 void TelemetryClient::onDisconnected()
 {
+    m_handshakeTimer->stop();
     m_connected = false;
     emit connectedChanged(false);
 }
@@ -93,24 +102,54 @@ void TelemetryClient::onBinaryMessageReceived(const QByteArray &message)
     m_receivedBits += 8 * qint64(message.size());
 
     const TelemetryFrame::Status status = m_frame.unpack(message);
+    // After a failure the content is empty, and so are the values.
+    const qulonglong timestampMs = m_frame.content().timestampms();
+    const LiveValues values = m_intake.admit(m_frame.content());
+    // An outsize frame is not kept while its values travel on, nor after.
+    m_frame.releaseOversizedBuffers();
     if (status != TelemetryFrame::Status::Unpacked) {
         // A payload that does not inflate or parse would leave a partial batch
         // stamped 0, which would corrupt the recording's time line: drop it too.
-        if (status == TelemetryFrame::Status::EnvelopeUnreadable)
-            qDebug() << "Protobuf parse error";
-        else
-            qDebug() << "Telemetry payload unreadable:" << status;
+        reportUnreadableFrame(status, message.size());
         emit errorOccurred(parseFailureText);
         return;
     }
+    emit liveValuesReceived(timestampMs, values);
+}
 
-    emit liveValuesReceived(m_frame.content().timestampms(), m_intake.admit(m_frame.content()));
+void TelemetryClient::reportUnreadableFrame(TelemetryFrame::Status status, qsizetype frameBytes)
+{
+    const QString kind = QString::fromLatin1(QMetaEnum::fromType<TelemetryFrame::Status>().valueToKey(int(status)));
+    if (status == TelemetryFrame::Status::EnvelopeUnreadable) {
+        m_frameLog.debug(kind, QStringLiteral("Protobuf parse error"));
+    } else if (status == TelemetryFrame::Status::TooLarge) {
+        m_frameLog.warning(kind, QStringLiteral("Telemetry update of %1 bytes refused: its content is larger than "
+                                                "%2 values need")
+                                     .arg(frameBytes)
+                                     .arg(TelemetryIntake::maxValuesPerUpdate));
+    } else {
+        m_frameLog.debug(kind, QStringLiteral("Telemetry payload unreadable: ") + kind);
+    }
 }
 
 void TelemetryClient::onWebSocketError(QAbstractSocket::SocketError error)
 {
-    qInfo() << "WebSocket error:" << error << m_socket->errorString();
-    emit errorOccurred(vardix::network::connectionErrorText(error, m_host, m_socket->errorString()));
+    // Whatever ended in an error, it is no longer a handshake under way.
+    m_handshakeTimer->stop();
+    reportSocketError(error, m_socket->errorString());
+}
+
+void TelemetryClient::abandonHandshake()
+{
+    reportSocketError(QAbstractSocket::SocketTimeoutError,
+                      QStringLiteral("No handshake within %1 ms").arg(handshakeTimeoutMs));
+    m_socket->abort();
+}
+
+void TelemetryClient::reportSocketError(QAbstractSocket::SocketError error, const QString &socketErrorText)
+{
+    qInfo() << "WebSocket error:" << error << socketErrorText;
+    emit errorOccurred(vardix::network::connectionErrorText(error, m_host, socketErrorText));
 }
 
 void TelemetryClient::measureDataRate()

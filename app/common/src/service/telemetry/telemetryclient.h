@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/channels/livevalues.h"
+#include "service/logging/ratelimitedlog.h"
 #include "service/telemetry/telemetryframe.h"
 #include "service/telemetry/telemetryintake.h"
 
@@ -15,7 +16,9 @@ class QWebSocket;
 // sends into a live batch: the device's timestamp and the channel values in the
 // order sent. Measures the incoming data rate and puts socket failures into
 // words for the user. Connects and disconnects only when asked to: no automatic
-// reconnection, retry or time-out of its own.
+// reconnection or retry. A handshake that has not ended after handshakeTimeoutMs
+// is given up as timed out, so a server that answers slowly or not at all cannot
+// keep the client connecting.
 class TelemetryClient : public QObject
 {
     Q_OBJECT
@@ -28,6 +31,7 @@ class TelemetryClient : public QObject
 
 public:
     static constexpr int rateIntervalMs = 500;
+    static constexpr int handshakeTimeoutMs = 15'000;
     // Far above any update a vehicle sends; a server that sends more is cut off by the socket.
     static constexpr quint64 maxIncomingMessageBytes = 64 * 1024 * 1024;
 
@@ -73,6 +77,9 @@ public slots:
 
 private:
     void measureDataRate();
+    void abandonHandshake();
+    void reportSocketError(QAbstractSocket::SocketError error, const QString &socketErrorText);
+    void reportUnreadableFrame(TelemetryFrame::Status status, qsizetype frameBytes);
 
     QString m_host;
     QString m_username;
@@ -82,7 +89,9 @@ private:
     int m_dataRateBitPerSecond = 0;
     QWebSocket *m_socket;
     QTimer *m_rateTimer;
+    QTimer *m_handshakeTimer;
     qint64 m_receivedBits = 0; // since the last rate tick
-    TelemetryFrame m_frame;    // reused: keeps its buffers from update to update
+    TelemetryFrame m_frame;    // reused: keeps the buffers of usual updates
     TelemetryIntake m_intake;
+    RateLimitedLog m_frameLog; // a peer decides how many frames fail
 };

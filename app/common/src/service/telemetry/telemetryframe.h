@@ -1,7 +1,11 @@
 #pragma once
 
+#include "service/telemetry/telemetryintake.h"
+
 #include <QtCore/QByteArrayView>
 #include <QtCore/QObject>
+
+#include <google/protobuf/arena.h>
 
 #include <string>
 
@@ -9,32 +13,65 @@
 
 // Unpacks received live-telemetry frames (serialised api::TelemetryUpdate) into their
 // sample set. Frames arrive at a high rate, so one instance is meant to be reused: the
-// message objects and the inflate buffer keep their allocations from frame to frame.
+// messages and the inflate buffer keep their allocations from frame to frame, as long
+// as they stay within what a usual frame needs (see releaseOversizedBuffers()).
+//
+// Nothing larger than TelemetryIntake::maxValuesPerUpdate values can need is inflated
+// or parsed: a frame, a plain content or an announced inflated size beyond that is
+// refused before anything of its size is allocated.
 class TelemetryFrame
 {
     Q_GADGET
 
 public:
+    // The most bytes one value takes in a TelemetryContent as an encoder writes it: the
+    // entry's tag (1) and length (1: an entry is shorter than 128 bytes), then
+    // channel_id (tag 1, a uint32 varint at most 5) and value (tag 1, a double 8).
+    static constexpr qsizetype maxBytesPerValue = 1 + 1 + (1 + 5) + (1 + 8);
+    // timestampMs: tag 1, a uint64 varint at most 10.
+    static constexpr qsizetype maxTimestampBytes = 1 + 10;
+    // The largest content worth reading: every value beyond the intake's count is dropped anyway.
+    static constexpr qsizetype maxContentBytes =
+        TelemetryIntake::maxValuesPerUpdate * maxBytesPerValue + maxTimestampBytes;
+    // A frame holds one content and a few short fields; the allowance is far above what the
+    // tags, the sizes, the type and any vehicle name take.
+    static constexpr qsizetype maxFrameBytes = maxContentBytes + 64 * 1024;
+    // What the messages and buffers may keep between frames: several thousand values.
+    static constexpr qsizetype maxHeldBytes = 256 * 1024;
+
     enum class Status {
         Unpacked,           // content() holds the sample set (empty for an unknown payload type)
         EnvelopeUnreadable, // the bytes are not a TelemetryUpdate
-        RawSizeRefused,     // the announced inflated size is impossible or too large
+        TooLarge,           // the frame, its plain content or the announced inflated size exceeds the bounds above
+        RawSizeRefused,     // the announced inflated size is more than LZ4 can make of the payload
         InflateFailed,      // the LZ4 block is damaged or does not inflate to the announced size
         ContentUnreadable,  // the (inflated) payload is not a TelemetryContent
     };
     Q_ENUM(Status)
 
+    TelemetryFrame();
+
     [[nodiscard]] Status unpack(QByteArrayView bytes);
 
     // The sample set of the last unpacked frame; empty (timestamp 0, no channels) after a
-    // failure. The reference stays valid, but its contents change with the next unpack().
-    const api::TelemetryContent &content() const { return m_content; }
+    // failure. Valid until the next unpack() or releaseOversizedBuffers().
+    const api::TelemetryContent &content() const { return *m_content; }
+
+    // Gives back the memory a frame larger than usual left in the messages and buffers
+    // (beyond maxHeldBytes); content() is empty afterwards if it did. To be called once
+    // a frame's content has been taken, so an outsize frame does not stay resident.
+    void releaseOversizedBuffers();
 
 private:
+    void createMessages();
+    qsizetype heldBytes() const;
     Status unpackContent(const std::string &serialisedContent);
     Status inflateAndUnpack();
 
-    api::TelemetryUpdate m_envelope;
-    api::TelemetryContent m_content;
+    // Both messages live in the arena: a content of many values is parsed without an
+    // allocation per value and given back at once.
+    google::protobuf::Arena m_arena;
+    api::TelemetryUpdate *m_envelope = nullptr;
+    api::TelemetryContent *m_content = nullptr;
     std::string m_inflated;
 };
