@@ -1,5 +1,6 @@
 #include "service/datalogger/datalogger.h"
 
+#include "platform/freememory.h"
 #include "service/catalogue/channelmanager.h"
 #include "service/channels/numericcasts.h"
 #include "service/channels/propertysetter.h"
@@ -84,6 +85,7 @@ void DataLogger::clearRing(qsizetype capacity)
         m_samples.clear(capacity);
         m_timeLine = LogTimeLine();
     }
+    vardix::returnFreedMemory();
     m_backwardTimeReported = false;
     setLastOpenedLogPath(QString());
 }
@@ -223,6 +225,7 @@ bool DataLogger::replaceWithRecording(Recording recording, const QString &path, 
         newest = m_samples.newestTimeMs();
         m_timeLine = LogTimeLine(newest);
     }
+    vardix::returnFreedMemory();
     m_logLoaded = true;
     m_reloadable = reloadable;
     m_backwardTimeReported = false;

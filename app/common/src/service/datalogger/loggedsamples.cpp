@@ -233,6 +233,24 @@ void LoggedSamples::advance(TimestampMs timeMs)
             row = SampleRow(capacity());
         row.writable(m_position) = {m_carried[index], m_carried[index]};
     }
+    allocateNextChunks();
+}
+
+void LoggedSamples::allocateNextChunks()
+{
+    // Every sample writes every channel, so all channels would need their next
+    // chunk at the same sample: they get it ahead instead, a few each sample
+    // during the first half of the current chunk's samples.
+    const qsizetype intoChunk = m_position % SampleRow::chunkSlots;
+    if (intoChunk == 0)
+        m_channelsAllocatedAhead = 0;
+    qsizetype nextChunkSlot = m_position - intoChunk + SampleRow::chunkSlots;
+    if (nextChunkSlot >= capacity())
+        nextChunkSlot = 0;
+    const std::size_t perSample = m_channels.size() / (SampleRow::chunkSlots / 2) + 1;
+    const std::size_t end = std::min(m_channels.size(), m_channelsAllocatedAhead + perSample);
+    for (; m_channelsAllocatedAhead < end; ++m_channelsAllocatedAhead)
+        m_channels[m_channelsAllocatedAhead].row.allocateChunkOf(nextChunkSlot);
 }
 
 void LoggedSamples::refreshNextRange()

@@ -133,6 +133,7 @@ private:
     int indexOrAdd(VardixId id);
     void keepChannelsWithinBudget();
     void advance(TimestampMs timeMs);
+    void allocateNextChunks();
     void refreshNextRange();
     void refreshRange(LoggedChannel &channel) const;
 
@@ -146,5 +147,6 @@ private:
     qsizetype m_position = 0; // slot of the newest sample
     qsizetype m_oldest = 0;   // slot of the oldest sample
     qsizetype m_rangeCursor = 0;
+    std::size_t m_channelsAllocatedAhead = 0; // for the chunk after the newest sample's
     qint64 m_samplesRecorded = 0; // since the last clear
 };

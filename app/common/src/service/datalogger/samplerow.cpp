@@ -33,14 +33,19 @@ SampleRow::SampleRow(qsizetype slotCount)
 
 LoggedSample &SampleRow::writable(qsizetype slot)
 {
+    allocateChunkOf(slot);
+    return m_chunks[std::size_t(slot / chunkSlots)][std::size_t(slot % chunkSlots)];
+}
+
+void SampleRow::allocateChunkOf(qsizetype slot)
+{
     const qsizetype index = slot / chunkSlots;
     std::unique_ptr<LoggedSample[]> &chunk = m_chunks[std::size_t(index)];
-    if (!chunk) {
-        const auto size = std::size_t(chunkSize(index));
-        chunk = std::make_unique_for_overwrite<LoggedSample[]>(size);
-        std::memcpy(chunk.get(), unwrittenChunk().data(), size * sizeof(LoggedSample));
-    }
-    return chunk[std::size_t(slot % chunkSlots)];
+    if (chunk)
+        return;
+    const auto size = std::size_t(chunkSize(index));
+    chunk = std::make_unique_for_overwrite<LoggedSample[]>(size);
+    std::memcpy(chunk.get(), unwrittenChunk().data(), size * sizeof(LoggedSample));
 }
 
 std::span<LoggedSample> SampleRow::writableChunk(qsizetype first)

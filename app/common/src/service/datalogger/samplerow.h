@@ -16,8 +16,9 @@
 class SampleRow
 {
 public:
-    // A multiple of BlockRanges::blockSize, so that no block spans two chunks.
-    static constexpr qsizetype chunkSlots = 1024;
+    // A multiple of BlockRanges::blockSize, so that no block spans two chunks;
+    // small, so that thousands of channels appearing at once take little.
+    static constexpr qsizetype chunkSlots = 256;
 
     SampleRow() = default;
     explicit SampleRow(qsizetype slotCount);
@@ -31,6 +32,8 @@ public:
     }
     // The slot to write. Its chunk is allocated on first use, every slot without value.
     LoggedSample &writable(qsizetype slot);
+    // Allocates the chunk of `slot` ahead of its first write, when it has none.
+    void allocateChunkOf(qsizetype slot);
     // The slots from `first` on to the end of its chunk, to write, allocated as by writable.
     std::span<LoggedSample> writableChunk(qsizetype first);
     // The `count` slots from `first` on, which lie in one chunk; nothing when no
