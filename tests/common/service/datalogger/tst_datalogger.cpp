@@ -4,6 +4,7 @@
 #include "service/channels/channelfilter.h"
 #include "service/datalogger/datalogger.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -118,6 +119,7 @@ private slots:
     void receiversMayUseTheLogger();
     void manyNewChannelsAtOnceHoldLittleMemory();
     void channelsBeyondTheBudgetAreNotRecorded();
+    void recordingAfterALoadKeepsTheChannelsTheBudgetAllows();
 };
 
 void TstDataLogger::initTestCase()
@@ -495,6 +497,37 @@ void TstDataLogger::channelsBeyondTheBudgetAreNotRecorded()
     QVERIFY(fixture.logger.memoryHeldBytes() <= budget);
     QCOMPARE(warned.size(), 1);
     QCOMPARE(messages.allMessages().filter(QStringLiteral("memory")).size(), 1);
+}
+
+// A short recording of many channels fits the budget; recording again, a full
+// ring of them would not: the channels first seen stay, the others are dropped.
+void TstDataLogger::recordingAfterALoadKeepsTheChannelsTheBudgetAllows()
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("five channels.dlf"));
+    QList<VardixId::Raw> ids;
+    LiveValues batch;
+    for (VardixId::Raw channel = 0; channel < 5; ++channel) {
+        ids.append(0x0100F001 + channel);
+        batch.append({VardixId(ids.back()), double(channel)});
+    }
+    Logger saving;
+    saving.log(1000, batch);
+    saving.log(1010, batch);
+    QVERIFY(saving.logger.saveLogFile(path));
+
+    const qint64 budget = LoggedSamples::bytesFor(LoggedSamples::recordingCapacity, 3);
+    Logger fixture(budget);
+    QVERIFY(fixture.logger.loadLogFile(path));
+    QCOMPARE(fixture.logger.getValueAtTime(VardixId(ids[4]), 1000), 4.0);
+    fixture.logger.set_recordNewData(true);
+    QSignalSpy warned(&fixture.logger, &DataLogger::userWarningMessage);
+    fixture.log(5000, batch);
+
+    QCOMPARE(warned.size(), 1);
+    QCOMPARE(fixture.logger.getValueAtTime(VardixId(ids[2]), 5000), 2.0);
+    QCOMPARE(fixture.logger.getValueAtTime(VardixId(ids[3]), 5000), 0.0);
+    QVERIFY(fixture.logger.memoryHeldBytes() <= budget);
 }
 
 QTEST_GUILESS_MAIN(TstDataLogger)
