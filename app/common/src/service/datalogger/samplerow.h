@@ -4,6 +4,7 @@
 
 #include <QtCore/QtGlobal>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <span>
