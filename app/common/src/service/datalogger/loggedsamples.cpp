@@ -240,14 +240,17 @@ void LoggedSamples::allocateNextChunks()
 {
     // Every sample writes every channel, so all channels would need their next
     // chunk at the same sample: they get it ahead instead, a few each sample
-    // during the first half of the current chunk's samples.
+    // during the first half of the current chunk's samples, and channels that
+    // came late spread over the samples left.
     const qsizetype intoChunk = m_position % SampleRow::chunkSlots;
     if (intoChunk == 0)
         m_channelsAllocatedAhead = 0;
-    qsizetype nextChunkSlot = m_position - intoChunk + SampleRow::chunkSlots;
-    if (nextChunkSlot >= capacity())
-        nextChunkSlot = 0;
-    const std::size_t perSample = m_channels.size() / (SampleRow::chunkSlots / 2) + 1;
+    const qsizetype chunkEnd = std::min(m_position - intoChunk + SampleRow::chunkSlots, capacity());
+    const qsizetype nextChunkSlot = chunkEnd == capacity() ? 0 : chunkEnd;
+    const auto samplesLeft = std::size_t(chunkEnd - m_position);
+    const std::size_t waiting = m_channels.size() - std::min(m_channelsAllocatedAhead, m_channels.size());
+    const std::size_t perSample = std::max(m_channels.size() / (SampleRow::chunkSlots / 2) + 1,
+                                           (waiting + samplesLeft - 1) / samplesLeft);
     const std::size_t end = std::min(m_channels.size(), m_channelsAllocatedAhead + perSample);
     for (; m_channelsAllocatedAhead < end; ++m_channelsAllocatedAhead)
         m_channels[m_channelsAllocatedAhead].row.allocateChunkOf(nextChunkSlot);

@@ -27,7 +27,6 @@ qsizetype chunkCount(qsizetype slotCount)
 
 SampleRow::SampleRow(qsizetype slotCount)
     : m_slots(slotCount)
-    , m_chunks(std::size_t(chunkCount(slotCount)))
 {
 }
 
@@ -39,11 +38,18 @@ LoggedSample &SampleRow::writable(qsizetype slot)
 
 void SampleRow::allocateChunkOf(qsizetype slot)
 {
-    const qsizetype index = slot / chunkSlots;
-    std::unique_ptr<LoggedSample[]> &chunk = m_chunks[std::size_t(index)];
+    const auto index = std::size_t(slot / chunkSlots);
+    if (index >= m_chunks.size()) {
+        // Growing by doubling, but never past the row's chunk count.
+        const auto most = std::size_t(chunkCount(m_slots));
+        if (index >= m_chunks.capacity())
+            m_chunks.reserve(std::min(most, std::max(index + 1, 2 * m_chunks.capacity())));
+        m_chunks.resize(index + 1);
+    }
+    std::unique_ptr<LoggedSample[]> &chunk = m_chunks[index];
     if (chunk)
         return;
-    const auto size = std::size_t(chunkSize(index));
+    const auto size = std::size_t(chunkSize(qsizetype(index)));
     chunk = std::make_unique_for_overwrite<LoggedSample[]>(size);
     std::memcpy(chunk.get(), unwrittenChunk().data(), size * sizeof(LoggedSample));
 }
@@ -56,10 +62,10 @@ std::span<LoggedSample> SampleRow::writableChunk(qsizetype first)
 
 std::span<const LoggedSample> SampleRow::slotsInChunk(qsizetype first, qsizetype count) const
 {
-    const std::unique_ptr<LoggedSample[]> &chunk = m_chunks[std::size_t(first / chunkSlots)];
-    if (!chunk)
+    const auto index = std::size_t(first / chunkSlots);
+    if (index >= m_chunks.size() || !m_chunks[index])
         return {};
-    return {chunk.get() + first % chunkSlots, std::size_t(count)};
+    return {m_chunks[index].get() + first % chunkSlots, std::size_t(count)};
 }
 
 qint64 SampleRow::bytesHeld() const

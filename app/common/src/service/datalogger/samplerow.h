@@ -28,8 +28,10 @@ public:
 
     const LoggedSample &operator[](qsizetype slot) const
     {
-        const std::unique_ptr<LoggedSample[]> &chunk = m_chunks[std::size_t(slot / chunkSlots)];
-        return chunk ? chunk[std::size_t(slot % chunkSlots)] : unwritten;
+        const auto index = std::size_t(slot / chunkSlots);
+        if (index >= m_chunks.size() || !m_chunks[index])
+            return unwritten;
+        return m_chunks[index][std::size_t(slot % chunkSlots)];
     }
     // The slot to write. Its chunk is allocated on first use, every slot without value.
     LoggedSample &writable(qsizetype slot);
@@ -52,5 +54,7 @@ private:
     qsizetype chunkSize(qsizetype chunk) const { return std::min(chunkSlots, m_slots - chunk * chunkSlots); }
 
     qsizetype m_slots = 0;
+    // As far as the last chunk allocated: a row that starts late in the ring
+    // needs no room for the chunks before it until the ring comes round.
     std::vector<std::unique_ptr<LoggedSample[]>> m_chunks;
 };
