@@ -249,8 +249,8 @@ void LoggedSamples::allocateNextChunks()
     const qsizetype nextChunkSlot = chunkEnd == capacity() ? 0 : chunkEnd;
     const auto samplesLeft = std::size_t(chunkEnd - m_position);
     const std::size_t waiting = m_channels.size() - std::min(m_channelsAllocatedAhead, m_channels.size());
-    const std::size_t perSample = std::max(m_channels.size() / (SampleRow::chunkSlots / 2) + 1,
-                                           (waiting + samplesLeft - 1) / samplesLeft);
+    const std::size_t perSample = std::max<std::size_t>(m_channels.size() / (SampleRow::chunkSlots / 2) + 1,
+                                                        (waiting + samplesLeft - 1) / samplesLeft);
     const std::size_t end = std::min(m_channels.size(), m_channelsAllocatedAhead + perSample);
     for (; m_channelsAllocatedAhead < end; ++m_channelsAllocatedAhead)
         m_channels[m_channelsAllocatedAhead].row.allocateChunkOf(nextChunkSlot);
