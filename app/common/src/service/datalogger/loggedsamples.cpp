@@ -121,18 +121,16 @@ LoggedSamples LoggedSamples::fromRecording(Recording &&recording, const TimeCons
         channel.id = recorded.id;
         channel.row = SampleRow(qsizetype(count));
         const double timeConstant = timeConstantOf(channel.id);
-        for (qsizetype first = 0; first < qsizetype(count); first += SampleRow::chunkSlots) {
-            const std::span<LoggedSample> chunk = channel.row.writableChunk(first);
-            const float *values = recorded.values.data() + first;
-            const TimestampMs *times = samples.m_times.data() + first;
-            for (std::size_t k = 0; k < chunk.size(); ++k) {
-                const float value = values[k];
-                chunk[k] = {noValue, value};
-                if (!std::isfinite(value))
-                    continue;
-                chunk[k].filtered = float(channel.filter.step(quint64(times[k]), value, timeConstant));
-                extendRange(channel, value);
-            }
+        LoggedSample *written = channel.row.writableWhole().data();
+        const float *values = recorded.values.data();
+        const TimestampMs *times = samples.m_times.data();
+        for (std::size_t k = 0; k < count; ++k) {
+            const float value = values[k];
+            written[k] = {noValue, value};
+            if (!std::isfinite(value))
+                continue;
+            written[k].filtered = float(channel.filter.step(quint64(times[k]), value, timeConstant));
+            extendRange(channel, value);
         }
         recorded.values = {};
         // A channel listed twice is found by its first entry.

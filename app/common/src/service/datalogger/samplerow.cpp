@@ -11,9 +11,9 @@ namespace {
 const std::array<LoggedSample, SampleRow::chunkSlots> &unwrittenChunk()
 {
     static const std::array<LoggedSample, SampleRow::chunkSlots> chunk = [] {
-        std::array<LoggedSample, SampleRow::chunkSlots> slots;
-        slots.fill({std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()});
-        return slots;
+        std::array<LoggedSample, SampleRow::chunkSlots> filled;
+        filled.fill({std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()});
+        return filled;
     }();
     return chunk;
 }
@@ -33,31 +33,42 @@ SampleRow::SampleRow(qsizetype slotCount)
 LoggedSample &SampleRow::writable(qsizetype slot)
 {
     allocateChunkOf(slot);
-    return m_chunks[std::size_t(slot / chunkSlots)][std::size_t(slot % chunkSlots)];
+    return m_chunks[std::size_t(slot / chunkSlots)][slot % chunkSlots];
 }
 
 void SampleRow::allocateChunkOf(qsizetype slot)
 {
     const auto index = std::size_t(slot / chunkSlots);
-    if (index >= m_chunks.size()) {
-        // Growing by doubling, but never past the row's chunk count.
-        const auto most = std::size_t(chunkCount(m_slots));
-        if (index >= m_chunks.capacity())
-            m_chunks.reserve(std::min(most, std::max(index + 1, 2 * m_chunks.capacity())));
-        m_chunks.resize(index + 1);
-    }
-    std::unique_ptr<LoggedSample[]> &chunk = m_chunks[index];
-    if (chunk)
+    if (index >= m_chunks.size())
+        growChunkList(index + 1);
+    if (m_chunks[index])
         return;
-    const auto size = std::size_t(chunkSize(qsizetype(index)));
-    chunk = std::make_unique_for_overwrite<LoggedSample[]>(size);
-    std::memcpy(chunk.get(), unwrittenChunk().data(), size * sizeof(LoggedSample));
+    const qsizetype size = chunkSize(qsizetype(index));
+    if (m_blocks.size() == m_blocks.capacity())
+        m_blocks.reserve(std::min(std::size_t(chunkCount(m_slots)), std::max<std::size_t>(1, 2 * m_blocks.size())));
+    m_blocks.push_back(std::make_unique_for_overwrite<LoggedSample[]>(std::size_t(size)));
+    m_chunks[index] = m_blocks.back().get();
+    std::memcpy(m_chunks[index], unwrittenChunk().data(), std::size_t(size) * sizeof(LoggedSample));
+    m_slotsHeld += size;
 }
 
-std::span<LoggedSample> SampleRow::writableChunk(qsizetype first)
+void SampleRow::growChunkList(std::size_t chunks)
 {
-    const qsizetype chunkEnd = std::min((first / chunkSlots + 1) * chunkSlots, m_slots);
-    return {&writable(first), std::size_t(chunkEnd - first)};
+    // By doubling, but never past the row's chunk count.
+    if (chunks > m_chunks.capacity())
+        m_chunks.reserve(std::min(std::size_t(chunkCount(m_slots)), std::max(chunks, 2 * m_chunks.capacity())));
+    m_chunks.resize(chunks, nullptr);
+}
+
+std::span<LoggedSample> SampleRow::writableWhole()
+{
+    Q_ASSERT(m_blocks.empty());
+    m_blocks.push_back(std::make_unique_for_overwrite<LoggedSample[]>(std::size_t(m_slots)));
+    growChunkList(std::size_t(chunkCount(m_slots)));
+    for (std::size_t index = 0; index < m_chunks.size(); ++index)
+        m_chunks[index] = m_blocks.front().get() + qsizetype(index) * chunkSlots;
+    m_slotsHeld = m_slots;
+    return {m_blocks.front().get(), std::size_t(m_slots)};
 }
 
 std::span<const LoggedSample> SampleRow::slotsInChunk(qsizetype first, qsizetype count) const
@@ -65,21 +76,16 @@ std::span<const LoggedSample> SampleRow::slotsInChunk(qsizetype first, qsizetype
     const auto index = std::size_t(first / chunkSlots);
     if (index >= m_chunks.size() || !m_chunks[index])
         return {};
-    return {m_chunks[index].get() + first % chunkSlots, std::size_t(count)};
+    return {m_chunks[index] + first % chunkSlots, std::size_t(count)};
 }
 
 qint64 SampleRow::bytesHeld() const
 {
-    qint64 bytes = qint64(m_chunks.capacity() * sizeof(m_chunks.front()));
-    for (qsizetype index = 0; index < qsizetype(m_chunks.size()); ++index) {
-        if (m_chunks[std::size_t(index)])
-            bytes += chunkSize(index) * qint64(sizeof(LoggedSample));
-    }
-    return bytes;
+    return qint64((m_chunks.capacity() + m_blocks.capacity()) * sizeof(void *))
+           + m_slotsHeld * qint64(sizeof(LoggedSample));
 }
 
 qint64 SampleRow::bytesAtMost(qsizetype slotCount)
 {
-    return chunkCount(slotCount) * qint64(sizeof(std::unique_ptr<LoggedSample[]>))
-           + slotCount * qint64(sizeof(LoggedSample));
+    return chunkCount(slotCount) * qint64(2 * sizeof(void *)) + slotCount * qint64(sizeof(LoggedSample));
 }
