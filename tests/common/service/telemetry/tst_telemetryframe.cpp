@@ -83,6 +83,8 @@ private slots:
     void releasesOnlyOutsizeBuffers_data();
     void releasesOnlyOutsizeBuffers();
     void reusesItsAllocationsForUsualFrames();
+    void parsesOnlyTheValuesTaken_data();
+    void parsesOnlyTheValuesTaken();
 };
 
 void TstTelemetryFrame::unpack_data()
@@ -267,6 +269,64 @@ void TstTelemetryFrame::reusesItsAllocationsForUsualFrames()
         }
         QCOMPARE(meter.peak(), 0);
         QCOMPARE(telemetryFrame.content().channels_size(), 500);
+    }
+}
+
+void TstTelemetryFrame::parsesOnlyTheValuesTaken_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<TelemetryFrame::Status>("status");
+    QTest::addColumn<quint64>("timestampMs");
+    QTest::addColumn<qsizetype>("valuesSent");
+
+    constexpr qsizetype taken = TelemetryIntake::maxValuesPerUpdate;
+    ChannelSamples samples;
+    for (qsizetype i = 0; i < taken + 3; ++i)
+        samples.append({1 + quint32(i % 100), 1.5});
+    const QByteArray values = serialisedContent(0, samples);
+    const QByteArray timestamp = serialisedContent(77, {});
+    using Status = TelemetryFrame::Status;
+
+    QTest::newRow("timestamp first") << timestamp + values << Status::Unpacked << quint64(77) << taken + 3;
+    QTest::newRow("timestamp after the values") << values + timestamp << Status::Unpacked << quint64(77) << taken + 3;
+    QTest::newRow("the last of two timestamps counts")
+        << serialisedContent(5, {}) + values + timestamp << Status::Unpacked << quint64(77) << taken + 3;
+    QTest::newRow("an unknown field after the values is skipped")
+        << values + QByteArray::fromHex("1d01020304") + timestamp << Status::Unpacked << quint64(77) << taken + 3;
+    QTest::newRow("damage after the values is seen")
+        << timestamp + values + QByteArray::fromHex("0f") << Status::ContentUnreadable << quint64(0) << qsizetype(0);
+    QTest::newRow("a value cut short after those taken is seen")
+        << timestamp + values.chopped(1) << Status::ContentUnreadable << quint64(0) << qsizetype(0);
+    // The most values a content within the bound can list: each two bytes, empty.
+    const qsizetype emptyValues = (TelemetryFrame::maxContentBytes - timestamp.size()) / 2;
+    QTest::newRow("hundreds of thousands of empty values")
+        << timestamp + QByteArray::fromHex("1200").repeated(emptyValues) << Status::Unpacked << quint64(77)
+        << emptyValues;
+}
+
+// A content may list far more values than are taken; those beyond are not built at all,
+// yet the whole content must be readable and its timestamp counts wherever it stands.
+void TstTelemetryFrame::parsesOnlyTheValuesTaken()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(TelemetryFrame::Status, status);
+    QFETCH(quint64, timestampMs);
+    QFETCH(qsizetype, valuesSent);
+
+    for (const Compression compression : {Compression::None, Compression::Lz4}) {
+        const QByteArray bytes = compression == Compression::None
+            ? envelope(plainPayload, content)
+            : envelope(lz4BlockPayload, lz4Block(content), quint32(content.size()));
+        TelemetryFrame telemetryFrame;
+        const HeapMeter meter;
+        QCOMPARE(telemetryFrame.unpack(bytes), status);
+        QCOMPARE(telemetryFrame.content().timestampms(), timestampMs);
+        QCOMPARE(telemetryFrame.valuesSent(), valuesSent);
+        if (status != TelemetryFrame::Status::Unpacked)
+            continue;
+        QCOMPARE(telemetryFrame.content().channels_size(), TelemetryIntake::maxValuesPerUpdate);
+        // The values taken, the frame and its inflated copy; not a value more.
+        QVERIFY2(meter.peak() < 12 * 1024 * 1024, QByteArray::number(meter.peak()));
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include <lz4.h>
 
+#include <limits>
+#include <optional>
+#include <string_view>
+
 namespace {
 
 // The payload types a sender may use; any other number means "no usable content".
@@ -17,6 +21,101 @@ bool isWithinLz4Expansion(quint32 rawSize, size_t compressedSize)
 {
     return rawSize <= lz4MaxExpansion * compressedSize + lz4ExpansionSlack;
 }
+
+// The top level of a serialised TelemetryContent, read field by field without building
+// anything, so that a content listing hundreds of thousands of values is parsed only as
+// far as the values that are taken.
+class ContentOutline
+{
+public:
+    // nullopt when the top level is no wire data a proto3 message can hold.
+    static std::optional<ContentOutline> read(std::string_view content, qsizetype valuesTaken)
+    {
+        ContentOutline outline(content);
+        outline.m_parsedBytes = qsizetype(content.size());
+        while (outline.m_position < content.size()) {
+            if (!outline.readField(valuesTaken))
+                return std::nullopt;
+        }
+        return outline;
+    }
+
+    // The bytes to parse: every field before the first value beyond those taken.
+    qsizetype parsedBytes() const { return m_parsedBytes; }
+    qsizetype values() const { return m_values; }
+    // A timestamp among the fields not parsed; the last one counts, as in a parse.
+    std::optional<quint64> laterTimestamp() const { return m_laterTimestamp; }
+
+private:
+    enum WireType : quint64 { Varint = 0, Fixed64 = 1, LengthDelimited = 2, Fixed32 = 5 };
+    static constexpr quint64 timestampField = 1;
+    static constexpr quint64 channelsField = 2;
+
+    explicit ContentOutline(std::string_view content) : m_content(content) {}
+
+    bool readField(qsizetype valuesTaken)
+    {
+        const std::size_t start = m_position;
+        quint64 tag = 0;
+        if (!readVarint(tag) || tag > std::numeric_limits<quint32>::max() || (tag >> 3) == 0)
+            return false;
+        const quint64 field = tag >> 3;
+        const quint64 wireType = tag & 7;
+        if (field == channelsField && wireType == LengthDelimited && m_values++ == valuesTaken)
+            m_parsedBytes = qsizetype(start);
+        if (field == timestampField && wireType == Varint && qsizetype(start) >= m_parsedBytes) {
+            quint64 timestamp = 0;
+            if (!readVarint(timestamp))
+                return false;
+            m_laterTimestamp = timestamp;
+            return true;
+        }
+        return skip(wireType);
+    }
+
+    bool skip(quint64 wireType)
+    {
+        quint64 length = 0;
+        switch (wireType) {
+        case Varint:
+            return readVarint(length);
+        case Fixed64:
+            return advance(8);
+        case Fixed32:
+            return advance(4);
+        case LengthDelimited:
+            return readVarint(length) && advance(length);
+        default: // groups, which proto3 has none of, and invalid types
+            return false;
+        }
+    }
+
+    bool readVarint(quint64 &value)
+    {
+        value = 0;
+        for (int shift = 0; shift < 64 && m_position < m_content.size(); shift += 7) {
+            const auto byte = quint8(m_content[m_position++]);
+            value |= quint64(byte & 0x7F) << shift;
+            if (!(byte & 0x80))
+                return true;
+        }
+        return false;
+    }
+
+    bool advance(quint64 bytes)
+    {
+        if (bytes > m_content.size() - m_position)
+            return false;
+        m_position += std::size_t(bytes);
+        return true;
+    }
+
+    std::string_view m_content;
+    std::size_t m_position = 0;
+    qsizetype m_parsedBytes = 0;
+    qsizetype m_values = 0;
+    std::optional<quint64> m_laterTimestamp;
+};
 
 } // namespace
 
@@ -34,6 +133,7 @@ void TelemetryFrame::createMessages()
 TelemetryFrame::Status TelemetryFrame::unpack(QByteArrayView bytes)
 {
     m_content->Clear();
+    m_valuesSent = 0;
     // The bound also keeps the size within the parser's int.
     if (bytes.size() > maxFrameBytes)
         return Status::TooLarge;
@@ -53,10 +153,15 @@ TelemetryFrame::Status TelemetryFrame::unpack(QByteArrayView bytes)
 
 TelemetryFrame::Status TelemetryFrame::unpackContent(const std::string &serialisedContent)
 {
-    if (!m_content->ParseFromArray(serialisedContent.data(), static_cast<int>(serialisedContent.size()))) {
+    const std::optional<ContentOutline> outline =
+        ContentOutline::read(serialisedContent, TelemetryIntake::maxValuesPerUpdate);
+    if (!outline || !m_content->ParseFromArray(serialisedContent.data(), static_cast<int>(outline->parsedBytes()))) {
         m_content->Clear();
         return Status::ContentUnreadable;
     }
+    if (const std::optional<quint64> timestamp = outline->laterTimestamp())
+        m_content->set_timestampms(*timestamp);
+    m_valuesSent = outline->values();
     return Status::Unpacked;
 }
 

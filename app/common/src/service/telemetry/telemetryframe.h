@@ -18,7 +18,8 @@
 //
 // Nothing larger than TelemetryIntake::maxValuesPerUpdate values can need is inflated
 // or parsed: a frame, a plain content or an announced inflated size beyond that is
-// refused before anything of its size is allocated.
+// refused before anything of its size is allocated. Within that size a content can
+// still list far more (empty) values; only the first maxValuesPerUpdate are parsed.
 class TelemetryFrame
 {
     Q_GADGET
@@ -53,9 +54,12 @@ public:
 
     [[nodiscard]] Status unpack(QByteArrayView bytes);
 
-    // The sample set of the last unpacked frame; empty (timestamp 0, no channels) after a
-    // failure. Valid until the next unpack() or releaseOversizedBuffers().
+    // The sample set of the last unpacked frame, its first maxValuesPerUpdate values at
+    // most; empty (timestamp 0, no channels) after a failure. Valid until the next
+    // unpack() or releaseOversizedBuffers().
     const api::TelemetryContent &content() const { return *m_content; }
+    // How many values the last unpacked frame listed, those beyond content()'s included.
+    qsizetype valuesSent() const { return m_valuesSent; }
 
     // Gives back the memory a frame larger than usual left in the messages and buffers
     // (beyond maxHeldBytes); content() is empty afterwards if it did. To be called once
@@ -73,5 +77,6 @@ private:
     google::protobuf::Arena m_arena;
     api::TelemetryUpdate *m_envelope = nullptr;
     api::TelemetryContent *m_content = nullptr;
+    qsizetype m_valuesSent = 0;
     std::string m_inflated;
 };

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-LiveValues TelemetryIntake::admit(const api::TelemetryContent &content)
+LiveValues TelemetryIntake::admit(const api::TelemetryContent &content, qsizetype valuesSent)
 {
-    const qsizetype sent = content.channels_size();
-    const qsizetype taken = std::min(sent, maxValuesPerUpdate);
+    const qsizetype sent = std::max<qsizetype>(valuesSent, content.channels_size());
+    const qsizetype taken = std::min<qsizetype>(content.channels_size(), maxValuesPerUpdate);
     if (taken < sent && !m_longUpdateLogged) {
         m_longUpdateLogged = true;
         qWarning() << "Telemetry update with" << sent << "values: only the first" << taken << "are taken";

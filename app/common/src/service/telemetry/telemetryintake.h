@@ -18,7 +18,9 @@ public:
 
     // The update's values in order, its first maxValuesPerUpdate at most; values
     // of channels beyond the first maxChannels ever admitted are left out.
-    LiveValues admit(const api::TelemetryContent &content);
+    // `valuesSent` is how many the update listed, more than `content` holds when
+    // the unpacking stopped at the values taken.
+    LiveValues admit(const api::TelemetryContent &content, qsizetype valuesSent);
 
     // Each excess is logged once per connection.
     void startConnection();
