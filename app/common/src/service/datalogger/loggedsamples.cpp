@@ -124,14 +124,19 @@ LoggedSamples LoggedSamples::fromRecording(Recording &&recording, const TimeCons
         LoggedSample *written = channel.row.writableWhole().data();
         const float *values = recorded.values.data();
         const TimestampMs *times = samples.m_times.data();
+        float low = std::numeric_limits<float>::infinity();
+        float high = -std::numeric_limits<float>::infinity();
         for (std::size_t k = 0; k < count; ++k) {
             const float value = values[k];
             written[k] = {noValue, value};
             if (!std::isfinite(value))
                 continue;
             written[k].filtered = float(channel.filter.step(quint64(times[k]), value, timeConstant));
-            extendRange(channel, value);
+            low = value < low ? value : low;
+            high = value > high ? value : high;
         }
+        if (low <= high)
+            channel.range = ValueRange{low, high};
         recorded.values = {};
         // A channel listed twice is found by its first entry.
         samples.m_indexes.insert(channel.id, samples.m_indexes.value(channel.id, int(samples.m_channels.size())));
