@@ -6,14 +6,13 @@
 #include "service/device/devicechannel.h"
 #include "service/device/devicecommunications.h"
 
+#include "benchruntime.h"
 #include "deviceservice.grpc.pb.h"
 #include "localdevicepeer.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QEventLoop>
 #include <QtCore/QLoggingCategory>
-#include <QtCore/QTimer>
 
 #include <grpcpp/grpcpp.h>
 
@@ -22,6 +21,8 @@
 #include <map>
 
 namespace {
+
+using vardix::benchruntime::runEventLoopFor;
 
 constexpr int FloodMs = 5000;
 
@@ -67,13 +68,6 @@ public:
 private:
     const DataStreams &m_streams;
 };
-
-void runEventLoopFor(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 void BM_RawAsyncReader(benchmark::State &state)
 {

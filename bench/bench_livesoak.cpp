@@ -8,14 +8,15 @@
 // --soak_seconds=N runs for N seconds instead of 30.
 
 #include "benchmarkcommandline.h"
+#include "benchruntime.h"
 #include "livestack.h"
 #include "loadedcatalogue.h"
 #include "peerthread.h"
 #include "platform/processmemory.h"
+#include "telemetrylogin.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QEventLoop>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
@@ -27,10 +28,12 @@
 
 namespace {
 
+using vardix::benchpeer::logIn;
+using vardix::benchruntime::runEventLoopFor;
+
 constexpr int updatesPerSecond = 100;
 constexpr int channelsPerUpdate = 500;
 constexpr int probeIntervalMs = 10;
-constexpr int connectTimeoutMs = 10000;
 constexpr double bytesPerMiB = 1024.0 * 1024.0;
 
 int s_soakSeconds = 30;
@@ -77,25 +80,6 @@ private:
     double m_measuredSum = 0.0;
     qint64 m_samples = 0;
 };
-
-void runEventLoopFor(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Logs the client in; false when it is not connected within the time-out.
-bool logIn(TelemetryClient &client)
-{
-    QEventLoop loop;
-    QObject::connect(&client, &TelemetryClient::connectedChanged, &loop, &QEventLoop::quit);
-    QObject::connect(&client, &TelemetryClient::errorOccurred, &loop, &QEventLoop::quit);
-    QTimer::singleShot(connectTimeoutMs, &loop, &QEventLoop::quit);
-    client.loginAndConnect();
-    loop.exec();
-    return client.connected();
-}
 
 void BM_LiveSoak(benchmark::State &state)
 {

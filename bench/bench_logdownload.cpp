@@ -8,11 +8,11 @@
 #include "service/devicelogs/logdownloadlistmodel.h"
 #include "service/devicelogs/logdownloadpresenter.h"
 
+#include "benchruntime.h"
 #include "loghttpstub.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
-#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtNetwork/QNetworkAccessManager>
@@ -25,6 +25,9 @@
 #include <optional>
 
 namespace {
+
+using vardix::benchruntime::peakResidentMiB;
+using vardix::benchruntime::resetPeakResident;
 
 constexpr qint64 LogBytes = 256ll * 1024 * 1024;
 const QString LogName = QStringLiteral("bench-600s-20240102-030405.zrl");
@@ -78,25 +81,6 @@ private:
     QUrl m_baseUrl;
 };
 
-// The process's peak resident memory since the last reset, in MiB (Linux).
-double peakResidentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-void resetPeakResident()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
 
 StubThread &stub()
 {

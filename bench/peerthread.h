@@ -33,6 +33,7 @@ public:
     quint16 port() const { return run([this] { return m_peer->port(); }); }
     void startStreaming() { run([this] { m_peer->startStreaming(); return true; }); }
     void stopStreaming() { run([this] { m_peer->stopStreaming(); return true; }); }
+    void sendToClients(const QByteArray &message) { run([this, &message] { m_peer->sendToClients(message); return true; }); }
     qint64 bytesSent() const { return run([this] { return m_peer->bytesSent(); }); }
 
 private:

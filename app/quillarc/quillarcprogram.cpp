@@ -199,6 +199,7 @@ void QuillarcProgram::connectReactions()
     vardix::wiring::connectConnectionToasts(*m_telemetryClient, *m_voiceClient, *m_textClient);
     vardix::wiring::connectFileToasts(*m_dataLoggerPresenter, *m_settings);
     vardix::wiring::connectCatalogueToasts(*m_channelManager);
+    vardix::wiring::connectDataLoggerToasts(*m_dataLogger);
 }
 
 void QuillarcProgram::fillServiceRecord()

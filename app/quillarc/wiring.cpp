@@ -5,6 +5,7 @@
 #include "presenter/toast/toastmanager.h"
 #include "service/catalogue/channelmanager.h"
 #include "service/chat/textclient.h"
+#include "service/datalogger/datalogger.h"
 #include "service/shell/translationloader.h"
 #include "service/telemetry/telemetryclient.h"
 #include "service/voice/voiceclient.h"
@@ -116,6 +117,13 @@ void showConnectionToast(const QString &connectedText, const QString &disconnect
 void showErrorToast(const QString &prefix, const QString &error)
 {
     ToastManager::instance().show(prefix + error, ToastManager::Error, ToastManager::defaultDurationMs);
+}
+
+void connectDataLoggerToasts(DataLogger &dataLogger)
+{
+    QObject::connect(&dataLogger, &DataLogger::userWarningMessage, [](const QString &warning) {
+        ToastManager::instance().show(warning, ToastManager::Warning, ToastManager::defaultDurationMs);
+    });
 }
 
 void connectFileToasts(DataLoggerPresenter &dataLogger, SettingsPresenter &settings)

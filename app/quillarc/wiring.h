@@ -8,6 +8,7 @@
 
 class ChannelManager;
 class DataLoggerPresenter;
+class DataLogger;
 class SettingsPresenter;
 class TelemetryClient;
 class TextClient;
@@ -69,6 +70,8 @@ private:
     QList<Toast> m_toasts;
     QMetaObject::Connection m_holding;
 };
+// The data logger's warnings for the user, as warning toasts.
+void connectDataLoggerToasts(DataLogger &dataLogger);
 
 // The user chose another language: both catalogues reload, the channel catalogue
 // switches, and every open window, in list order, evaluates its texts again.

@@ -1,8 +1,10 @@
 // The wiring of the composition root over the real clients: each client takes its
 // settings from the hub once and writes its own changes back, every connection change and
 // error becomes a toast, and a voice connection starts audio after its status and before
-// its toast shows.
+// its toast shows. The data logger's warnings become toasts too.
 
+#include "livebatches.h"
+#include "loadedcatalogue.h"
 #include "settingsstore.h"
 #include "voicerig.h"
 #include "wiring.h"
@@ -10,6 +12,7 @@
 #include "presenter/settings/settingspresenter.h"
 #include "presenter/toast/toastmanager.h"
 #include "service/chat/textclient.h"
+#include "service/datalogger/datalogger.h"
 #include "service/telemetry/telemetryclient.h"
 
 #include <QtCore/QRegularExpression>
@@ -59,6 +62,7 @@ private slots:
     void theHubsDefaultsReachTheClients();
     void connectionChangesAndErrorsBecomeToasts_data();
     void connectionChangesAndErrorsBecomeToasts();
+    void aLoggerOutOfMemoryBudgetWarnsOnce();
     void aVoiceConnectionStartsAudioBetweenItsStatusAndItsToast();
 };
 
@@ -163,6 +167,24 @@ void WiringTest::connectionChangesAndErrorsBecomeToasts()
 
     QCOMPARE(toasts.count(), 1);
     QCOMPARE(toasts.at(0), (QVariantList{message, type, 6000}));
+}
+
+void WiringTest::aLoggerOutOfMemoryBudgetWarnsOnce()
+{
+    LoadedCatalogue catalogue;
+    DataLogger logger(&catalogue.manager, nullptr, vardix::livedata::monotonicClock(),
+                      LoggedSamples::bytesFor(LoggedSamples::recordingCapacity, 1));
+    vardix::wiring::connectDataLoggerToasts(logger);
+    QSignalSpy toasts(&ToastManager::instance(), &ToastManager::toastRequested);
+
+    logger.logValues(1000, liveValues({{0x0100F001, 1.0}, {0x0100F002, 2.0}}));
+    logger.logValues(1010, liveValues({{0x0100F003, 3.0}}));
+
+    QCOMPARE(toasts.count(), 1);
+    QCOMPARE(toasts.at(0).at(0).toString(),
+             QStringLiteral("The recording has reached its memory limit of 0 MiB: further channels are shown live "
+                            "but not recorded"));
+    QCOMPARE(toasts.at(0).mid(1), (QVariantList{int(ToastManager::Warning), 6000}));
 }
 
 void WiringTest::aVoiceConnectionStartsAudioBetweenItsStatusAndItsToast()

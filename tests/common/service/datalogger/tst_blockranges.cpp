@@ -10,10 +10,11 @@ namespace {
 
 constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
 
-std::optional<std::pair<float, float>> plainRange(const std::vector<LoggedSample> &row)
+std::optional<std::pair<float, float>> plainRange(const SampleRow &row)
 {
     std::optional<std::pair<float, float>> range;
-    for (const LoggedSample &sample : row) {
+    for (qsizetype slot = 0; slot < row.size(); ++slot) {
+        const LoggedSample &sample = row[slot];
         if (std::isnan(sample.filtered))
             continue;
         if (!range)
@@ -42,6 +43,7 @@ void TstBlockRanges::agreesWithAPlainScan_data()
     QTest::newRow("one partial block") << 100;
     QTest::newRow("whole blocks") << int(4 * BlockRanges::blockSize);
     QTest::newRow("a partial last block") << 1000;
+    QTest::newRow("chunks, one partial") << int(2 * SampleRow::chunkSlots + 300);
 }
 
 // Writes stretches of a ring, now and then wrapping, and refreshes after each:
@@ -50,7 +52,7 @@ void TstBlockRanges::agreesWithAPlainScan()
 {
     QFETCH(int, rowSize);
     QRandomGenerator random(7);
-    std::vector<LoggedSample> row(std::size_t(rowSize), {notANumber, 0});
+    SampleRow row(rowSize);
     BlockRanges ranges;
     QCOMPARE(ranges.refresh(row, {}, true), std::nullopt);
 
@@ -60,7 +62,7 @@ void TstBlockRanges::agreesWithAPlainScan()
         for (qsizetype i = 0; i < count; ++i) {
             const bool none = random.bounded(10) == 0;
             const float value = none ? notANumber : float(random.bounded(2000.0) - 1000.0);
-            row[std::size_t((next + i) % rowSize)].filtered = value;
+            row.writable((next + i) % rowSize).filtered = value;
         }
         const qsizetype untilEnd = std::min<qsizetype>(count, rowSize - next);
         const SlotStretches written{SlotStretch{next, untilEnd}, SlotStretch{0, count - untilEnd}};
@@ -68,17 +70,21 @@ void TstBlockRanges::agreesWithAPlainScan()
         QCOMPARE(ranges.refresh(row, written, false), plainRange(row));
     }
     // A row of another size is read whole.
-    row.resize(std::size_t(rowSize + 300), {5000.0f, 0});
-    QCOMPARE(ranges.refresh(row, {}, false), plainRange(row));
+    SampleRow longer(rowSize + 300);
+    for (qsizetype slot = 0; slot < longer.size(); ++slot)
+        longer.writable(slot).filtered = slot < rowSize ? row[slot].filtered : 5000.0f;
+    QCOMPARE(ranges.refresh(longer, {}, false), plainRange(longer));
 }
 
 void TstBlockRanges::rowWithoutNumbers()
 {
     BlockRanges ranges;
-    std::vector<LoggedSample> row(700, {1.0f, 0});
+    SampleRow row(700);
+    for (qsizetype slot = 0; slot < row.size(); ++slot)
+        row.writable(slot).filtered = 1.0f;
     QVERIFY(ranges.refresh(row, {}, true));
-    for (LoggedSample &sample : row)
-        sample.filtered = notANumber;
+    for (qsizetype slot = 0; slot < row.size(); ++slot)
+        row.writable(slot).filtered = notANumber;
     QCOMPARE(ranges.refresh(row, {SlotStretch{0, 700}, SlotStretch{}}, false), std::nullopt);
 }
 

@@ -4,6 +4,7 @@
 #include "service/channels/channelfilter.h"
 #include "service/datalogger/datalogger.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -24,8 +25,8 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 // A data logger over the sample catalogue, on a clock the test moves.
 struct Logger
 {
-    Logger()
-        : logger(&catalogue.manager, nullptr, [this] { return clockMs; })
+    explicit Logger(qint64 memoryBudgetBytes = LoggedSamples::defaultMemoryBudgetBytes)
+        : logger(&catalogue.manager, nullptr, [this] { return clockMs; }, memoryBudgetBytes)
     {
     }
 
@@ -116,6 +117,9 @@ private slots:
     void pausedLoggerRecordsNothing();
     void newValuesLoggedComesFromTheEventLoop();
     void receiversMayUseTheLogger();
+    void manyNewChannelsAtOnceHoldLittleMemory();
+    void channelsBeyondTheBudgetAreNotRecorded();
+    void recordingAfterALoadKeepsTheChannelsTheBudgetAllows();
 };
 
 void TstDataLogger::initTestCase()
@@ -440,6 +444,90 @@ void TstDataLogger::receiversMayUseTheLogger()
     fixture.log(1000, liveValues({{channelA, 1.0}}));
     fixture.logger.emitHistoricValues(1000);
     QCOMPARE(blocked, QStringList());
+}
+
+// A peer may name thousands of channels in one update: each takes memory as its
+// samples come, not a whole ring the moment it appears.
+void TstDataLogger::manyNewChannelsAtOnceHoldLittleMemory()
+{
+    Logger fixture;
+    LiveValues batch;
+    for (VardixId::Raw channel = 0; channel < 16384; ++channel)
+        batch.append({VardixId(0x02000000 + channel), double(channel)});
+    fixture.log(1000, batch);
+    fixture.log(1010, batch);
+    QVERIFY2(fixture.logger.memoryHeldBytes() < 64 * 1024 * 1024,
+             qPrintable(QString::number(fixture.logger.memoryHeldBytes())));
+    QCOMPARE(fixture.logger.getLastValue(VardixId(0x02000000 + 7)), 7.0);
+}
+
+// Channels that would take the samples past their memory budget are not recorded:
+// the logger answers for them as for channels never seen, says so once, and holds
+// no more than its budget even with the ring full.
+void TstDataLogger::channelsBeyondTheBudgetAreNotRecorded()
+{
+    constexpr VardixId::Raw channelC = 0x0100F003;
+    constexpr VardixId::Raw channelD = 0x0100F004;
+    constexpr VardixId::Raw channelE = 0x0100F005;
+    const qint64 budget = LoggedSamples::bytesFor(LoggedSamples::recordingCapacity, 3);
+    Logger fixture(budget);
+    QSignalSpy warned(&fixture.logger, &DataLogger::userWarningMessage);
+    const MessageLog messages;
+
+    fixture.log(1000, liveValues({{channelA, 1.0}, {channelB, 2.0}, {channelC, 3.0}, {channelD, 4.0}}));
+    fixture.log(1010, liveValues({{channelE, 5.0}, {channelA, 1.5}, {channelD, 4.5}}));
+    QCOMPARE(warned.size(), 1);
+    QCOMPARE(messages.allMessages().filter(QStringLiteral("memory")).size(), 1);
+
+    QCOMPARE(fixture.logger.getLastValue(VardixId(channelA)), 1.5);
+    QCOMPARE(fixture.window(channelC, 1000, 1010), (std::vector<float>{-10, 3, 0, 3}));
+    for (const VardixId::Raw refused : {channelD, channelE}) {
+        QCOMPARE(fixture.logger.getLastValue(VardixId(refused)), 0.0);
+        QCOMPARE(fixture.logger.getValueAtTime(VardixId(refused), 1000), 0.0);
+        QCOMPARE(fixture.logger.getValueRange(VardixId(refused)), std::pair(0.0, 100.0));
+        QCOMPARE(fixture.latest(refused, 1010, 100), std::vector<float>());
+    }
+    QSignalSpy historic(&fixture.logger, &DataLogger::historicValuesChanged);
+    fixture.logger.emitHistoricValues(1000);
+    QCOMPARE(caughtBatch(historic.takeFirst()).values,
+             liveValues({{channelA, 1.0f}, {channelB, 2.0f}, {channelC, 3.0f}}));
+
+    for (qulonglong timeMs = 1020; timeMs < 1020 + LoggedSamples::recordingCapacity; ++timeMs)
+        fixture.log(timeMs, liveValues({{channelE, 1.0}, {channelB, double(timeMs)}}));
+    QVERIFY(fixture.logger.memoryHeldBytes() <= budget);
+    QCOMPARE(warned.size(), 1);
+    QCOMPARE(messages.allMessages().filter(QStringLiteral("memory")).size(), 1);
+}
+
+// A short recording of many channels fits the budget; recording again, a full
+// ring of them would not: the channels first seen stay, the others are dropped.
+void TstDataLogger::recordingAfterALoadKeepsTheChannelsTheBudgetAllows()
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("five channels.dlf"));
+    QList<VardixId::Raw> ids;
+    LiveValues batch;
+    for (VardixId::Raw channel = 0; channel < 5; ++channel) {
+        ids.append(0x0100F001 + channel);
+        batch.append({VardixId(ids.back()), double(channel)});
+    }
+    Logger saving;
+    saving.log(1000, batch);
+    saving.log(1010, batch);
+    QVERIFY(saving.logger.saveLogFile(path));
+
+    const qint64 budget = LoggedSamples::bytesFor(LoggedSamples::recordingCapacity, 3);
+    Logger fixture(budget);
+    QVERIFY(fixture.logger.loadLogFile(path));
+    QCOMPARE(fixture.logger.getValueAtTime(VardixId(ids[4]), 1000), 4.0);
+    fixture.logger.set_recordNewData(true);
+    QSignalSpy warned(&fixture.logger, &DataLogger::userWarningMessage);
+    fixture.log(5000, batch);
+
+    QCOMPARE(warned.size(), 1);
+    QCOMPARE(fixture.logger.getValueAtTime(VardixId(ids[2]), 5000), 2.0);
+    QCOMPARE(fixture.logger.getValueAtTime(VardixId(ids[3]), 5000), 0.0);
+    QVERIFY(fixture.logger.memoryHeldBytes() <= budget);
 }
 
 QTEST_GUILESS_MAIN(TstDataLogger)

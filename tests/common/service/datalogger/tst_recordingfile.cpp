@@ -3,6 +3,7 @@
 #include "messagelog.h"
 #include "rawfile.h"
 #include "service/datalogger/datalogger.h"
+#include "service/datalogger/loggedsamples.h"
 #include "service/datalogger/recordingfile.h"
 
 #include <QtCore/QDir>
@@ -156,7 +157,8 @@ void TstRecordingFile::roundTripKeepsTimesChannelsAndRawValues()
     QVERIFY(fixture.logger.saveLogFile(path));
 
     QString error;
-    const std::optional<Recording> recording = vardix::recording::readFile(path, &error);
+    const std::optional<Recording> recording =
+        vardix::recording::readFile(path, LoggedSamples::defaultMemoryBudgetBytes, &error);
     QVERIFY2(recording, qPrintable(error));
     QCOMPARE(recording->timesMs, (std::vector<TimestampMs>{1000, 1010, 1020}));
     QCOMPARE(recording->channels.size(), 3u);
@@ -354,7 +356,8 @@ void TstRecordingFile::windowSaves()
     QVERIFY(fixture.logger.saveLogFileWindow(path, start, end));
 
     QString error;
-    const std::optional<Recording> recording = vardix::recording::readFile(path, &error);
+    const std::optional<Recording> recording =
+        vardix::recording::readFile(path, LoggedSamples::defaultMemoryBudgetBytes, &error);
     if (written.empty()) {
         QVERIFY(!recording); // a file without samples is no recording
         QVERIFY(!fixture.logger.loadLogFile(path));

@@ -47,13 +47,16 @@ std::pair<float, float> minMax(const Number *numbers, qsizetype count)
 
 } // namespace
 
-std::optional<std::pair<float, float>> BlockRanges::refresh(const std::vector<LoggedSample> &row,
-                                                            const SlotStretches &written, bool all)
+std::optional<std::pair<float, float>> BlockRanges::refresh(const SampleRow &row, const SlotStretches &written,
+                                                            bool all)
 {
-    const auto blocks = std::size_t((qsizetype(row.size()) + blockSize - 1) / blockSize);
+    const auto blocks = std::size_t(blockCount(row.size()));
     if (all || m_lows.size() != blocks) {
-        m_lows.resize(blocks);
-        m_highs.resize(blocks);
+        // New vectors, so that ranges of a longer row give their memory back.
+        if (m_lows.size() != blocks) {
+            m_lows = std::vector<float>(blocks);
+            m_highs = std::vector<float>(blocks);
+        }
         for (qsizetype block = 0; block < qsizetype(blocks); ++block)
             summarize(row, block);
     } else {
@@ -72,10 +75,11 @@ std::optional<std::pair<float, float>> BlockRanges::refresh(const std::vector<Lo
     return std::pair(low, high);
 }
 
-void BlockRanges::summarize(const std::vector<LoggedSample> &row, qsizetype block)
+void BlockRanges::summarize(const SampleRow &row, qsizetype block)
 {
     const qsizetype first = block * blockSize;
-    const auto [low, high] = minMax(row.data() + first, std::min(blockSize, qsizetype(row.size()) - first));
+    const std::span<const LoggedSample> samples = row.slotsInChunk(first, std::min(blockSize, row.size() - first));
+    const auto [low, high] = minMax(samples.data(), qsizetype(samples.size()));
     m_lows[std::size_t(block)] = low;
     m_highs[std::size_t(block)] = high;
 }

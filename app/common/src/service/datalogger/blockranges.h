@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/datalogger/loggedsample.h"
+#include "service/datalogger/samplerow.h"
 #include "service/datalogger/slotstretch.h"
 
 #include <optional>
@@ -14,14 +14,19 @@ class BlockRanges
 {
 public:
     static constexpr qsizetype blockSize = 256;
+    static_assert(SampleRow::chunkSlots % blockSize == 0, "a block lies in one chunk of its row");
 
     // Slots written since the last refresh lie in `written`; `all` (or a row of
     // another size) reads every block. Nothing when the row holds no number.
-    std::optional<std::pair<float, float>> refresh(const std::vector<LoggedSample> &row,
-                                                   const SlotStretches &written, bool all);
+    std::optional<std::pair<float, float>> refresh(const SampleRow &row, const SlotStretches &written, bool all);
+
+    qint64 bytesHeld() const { return qint64((m_lows.capacity() + m_highs.capacity()) * sizeof(float)); }
+    // What the ranges of a row of `slotCount` slots hold.
+    static qint64 bytesAtMost(qsizetype slotCount) { return blockCount(slotCount) * qint64(2 * sizeof(float)); }
 
 private:
-    void summarize(const std::vector<LoggedSample> &row, qsizetype block);
+    static qsizetype blockCount(qsizetype slotCount) { return (slotCount + blockSize - 1) / blockSize; }
+    void summarize(const SampleRow &row, qsizetype block);
 
     std::vector<float> m_lows;
     std::vector<float> m_highs;

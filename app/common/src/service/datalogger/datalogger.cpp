@@ -1,5 +1,6 @@
 #include "service/datalogger/datalogger.h"
 
+#include "platform/freememory.h"
 #include "service/catalogue/channelmanager.h"
 #include "service/channels/numericcasts.h"
 #include "service/channels/propertysetter.h"
@@ -25,8 +26,11 @@ double converted(double value, const std::optional<ConversionValues> &conversion
 
 } // namespace
 
-DataLogger::DataLogger(ChannelManager *channelManager, QObject *parent, vardix::livedata::MillisecondClock clock)
+DataLogger::DataLogger(ChannelManager *channelManager, QObject *parent, vardix::livedata::MillisecondClock clock,
+                       qint64 memoryBudgetBytes)
     : QObject(parent)
+    , m_samples(LoggedSamples::recordingCapacity, memoryBudgetBytes)
+    , m_memoryBudgetBytes(memoryBudgetBytes)
     , m_channelManager(channelManager)
     , m_clock(std::move(clock))
     , m_timeConstantOf([channelManager](VardixId id) { return channelManager->lowpassTimeConstant(id); })
@@ -51,16 +55,19 @@ void DataLogger::logValues(qulonglong monotonicTimestampMs, const LiveValues &va
     TimestampMs oldest = 0;
     TimestampMs newest = 0;
     bool wentBack = false;
+    bool everyChannelRecorded = true;
     {
         const QWriteLocker lock(&m_lock);
         m_lastSampleClockMs = m_clock();
         newest = m_timeLine.place(vardix::saturatingSigned(monotonicTimestampMs));
         wentBack = m_timeLine.wentBack();
-        m_samples.record(newest, values, m_timeConstantOf);
+        everyChannelRecorded = m_samples.record(newest, values, m_timeConstantOf);
         oldest = m_samples.oldestTimeMs();
     }
     if (wentBack)
         reportBackwardTime(QStringLiteral("the live data"));
+    if (!everyChannelRecorded)
+        reportBudgetReached();
     setRecordedSpan(oldest, newest);
     // Receivers run once the whole live batch has passed, from the event loop.
     QMetaObject::invokeMethod(this, &DataLogger::newValuesLogged, Qt::QueuedConnection);
@@ -78,8 +85,15 @@ void DataLogger::clearRing(qsizetype capacity)
         m_samples.clear(capacity);
         m_timeLine = LogTimeLine();
     }
+    vardix::returnFreedMemory();
     m_backwardTimeReported = false;
     setLastOpenedLogPath(QString());
+}
+
+qint64 DataLogger::memoryHeldBytes() const
+{
+    const QReadLocker lock(&m_lock);
+    return m_samples.bytesHeld();
 }
 
 TimestampMs DataLogger::currentTime(int offsetMs) const
@@ -174,7 +188,7 @@ bool DataLogger::saveSamples(const QString &path, qsizetype first, qsizetype cou
 bool DataLogger::loadLogFile(const QString &path, QString *error)
 {
     QString reason;
-    std::optional<Recording> recording = vardix::recording::readFile(path, &reason);
+    std::optional<Recording> recording = vardix::recording::readFile(path, m_memoryBudgetBytes, &reason);
     if (!recording) {
         qInfo().noquote() << "[DataLogger] Could not load" << path + u':' << reason;
         if (error)
@@ -204,7 +218,7 @@ bool DataLogger::replaceWithRecording(Recording recording, const QString &path, 
 {
     const bool wentBack = vardix::datalogger::continueTimeLine(recording.timesMs);
     // Filtered outside the lock: the plots keep reading the old samples meanwhile.
-    LoggedSamples loaded = LoggedSamples::fromRecording(std::move(recording), m_timeConstantOf);
+    LoggedSamples loaded = LoggedSamples::fromRecording(std::move(recording), m_timeConstantOf, m_memoryBudgetBytes);
 
     set_recordNewData(false);
     TimestampMs oldest = 0;
@@ -216,6 +230,7 @@ bool DataLogger::replaceWithRecording(Recording recording, const QString &path, 
         newest = m_samples.newestTimeMs();
         m_timeLine = LogTimeLine(newest);
     }
+    vardix::returnFreedMemory();
     m_logLoaded = true;
     m_reloadable = reloadable;
     m_backwardTimeReported = false;
@@ -271,6 +286,19 @@ void DataLogger::setRecordedSpan(TimestampMs oldest, TimestampMs newest)
 void DataLogger::setLastOpenedLogPath(const QString &path)
 {
     updateProperty(m_lastOpenedLogPath, path, this, &DataLogger::lastOpenedLogPathChanged);
+}
+
+void DataLogger::reportBudgetReached()
+{
+    if (m_budgetReachedReported)
+        return;
+    m_budgetReachedReported = true;
+    const QString warning =
+        QStringLiteral("The recording has reached its memory limit of %1 MiB: further channels are shown live "
+                       "but not recorded")
+            .arg(m_memoryBudgetBytes >> 20);
+    qWarning().noquote() << "[DataLogger]" << warning;
+    emit userWarningMessage(warning);
 }
 
 void DataLogger::reportBackwardTime(const QString &where)

@@ -22,7 +22,9 @@ class Log;
 
 // Keeps the most recent 60000 samples of every live channel in memory while
 // recording is on, raw and after the channel's lowpass filter, on its own time
-// line (the log time) that runs on across pauses. Serves the plots' queries,
+// line (the log time) that runs on across pauses. The samples stay within a
+// memory budget: channels that would pass it are not recorded, which the logger
+// says once. Serves the plots' queries,
 // answers with the channels' values at a time while the user looks back, and
 // saves and loads recordings.
 //
@@ -42,7 +44,8 @@ public:
     // The catalogue gives time constants and unit conversions; `clock` times
     // the present moment between samples.
     explicit DataLogger(ChannelManager *channelManager, QObject *parent = nullptr,
-                        vardix::livedata::MillisecondClock clock = vardix::livedata::monotonicClock());
+                        vardix::livedata::MillisecondClock clock = vardix::livedata::monotonicClock(),
+                        qint64 memoryBudgetBytes = LoggedSamples::defaultMemoryBudgetBytes);
 
     bool recordNewData() const { return m_recordNewData; }
     TimestampMs oldestRecordedData() const { return m_oldestRecordedData; }
@@ -54,6 +57,8 @@ public:
     void logValues(qulonglong monotonicTimestampMs, const LiveValues &values);
     // Empties the ring; the channels and their last values stay.
     void clear();
+    // The memory the samples hold now, never more than the budget.
+    qint64 memoryHeldBytes() const;
 
     // The log time of the present moment, shifted by `offsetMs`.
     TimestampMs currentTime(int offsetMs) const;
@@ -95,6 +100,8 @@ signals:
     void logFileOpened();
     void historicValuesChanged(TimestampMs monotonicTimestampMs, const LiveValues &values);
     void newValuesLogged();
+    // For the user, once: new channels are no longer recorded.
+    void userWarningMessage(const QString &warning);
 
 private:
     void onRecordNewDataChanged(bool recordNewData);
@@ -105,6 +112,7 @@ private:
     void setRecordedSpan(TimestampMs oldest, TimestampMs newest);
     void setLastOpenedLogPath(const QString &path);
     void reportBackwardTime(const QString &where);
+    void reportBudgetReached();
     // Runs `query` with the channel's index under the read lock; not for a channel never seen.
     template <typename Query>
     void readChannel(VardixId id, Query &&query) const
@@ -130,6 +138,8 @@ private:
     bool m_reloadable = false;
     bool m_reloadScheduled = false;
     bool m_backwardTimeReported = false;
+    bool m_budgetReachedReported = false;
+    const qint64 m_memoryBudgetBytes;
     ChannelManager *m_channelManager;
     vardix::livedata::MillisecondClock m_clock;
     LoggedSamples::TimeConstantOf m_timeConstantOf;

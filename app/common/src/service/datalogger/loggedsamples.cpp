@@ -13,6 +13,16 @@ namespace {
 
 constexpr float noValue = std::numeric_limits<float>::quiet_NaN();
 
+// What a channel takes besides its row and its block ranges: its place in the
+// channel list (which may hold twice as many places as channels after growing),
+// its carried value and its entry in the index.
+constexpr qint64 channelBookkeepingBytes = qint64(2 * (sizeof(LoggedChannel) + sizeof(float)) + 32);
+
+qint64 channelBytes(qsizetype samples)
+{
+    return SampleRow::bytesAtMost(samples) + BlockRanges::bytesAtMost(samples) + channelBookkeepingBytes;
+}
+
 // Live values are doubles almost always; anything else converts as QVariant
 // converts it (a text that is no number gives 0).
 float recordedNumber(const QVariant &value)
@@ -91,14 +101,16 @@ private:
 
 } // namespace
 
-LoggedSamples::LoggedSamples(qsizetype capacity)
+LoggedSamples::LoggedSamples(qsizetype capacity, qint64 memoryBudgetBytes)
     : m_times(std::size_t(capacity), 0)
+    , m_memoryBudgetBytes(memoryBudgetBytes)
 {
 }
 
-LoggedSamples LoggedSamples::fromRecording(Recording &&recording, const TimeConstantOf &timeConstantOf)
+LoggedSamples LoggedSamples::fromRecording(Recording &&recording, const TimeConstantOf &timeConstantOf,
+                                           qint64 memoryBudgetBytes)
 {
-    LoggedSamples samples(0);
+    LoggedSamples samples(0, memoryBudgetBytes);
     samples.m_times = std::move(recording.timesMs);
     const std::size_t count = samples.m_times.size();
     samples.m_length = qsizetype(count);
@@ -107,16 +119,24 @@ LoggedSamples LoggedSamples::fromRecording(Recording &&recording, const TimeCons
     for (RecordedChannel &recorded : recording.channels) {
         LoggedChannel channel;
         channel.id = recorded.id;
-        channel.row.resize(count);
+        channel.row = SampleRow(qsizetype(count));
         const double timeConstant = timeConstantOf(channel.id);
+        LoggedSample *written = channel.row.writableWhole().data();
+        const float *values = recorded.values.data();
+        const TimestampMs *times = samples.m_times.data();
+        float low = std::numeric_limits<float>::infinity();
+        float high = -std::numeric_limits<float>::infinity();
         for (std::size_t k = 0; k < count; ++k) {
-            const float value = recorded.values[k];
-            channel.row[k] = {noValue, value};
+            const float value = values[k];
+            written[k] = {noValue, value};
             if (!std::isfinite(value))
                 continue;
-            channel.row[k].filtered = float(channel.filter.step(quint64(samples.m_times[k]), value, timeConstant));
-            extendRange(channel, value);
+            written[k].filtered = float(channel.filter.step(quint64(times[k]), value, timeConstant));
+            low = value < low ? value : low;
+            high = value > high ? value : high;
         }
+        if (low <= high)
+            channel.range = ValueRange{low, high};
         recorded.values = {};
         // A channel listed twice is found by its first entry.
         samples.m_indexes.insert(channel.id, samples.m_indexes.value(channel.id, int(samples.m_channels.size())));
@@ -126,20 +146,43 @@ LoggedSamples LoggedSamples::fromRecording(Recording &&recording, const TimeCons
     return samples;
 }
 
-void LoggedSamples::record(TimestampMs timeMs, const LiveValues &values, const TimeConstantOf &timeConstantOf)
+qint64 LoggedSamples::bytesFor(qsizetype samples, qsizetype channels)
+{
+    return samples * qint64(sizeof(TimestampMs)) + channels * channelBytes(samples);
+}
+
+qsizetype LoggedSamples::channelsWithin(qint64 budgetBytes, qsizetype samples)
+{
+    return qsizetype(std::max<qint64>(budgetBytes - bytesFor(samples, 0), 0) / channelBytes(samples));
+}
+
+qint64 LoggedSamples::bytesHeld() const
+{
+    qint64 bytes = qint64(m_times.capacity() * sizeof(TimestampMs));
+    for (const LoggedChannel &channel : m_channels)
+        bytes += channel.row.bytesHeld() + channel.blockRanges.bytesHeld() + channelBookkeepingBytes;
+    return bytes;
+}
+
+bool LoggedSamples::record(TimestampMs timeMs, const LiveValues &values, const TimeConstantOf &timeConstantOf)
 {
     QVarLengthArray<int, 512> indexes;
     indexes.reserve(values.size());
-    for (const auto &[id, value] : values)
-        indexes.append(indexOrAdd(id));
+    bool everyChannelRecorded = true;
+    for (const auto &[id, value] : values) {
+        const int index = indexOrAdd(id);
+        everyChannelRecorded = everyChannelRecorded && index >= 0;
+        indexes.append(index);
+    }
     advance(timeMs);
 
-    const auto slot = std::size_t(m_position);
     for (qsizetype i = 0; i < values.size(); ++i) {
+        if (indexes[i] < 0)
+            continue;
         const auto index = std::size_t(indexes[i]);
         LoggedChannel &channel = m_channels[index];
         const float number = recordedNumber(values[i].second);
-        LoggedSample &sample = channel.row[slot];
+        LoggedSample &sample = channel.row.writable(m_position);
         sample = {noValue, number};
         if (!std::isfinite(number))
             continue;
@@ -150,6 +193,7 @@ void LoggedSamples::record(TimestampMs timeMs, const LiveValues &values, const T
         m_carried[index] = sample.filtered;
     }
     refreshNextRange();
+    return everyChannelRecorded;
 }
 
 int LoggedSamples::indexOrAdd(VardixId id)
@@ -157,6 +201,8 @@ int LoggedSamples::indexOrAdd(VardixId id)
     const auto found = m_indexes.constFind(id);
     if (found != m_indexes.constEnd())
         return *found;
+    if (bytesFor(capacity(), qsizetype(m_channels.size()) + 1) > m_memoryBudgetBytes)
+        return -1;
     const int index = int(m_channels.size());
     LoggedChannel &channel = m_channels.emplace_back();
     channel.id = id;
@@ -182,15 +228,35 @@ void LoggedSamples::advance(TimestampMs timeMs)
         }
     }
     ++m_samplesRecorded;
-    const auto slot = std::size_t(m_position);
-    m_times[slot] = timeMs;
+    m_times[std::size_t(m_position)] = timeMs;
     for (std::size_t index = 0; index < m_channels.size(); ++index) {
-        std::vector<LoggedSample> &row = m_channels[index].row;
+        SampleRow &row = m_channels[index].row;
         // Slots before a channel's first sample hold no value, not a made-up zero.
-        if (row.size() != m_times.size())
-            row.assign(m_times.size(), {noValue, noValue});
-        row[slot] = {m_carried[index], m_carried[index]};
+        if (row.size() != capacity())
+            row = SampleRow(capacity());
+        row.writable(m_position) = {m_carried[index], m_carried[index]};
     }
+    allocateNextChunks();
+}
+
+void LoggedSamples::allocateNextChunks()
+{
+    // Every sample writes every channel, so all channels would need their next
+    // chunk at the same sample: they get it ahead instead, a few each sample
+    // during the first half of the current chunk's samples, and channels that
+    // came late spread over the samples left.
+    const qsizetype intoChunk = m_position % SampleRow::chunkSlots;
+    if (intoChunk == 0)
+        m_channelsAllocatedAhead = 0;
+    const qsizetype chunkEnd = std::min(m_position - intoChunk + SampleRow::chunkSlots, capacity());
+    const qsizetype nextChunkSlot = chunkEnd == capacity() ? 0 : chunkEnd;
+    const auto samplesLeft = std::size_t(chunkEnd - m_position);
+    const std::size_t waiting = m_channels.size() - std::min(m_channelsAllocatedAhead, m_channels.size());
+    const std::size_t perSample = std::max<std::size_t>(m_channels.size() / (SampleRow::chunkSlots / 2) + 1,
+                                                        (waiting + samplesLeft - 1) / samplesLeft);
+    const std::size_t end = std::min(m_channels.size(), m_channelsAllocatedAhead + perSample);
+    for (; m_channelsAllocatedAhead < end; ++m_channelsAllocatedAhead)
+        m_channels[m_channelsAllocatedAhead].row.allocateChunkOf(nextChunkSlot);
 }
 
 void LoggedSamples::refreshNextRange()
@@ -227,7 +293,9 @@ void LoggedSamples::refreshRange(LoggedChannel &channel) const
 
 void LoggedSamples::clear(qsizetype capacity)
 {
-    m_times.assign(std::size_t(capacity), 0);
+    // A new vector: one that held a long loaded recording would keep its memory.
+    m_times = std::vector<TimestampMs>(std::size_t(capacity), 0);
+    keepChannelsWithinBudget();
     m_length = 0;
     m_position = 0;
     m_oldest = 0;
@@ -239,6 +307,18 @@ void LoggedSamples::clear(qsizetype capacity)
         channel.filter = {};
         channel.summarizedAt = -1;
     }
+}
+
+void LoggedSamples::keepChannelsWithinBudget()
+{
+    const auto kept = std::size_t(channelsWithin(m_memoryBudgetBytes, capacity()));
+    if (m_channels.size() <= kept)
+        return;
+    m_channels.erase(m_channels.begin() + qsizetype(kept), m_channels.end());
+    m_channels.shrink_to_fit();
+    m_carried.resize(kept);
+    m_carried.shrink_to_fit();
+    m_indexes.removeIf([kept](const QHash<VardixId, int>::iterator &entry) { return std::size_t(*entry) >= kept; });
 }
 
 qsizetype LoggedSamples::firstPositionAtOrAfter(TimestampMs timeMs) const
@@ -275,7 +355,7 @@ void LoggedSamples::seriesInWindow(int channel, TimestampMs startMs, TimestampMs
         series.reserve(end - first);
         for (const SlotStretch &stretch : slotStretches(first, end - first)) {
             for (qsizetype slot = stretch.first; slot < stretch.first + stretch.count; ++slot) {
-                const float value = logged.row[std::size_t(slot)].filtered;
+                const float value = logged.row[slot].filtered;
                 if (!std::isnan(value))
                     series.append(m_times[std::size_t(slot)], value);
             }
@@ -299,7 +379,7 @@ void LoggedSamples::latestSeries(int channel, TimestampMs endMs, TimestampMs spa
     const SlotStretches stretches = slotStretches(oldest, m_length - oldest);
     for (auto stretch = stretches.rbegin(); stretch != stretches.rend(); ++stretch) {
         for (qsizetype slot = stretch->first + stretch->count - 1; slot >= stretch->first; --slot) {
-            const float value = logged.row[std::size_t(slot)].filtered;
+            const float value = logged.row[slot].filtered;
             if (!std::isnan(value))
                 series.append(m_times[std::size_t(slot)], value);
         }
@@ -312,7 +392,7 @@ std::optional<qsizetype> LoggedSamples::nearestPosition(const LoggedChannel &cha
     // Samples before `split` are older than timeMs, the others not: the nearest is
     // the closest sample with a value on either side.
     const auto hasValue = [&](qsizetype position) {
-        return !std::isnan(channel.row[std::size_t(slotAt(position))].filtered);
+        return !std::isnan(channel.row[slotAt(position)].filtered);
     };
     qsizetype before = split - 1;
     while (before >= 0 && !hasValue(before))
@@ -342,7 +422,7 @@ std::optional<float> LoggedSamples::nearestValue(int channel, TimestampMs timeMs
     const std::optional<qsizetype> position = nearestPosition(logged, firstPositionAtOrAfter(timeMs), timeMs);
     if (!position)
         return std::nullopt;
-    return logged.row[std::size_t(slotAt(*position))].filtered;
+    return logged.row[slotAt(*position)].filtered;
 }
 
 LiveValues LoggedSamples::nearestValues(TimestampMs timeMs) const
@@ -353,7 +433,7 @@ LiveValues LoggedSamples::nearestValues(TimestampMs timeMs) const
     const qsizetype split = firstPositionAtOrAfter(timeMs);
     for (const LoggedChannel &channel : m_channels) {
         if (const std::optional<qsizetype> position = nearestPosition(channel, split, timeMs))
-            values.append({channel.id, QVariant::fromValue(channel.row[std::size_t(slotAt(*position))].filtered)});
+            values.append({channel.id, QVariant::fromValue(channel.row[slotAt(*position)].filtered)});
     }
     return values;
 }

@@ -5,6 +5,7 @@
 #include "service/channels/unitconversion.h"
 #include "service/datalogger/blockranges.h"
 #include "service/datalogger/loggedsample.h"
+#include "service/datalogger/samplerow.h"
 #include "service/datalogger/slotstretch.h"
 
 #include <QtCore/QHash>
@@ -29,7 +30,7 @@ struct LoggedChannel
     VardixId id;
     // By slot, like the ring's times; empty until the channel's first sample
     // after a clear.
-    std::vector<LoggedSample> row;
+    SampleRow row;
     // The last finite filtered value, carried into samples that lack the channel.
     std::optional<double> lastValue;
     std::optional<ValueRange> range;
@@ -44,18 +45,32 @@ struct LoggedChannel
 // channel, and per channel its filtered and raw values in the same slots.
 // Samples are addressed by position, 0 being the oldest. Times never decrease
 // from one position to the next, so every time search is a binary search.
+// Channels are taken while the ring, full of them all, would stay within a
+// memory budget; values of channels beyond it are not recorded.
 // Not thread-safe: the data logger guards it.
 class LoggedSamples
 {
 public:
     static constexpr qsizetype recordingCapacity = 60000;
+    static constexpr qint64 defaultMemoryBudgetBytes = qint64(2) << 30;
     using TimeConstantOf = std::function<double(VardixId)>;
 
-    explicit LoggedSamples(qsizetype capacity = recordingCapacity);
+    explicit LoggedSamples(qsizetype capacity = recordingCapacity,
+                           qint64 memoryBudgetBytes = defaultMemoryBudgetBytes);
 
     // A ring holding exactly the recording's samples, filtered afresh with the
-    // time constants given; no channel has a last value.
-    static LoggedSamples fromRecording(Recording &&recording, const TimeConstantOf &timeConstantOf);
+    // time constants given; no channel has a last value. The readers of
+    // recordings see that it fits the budget (see bytesFor).
+    static LoggedSamples fromRecording(Recording &&recording, const TimeConstantOf &timeConstantOf,
+                                       qint64 memoryBudgetBytes = defaultMemoryBudgetBytes);
+
+    // The most memory a ring of `samples` slots takes with `channels` channels,
+    // every slot written.
+    static qint64 bytesFor(qsizetype samples, qsizetype channels);
+    // How many channels a ring of `samples` slots may have within `budgetBytes`.
+    static qsizetype channelsWithin(qint64 budgetBytes, qsizetype samples);
+    // The memory held now, counted as bytesFor counts it: never more than the budget.
+    qint64 bytesHeld() const;
 
     qsizetype capacity() const { return qsizetype(m_times.size()); }
     qsizetype length() const { return m_length; }
@@ -71,10 +86,13 @@ public:
 
     // Appends one sample at `timeMs` (not before the newest one). Channels the
     // batch lacks repeat their last value; non-finite values count as no value.
-    void record(TimestampMs timeMs, const LiveValues &values, const TimeConstantOf &timeConstantOf);
+    // False when the batch has values of channels beyond the budget, which are
+    // left out.
+    bool record(TimestampMs timeMs, const LiveValues &values, const TimeConstantOf &timeConstantOf);
 
     // Empties the ring, now with `capacity` slots. Channels and their last values
-    // stay; their rows are released until the next sample.
+    // stay, as many as the budget allows at that capacity, the first seen first;
+    // their rows are released until the next sample.
     void clear(qsizetype capacity);
 
     // The channel's samples with times from startMs − marginMs to endMs + marginMs,
@@ -111,8 +129,11 @@ private:
     std::optional<qsizetype> nearestPosition(const LoggedChannel &channel, qsizetype split,
                                              TimestampMs timeMs) const;
 
+    // -1 for a new channel beyond the budget.
     int indexOrAdd(VardixId id);
+    void keepChannelsWithinBudget();
     void advance(TimestampMs timeMs);
+    void allocateNextChunks();
     void refreshNextRange();
     void refreshRange(LoggedChannel &channel) const;
 
@@ -121,9 +142,11 @@ private:
     // By channel, what a sample that lacks the channel holds: its last value, or NaN.
     std::vector<float> m_carried;
     QHash<VardixId, int> m_indexes;
+    qint64 m_memoryBudgetBytes;
     qsizetype m_length = 0;
     qsizetype m_position = 0; // slot of the newest sample
     qsizetype m_oldest = 0;   // slot of the oldest sample
     qsizetype m_rangeCursor = 0;
+    std::size_t m_channelsAllocatedAhead = 0; // for the chunk after the newest sample's
     qint64 m_samplesRecorded = 0; // since the last clear
 };

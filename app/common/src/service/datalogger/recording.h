@@ -21,9 +21,9 @@ struct Recording
 
 namespace vardix::recording {
 
-// The most values a loaded recording may hold in all its channels together: as
-// many as the largest readable recording file carries. Each value takes eight
-// bytes once loaded (as received and filtered).
+// The most values a device log may bring in all its channels together. Each
+// value takes eight bytes once loaded (as received and filtered), so such a
+// recording stays within the data logger's default memory budget.
 constexpr quint64 maxValues = 104'857'600;
 
 // The most channels a loaded recording may have. The live ring holds 480 KB per

@@ -9,17 +9,33 @@
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 
+#include <capnp/any.h>
 #include <capnp/message.h>
 #include <capnp/serialize-packed.h>
 #include <kj/exception.h>
 #include <kj/io.h>
 
+#include <algorithm>
+#include <bit>
+#include <limits>
+
 namespace {
 
 namespace schema = vardix::recording::schema;
 
+// The wire is little-endian like the machines the program runs on, so a list of
+// numbers lies in the message as an array of them.
+static_assert(std::endian::native == std::endian::little);
+
 constexpr uint firstSegmentWords = 1024;
 constexpr int nestingLimit = 64;
+
+// In packed encoding two bytes stand for a run of up to 256 zero words, so a file
+// holds at most 128 words of message per byte.
+constexpr quint64 wordsPerPackedByte = 128;
+// The message's root and list headers, and the far pointers between its segments.
+constexpr quint64 headroomWords = 64;
+constexpr quint64 bytesPerWord = 8;
 
 // Hands the packed bytes to a Qt device; a write that fails ends the save.
 class DeviceOutputStream : public kj::OutputStream
@@ -49,14 +65,38 @@ QString describe(const kj::Exception &exception)
     return QString::fromUtf8(exception.getDescription().cStr());
 }
 
-// Copies what `valueAt` gives for the slots of `stretches`, in order, into a list of the message.
-template <typename List, typename ValueAt>
-void fillList(List list, const SlotStretches &stretches, ValueAt valueAt)
+// The numbers of a list just made, as an array to fill in place: the message
+// builder's segments are its own writable memory.
+template <typename Value, typename List>
+Value *numbersOf(List list)
 {
-    uint index = 0;
+    const kj::ArrayPtr<const kj::byte> bytes = capnp::toAny(list.asReader()).getRawBytes();
+    return reinterpret_cast<Value *>(const_cast<kj::byte *>(bytes.begin()));
+}
+
+void copyTimes(const std::vector<TimestampMs> &times, const SlotStretches &stretches, TimestampMs *out)
+{
+    for (const SlotStretch &stretch : stretches)
+        out = std::copy_n(times.data() + stretch.first, stretch.count, out);
+}
+
+// The raw values of the slots of `stretches`, in order, a chunk of the row at a time.
+void copyRawValues(const SampleRow &row, const SlotStretches &stretches, float *out)
+{
     for (const SlotStretch &stretch : stretches) {
-        for (qsizetype slot = stretch.first; slot < stretch.first + stretch.count; ++slot)
-            list.set(index++, valueAt(std::size_t(slot)));
+        const qsizetype end = stretch.first + stretch.count;
+        for (qsizetype slot = stretch.first; slot < end;) {
+            const qsizetype count = std::min(end, (slot / SampleRow::chunkSlots + 1) * SampleRow::chunkSlots) - slot;
+            const std::span<const LoggedSample> samples = row.slotsInChunk(slot, count);
+            if (samples.empty()) {
+                out = std::fill_n(out, count, std::numeric_limits<float>::quiet_NaN());
+            } else {
+                const LoggedSample *sample = samples.data();
+                for (qsizetype i = 0; i < count; ++i)
+                    *out++ = sample[i].raw;
+            }
+            slot += count;
+        }
     }
 }
 
@@ -64,22 +104,30 @@ void buildMessage(capnp::MessageBuilder &message, const LoggedSamples &samples, 
 {
     const SlotStretches stretches = samples.slotStretches(first, count);
     auto file = message.initRoot<schema::DataLogFile>();
-    fillList(file.initTimestamps(uint(count)), stretches,
-             [&times = samples.slotTimes()](std::size_t slot) { return times[slot]; });
+    copyTimes(samples.slotTimes(), stretches, numbersOf<TimestampMs>(file.initTimestamps(uint(count))));
     auto channels = file.initChannels(uint(samples.channels().size()));
     uint index = 0;
     for (const LoggedChannel &logged : samples.channels()) {
         auto channel = channels[index++];
         channel.setChannelId(logged.id.raw());
-        fillList(channel.initValues(uint(count)), stretches,
-                 [&row = logged.row](std::size_t slot) { return row[slot].raw; });
+        copyRawValues(logged.row, stretches, numbersOf<float>(channel.initValues(uint(count))));
     }
 }
 
-// Cap'n Proto's list iterators are not standard ones, so lists are copied by hand.
+// Copies a list of numbers. One that lies in the message as a plain array, as the
+// program writes it, is copied whole; one of wider elements, as another writer may
+// make it, element by element.
 template <typename Value, typename List>
 std::vector<Value> copied(List list)
 {
+    const capnp::AnyList::Reader any = capnp::toAny(list);
+    constexpr capnp::ElementSize plainSize =
+        sizeof(Value) == 4 ? capnp::ElementSize::FOUR_BYTES : capnp::ElementSize::EIGHT_BYTES;
+    static_assert(sizeof(Value) == 4 || sizeof(Value) == 8);
+    if (any.getElementSize() == plainSize) {
+        const auto *numbers = reinterpret_cast<const Value *>(any.getRawBytes().begin());
+        return std::vector<Value>(numbers, numbers + list.size());
+    }
     std::vector<Value> values;
     values.reserve(list.size());
     for (const auto value : list)
@@ -87,20 +135,26 @@ std::vector<Value> copied(List list)
     return values;
 }
 
-std::optional<Recording> checkedRecording(schema::DataLogFile::Reader file, QString *error)
+std::optional<Recording> checkedRecording(schema::DataLogFile::Reader file, qint64 memoryBudgetBytes,
+                                         QString *error)
 {
     const auto times = file.getTimestamps();
     if (times.size() == 0) {
         *error = QStringLiteral("the recording holds no samples");
         return std::nullopt;
     }
-    Recording recording;
-    recording.timesMs = copied<TimestampMs>(times);
     const auto channels = file.getChannels();
     if (channels.size() > vardix::recording::maxChannels) {
         *error = QStringLiteral("the recording has more than %1 channels").arg(vardix::recording::maxChannels);
         return std::nullopt;
     }
+    if (LoggedSamples::bytesFor(times.size(), channels.size()) > memoryBudgetBytes) {
+        *error = QStringLiteral("the recording needs more than the %1 MiB the data logger may hold")
+                     .arg(memoryBudgetBytes >> 20);
+        return std::nullopt;
+    }
+    Recording recording;
+    recording.timesMs = copied<TimestampMs>(times);
     recording.channels.reserve(channels.size());
     for (const auto channel : channels) {
         const auto values = channel.getValues();
@@ -116,7 +170,8 @@ std::optional<Recording> checkedRecording(schema::DataLogFile::Reader file, QStr
     return recording;
 }
 
-std::optional<Recording> readMessage(kj::BufferedInputStream &input, quint64 traversalLimitWords, QString *error)
+std::optional<Recording> readMessage(kj::BufferedInputStream &input, quint64 traversalLimitWords,
+                                     qint64 memoryBudgetBytes, QString *error)
 {
     // The reader may read the rest of a damaged message, and fail, when it is
     // destroyed: it lives in a scope of its own inside the try block, and the
@@ -127,7 +182,7 @@ std::optional<Recording> readMessage(kj::BufferedInputStream &input, quint64 tra
         options.traversalLimitInWords = traversalLimitWords;
         options.nestingLimit = nestingLimit;
         capnp::PackedMessageReader message(input, options);
-        recording = checkedRecording(message.getRoot<schema::DataLogFile>(), error);
+        recording = checkedRecording(message.getRoot<schema::DataLogFile>(), memoryBudgetBytes, error);
     } catch (const kj::Exception &exception) {
         *error = describe(exception);
         return std::nullopt;
@@ -138,6 +193,12 @@ std::optional<Recording> readMessage(kj::BufferedInputStream &input, quint64 tra
 } // namespace
 
 namespace vardix::recording {
+
+quint64 traversalLimitWords(qint64 fileBytes, qint64 memoryBudgetBytes)
+{
+    return std::min(quint64(fileBytes) * wordsPerPackedByte, quint64(memoryBudgetBytes) / bytesPerWord)
+           + headroomWords;
+}
 
 bool writeFile(const QString &path, const LoggedSamples &samples, qsizetype first, qsizetype count,
                QString *error)
@@ -167,7 +228,7 @@ bool writeFile(const QString &path, const LoggedSamples &samples, qsizetype firs
     return true;
 }
 
-std::optional<Recording> readFile(const QString &path, QString *error)
+std::optional<Recording> readFile(const QString &path, qint64 memoryBudgetBytes, QString *error)
 {
     QFile file(path);
     if (QString refusal = localfiles::openRegularFile(file); !refusal.isEmpty()) {
@@ -176,14 +237,19 @@ std::optional<Recording> readFile(const QString &path, QString *error)
     }
     kj::FdInputStream stream(file.handle());
     kj::BufferedInputStreamWrapper buffered(stream);
-    return readMessage(buffered, fileTraversalLimitWords, error);
+    return readMessage(buffered, traversalLimitWords(file.size(), memoryBudgetBytes), memoryBudgetBytes, error);
+}
+
+std::optional<Recording> readBytes(QByteArrayView bytes, QString *error)
+{
+    return readBytes(bytes, error, traversalLimitWords(bytes.size(), LoggedSamples::defaultMemoryBudgetBytes));
 }
 
 std::optional<Recording> readBytes(QByteArrayView bytes, QString *error, quint64 traversalLimitWords)
 {
     kj::ArrayInputStream stream(
         kj::arrayPtr(reinterpret_cast<const kj::byte *>(bytes.data()), std::size_t(bytes.size())));
-    return readMessage(stream, traversalLimitWords, error);
+    return readMessage(stream, traversalLimitWords, LoggedSamples::defaultMemoryBudgetBytes, error);
 }
 
 } // namespace vardix::recording

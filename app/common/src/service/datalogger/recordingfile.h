@@ -13,9 +13,13 @@ class LoggedSamples;
 // sample times and, per channel, its identifier and its raw values.
 namespace vardix::recording {
 
-// Cap'n Proto reads at most this many words of one message (400 MiB); anything
-// larger is refused before its segments are allocated.
-constexpr quint64 fileTraversalLimitWords = 52'428'800;
+// The most words of message that reading a file of `fileBytes` bytes may
+// traverse when the data logger may hold `memoryBudgetBytes`; anything larger is
+// refused before its segments are allocated. A file the logger wrote always
+// fits: it takes at most 4 bytes and a little per value, the logger 8 per value
+// and more, and no part of it is read twice. A file that would traverse more
+// than its size can hold, packed, refers to parts of itself again and again.
+quint64 traversalLimitWords(qint64 fileBytes, qint64 memoryBudgetBytes);
 
 // Writes `count` consecutive samples of `samples`, from position `first` on, to
 // the file at `path`. The file is replaced only when the whole message was
@@ -24,12 +28,14 @@ bool writeFile(const QString &path, const LoggedSamples &samples, qsizetype firs
                QString *error);
 
 // Reads a recording file whole. Nothing is returned, and `error` says why, for
-// a file that cannot be opened, is no readable message, holds no sample, or has
-// a channel whose value count differs from the number of times.
-std::optional<Recording> readFile(const QString &path, QString *error);
+// a file that cannot be opened, is no readable message, holds no sample, has a
+// channel whose value count differs from the number of times, or needs more
+// memory in the data logger than `memoryBudgetBytes`.
+std::optional<Recording> readFile(const QString &path, qint64 memoryBudgetBytes, QString *error);
 
-// The same check of a recording in memory, reading at most `traversalLimitWords`.
-std::optional<Recording> readBytes(QByteArrayView bytes, QString *error,
-                                   quint64 traversalLimitWords = fileTraversalLimitWords);
+// The same checks of a recording in memory, with the default budget, reading
+// as much as a file of its size may, or at most `traversalLimitWords`.
+std::optional<Recording> readBytes(QByteArrayView bytes, QString *error);
+std::optional<Recording> readBytes(QByteArrayView bytes, QString *error, quint64 traversalLimitWords);
 
 } // namespace vardix::recording
