@@ -146,6 +146,29 @@ Item {
             compare(findChild(page, "groupTabs").count, 0)
         }
 
+        function openSetup() {
+            waitForRendering(page)
+            mouseClick(findChild(page, "editGridsButton"))
+            const popup = findChild(page, "gridSetupPopup")
+            tryVerify(() => popup.opened && popup.loadedContent !== null)
+            waitForRendering(popup.loadedContent)
+            return popup
+        }
+
+        // The first group of a configuration that had none: its grid is there at once.
+        function test_aFirstGroupShowsItsGrid() {
+            page.destroy()
+            testContext.mountClient("")
+            makePage()
+            tryVerify(() => page.tabsRestored)
+            const popup = openSetup()
+            mouseClick(findChild(popup.loadedContent, "addGroupButton"))
+            popup.close()
+            compare(findChild(page, "groupTabs").count, 1)
+            tryVerify(() => cells().length === 4)
+            verify(findChild(page, "gridTabs").visible)
+        }
+
         function test_editButtonOpensTheSetup() {
             mouseClick(findChild(page, "editGridsButton"))
             const popup = findChild(page, "gridSetupPopup")
