@@ -271,9 +271,12 @@ void ConfigListModelTest::staysConsistentUnderRealCommands()
         QCOMPARE(list.model.rowCount(), list.fixture.config->branches_size());
         QCOMPARE(list.model.length(), list.fixture.config->branches_size());
     }
-    list.fixture.presenter.undo(nullptr);
-    QCOMPARE(list.model.rowCount(), 1);
     QVERIFY(!nested.valid());
+    // Undo gives the list back its length and elements, and the nested list its element.
+    list.fixture.presenter.undo(nullptr);
+    QCOMPARE(list.model.rowCount(), 8);
+    QCOMPARE(list.model.length(), list.fixture.config->branches_size());
+    QVERIFY(nested.valid());
 }
 
 QTEST_MAIN(ConfigListModelTest)
