@@ -47,6 +47,9 @@ struct CommandRequest
     QList<ListShift> &shifts;
     // The catalogue the DBC commands name signals by; may be null.
     ChannelManager *channelManager = nullptr;
+    // What the user is told afterwards: the file a command wrote, or why it failed.
+    QString savedFile;
+    QString userError;
 };
 
 // Returns false only for an Edit that changed nothing.

@@ -230,9 +230,13 @@ bool ConfigurationPresenter::executeCommand(ConfigRoot &root, const QString &und
     if (isWellFormedPath(path)) {
         const QVariant before = undoValue(root, cmd, path, value);
         QList<ListShift> shifts;
-        CommandRequest request{root, path, value, shifts, m_channelManager};
+        CommandRequest request{root, path, value, shifts, m_channelManager, {}, {}};
         if (!handler(request))
             return false;
+        if (!request.userError.isEmpty())
+            emit userErrorMessage(request.userError);
+        if (!request.savedFile.isEmpty())
+            emit fileSaved(request.savedFile);
         const bool resized =
             before.isValid() && !isEdit && before.value<ListTail>().count != repeatedSizeAtPath(root, path);
         if ((isEdit || resized) && !replaying)

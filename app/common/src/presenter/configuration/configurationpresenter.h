@@ -136,6 +136,10 @@ signals:
     void justAfterMountingConfig(ConfigurationPresenter::MessagePointer config);
     // A deep copy of a root message after a command or a mount.
     void configChanged(ConfigurationPresenter::MessagePointer msg);
+    // A FileSave wrote the file (a local path).
+    void fileSaved(const QString &file);
+    // A command failed in a way the user has to hear of, in a sentence for them.
+    void userErrorMessage(const QString &message);
     // Each carries the presenter's own cached copy.
     void userChannelsChanged(std::shared_ptr<api::Channels> channels);
     void userEnumsChanged(std::shared_ptr<api::UserEnums> enums);
