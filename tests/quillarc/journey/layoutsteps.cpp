@@ -1,0 +1,150 @@
+#include "layoutsteps.h"
+
+#include "journeydriver.h"
+
+#include <QtQuick/QQuickItem>
+#include <QtTest/QTest>
+
+#include <algorithm>
+#include <map>
+
+namespace vardix::journey {
+
+namespace {
+
+// Shown items of that name, ordered as a person reads them: top to bottom, left to right.
+QList<QQuickItem *> inReadingOrder(QList<QQuickItem *> items)
+{
+    std::sort(items.begin(), items.end(), [](const QQuickItem *a, const QQuickItem *b) {
+        const QRectF first = JourneyDriver::sceneRect(a);
+        const QRectF second = JourneyDriver::sceneRect(b);
+        return qRound(first.y()) != qRound(second.y()) ? first.y() < second.y() : first.x() < second.x();
+    });
+    return items;
+}
+
+} // namespace
+
+bool chooseWindowType(JourneyDriver &ui, const QString &type, const QString &shownView)
+{
+    const QString viewMenu = QStringLiteral("viewMenu");
+    if (!ui.chooseMenu({viewMenu, QStringLiteral("windowTypeMenu"), QStringLiteral("windowType_") + type}))
+        return false;
+    // The view changes behind the menu; a menu left open is closed as a person would.
+    for (int attempt = 0; attempt < 3 && ui.popup(viewMenu); ++attempt) {
+        ui.pressKey(Qt::Key_Escape);
+        ui.waitPopupClosed(viewMenu, 500);
+    }
+    return ui.waitShown(shownView);
+}
+
+// Waits until the pop-up has grown to its place: clicks during its opening animation land
+// elsewhere than where a person aims.
+bool openSetup(JourneyDriver &ui, const QString &editButton, const QString &popupName, QQuickItem *&setup)
+{
+    if (!ui.click(editButton) || !ui.waitPopup(popupName))
+        return false;
+    setup = ui.popup(popupName);
+    const QString addGroup = QStringLiteral("addGroupButton");
+    if (!ui.waitShown(addGroup, setup))
+        return false;
+    QRectF last;
+    return ui.waitFor(
+        [&] {
+            const QQuickItem *button = ui.item(addGroup, setup);
+            const QRectF now = button ? JourneyDriver::sceneRect(button) : QRectF();
+            const bool settled = !now.isEmpty() && now == last;
+            last = now;
+            QTest::qWait(50);
+            return settled;
+        },
+        QStringLiteral("the setup at rest"));
+}
+
+QQuickItem *popupShowing(const JourneyDriver &ui, const QString &itemName)
+{
+    for (QQuickItem *level = ui.item(itemName); level; level = level->parentItem()) {
+        if (level->inherits("QQuickPopupItem"))
+            return level;
+    }
+    return nullptr;
+}
+
+bool closePopup(JourneyDriver &ui, const QString &popupName)
+{
+    ui.pressKey(Qt::Key_Escape);
+    return ui.waitPopupClosed(popupName);
+}
+
+bool chooseInComboBox(JourneyDriver &ui, const QString &comboName, const QString &text, const QQuickItem *within)
+{
+    // An entry of the open list: the text a row of the combo box's list shows.
+    const auto entry = [&ui, &text] {
+        return ui.find([&text](const QQuickItem *candidate) {
+            return candidate->property("text").toString() == text && candidate->parentItem()
+                   && candidate->parentItem()->inherits("QQuickItemDelegate");
+        });
+    };
+    return ui.click(comboName, within)
+           && ui.waitFor([&entry] { return entry() != nullptr; },
+                         QStringLiteral("the entry %1 of %2").arg(text, comboName))
+           && ui.click(entry());
+}
+
+QList<int> gridRows(const JourneyDriver &ui)
+{
+    const QQuickItem *grid = ui.item(QStringLiteral("dataGrid"));
+    if (!grid)
+        return {};
+    std::map<int, int> cellsPerRow;
+    for (const QQuickItem *cell : ui.items(QStringLiteral("cell"), grid))
+        ++cellsPerRow[qRound(JourneyDriver::sceneRect(cell).y())];
+    QList<int> rows;
+    for (const auto &[top, cells] : cellsPerRow)
+        rows.append(cells);
+    return rows;
+}
+
+QList<QQuickItem *> tabs(const JourneyDriver &ui, const QString &barName)
+{
+    const QQuickItem *bar = ui.item(barName);
+    if (!bar)
+        return {};
+    QList<QQuickItem *> found;
+    ui.find(
+        [&found, &ui](const QQuickItem *candidate) {
+            if (candidate->inherits("QQuickTabButton") && ui.isShown(candidate))
+                found.append(const_cast<QQuickItem *>(candidate));
+            return false;
+        },
+        bar);
+    return inReadingOrder(found);
+}
+
+QStringList tabTexts(const JourneyDriver &ui, const QString &barName)
+{
+    QStringList texts;
+    for (const QQuickItem *tab : tabs(ui, barName))
+        texts.append(tab->property("text").toString());
+    return texts;
+}
+
+QList<QQuickItem *> listItems(const JourneyDriver &ui, const QString &listName, const QQuickItem *within)
+{
+    const QQuickItem *list = ui.item(listName, within);
+    return list ? inReadingOrder(ui.items(QStringLiteral("itemLabel"), list)) : QList<QQuickItem *>();
+}
+
+QList<QStringList> plottedChannels(const JourneyDriver &ui)
+{
+    QList<QStringList> plots;
+    for (const QQuickItem *plot : inReadingOrder(ui.items(QStringLiteral("plotItem")))) {
+        QStringList names;
+        for (const QQuickItem *name : inReadingOrder(ui.items(QStringLiteral("legendName"), plot)))
+            names.append(name->property("text").toString());
+        plots.append(names);
+    }
+    return plots;
+}
+
+} // namespace vardix::journey
