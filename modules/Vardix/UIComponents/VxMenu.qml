@@ -14,7 +14,13 @@ Menu {
     delegate: VxMenuItem {}
 
     onAboutToHide: lastIndex = currentIndex
-    onOpened: if (rememberPosition && lastIndex >= 0) currentIndex = lastIndex
+    // A row that opens a sub-menu opens it when the pointer comes onto it, but
+    // not while it is current already: such a row is not highlighted again.
+    onOpened: {
+        const row = itemAt(lastIndex)
+        if (rememberPosition && row && !row.subMenu)
+            currentIndex = lastIndex
+    }
     // The menu gives the keyboard focus only to menu items: a row of another
     // kind (the radio rows of a choice) takes it itself when it becomes
     // current, so that Return and Enter reach it.

@@ -7,6 +7,8 @@
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
 
+#include <algorithm>
+
 namespace {
 
 QString lastFailure;
@@ -169,6 +171,11 @@ bool JourneyDriver::waitFor(const std::function<bool()> &condition, const QStrin
     if (QTest::qWaitFor(condition, timeoutMs))
         return true;
     return fail(QStringLiteral("after %1 ms still not: %2").arg(timeoutMs).arg(what));
+}
+
+bool JourneyDriver::expect(bool condition, const QString &what)
+{
+    return condition || fail(QStringLiteral("not so: %1").arg(what));
 }
 
 bool JourneyDriver::waitShown(const QString &name, int timeoutMs)
@@ -350,15 +357,82 @@ bool JourneyDriver::typeInto(const QString &fieldName, const QString &text, cons
     return true;
 }
 
+bool JourneyDriver::waitFileDialog(int timeoutMs)
+{
+    const QRectF window(QPointF(0, 0), QSizeF(m_window.size()));
+    return waitFor(
+        [&] {
+            const QQuickItem *dialog = fileDialog();
+            return dialog && window.contains(sceneRect(dialog)) && dialog->width() >= 300 && dialog->height() >= 200;
+        },
+        QStringLiteral("a file dialog shown whole in the window"), timeoutMs);
+}
+
 bool JourneyDriver::chooseFile(const QString &path)
 {
-    Q_UNUSED(path)
-    return fail(QStringLiteral("not yet"));
+    const QQuickItem *dialog = fileDialog();
+    if (!dialog)
+        return fail(QStringLiteral("no file dialog is open"));
+    const QFileInfo file(path);
+    if (!goToFolder(file.absolutePath()))
+        return false;
+    if (QQuickItem *nameField = item(QStringLiteral("fileNameTextField"), dialog)) {
+        // A save dialog: the name typed in, taken with Return.
+        if (!click(nameField))
+            return false;
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        typeText(file.fileName());
+        pressKey(Qt::Key_Return);
+    } else {
+        const auto shownFile = [&] {
+            return find([&](const QQuickItem *candidate) { return candidate->property("fileName") == file.fileName(); },
+                        dialog);
+        };
+        if (!waitFor([&] { return shownFile() != nullptr; }, file.fileName() + QStringLiteral(" listed"))
+            || !click(shownFile()))
+            return false;
+    }
+    QQuickItem *accept = fileDialogButton(false);
+    if (!accept)
+        return fail(QStringLiteral("the file dialog shows no accepting button"));
+    if (!waitFor([accept] { return accept->isEnabled(); }, QStringLiteral("the accepting button enabled")))
+        return false;
+    return click(accept)
+        && waitFor([this] { return fileDialog() == nullptr; }, QStringLiteral("the file dialog closed"));
 }
 
 bool JourneyDriver::cancelFileDialog()
 {
-    return fail(QStringLiteral("not yet"));
+    QQuickItem *cancel = fileDialogButton(true);
+    if (!cancel)
+        return fail(QStringLiteral("no file dialog with a cancel button is open"));
+    return click(cancel) && waitFor([this] { return fileDialog() == nullptr; }, QStringLiteral("the file dialog closed"));
+}
+
+int JourneyDriver::countPixels(const QQuickItem *item, const std::function<bool(const QColor &)> &counts,
+                               const QList<const QQuickItem *> &skipping) const
+{
+    const QImage picture = m_window.grabWindow();
+    const qreal scale = picture.devicePixelRatio();
+    const auto pixelRect = [scale](const QQuickItem *of) {
+        const QRectF rect = sceneRect(of);
+        return QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect();
+    };
+    QList<QRect> skipped;
+    for (const QQuickItem *over : skipping) {
+        if (over && isShown(over))
+            skipped.append(pixelRect(over));
+    }
+    const QRect area = pixelRect(item) & picture.rect();
+    int counted = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const bool inSkipped = std::any_of(skipped.cbegin(), skipped.cend(),
+                                               [x, y](const QRect &rect) { return rect.contains(x, y); });
+            counted += !inSkipped && counts(picture.pixelColor(x, y));
+        }
+    }
+    return counted;
 }
 
 QImage JourneyDriver::screenshot(const QString &name)
@@ -386,8 +460,45 @@ QPointF JourneyDriver::centreOf(const QQuickItem *item) const
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
 }
 
-QQuickItem *JourneyDriver::fileDialogButton(const QString &role) const
+bool JourneyDriver::goToFolder(const QString &folder)
 {
-    Q_UNUSED(role)
-    return nullptr;
+    const QQuickItem *dialog = fileDialog();
+    // The folder's path typed over the path bar, which Ctrl+L opens for editing.
+    const QQuickItem *pathBar =
+        find([](const QQuickItem *candidate) { return candidate->inherits("QQuickFolderBreadcrumbBar"); }, dialog);
+    if (!pathBar)
+        return fail(QStringLiteral("the file dialog shows no path bar"));
+    const auto pathField = [&] {
+        return find([](const QQuickItem *candidate) { return candidate->inherits("QQuickTextField"); }, pathBar);
+    };
+    pressKey(Qt::Key_L, Qt::ControlModifier);
+    if (!waitFor([&] { return pathField() != nullptr; }, QStringLiteral("the path bar open for editing")))
+        return false;
+    QQuickItem *field = pathField();
+    if (!field->hasActiveFocus() && !click(field))
+        return false;
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    typeText(folder);
+    pressKey(Qt::Key_Return);
+    // The path bar shows the folder's name as its last part.
+    const QString folderName = QFileInfo(folder).fileName();
+    return waitFor([&] { return !pathField() && itemWithText(folderName, dialog); },
+                   QStringLiteral("the file dialog in %1").arg(folder));
+}
+
+QQuickItem *JourneyDriver::fileDialogButton(bool cancelling) const
+{
+    const QQuickItem *dialog = fileDialog();
+    const QQuickItem *buttons =
+        dialog ? find([](const QQuickItem *candidate) { return candidate->inherits("QQuickDialogButtonBox"); }, dialog)
+               : nullptr;
+    if (!buttons)
+        return nullptr;
+    // Qt's own dialog is not translated: its reject button reads "Cancel".
+    return find(
+        [cancelling](const QQuickItem *candidate) {
+            return candidate->inherits("QQuickAbstractButton")
+                && (candidate->property("text").toString() == QLatin1String("Cancel")) == cancelling;
+        },
+        buttons);
 }

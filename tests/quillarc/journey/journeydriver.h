@@ -63,6 +63,8 @@ public:
     bool waitPopupClosed(const QString &name, int timeoutMs = defaultTimeoutMs);
     bool waitText(const QString &name, const QString &text, int timeoutMs = defaultTimeoutMs);
     bool waitFor(const std::function<bool()> &condition, const QString &what, int timeoutMs = defaultTimeoutMs);
+    // A check inside a step: false, with `what` as the failure, unless `condition` holds.
+    bool expect(bool condition, const QString &what);
 
     // --- Mouse
     bool click(const QString &name, const QQuickItem *within = nullptr);
@@ -90,6 +92,8 @@ public:
     bool typeInto(const QString &fieldName, const QString &text, const QQuickItem *within = nullptr);
 
     // --- Files
+    // Until a file dialog is open and lies whole inside the window, at a size one can use.
+    bool waitFileDialog(int timeoutMs = defaultTimeoutMs);
     // In the open file dialog: goes to the file's folder, chooses or names the file and
     // presses the dialog's accepting button.
     bool chooseFile(const QString &path);
@@ -97,6 +101,10 @@ public:
     bool cancelFileDialog();
 
     // --- Pictures
+    // How many pixels of the item, as drawn now, `counts` takes; where one of the items in
+    // `skipping` lies over it (a legend, a floating panel) is left out.
+    int countPixels(const QQuickItem *item, const std::function<bool(const QColor &)> &counts,
+                    const QList<const QQuickItem *> &skipping = {}) const;
     // The window as drawn now, kept as <name>.png in the build's screenshots folder.
     QImage screenshot(const QString &name);
 
@@ -106,7 +114,8 @@ public:
 private:
     bool fail(const QString &why) const;
     QPointF centreOf(const QQuickItem *item) const;
-    QQuickItem *fileDialogButton(const QString &role) const;
+    bool goToFolder(const QString &folder);
+    QQuickItem *fileDialogButton(bool cancelling) const;
 
     QQuickWindow &m_window;
 };

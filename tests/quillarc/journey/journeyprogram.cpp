@@ -7,6 +7,8 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QStandardPaths>
 #include <QtTest/QTest>
 
 namespace {
@@ -61,7 +63,8 @@ VxQuickView &JourneyProgram::start(const QStringList &arguments)
     if (!QTest::qWaitFor([&] { return watch.swapped(&first); }, firstFrameTimeoutMs))
         qWarning("window 0 drew no frame within %d ms", firstFrameTimeoutMs);
     first.requestActivate();
-    QTest::qWaitForWindowActive(&first);
+    if (!QTest::qWaitForWindowActive(&first))
+        qWarning("window 0 did not become active");
     return first;
 }
 
@@ -104,6 +107,13 @@ TelemetryPeer &JourneyProgram::peer()
 QString JourneyProgram::peerHost() const
 {
     return QStringLiteral("127.0.0.1:%1").arg(m_peer->port());
+}
+
+bool JourneyProgram::leaveDataFile(const QString &fileName, const QByteArray &contents) const
+{
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QFile file(folder.filePath(fileName));
+    return folder.mkpath(QStringLiteral(".")) && file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
 }
 
 QString JourneyProgram::filePath(const QString &fileName) const

@@ -44,6 +44,9 @@ public:
     // What a person types as the host: "127.0.0.1:<port>".
     QString peerHost() const;
 
+    // Puts a file into the program's data folder as an earlier run left it ("client.bin").
+    bool leaveDataFile(const QString &fileName, const QByteArray &contents) const;
+
     // A folder for the person's own files, removed with the journey.
     QString filePath(const QString &fileName) const;
     // A file of the circuit maps shipped with the telemetry peer.

@@ -4,6 +4,7 @@
 #include "journeyprogram.h"
 
 #include <QtQuick/QQuickItem>
+#include <QtTest/QTest>
 
 namespace vardix::journey {
 
@@ -19,15 +20,17 @@ bool fillInConnectionSettings(JourneyDriver &ui, const JourneyProgram &journey)
         || !ui.waitPopup(connectionPage))
         return false;
     const QQuickItem *page = ui.popup(connectionPage);
-    if (!ui.waitShown(QStringLiteral("hostField"), page))
+    // The page loads in the background; the server box settles on the client's host.
+    if (!ui.waitShown(QStringLiteral("connectButton"), page))
         return false;
     QQuickItem *host = ui.item(QStringLiteral("hostField"), page);
-    if (!host->isEnabled()) {
+    const auto hostEditable = [host] { return host->isEnabled(); };
+    if (!QTest::qWaitFor(hostEditable, 500)) {
         const QString custom = QStringLiteral("Custom");
         if (!ui.click(QStringLiteral("serverBox"), page)
             || !ui.waitFor([&] { return ui.itemWithText(custom) != nullptr; }, QStringLiteral("the server list open"))
             || !ui.click(ui.itemWithText(custom))
-            || !ui.waitFor([host] { return host->isEnabled(); }, QStringLiteral("the host field enabled")))
+            || !ui.waitFor(hostEditable, QStringLiteral("the host field enabled")))
             return false;
     }
     return ui.typeInto(QStringLiteral("hostField"), journey.peerHost(), page)
@@ -42,6 +45,12 @@ bool connectToPeer(JourneyDriver &ui, const JourneyProgram &journey)
         return false;
     ui.pressKey(Qt::Key_Escape);
     return ui.waitPopupClosed(connectionPage);
+}
+
+bool chooseWindowType(JourneyDriver &ui, const QString &type, const QString &shownItem)
+{
+    return ui.chooseMenu({QStringLiteral("viewMenu"), QStringLiteral("windowTypeMenu"), QStringLiteral("windowType_") + type})
+        && ui.waitShown(shownItem);
 }
 
 } // namespace vardix::journey

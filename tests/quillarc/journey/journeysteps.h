@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QString>
+
 class JourneyDriver;
 class JourneyProgram;
 
@@ -12,5 +14,8 @@ bool fillInConnectionSettings(JourneyDriver &ui, const JourneyProgram &journey);
 // The settings filled in, Connect, until the Live Data panel shows values; the page is
 // closed again with Escape.
 bool connectToPeer(JourneyDriver &ui, const JourneyProgram &journey);
+
+// View > Type > the type ("grid", "plots", "track", ...), until the centre shows `shownItem`.
+bool chooseWindowType(JourneyDriver &ui, const QString &type, const QString &shownItem);
 
 } // namespace vardix::journey

@@ -21,9 +21,13 @@ protected:
     JourneyProgram &journey() { return *m_journey; }
     JourneyDriver &ui() { return *m_ui; }
 
+    // A fresh store and the peer, before the program starts (to leave files in place).
+    void prepareJourney() { m_journey.emplace(); }
+    // Starts the program, in the prepared store or a fresh one.
     void startJourney()
     {
-        m_journey.emplace();
+        if (!m_journey)
+            prepareJourney();
         m_ui.emplace(m_journey->start());
     }
     // The program built again on the same store; the driver follows its new first window.
