@@ -25,19 +25,6 @@ QList<QQuickItem *> inReadingOrder(QList<QQuickItem *> items)
 
 } // namespace
 
-bool chooseWindowType(JourneyDriver &ui, const QString &type, const QString &shownView)
-{
-    const QString viewMenu = QStringLiteral("viewMenu");
-    if (!ui.chooseMenu({viewMenu, QStringLiteral("windowTypeMenu"), QStringLiteral("windowType_") + type}))
-        return false;
-    // The view changes behind the menu; a menu left open is closed as a person would.
-    for (int attempt = 0; attempt < 3 && ui.popup(viewMenu); ++attempt) {
-        ui.pressKey(Qt::Key_Escape);
-        ui.waitPopupClosed(viewMenu, 500);
-    }
-    return ui.waitShown(shownView);
-}
-
 // Waits until the pop-up has grown to its place: clicks during its opening animation land
 // elsewhere than where a person aims.
 bool openSetup(JourneyDriver &ui, const QString &editButton, const QString &popupName, QQuickItem *&setup)

@@ -10,8 +10,6 @@ class QQuickItem;
 // does them: the views' buttons, the setup pop-ups and their lists, mouse and keys only.
 namespace vardix::journey {
 
-// View > Type > the type ("grid", "plots", "plot+grid", ...), until the view shows.
-bool chooseWindowType(JourneyDriver &ui, const QString &type, const QString &shownView);
 // Clicks the view's edit button and waits for its setup pop-up, which it returns through
 // `setup` (the pop-up's frame).
 bool openSetup(JourneyDriver &ui, const QString &editButton, const QString &popupName, QQuickItem *&setup);

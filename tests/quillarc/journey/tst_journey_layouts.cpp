@@ -1,6 +1,7 @@
 // A new user lays out data grids and logging pages through their setups, exports a grid
 // to a file and imports it again, and takes layout edits back and forth with the keys.
 
+#include "journeysteps.h"
 #include "journeytestcase.h"
 #include "layoutsteps.h"
 

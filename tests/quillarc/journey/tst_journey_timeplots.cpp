@@ -9,6 +9,8 @@
 #include <QtQuick/QQuickItem>
 #include <QtTest/QTest>
 
+#include <algorithm>
+
 using namespace vardix::journey;
 
 namespace {
@@ -87,14 +89,29 @@ void TimePlotJourney::droppedChannelStaysAfterARestart()
     JOURNEY_STEP(showFirstPage());
     const QString throttle = QStringLiteral("Throttle Position");
     JOURNEY_STEP(ui().typeInto(QStringLiteral("liveFilter"), QStringLiteral("Throttle")));
+    // The panel narrows its list once the typing pauses: the row is taken from the list
+    // a person sees then, which holds only the matching channels.
+    const auto liveNames = [&] {
+        QStringList names;
+        const QQuickItem *list = ui().item(QStringLiteral("liveValues"));
+        for (const QQuickItem *handle : ui().items(QStringLiteral("dragHandle"), list))
+            names.append(handle->property("text").toString());
+        return names;
+    };
+    const auto typed = [](const QString &name) { return name.contains(QStringLiteral("Throttle")); };
+    JOURNEY_STEP(ui().waitFor(
+        [&] {
+            const QStringList names = liveNames();
+            return names.contains(throttle)
+                   && std::all_of(names.cbegin(), names.cend(), typed);
+        },
+        throttle + QStringLiteral(" in the Live Data panel, narrowed to the channels typed")));
     const auto throttleRow = [&] {
         return ui().find([&](const QQuickItem *candidate) {
             return candidate->objectName() == QStringLiteral("dragHandle")
                    && candidate->property("text").toString() == throttle;
-        });
+        }, ui().item(QStringLiteral("liveValues")));
     };
-    JOURNEY_STEP(ui().waitFor([&] { return throttleRow() != nullptr; },
-                              throttle + QStringLiteral(" in the Live Data panel")));
     JOURNEY_STEP(ui().drag(throttleRow(), ui().items(QStringLiteral("plotItem")).first()));
     const auto firstPlotShows = [&] {
         const QList<QStringList> plots = plottedChannels(ui());
@@ -133,6 +150,8 @@ void TimePlotJourney::quickAddOffersEachChannelOnce()
         JOURNEY_STEP(ui().waitFor([&] { return selectedNames(setup).size() == added; },
                                   QStringLiteral("%1 channels selected").arg(added)));
         QCOMPARE(selectedNames(setup), before + QStringList{offered.first()});
+        JOURNEY_STEP(ui().waitFor([&] { return !availableNames(setup).contains(offered.first()); },
+                                  offered.first() + QStringLiteral(" no longer offered")));
     }
     const QStringList selected = selectedNames(setup);
     QCOMPARE(QSet<QString>(selected.cbegin(), selected.cend()).size(), 3);
