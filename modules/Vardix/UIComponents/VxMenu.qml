@@ -12,6 +12,16 @@ Menu {
 
     padding: 2
     delegate: VxMenuItem {}
+    // As wide as its widest row, so that no row is cut in any language.
+    contentWidth: {
+        let widest = 0
+        for (let i = 0; i < count; ++i) {
+            const row = itemAt(i)
+            if (row)
+                widest = Math.max(widest, row.implicitWidth)
+        }
+        return widest
+    }
 
     onAboutToHide: lastIndex = currentIndex
     // A row that opens a sub-menu opens it when the pointer comes onto it, but

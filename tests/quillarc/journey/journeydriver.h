@@ -79,7 +79,7 @@ public:
     bool drag(const QString &from, const QString &to);
 
     // --- Menus
-    // Clicks the menu bar entry and waits for the menu to open.
+    // Clicks the menu bar entry, waits for the menu to open and moves the pointer into it.
     bool openMenu(const QString &menuName);
     // Opens the first menu, hovers each sub-menu's row until it opens, clicks the last
     // row: chooseMenu({"viewMenu", "windowTypeMenu", "windowType_track"}).

@@ -24,10 +24,7 @@ private slots:
 private:
     // Nothing of the menus is left on the screen.
     bool noMenuOpen();
-    // The pointer goes on into the menu. (A menu closed with Escape while the pointer is
-    // still on its menu bar entry leaves the entry active, and the next click on it
-    // closes rather than opens, as the menu bars of Qt Quick Controls do.)
-    bool openMenuAndPointIntoIt(const QString &menu);
+
 };
 
 namespace {
@@ -46,11 +43,6 @@ bool MenusJourney::noMenuOpen()
             return false;
     }
     return true;
-}
-
-bool MenusJourney::openMenuAndPointIntoIt(const QString &menu)
-{
-    return ui().openMenu(menu) && ui().hover(ui().popup(menu));
 }
 
 void MenusJourney::choosingARowClosesEveryMenu_data()
@@ -97,7 +89,7 @@ void MenusJourney::choosingARowClosesEveryMenu()
         JOURNEY_STEP(ui().waitFor([&] { return !ui().item(shows) && !ui().popup(shows); }, shows + " put away"));
     }
     // The window takes the next menu at once.
-    JOURNEY_STEP(openMenuAndPointIntoIt(path.first()));
+    JOURNEY_STEP(ui().openMenu(path.first()));
     ui().pressKey(Qt::Key_Escape);
     JOURNEY_STEP(noMenuOpen());
 }
@@ -117,7 +109,7 @@ void MenusJourney::escapeClosesTheInnermostMenu()
 {
     QFETCH(QStringList, menus);
 
-    JOURNEY_STEP(openMenuAndPointIntoIt(menus.first()));
+    JOURNEY_STEP(ui().openMenu(menus.first()));
     for (qsizetype level = 1; level < menus.size(); ++level) {
         JOURNEY_STEP(ui().hover(menus.at(level), ui().popup(menus.at(level - 1))));
         JOURNEY_STEP(ui().waitPopup(menus.at(level)));
