@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace vardix::journey {
@@ -25,27 +26,31 @@ QList<QQuickItem *> inReadingOrder(QList<QQuickItem *> items)
 
 } // namespace
 
-// Waits until the pop-up has grown to its place: clicks during its opening animation land
+// Waits until the item stands still: clicks while a pop-up still grows to its place land
 // elsewhere than where a person aims.
+bool waitAtRest(JourneyDriver &ui, const std::function<QQuickItem *()> &item, const QString &what)
+{
+    QRectF last;
+    return ui.waitFor(
+        [&] {
+            const QQuickItem *found = item();
+            const QRectF now = found ? JourneyDriver::sceneRect(found) : QRectF();
+            const bool settled = !now.isEmpty() && now == last;
+            last = now;
+            QTest::qWait(50);
+            return settled;
+        },
+        what + QStringLiteral(" at rest"));
+}
+
 bool openSetup(JourneyDriver &ui, const QString &editButton, const QString &popupName, QQuickItem *&setup)
 {
     if (!ui.click(editButton) || !ui.waitPopup(popupName))
         return false;
     setup = ui.popup(popupName);
     const QString addGroup = QStringLiteral("addGroupButton");
-    if (!ui.waitShown(addGroup, setup))
-        return false;
-    QRectF last;
-    return ui.waitFor(
-        [&] {
-            const QQuickItem *button = ui.item(addGroup, setup);
-            const QRectF now = button ? JourneyDriver::sceneRect(button) : QRectF();
-            const bool settled = !now.isEmpty() && now == last;
-            last = now;
-            QTest::qWait(50);
-            return settled;
-        },
-        QStringLiteral("the setup at rest"));
+    const QQuickItem *frame = setup;
+    return ui.waitShown(addGroup, setup) && waitAtRest(ui, [&] { return ui.item(addGroup, frame); }, popupName);
 }
 
 QQuickItem *popupShowing(const JourneyDriver &ui, const QString &itemName)
@@ -72,10 +77,9 @@ bool chooseInComboBox(JourneyDriver &ui, const QString &comboName, const QString
                    && candidate->parentItem()->inherits("QQuickItemDelegate");
         });
     };
-    return ui.click(comboName, within)
-           && ui.waitFor([&entry] { return entry() != nullptr; },
-                         QStringLiteral("the entry %1 of %2").arg(text, comboName))
-           && ui.click(entry());
+    const QString what = QStringLiteral("the entry %1 of %2").arg(text, comboName);
+    return ui.click(comboName, within) && ui.waitFor([&entry] { return entry() != nullptr; }, what)
+           && waitAtRest(ui, entry, what) && ui.click(entry());
 }
 
 QList<int> gridRows(const JourneyDriver &ui)

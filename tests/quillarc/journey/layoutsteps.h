@@ -3,6 +3,8 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <functional>
+
 class JourneyDriver;
 class QQuickItem;
 
@@ -10,6 +12,8 @@ class QQuickItem;
 // does them: the views' buttons, the setup pop-ups and their lists, mouse and keys only.
 namespace vardix::journey {
 
+// Waits until the item that `item` finds stands still, as after a pop-up's opening.
+bool waitAtRest(JourneyDriver &ui, const std::function<QQuickItem *()> &item, const QString &what);
 // Clicks the view's edit button and waits for its setup pop-up, which it returns through
 // `setup` (the pop-up's frame).
 bool openSetup(JourneyDriver &ui, const QString &editButton, const QString &popupName, QQuickItem *&setup);

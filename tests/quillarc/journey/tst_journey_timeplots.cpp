@@ -136,6 +136,7 @@ void TimePlotJourney::quickAddOffersEachChannelOnce()
     const QString available = QStringLiteral("availableChannels");
     JOURNEY_STEP(ui().waitFor([&] { return popupShowing(ui(), available) != nullptr; },
                               QStringLiteral("the quick-add setup")));
+    JOURNEY_STEP(waitAtRest(ui(), [&] { return ui().item(available); }, QStringLiteral("the quick-add setup")));
     const QQuickItem *setup = popupShowing(ui(), available);
     JOURNEY_STEP(ui().waitFor([&] { return !availableNames(setup).isEmpty(); }, QStringLiteral("channels offered")));
 

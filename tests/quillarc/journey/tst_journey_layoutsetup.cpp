@@ -12,7 +12,7 @@
 
 using namespace vardix::journey;
 
-class LayoutJourney : public JourneyTestCase
+class LayoutSetupJourney : public JourneyTestCase
 {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ private:
     bool showsLayout(const QQuickItem *setup, const QString &rows, const QString &columns, const QList<int> &grid);
 };
 
-bool LayoutJourney::showsLayout(const QQuickItem *setup, const QString &rows, const QString &columns,
+bool LayoutSetupJourney::showsLayout(const QQuickItem *setup, const QString &rows, const QString &columns,
                                 const QList<int> &grid)
 {
     const auto shown = [&](const QString &comboName) {
@@ -54,7 +54,7 @@ bool LayoutJourney::showsLayout(const QQuickItem *setup, const QString &rows, co
 
 // On a fresh profile the first group of each view is there before any restart: its tab,
 // its grid's cells, its page's plots.
-void LayoutJourney::firstGroupsShowAtOnce()
+void LayoutSetupJourney::firstGroupsShowAtOnce()
 {
     startJourney();
     JOURNEY_STEP(ui().waitShown(QStringLiteral("dataGridView")));
@@ -94,7 +94,7 @@ void LayoutJourney::firstGroupsShowAtOnce()
 
 // Save Grid to a new file and Import Grid from it give the same layout; an edit of the
 // layout, Ctrl+Z and Ctrl+Y keep the setup and the grid in step.
-void LayoutJourney::exportImportUndoAndRedo()
+void LayoutSetupJourney::exportImportUndoAndRedo()
 {
     // A person's home holds a documents folder, where the file dialogs start.
     const QString documents = QDir::home().filePath(QStringLiteral("Documents"));
@@ -166,5 +166,5 @@ void LayoutJourney::exportImportUndoAndRedo()
     ui().screenshot(QStringLiteral("journey-layout-undo"));
 }
 
-QTEST_MAIN(LayoutJourney)
-#include "tst_journey_layouts.moc"
+QTEST_MAIN(LayoutSetupJourney)
+#include "tst_journey_layoutsetup.moc"
