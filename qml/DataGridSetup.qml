@@ -54,11 +54,14 @@ Item {
     function layoutValue(name) {
         return Number(fieldOf(gridModel, name, 1))
     }
+    // One undo step: undo takes the cells back with the count, so the grid follows it.
     function setLayout(context, name, value) {
+        config.startUndoGroup(context)
         modify(context, ConfigurationCommand.Edit, gridPath + "." + name, value)
         // Counts beyond an int are refused by the presenter like any other too large one.
         const cells = Math.min(layoutValue("rows") * layoutValue("columns"), 2147483647)
         modify(context, ConfigurationCommand.Resize, gridPath + ".components", cells)
+        config.endUndoGroup(context)
     }
 
     implicitWidth: 900

@@ -53,11 +53,14 @@ Item {
         pageList.selectedIndex = config.size(pagesPath, ConfigurationPresenter.Client) - 1
     }
     // The page's plots resized to the count; the shares of the height stay as they were.
+    // One undo step, so that undo never leaves a new cell that is no plot.
     function setPlotCount(context, count) {
         const components = pagePath + ".components"
+        config.startUndoGroup(context)
         modify(context, ConfigurationCommand.Resize, components, count)
         for (let i = 0; i < count; ++i)
             makeTimePlot(context, components + "[" + i + "]")
+        config.endUndoGroup(context)
     }
     // A field of the chosen group or page; the fallback while there is none.
     function fieldOf(model, name, fallback) {

@@ -96,17 +96,20 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 30
 
+            // Two halves, unless the tool bar needs more to show its items whole (a
+            // narrow window, long translations): then the menus give it their room.
             MainMenu {
                 id: mainMenu
                 objectName: "mainMenu"
-                width: menuRow.width / 2
+                width: menuRow.width - toolBar.width
                 height: menuRow.height
                 onOpenReleaseNotesRequested: releaseNotesPopup.open()
             }
             Rectangle {
+                id: toolBar
                 objectName: "toolBar"
-                x: menuRow.width / 2
-                width: menuRow.width / 2
+                x: mainMenu.width
+                width: Math.max(menuRow.width / 2, toolRow.implicitWidth + 2 * Style.dimensionPadding)
                 height: menuRow.height
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
@@ -115,6 +118,7 @@ Rectangle {
                 }
 
                 RowLayout {
+                    id: toolRow
                     anchors.fill: parent
                     anchors.margins: Style.dimensionPadding
                     spacing: Style.dimensionPadding

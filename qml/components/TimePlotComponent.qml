@@ -5,7 +5,7 @@ import Vardix.UIComponents
 // A logging page's time plot over one time-plot entry of the client
 // configuration: the entry sets the channels, the value range and the
 // autoscale slot; what the user changes reaches the entry when a setup popup
-// closes.
+// closes or a dropped channel is plotted.
 VxDataLoggerTimePlot {
     id: component
 

@@ -187,6 +187,7 @@ VxMenuBar {
                 delegate: MenuChoice {
                     required property var modelData
                     objectName: "language_" + modelData.code
+                    menu: languageMenu
                     text: modelData.text
                     isChosen: menuBar.settings !== null && String(menuBar.settings.locale).indexOf(modelData.code) >= 0
                     onChosen: menuBar.settings.locale = modelData.code
@@ -271,6 +272,7 @@ VxMenuBar {
         }
         VxMenuSeparator {}
         VxMenu {
+            id: windowCountMenu
             objectName: "windowCountMenu"
             title: qsTr("Window Count")
 
@@ -279,6 +281,7 @@ VxMenuBar {
                 delegate: MenuChoice {
                     required property int index
                     objectName: "windowCount_" + (index + 1)
+                    menu: windowCountMenu
                     text: String(index + 1)
                     isChosen: menuBar.settings !== null && menuBar.settings.windowCount === index + 1
                     onChosen: menuBar.settings.windowCount = index + 1
@@ -286,6 +289,7 @@ VxMenuBar {
             }
         }
         VxMenu {
+            id: windowTypeMenu
             objectName: "windowTypeMenu"
             title: qsTr("Type")
 
@@ -301,6 +305,7 @@ VxMenuBar {
                 delegate: MenuChoice {
                     required property var modelData
                     objectName: "windowType_" + modelData.value
+                    menu: windowTypeMenu
                     text: modelData.text
                     isChosen: menuBar.settings !== null && menuBar.settings[menuBar.windowTypeKey] === modelData.value
                     onChosen: menuBar.setWindowType(modelData.value)
@@ -380,8 +385,9 @@ VxMenuBar {
         accept: (text) => menuBar.acceptDefaultWindow(text)
     }
 
-    FileDialog {
+    MenuFileDialog {
         id: saveLogDialog
+        owner: menuBar
         title: qsTr("Save log to file")
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("Data Log File (*.dlf)"), "*.*"]
@@ -390,10 +396,11 @@ VxMenuBar {
             menuBar.storeLogFolder(currentFolder)
             loadLogDialog.currentFolder = currentFolder
         }
-        onAccepted: menuBar.logger.saveToFile(selectedFile)
+        onChosen: (file) => menuBar.logger.saveToFile(file)
     }
-    FileDialog {
+    MenuFileDialog {
         id: saveVisibleDialog
+        owner: menuBar
         title: qsTr("Save visible window to file")
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("Data Log File (*.dlf)"), "*.*"]
@@ -402,34 +409,37 @@ VxMenuBar {
             menuBar.storeLogFolder(currentFolder)
             loadLogDialog.currentFolder = currentFolder
         }
-        onAccepted: menuBar.logger.saveVisibleWindowToFile(selectedFile)
+        onChosen: (file) => menuBar.logger.saveVisibleWindowToFile(file)
     }
-    FileDialog {
+    MenuFileDialog {
         id: loadLogDialog
+        owner: menuBar
         title: qsTr("Load log from file")
         fileMode: FileDialog.OpenFile
         nameFilters: [qsTr("Data Log File (*.dlf)"), "*.*"]
         selectedNameFilter.index: 0
         Component.onCompleted: menuBar.restoreLogFolder(loadLogDialog)
         onCurrentFolderChanged: menuBar.storeLogFolder(currentFolder)
-        onAccepted: menuBar.logger.loadFromFile(selectedFile)
+        onChosen: (file) => menuBar.logger.loadFromFile(file)
     }
-    FileDialog {
+    MenuFileDialog {
         id: trackDialog
+        owner: menuBar
         title: qsTr("Choose a track map GeoJSON file")
         fileMode: FileDialog.OpenFile
         nameFilters: [qsTr("GeoJSON files (*.geojson)"), qsTr("All files (*)")]
         selectedNameFilter.index: 0
         currentFolder: menuBar.settings && menuBar.settings.trackMapGeoJsonFilePath !== ""
                        ? menuBar.folderOf(menuBar.settings.trackMapGeoJsonFilePath) : ""
-        onAccepted: menuBar.acceptTrackFile(selectedFile)
+        onChosen: (file) => menuBar.acceptTrackFile(file)
     }
-    FileDialog {
+    MenuFileDialog {
         id: gpxDialog
+        owner: menuBar
         title: qsTr("Choose a GPX file")
         fileMode: FileDialog.OpenFile
         nameFilters: [qsTr("GPX files (*.gpx)"), qsTr("All files (*)")]
         selectedNameFilter.index: 0
-        onAccepted: menuBar.acceptGpxFile(selectedFile)
+        onChosen: (file) => menuBar.acceptGpxFile(file)
     }
 }

@@ -15,7 +15,7 @@ VxButton {
     property alias saving: fileDialog.saving
     readonly property alias dialog: fileDialog
 
-    onClicked: fileDialog.open()
+    onClicked: fileDialog.choose()
 
     ConfigFileDialog {
         id: fileDialog

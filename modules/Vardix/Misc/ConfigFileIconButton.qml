@@ -17,7 +17,7 @@ VxFontIconButton {
 
     codePoint: saving ? FontIcons.file_save : FontIcons.file_open
     toolTipText: text
-    onClicked: fileDialog.open()
+    onClicked: fileDialog.choose()
 
     ConfigFileDialog {
         id: fileDialog

@@ -5,7 +5,7 @@ import Vardix 1.0
 // The time plot of a logging page: eight channel slots in the plot colours, a
 // legend with the values at the cursor, the time per division, channel drops
 // and the setup popups behind the edit button. Closing a popup announces the
-// settings; a drop changes the plot alone.
+// settings, and so does a drop that plots a channel.
 GpuTimePlot {
     id: plot
 
@@ -16,14 +16,16 @@ GpuTimePlot {
 
     signal settingsChanged()
 
-    // The channel goes into the first empty slot; a full plot keeps its channels.
+    // The channel goes into the first empty slot; a full plot keeps its channels,
+    // and "no channel" or a channel plotted already changes nothing.
     function addChannel(channelId) {
         const ids = Array.from(plottedIds)
         const slot = ids.indexOf(0)
-        if (slot < 0)
+        if (slot < 0 || !channelId || ids.indexOf(channelId) >= 0)
             return
         ids[slot] = channelId
         plottedIds = ids
+        settingsChanged()
     }
 
     function openSettings() {

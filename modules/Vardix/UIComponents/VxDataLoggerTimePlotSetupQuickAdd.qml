@@ -30,8 +30,9 @@ Item {
         options.syncFromPlot()
     }
 
+    // "No channel" (0) and a channel already chosen are never added.
     function add(channelId) {
-        if (!canAdd)
+        if (!canAdd || !channelId || selectedIds.indexOf(channelId) >= 0)
             return
         select(selectedIds.concat([channelId]))
     }
@@ -80,7 +81,8 @@ Item {
         pattern: filterField.text
         filterTextRoleName: "name"
         idRoleName: "channelId"
-        removedIds: root.selectedIds
+        // The catalogue's "no channel" row plots nothing: it is never offered.
+        removedIds: [0].concat(root.selectedIds)
     }
 
     ColumnLayout {

@@ -12,9 +12,25 @@ Menu {
 
     padding: 2
     delegate: VxMenuItem {}
+    // As wide as its widest row, so that no row is cut in any language.
+    contentWidth: {
+        let widest = 0
+        for (let i = 0; i < count; ++i) {
+            const row = itemAt(i)
+            if (row)
+                widest = Math.max(widest, row.implicitWidth)
+        }
+        return widest
+    }
 
     onAboutToHide: lastIndex = currentIndex
-    onOpened: if (rememberPosition && lastIndex >= 0) currentIndex = lastIndex
+    // A row that opens a sub-menu opens it when the pointer comes onto it, but
+    // not while it is current already: such a row is not highlighted again.
+    onOpened: {
+        const row = itemAt(lastIndex)
+        if (rememberPosition && row && !row.subMenu)
+            currentIndex = lastIndex
+    }
     // The menu gives the keyboard focus only to menu items: a row of another
     // kind (the radio rows of a choice) takes it itself when it becomes
     // current, so that Return and Enter reach it.

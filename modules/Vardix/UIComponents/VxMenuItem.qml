@@ -9,10 +9,14 @@ MenuItem {
 
     readonly property string checkMark: "\ue876"
 
-    implicitWidth: 200
+    // At least 200 wide, and wide enough for the whole text: the menu takes the width
+    // of its widest row, so that no row is cut in any language.
+    implicitWidth: Math.max(200, leftPadding + implicitContentWidth + rightPadding)
     implicitHeight: 25
     padding: 2
     leftPadding: 28
+    // Room for the sub-menu arrow.
+    rightPadding: subMenu ? 18 : 6
     opacity: enabled ? 1 : 0.3
 
     indicator: Item {

@@ -124,24 +124,31 @@ void ConfigurationContext::setClipboardText(const QString &text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-bool ConfigurationContext::acceptFileDialog(const QUrl &file)
+QObject *ConfigurationContext::shownFileDialog() const
 {
     for (QWindow *window : QGuiApplication::topLevelWindows()) {
         auto *quickWindow = qobject_cast<QQuickWindow *>(window);
         if (!quickWindow)
             continue;
         for (QObject *object : quickWindow->findChildren<QObject *>()) {
-            if (!object->inherits("QQuickFileDialogImpl") || !object->property("visible").toBool())
-                continue;
-            object->setProperty("currentFolder", QUrl::fromLocalFile(QFileInfo(file.toLocalFile()).absolutePath()));
-            object->setProperty("selectedFile", file);
-            // The dialog refuses a file it cannot show and keeps the one chosen before.
-            if (object->property("selectedFile").toUrl() != file)
-                return false;
-            return QMetaObject::invokeMethod(object, "accept");
+            if (object->inherits("QQuickFileDialogImpl") && object->property("visible").toBool())
+                return object;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool ConfigurationContext::acceptFileDialog(const QUrl &file)
+{
+    QObject *dialog = shownFileDialog();
+    if (!dialog)
+        return false;
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(QFileInfo(file.toLocalFile()).absolutePath()));
+    dialog->setProperty("selectedFile", file);
+    // The dialog refuses a file it cannot show and keeps the one chosen before.
+    if (dialog->property("selectedFile").toUrl() != file)
+        return false;
+    return QMetaObject::invokeMethod(dialog, "accept");
 }
 
 QString ConfigurationContext::filePath(const QString &name) const

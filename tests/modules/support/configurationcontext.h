@@ -51,6 +51,9 @@ public:
     // dialog's own implementation hands the file to its FileDialog. False when no file
     // dialog is open or it cannot show the file.
     Q_INVOKABLE bool acceptFileDialog(const QUrl &file);
+    // The file dialog on screen (its Qt Quick implementation, an item a test can click and
+    // type into), or null.
+    Q_INVOKABLE QObject *shownFileDialog() const;
 
     // Files in a folder of the test's own, named without folders.
     Q_INVOKABLE QUrl fileUrl(const QString &name) const;

@@ -146,6 +146,74 @@ Item {
             compare(findChild(page, "groupTabs").count, 0)
         }
 
+        function openSetup() {
+            waitForRendering(page)
+            mouseClick(findChild(page, "editGridsButton"))
+            const popup = findChild(page, "gridSetupPopup")
+            tryVerify(() => popup.opened && popup.loadedContent !== null)
+            waitForRendering(popup.loadedContent)
+            return popup
+        }
+        // The grid as a person sees it: rows of cells, and cells in the first row.
+        function gridShape() {
+            const tops = cells().map(cell => Math.round(cell.mapToItem(page, 0, 0).y))
+            return [new Set(tops).size, tops.filter(top => top === tops[0]).length]
+        }
+        function compareShape(shape) {
+            tryVerify(() => String(gridShape()) === String(shape), 2000, "grid " + gridShape() + ", expected " + shape)
+        }
+
+        // The first group of a configuration that had none: its grid is there at once.
+        function test_aFirstGroupShowsItsGrid() {
+            page.destroy()
+            testContext.mountClient("")
+            makePage()
+            tryVerify(() => page.tabsRestored)
+            const popup = openSetup()
+            mouseClick(findChild(popup.loadedContent, "addGroupButton"))
+            popup.close()
+            compare(findChild(page, "groupTabs").count, 1)
+            tryVerify(() => cells().length === 4)
+            verify(findChild(page, "gridTabs").visible)
+        }
+
+        // Undo and redo of a layout choice reach the grid as they reach the setup.
+        function test_undoAndRedoOfTheLayoutReachTheGrid_data() {
+            return [
+                { tag: "more rows", choice: "rowsChoice", index: 2, text: "3", shape: [3, 2] },
+                { tag: "fewer columns", choice: "columnsChoice", index: 0, text: "1", shape: [2, 1] },
+            ]
+        }
+        function test_undoAndRedoOfTheLayoutReachTheGrid(data) {
+            testContext.mountClient('gridGroups { name: "G" gridViews { name: "V" columns: 2 rows: 2'
+                                    + ' components { numericalConfig { channelId: 16777360 } } components { }'
+                                    + ' components { } components { numericalConfig { channelId: 16777328 } } } }')
+            config.clearUndoStack()
+            const before = testContext.clientText()
+            compareShape([2, 2])
+            const setup = openSetup().loadedContent
+            const combo = findChild(setup, data.choice)
+            const original = combo.displayText
+            mouseClick(combo)
+            let choice = null
+            tryVerify(() => combo.popup.opened && (choice = combo.popup.contentItem.itemAtIndex(data.index)) !== null)
+            wait(50)
+            mouseClick(choice)
+            tryVerify(() => !combo.popup.visible)
+            compare(combo.displayText, data.text)
+            compareShape(data.shape)
+
+            findChild(setup, "gridNameField").forceActiveFocus()
+            wait(1)
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+            compare(combo.displayText, original)
+            compareShape([2, 2])
+            compare(testContext.clientText(), before)
+            keyClick(Qt.Key_Y, Qt.ControlModifier)
+            compare(combo.displayText, data.text)
+            compareShape(data.shape)
+        }
+
         function test_editButtonOpensTheSetup() {
             mouseClick(findChild(page, "editGridsButton"))
             const popup = findChild(page, "gridSetupPopup")

@@ -348,6 +348,24 @@ Item {
             view = null
         }
 
+        // The first group of a configuration that had none: its page of plots is there at once.
+        function test_aFirstGroupShowsItsPlots() {
+            testContext.mountClient("")
+            view = makeView()
+            waitForRendering(view)
+            mouseClick(findChild(view, "editLoggingButton"))
+            const popup = findChild(view, "loggingSetupPopup")
+            tryVerify(() => popup.opened && popup.loadedContent !== null)
+            waitForRendering(popup.loadedContent)
+            mouseClick(findChild(popup.loadedContent, "addGroupButton"))
+            popup.close()
+            compare(tabTexts(view, "groupTabs"), ["New Group"])
+            compare(tabTexts(view, "pageTabs"), ["New Page"])
+            tryCompare(plotItems(view), "length", 3)
+            const loaders = plotItems(view).map(item => findChild(item, "plotLoader"))
+            tryVerify(() => loaders.every(loader => loader.item && loader.item.path.endsWith(".timePlot")))
+        }
+
         function test_editButtonOpensTheSetup() {
             view = makeView()
             mouseClick(findChild(view, "editLoggingButton"))

@@ -150,11 +150,15 @@ Item {
             compare(focusName(), "language_ja")
             keyClick(Qt.Key_Return)
             compare(settingsPresenter.locale, "ja")
-            keyClick(Qt.Key_Escape)
-            tryVerify(() => !languages.opened)
-            verify(file.opened)
-            // Up from Language reaches the settings pages; Return opens one.
-            keyClick(Qt.Key_Up)
+            // Choosing closes the choice and the menu it was opened from.
+            tryVerify(() => !languages.opened && !file.opened)
+            // Reopened, it does not highlight the Language row again (the pointer could not
+            // open its choice then); Down reaches the settings pages and Return opens one.
+            menu.show()
+            tryVerify(() => file.opened)
+            compare(file.currentIndex, -1)
+            for (let i = 0; i < 7; ++i)
+                keyClick(Qt.Key_Down)
             compare(file.currentIndex, 12)
             keyClick(Qt.Key_Return)
             const popup = findChild(menu, "credentialsPopup")

@@ -156,7 +156,9 @@ private slots:
         QCOMPARE(namesShown(filter), (QStringList{"Engine Speed", "Front Engine Speed"}));
     }
 
-    void emptyPatternShowsEveryRowInSourceOrder()
+    // Removed identifiers stay out whatever the pattern: a channel already chosen is never
+    // offered again, also before anything is typed.
+    void emptyPatternShowsEveryRowButTheRemovedInSourceOrder()
     {
         auto source = sourceWith({{1, "Speed Limit"}, {2, "Speed", ""}, {3, ""}, {4, "Speed Trap"}});
         BossModelFilter filter;
@@ -164,13 +166,16 @@ private slots:
         filter.set_ignoreEmptyRoleName(QStringLiteral("value"));
         filter.set_removedIds({4});
 
-        QCOMPARE(namesShown(filter), (QStringList{"Speed Limit", "Speed", "", "Speed Trap"}));
+        QCOMPARE(namesShown(filter), (QStringList{"Speed Limit", "Speed", ""}));
 
         typePattern(filter, QStringLiteral("sp"));
         QCOMPARE(namesShown(filter), (QStringList{"Speed Limit"}));
 
         typePattern(filter, QString());
-        QCOMPARE(namesShown(filter), (QStringList{"Speed Limit", "Speed", "", "Speed Trap"}));
+        QCOMPARE(namesShown(filter), (QStringList{"Speed Limit", "Speed", ""}));
+
+        filter.set_removedIds({1, 3});
+        QCOMPARE(namesShown(filter), (QStringList{"Speed", "Speed Trap"}));
     }
 
     void removedIdsAndEmptyValuesHideRowsWhilePatternIsSet()

@@ -29,6 +29,8 @@ int roleOf(const ConfigListModel &model, const QByteArray &name)
 
 } // namespace
 
+Q_DECLARE_METATYPE(CommandStep)
+
 class ConfigListModelTest : public QObject
 {
     Q_OBJECT
@@ -42,6 +44,8 @@ private slots:
     void notifications_data();
     void notifications();
     void ancestorInsertionResetsAfterwards();
+    void pathMadeLater_data();
+    void pathMadeLater();
     void rootChanges();
     void staysConsistentUnderRealCommands();
 };
@@ -177,6 +181,43 @@ void ConfigListModelTest::ancestorInsertionResetsAfterwards()
     QCOMPARE(announced.lines, (QStringList{"root insert branches", "reset"}));
 }
 
+// A list under an element that does not exist yet (a view shown before its first group is
+// added) follows once a command makes the element, and from then on its own list.
+void ConfigListModelTest::pathMadeLater_data()
+{
+    QTest::addColumn<QString>("modelPath");
+    QTest::addColumn<QList<CommandStep>>("steps");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("appended parent") << "branches[3].leaves"
+                                     << QList<CommandStep>{{Cmd::Append, "branches", QVariantMap()},
+                                                           {Cmd::Resize, "branches[-1].leaves", 2}}
+                                     << QStringList{"reset", "valid 1", "insert 0 1", "inserted", "data 0 1 [256]",
+                                                    "length 2"};
+    QTest::newRow("grown parent list") << "branches[4].leaves"
+                                       << QList<CommandStep>{{Cmd::Resize, "branches", 5},
+                                                             {Cmd::Append, "branches[4].leaves", QVariantMap()}}
+                                       << QStringList{"reset", "valid 1", "insert 0 0", "inserted", "data 0 0 [256]",
+                                                      "length 1"};
+    QTest::newRow("still beyond the list") << "branches[5].leaves"
+                                           << QList<CommandStep>{{Cmd::Append, "branches", QVariantMap()},
+                                                                 {Cmd::Edit, "branches[3].name", "d"}}
+                                           << QStringList();
+}
+
+void ConfigListModelTest::pathMadeLater()
+{
+    QFETCH(QString, modelPath);
+    QFETCH(QList<CommandStep>, steps);
+    QFETCH(QStringList, expected);
+    ModelFixture list(modelPath);
+    QVERIFY(!list.model.valid());
+    ModelSignals<ConfigListModel> announced(list.model);
+    for (const CommandStep &step : std::as_const(steps))
+        list.fixture.modify(step.cmd, step.path, step.value);
+    QCOMPARE(announced.lines, expected);
+}
+
 void ConfigListModelTest::rootChanges()
 {
     ModelFixture list("branches");
@@ -230,9 +271,12 @@ void ConfigListModelTest::staysConsistentUnderRealCommands()
         QCOMPARE(list.model.rowCount(), list.fixture.config->branches_size());
         QCOMPARE(list.model.length(), list.fixture.config->branches_size());
     }
-    list.fixture.presenter.undo(nullptr);
-    QCOMPARE(list.model.rowCount(), 1);
     QVERIFY(!nested.valid());
+    // Undo gives the list back its length and elements, and the nested list its element.
+    list.fixture.presenter.undo(nullptr);
+    QCOMPARE(list.model.rowCount(), 8);
+    QCOMPARE(list.model.length(), list.fixture.config->branches_size());
+    QVERIFY(nested.valid());
 }
 
 QTEST_MAIN(ConfigListModelTest)

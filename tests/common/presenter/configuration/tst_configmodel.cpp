@@ -35,6 +35,8 @@ private slots:
     void notifications_data();
     void notifications();
     void followsItsPathNotTheElement();
+    void pathMadeLater_data();
+    void pathMadeLater();
     void followsOverwrittenAncestors_data();
     void followsOverwrittenAncestors();
     void replacedMapsStayUntilTheEventLoopTurns();
@@ -164,6 +166,43 @@ void ConfigModelTest::followsItsPathNotTheElement()
     MapFixture last("branches[-1]");
     last.fixture.modify(Cmd::Append, "branches", QVariantMap{{"name", "d"}});
     QCOMPARE(last.value("name"), QVariant("d"));
+}
+
+// A message that does not exist yet (a cell shown before its grid is made) is followed once
+// a command makes it.
+void ConfigModelTest::pathMadeLater_data()
+{
+    QTest::addColumn<QString>("modelPath");
+    QTest::addColumn<int>("cmd");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("name"); // invalid while the model stays unresolved
+    QTest::newRow("appended element") << "branches[3]" << int(Cmd::Append) << "branches"
+                                      << QVariant(QVariantMap{{"name", "d"}}) << QVariant("d");
+    QTest::newRow("element of a grown list") << "branches[1].leaves[2]" << int(Cmd::Resize) << "branches[1].leaves"
+                                             << QVariant(3) << QVariant("");
+    QTest::newRow("still beyond the list") << "branches[4]" << int(Cmd::Append) << "branches" << QVariant(QVariantMap())
+                                           << QVariant();
+}
+
+void ConfigModelTest::pathMadeLater()
+{
+    QFETCH(QString, modelPath);
+    QFETCH(int, cmd);
+    QFETCH(QString, path);
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, name);
+    MapFixture map(modelPath);
+    QVERIFY(!map.model.valid());
+    QSignalSpy published(&map.model, &ConfigModel::dataChanged);
+    map.fixture.modify(Cmd(cmd), path, value);
+    QCOMPARE(map.model.valid(), name.isValid());
+    QCOMPARE(published.count(), name.isValid() ? 1 : 0);
+    if (name.isValid()) {
+        QCOMPARE(map.value("name"), name);
+        map.fixture.modify(Cmd::Edit, modelPath + ".name", "z");
+        QCOMPARE(map.value("name"), QVariant("z"));
+    }
 }
 
 // An overwrite replaces the sub-messages below its destination: a model there must let go

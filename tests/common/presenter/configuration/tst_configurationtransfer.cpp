@@ -15,6 +15,7 @@
 #include <QtCore/QUrl>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtTest/QSignalSpy>
 
 #include <google/protobuf/util/json_util.h>
 
@@ -83,6 +84,8 @@ private slots:
     void saveAndLoad_data();
     void saveAndLoad();
     void exportedFileHeader();
+    void exportOutcome_data();
+    void exportOutcome();
     void hostileFiles_data();
     void hostileFiles();
 
@@ -313,6 +316,43 @@ void ConfigurationTransferTest::exportedFileHeader()
     QVERIFY(group.ParseFromString(saved.payload.toStdString()));
     QCOMPARE(group.name(), "second");
     QCOMPARE(group.pages(0).name(), "p");
+}
+
+// What the user is told of an export: the file written, or the file and why not. File
+// dialogs may hand over a plain path as well as a file URL.
+void ConfigurationTransferTest::exportOutcome_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("error");
+    const QString file = m_folder.filePath("out.datagrid");
+    const QString missing = m_folder.filePath("missing/out.datagrid");
+    QTest::newRow("file URL") << url(file) << file << "";
+    QTest::newRow("plain path") << m_folder.path() + "/./out.datagrid" << file << "";
+    QTest::newRow("no such folder") << url(missing) << ""
+                                    << "Could not save " + missing + ": No such file or directory";
+    QTest::newRow("not a local file") << "http://example.com/out.datagrid" << ""
+                                      << "Could not save http://example.com/out.datagrid: not a file on this computer";
+}
+
+void ConfigurationTransferTest::exportOutcome()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, saved);
+    QFETCH(QString, error);
+    QFile::remove(m_folder.filePath("out.datagrid"));
+    PresenterFixture fixture(ThreeBranches);
+    QSignalSpy savedSpy(&fixture.presenter, &ConfigurationPresenter::fileSaved);
+    QSignalSpy errorSpy(&fixture.presenter, &ConfigurationPresenter::userErrorMessage);
+    fixture.modify(Cmd::FileSave, "branches[1]", target);
+    QCOMPARE(savedSpy.count(), saved.isEmpty() ? 0 : 1);
+    QCOMPARE(errorSpy.count(), error.isEmpty() ? 0 : 1);
+    if (!saved.isEmpty()) {
+        QCOMPARE(savedSpy.first().first().toString(), saved);
+        QVERIFY(container::loadPackagedConfigFile(saved).ok);
+    } else {
+        QCOMPARE(errorSpy.first().first().toString(), error);
+    }
 }
 
 void ConfigurationTransferTest::hostileFiles_data()

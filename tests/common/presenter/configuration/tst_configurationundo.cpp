@@ -144,8 +144,9 @@ void ConfigurationUndoTest::sequences_data()
         << ThreeBranches << QStringList{"edit branches[2].name C", "move branches[0] 1", "undo"}
         << R"(branches { name: "b" } branches { name: "a" } branches { name: "c" })";
     QTest::newRow("shrink and grow again")
-        << ThreeBranches << QStringList{"edit branches[2].name C", "resize branches 1", "resize branches 3", "undo"}
-        << R"(branches { name: "a" } branches { } branches { })";
+        << ThreeBranches
+        << QStringList{"edit branches[2].name C", "resize branches 1", "resize branches 3", "undo", "undo", "undo"}
+        << R"(branches { name: "a" } branches { name: "b" } branches { name: "C" })";
     QTest::newRow("an edit counted from the end, then an append")
         << ThreeBranches << QStringList{"edit branches[-1].name C", "append branches", "undo"}
         << R"(branches { name: "a" } branches { name: "b" } branches { name: "C" } branches { })";
@@ -155,6 +156,24 @@ void ConfigurationUndoTest::sequences_data()
     QTest::newRow("redo records are dropped too")
         << ThreeBranches << QStringList{"edit branches[1].name B", "undo", "remove branches[0]", "redo"}
         << R"(branches { name: "b" } branches { name: "c" })";
+    // A resized list of messages goes back to its length, with the elements it lost.
+    QTest::newRow("a grown list shrinks back")
+        << ThreeBranches << QStringList{"resize branches 5", "undo"} << ThreeBranches;
+    QTest::newRow("and grows again")
+        << ThreeBranches << QStringList{"resize branches 5", "undo", "redo"}
+        << R"(branches { name: "a" } branches { name: "b" } branches { name: "c" } branches { } branches { })";
+    QTest::newRow("a shrunk list gets its elements back")
+        << "branches { name: \"a\" leaves { count: 2 } } branches { name: \"b\" leaf { name: \"x\" } } branches { }"
+        << QStringList{"resize branches 1", "undo"}
+        << "branches { name: \"a\" leaves { count: 2 } } branches { name: \"b\" leaf { name: \"x\" } } branches { }";
+    QTest::newRow("and loses them again")
+        << ThreeBranches << QStringList{"resize branches 1", "undo", "redo"} << R"(branches { name: "a" })";
+    QTest::newRow("an edit with its resize in a group is one step")
+        << ThreeBranches
+        << QStringList{"start", "edit branches[0].name A", "resize branches[0].leaves 4", "end", "undo"}
+        << ThreeBranches;
+    QTest::newRow("a resize to the length present records nothing")
+        << ThreeBranches << QStringList{"edit branches[0].name A", "resize branches 3", "undo"} << ThreeBranches;
     QTest::newRow("edits of another list stay")
         << "branches { leaves { } leaves { } } branches { }"
         << QStringList{"edit branches[1].name X", "remove branches[0].leaves[0]", "undo"}

@@ -5,6 +5,7 @@
 #include "messagelog.h"
 #include "testbytes.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
@@ -95,6 +96,8 @@ private slots:
     void missingFileIsNotOkWithoutLog();
     void oversizedFileIsRefusedUnread();
     void failedWriteKeepsTheOldFile();
+    void failedWriteTellsWhy_data();
+    void failedWriteTellsWhy();
 
 private:
     QTemporaryDir m_folder;
@@ -320,6 +323,27 @@ void ConfigContainerTest::oversizedFileIsRefusedUnread()
     QVERIFY(!file.ok);
     QCOMPARE(file.data, QByteArray());
     QCOMPARE(log.infoMessages(), QStringList{"Attemping to open a tampered with file"});
+}
+
+// The reason is the system's own text, which the user is shown; a write that works leaves
+// no reason behind.
+void ConfigContainerTest::failedWriteTellsWhy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder that does not exist") << "missing/layout.datagrid" << "No such file or directory";
+    QTest::newRow("a folder in the way") << "folder.datagrid" << "Filename refers to a directory";
+    QTest::newRow("written") << "fine.datagrid" << "";
+}
+
+void ConfigContainerTest::failedWriteTellsWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QVERIFY(QDir(m_folder.path()).mkpath("folder.datagrid"));
+    QString error = QStringLiteral("left over");
+    QCOMPARE(packageConfigFile(m_folder.filePath(name), "api.GridView 1", "payload", &error), reason.isEmpty());
+    QCOMPARE(error, reason);
 }
 
 void ConfigContainerTest::failedWriteKeepsTheOldFile()

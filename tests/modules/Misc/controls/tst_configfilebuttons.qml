@@ -14,6 +14,12 @@ Item {
 
     property var hooked: []
 
+    SignalSpy {
+        id: toasts
+        target: ToastManager
+        signalName: "toastRequested"
+    }
+
     Column {
         SaveConfigButton {
             id: saveGroup
@@ -94,6 +100,70 @@ Item {
             dialog.reject()
             tryVerify(() => !dialog.visible)
             compare(testContext.clientText(), group)
+        }
+
+        // The dialog's own button, found by its text.
+        function dialogButton(item, text) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.text === text && child.clicked !== undefined)
+                    return child
+                const found = dialogButton(child, text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        // Clicks the save button, types a name into the dialog as a person does, and
+        // presses Return first when asked, then clicks the dialog's Save button.
+        function saveAs(name, pressReturn) {
+            saveGroup.currentFolder = testContext.fileUrl(".")
+            mouseClick(saveGroup)
+            let dialog = null
+            tryVerify(() => (dialog = testContext.shownFileDialog()) !== null && dialog.opened)
+            const field = findChild(dialog.footer, "fileNameTextField")
+            tryVerify(() => field.visible && field.width > 0)
+            waitForRendering(field)
+            const save = dialogButton(dialog.footer, "Save")
+            verify(save, "the dialog offers Save")
+            mouseClick(field)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            for (const character of name)
+                keyClick(character)
+            compare(field.text, name)
+            if (pressReturn)
+                keyClick(Qt.Key_Return)
+            verify(save.enabled)
+            mouseClick(save)
+            tryVerify(() => !dialog.visible)
+        }
+
+        function test_aTypedNameIsSaved_data() {
+            return [
+                { tag: "name only", typed: "layout", file: "layout.gridgroup", pressReturn: false },
+                { tag: "with its extension", typed: "other.gridgroup", file: "other.gridgroup", pressReturn: false },
+                { tag: "Return first", typed: "third", file: "third.gridgroup", pressReturn: true },
+            ]
+        }
+        function test_aTypedNameIsSaved(data) {
+            toasts.clear()
+            saveAs(data.typed, data.pressReturn)
+            const saved = testContext.readPackagedFile(data.file)
+            verify(saved.ok, data.file + " is written")
+            compare(saved.header, "api.GridViewGroup 1")
+            compare(toasts.count, 1)
+            compare(toasts.signalArguments[0][1], ToastManager.Success)
+            verify(toasts.signalArguments[0][0].indexOf(data.file) >= 0, toasts.signalArguments[0][0])
+        }
+
+        function test_aFailedSaveIsShown() {
+            toasts.clear()
+            saveAs("missing/layout.gridgroup", false)
+            compare(toasts.count, 1)
+            const [message, type] = toasts.signalArguments[0]
+            compare(type, ToastManager.Error)
+            verify(message.indexOf("missing/layout.gridgroup") >= 0, message)
+            verify(message.endsWith(": No such file or directory"), message)
         }
 
         function test_icons() {

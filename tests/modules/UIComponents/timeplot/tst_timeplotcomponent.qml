@@ -114,21 +114,34 @@ Item {
             compare(edits()[10], ["pages[1].components[3].timePlot.autoScaleChannelIndex", 3])
         }
 
-        function test_dropReachesTheEntryOnlyWhenAPopupCloses() {
+        // A drop reaches the entry as the setup does: the same eleven fields at once.
+        function test_dropReachesTheEntryAtOnce() {
             dropChannel(channelD)
             compare(Array.from(component.plottedIds), [channelA, channelB, channelC, channelD, 0, 0, 0, 0])
-            compare(settingsSpy.count, 0)
-            compare(config.edits.length, 0)
-
-            openAndClose(null)
-            compare(edits()[3], ["pages[1].components[3].timePlot.channelId4", channelD])
+            compare(settingsSpy.count, 1)
+            const path = "pages[1].components[3].timePlot"
+            compare(edits(), [
+                [path + ".channelId1", channelA], [path + ".channelId2", channelB], [path + ".channelId3", channelC],
+                [path + ".channelId4", channelD], [path + ".channelId5", 0], [path + ".channelId6", 0],
+                [path + ".channelId7", 0], [path + ".channelId8", 0],
+                [path + ".yAxisMinimum", -5], [path + ".yAxisMaximum", 250], [path + ".autoScaleChannelIndex", 2]
+            ])
         }
 
-        function test_dropOnAFullPlotChangesNothing() {
-            const full = [channelA, channelB, channelC, channelD, 5, 6, 7, 8]
-            component.plottedIds = full
-            dropChannel(9)
-            compare(Array.from(component.plottedIds), full)
+        // Nothing to plot: a channel already there, the "no channel" id, a full plot.
+        function test_dropsThatChangeNothing_data() {
+            return [
+                { tag: "plotted already", channel: channelB, plotted: [channelA, channelB, channelC, 0, 0, 0, 0, 0] },
+                { tag: "no channel", channel: 0, plotted: [channelA, channelB, channelC, 0, 0, 0, 0, 0] },
+                { tag: "full plot", channel: 9, plotted: [channelA, channelB, channelC, channelD, 5, 6, 7, 8] },
+            ]
+        }
+        function test_dropsThatChangeNothing(data) {
+            component.plottedIds = data.plotted
+            dropChannel(data.channel)
+            compare(Array.from(component.plottedIds), data.plotted)
+            compare(settingsSpy.count, 0)
+            compare(config.edits.length, 0)
         }
     }
 }

@@ -113,15 +113,35 @@ Item {
             compare(findChild(last, "moveDown").enabled, false)
         }
 
+        // Every channel the list offers, in its order, shown or scrolled away.
+        function availableIds(view) {
+            const model = findChild(view, "availableChannels").model
+            const role = model.roleNameToRole("channelId")
+            const ids = []
+            for (let row = 0; row < model.rowCount(); ++row)
+                ids.push(model.data(model.index(row, 0), role))
+            return ids
+        }
+
+        // Each click plots the first channel offered; what is plotted is never offered, nor
+        // the catalogue's "no channel" row.
         function test_addingAppendsUntilEight() {
             const setup = quickAddOver([gear, 0, 0, 0, 0, 0, 0, 0])
-            const buttons = availableAddButtons(setup.view)
-            verify(buttons.length > 0)
-            verify(buttons.every(button => button.enabled))
-            mouseClick(buttons[0])
-            compare(setup.view.selectedIds.length, 2)
-            compare(setup.plot.plottedIds[1], setup.view.selectedIds[1])
-            compare(setup.plot.plottedIds[2], 0)
+            const expected = [gear]
+            for (let added = 1; added < 8; ++added) {
+                const offered = availableIds(setup.view)
+                verify(offered.indexOf(0) < 0, "no channel is offered")
+                for (const plotted of expected)
+                    verify(offered.indexOf(plotted) < 0, plotted + " is offered again")
+                const buttons = availableAddButtons(setup.view)
+                verify(buttons.every(button => button.enabled))
+                mouseClick(buttons[0])
+                expected.push(offered[0])
+                compare(setup.view.selectedIds, expected)
+                compare(Array.from(setup.plot.plottedIds), expected.concat(Array(8 - expected.length).fill(0)))
+            }
+            verify(new Set(expected).size === 8 && expected.every(id => id !== 0))
+            verify(availableAddButtons(setup.view).every(button => !button.enabled))
         }
 
         function test_eightChannelsDisableAdding() {

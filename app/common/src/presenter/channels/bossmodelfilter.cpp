@@ -147,14 +147,16 @@ int BossModelFilter::indexOfValue(const QVariant &value, int role) const
     return -1;
 }
 
+// Removed identifiers are rejected whatever the pattern; the rest of the filtering waits
+// for something typed.
 bool BossModelFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
+    const QModelIndex sourceIndex = sourceModel()->index(sourceRow, 0, sourceParent);
+    if (m_idRole != NoRole && !m_removedIds.isEmpty() && m_removedIds.contains(sourceIndex.data(m_idRole).toInt()))
+        return false;
     if (m_pattern.isEmpty())
         return true;
 
-    const QModelIndex sourceIndex = sourceModel()->index(sourceRow, 0, sourceParent);
-    if (m_idRole != NoRole && m_removedIds.contains(sourceIndex.data(m_idRole).toInt()))
-        return false;
     if (m_ignoreEmptyRole != NoRole && sourceIndex.data(m_ignoreEmptyRole).toString().isEmpty())
         return false;
 

@@ -5,6 +5,8 @@
 #include <QtCore/QStringView>
 #include <QtCore/QVariant>
 
+#include <optional>
+
 namespace google::protobuf {
 class FieldDescriptor;
 class Message;
@@ -48,6 +50,10 @@ QString listPath(QStringView parent, QStringView name);
 // Writes one value and tells whether it changed; announces the change on the root only
 // when asked, since changes inside a new element are covered by its insertion.
 bool editField(ConfigRoot &root, const QString &path, const QVariant &value, bool announce);
+
+// The message list at path as undo keeps it before a Resize to count (or before replaying
+// one): its length and the elements beyond count. Nothing when path names no list of messages.
+std::optional<ListTail> messageListTail(ConfigRoot &root, const QString &path, int count);
 
 bool edit(CommandRequest &request);
 bool append(CommandRequest &request);

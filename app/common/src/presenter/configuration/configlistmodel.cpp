@@ -118,9 +118,14 @@ QVariant ConfigListModel::value(const QString &role, int row) const
     return plainFieldValue(m_reflection->GetRepeatedMessage(*m_message, m_field, row), role);
 }
 
+FieldAtPath ConfigListModel::resolution() const
+{
+    return isWellFormedPath(m_path) ? fieldAtPath(m_root, m_path) : FieldAtPath();
+}
+
 void ConfigListModel::resolve()
 {
-    const FieldAtPath resolved = isWellFormedPath(m_path) ? fieldAtPath(m_root, m_path) : FieldAtPath();
+    const FieldAtPath resolved = resolution();
     m_message = resolved.message;
     m_field = resolved.field;
     m_reflection = m_message ? m_message->GetReflection() : nullptr;
@@ -168,6 +173,15 @@ void ConfigListModel::reload()
     }
 }
 
+// Something above the list changed: what the path names may have moved, gone or, for a
+// path that did not resolve, come into existence (the first group of a view shown while
+// there was none). An unresolved path that still does not resolve announces nothing.
+void ConfigListModel::followAncestorChange()
+{
+    if (m_valid || resolution().field)
+        reload();
+}
+
 void ConfigListModel::updateLength()
 {
     updateProperty(m_length, elementCount(), this, &ConfigListModel::lengthChanged);
@@ -211,8 +225,8 @@ void ConfigListModel::rootEndInsertRows(const QString &path)
         endInsertRows();
         announceAllRows({PathRole});
         updateLength();
-    } else if (m_valid && m_root->isValid() && isAncestor(classify(path).relation)) {
-        reload();
+    } else if (m_root->isValid() && isAncestor(classify(path).relation)) {
+        followAncestorChange();
     }
 }
 
@@ -233,14 +247,14 @@ void ConfigListModel::rootEndRemoveRows(const QString &path)
         endRemoveRows();
         announceAllRows({PathRole});
         updateLength();
-    } else if (m_valid && m_root->isValid() && isAncestor(classify(path).relation)) {
-        reload();
+    } else if (m_root->isValid() && isAncestor(classify(path).relation)) {
+        followAncestorChange();
     }
 }
 
 void ConfigListModel::rootDataChanged(const QString &path)
 {
-    if (!m_valid || !m_root->isValid())
+    if (!m_root->isValid())
         return;
     const Notification notification = classify(path);
     switch (notification.relation) {
@@ -254,7 +268,7 @@ void ConfigListModel::rootDataChanged(const QString &path)
     case PathRelation::ParentLevel1:
     case PathRelation::ParentLevel2:
     case PathRelation::ParentLevel3OrMore:
-        reload();
+        followAncestorChange();
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presenter/configuration/configroot.h"
+#include "presenter/configuration/modelsupport.h"
 #include "presenter/configuration/protobufreflection.h"
 
 #include <QtCore/QAbstractListModel>
@@ -72,7 +73,9 @@ private:
         QStringList parts; // the name split at "_"
     };
 
+    vardix::configuration::FieldAtPath resolution() const;
     void resolve();
+    void followAncestorChange();
     void buildRoleNames();
     bool isResolved() const;
     int elementCount() const;

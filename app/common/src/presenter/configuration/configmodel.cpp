@@ -126,12 +126,16 @@ PathRelation ConfigModel::relationTo(const QString &notifiedPath) const
     return resolvedRelation(path, resolveNegativeIndices(rootMessage, m_path));
 }
 
+// A message that does not resolve follows only the changes that may make it: insertions
+// into its list and changes above it (the cell of a grid shown before the grid was filled).
 void ConfigModel::rootDataChanged(const QString &path)
 {
-    if (!m_valid || !m_root->isValid())
+    if (!m_root->isValid())
         return;
     const PathRelation relation = relationTo(path);
-    if (relation == PathRelation::Same || relation == PathRelation::ChildLevel1 || relation == PathRelation::ChildLevel2)
+    const bool atOrBelow = relation == PathRelation::Same || relation == PathRelation::ChildLevel1
+                           || relation == PathRelation::ChildLevel2;
+    if (m_valid && atOrBelow)
         rebuildData();
     else if (isAncestor(relation))
         refresh();
@@ -140,7 +144,7 @@ void ConfigModel::rootDataChanged(const QString &path)
 void ConfigModel::rootEndInsertRows(const QString &path)
 {
     Q_ASSERT(namesTheList(path));
-    if (!m_valid || !m_root->isValid())
+    if (!m_root->isValid())
         return;
     const PathRelation relation = relationTo(path);
     if (relation == PathRelation::Same || isAncestor(relation))

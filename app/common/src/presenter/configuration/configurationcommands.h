@@ -2,7 +2,9 @@
 
 #include "presenter/configuration/configurationcommand.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QList>
+#include <QtCore/QMetaType>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 
@@ -24,6 +26,17 @@ struct ListShift
     bool sizeChanged = true;
 };
 
+// What undo keeps of a list of messages that a Resize changed: the length it had, and its
+// elements from `from` on, serialized, which the list lacks once shorter. Given to Resize
+// as its value, it puts the list back to that length and those elements. QML cannot make
+// one: only the undo history hands it over.
+struct ListTail
+{
+    int count = 0;
+    int from = 0;
+    QList<QByteArray> elements;
+};
+
 // One command on one root, as a handler sees it. Handlers work on the root's message in
 // place, report problems through the log, and list every shift of list elements they make.
 struct CommandRequest
@@ -34,10 +47,15 @@ struct CommandRequest
     QList<ListShift> &shifts;
     // The catalogue the DBC commands name signals by; may be null.
     ChannelManager *channelManager = nullptr;
+    // What the user is told afterwards: the file a command wrote, or why it failed.
+    QString savedFile;
+    QString userError;
 };
 
 // Returns false only for an Edit that changed nothing.
 using CommandHandler = bool (*)(CommandRequest &request);
+
+Q_DECLARE_METATYPE(ListTail)
 
 namespace vardix::configuration {
 

@@ -228,12 +228,18 @@ bool ConfigurationPresenter::executeCommand(ConfigRoot &root, const QString &und
     }
     const bool isEdit = cmd == ConfigurationCommand::Edit;
     if (isWellFormedPath(path)) {
-        const QVariant before = isEdit ? readAtPath(root, path) : QVariant();
+        const QVariant before = undoValue(root, cmd, path, value);
         QList<ListShift> shifts;
-        CommandRequest request{root, path, value, shifts, m_channelManager};
+        CommandRequest request{root, path, value, shifts, m_channelManager, {}, {}};
         if (!handler(request))
             return false;
-        if (isEdit && !replaying)
+        if (!request.userError.isEmpty())
+            emit userErrorMessage(request.userError);
+        if (!request.savedFile.isEmpty())
+            emit fileSaved(request.savedFile);
+        const bool resized =
+            before.isValid() && !isEdit && before.value<ListTail>().count != repeatedSizeAtPath(root, path);
+        if ((isEdit || resized) && !replaying)
             m_undoHistory.record(undoTag, {path, before, cmd, root.type(), false});
         for (const ListShift &shift : std::as_const(shifts))
             m_undoHistory.forgetShifted(root.type(), *root.mutableMessage(), shift);
@@ -249,6 +255,32 @@ bool ConfigurationPresenter::executeCommand(ConfigRoot &root, const QString &und
     emit configChanged(deepCopy(*root.message()));
     runChangeChecks();
     return true;
+}
+
+// What undo puts back for a command: the value an Edit replaces; the length and the lost
+// elements of a message list that a Resize to a number changes. Nothing for other commands.
+QVariant ConfigurationPresenter::undoValue(ConfigRoot &root, ConfigurationCommand::Cmd cmd, const QString &path,
+                                           const QVariant &value) const
+{
+    if (cmd == ConfigurationCommand::Edit)
+        return readAtPath(root, path);
+    bool isNumber = false;
+    const int count = value.toInt(&isNumber);
+    if (cmd != ConfigurationCommand::Resize || !isNumber)
+        return {};
+    const std::optional<ListTail> tail = vardix::commands::messageListTail(root, path, count);
+    return tail ? QVariant::fromValue(*tail) : QVariant();
+}
+
+// What a record's path holds now, kept for the way back.
+QVariant ConfigurationPresenter::currentValue(const UndoEntry &entry) const
+{
+    ConfigRoot &root = *rootOfType(entry.rootType);
+    if (entry.cmd != ConfigurationCommand::Resize)
+        return readAtPath(root, entry.path);
+    const std::optional<ListTail> tail =
+        vardix::commands::messageListTail(root, entry.path, entry.value.value<ListTail>().count);
+    return tail ? QVariant::fromValue(*tail) : QVariant();
 }
 
 QVariant ConfigurationPresenter::readAtPath(ConfigRoot &root, const QString &path) const
@@ -360,7 +392,7 @@ void ConfigurationPresenter::replay(UndoHistory::Direction direction, QQuickItem
 {
     m_undoHistory.replay(
         direction, undoTagFor(context),
-        [this](const UndoEntry &entry) { return readAtPath(*rootOfType(entry.rootType), entry.path); },
+        [this](const UndoEntry &entry) { return currentValue(entry); },
         [this](const UndoEntry &entry) {
             executeCommand(*rootOfType(entry.rootType), QString(), ConfigurationCommand::Cmd(entry.cmd), entry.path,
                            entry.value, true);

@@ -63,8 +63,9 @@ public:
 
     // Carries out one command on a root that holds a message, then the steps that follow
     // every command. False only for an Edit that changed nothing (no steps follow) and for
-    // values that are no command (nothing happens). Changed edits are recorded under the
-    // tag unless they are replays of the undo history.
+    // values that are no command (nothing happens). Changed edits, and resizes that changed
+    // the length of a list of messages, are recorded under the tag unless they are replays
+    // of the undo history.
     bool executeCommand(ConfigRoot &root, const QString &undoTag, ConfigurationCommand::Cmd cmd,
                         const QString &path, const QVariant &value, bool replaying);
     QVariant readAtPath(ConfigRoot &root, const QString &path) const;
@@ -135,6 +136,10 @@ signals:
     void justAfterMountingConfig(ConfigurationPresenter::MessagePointer config);
     // A deep copy of a root message after a command or a mount.
     void configChanged(ConfigurationPresenter::MessagePointer msg);
+    // A FileSave wrote the file (a local path).
+    void fileSaved(const QString &file);
+    // A command failed in a way the user has to hear of, in a sentence for them.
+    void userErrorMessage(const QString &message);
     // Each carries the presenter's own cached copy.
     void userChannelsChanged(std::shared_ptr<api::Channels> channels);
     void userEnumsChanged(std::shared_ptr<api::UserEnums> enums);
@@ -150,6 +155,9 @@ protected:
 
 private:
     ConfigRoot *rootOfType(int type) const;
+    QVariant undoValue(ConfigRoot &root, ConfigurationCommand::Cmd cmd, const QString &path,
+                       const QVariant &value) const;
+    QVariant currentValue(const UndoEntry &entry) const;
     void configUpdated(int type, MessagePointer config);
     void mountQuietly(ConfigRoot &root, MessagePointer config);
     void replay(UndoHistory::Direction direction, QQuickItem *context);

@@ -80,6 +80,40 @@ void editElementFields(ConfigRoot &root, const QString &elementPath, const QVari
         vardix::commands::editField(root, elementPath + u'.' + it.key(), it.value(), false);
 }
 
+// Drops the elements from count on.
+void shrinkList(CommandRequest &request, Message &message, const FieldDescriptor *field, int size, int count)
+{
+    emit request.root.beginRemoveRows(request.path, count, size - 1);
+    for (int removed = 0; removed < size - count; ++removed)
+        message.GetReflection()->RemoveLast(&message, field);
+    emit request.root.endRemoveRows(request.path);
+    request.shifts.append({request.path, count});
+}
+
+// Puts a message list back as undo kept it: its length, and the elements it lost.
+bool restoreListTail(CommandRequest &request, const ListTail &tail)
+{
+    const vardix::commands::Target target = vardix::commands::resolveTarget(request.root, request.path);
+    const FieldDescriptor *field = target.message ? repeatedField(*target.message, target.last) : nullptr;
+    if (!field || field->type() != FieldDescriptor::TYPE_MESSAGE || tail.count < 0 || tail.count > MaxResizeCount)
+        return true;
+    Message &message = *target.message;
+    const int size = fieldSize(message, field);
+    if (tail.count < size) {
+        shrinkList(request, message, field, size, tail.count);
+    } else if (tail.count > size) {
+        emit request.root.beginInsertRows(request.path, size, tail.count - 1);
+        for (int added = size; added < tail.count; ++added) {
+            Message *element = message.GetReflection()->AddMessage(&message, field);
+            const QByteArray kept = tail.elements.value(added - tail.from);
+            element->ParseFromArray(kept.constData(), int(kept.size()));
+        }
+        emit request.root.endInsertRows(request.path);
+        request.shifts.append({request.path, size});
+    }
+    return true;
+}
+
 } // namespace
 
 namespace vardix::commands {
@@ -162,8 +196,28 @@ bool remove(CommandRequest &request)
     return true;
 }
 
+std::optional<ListTail> messageListTail(ConfigRoot &root, const QString &path, int count)
+{
+    const auto [target, parent, last] = resolveTarget(root, path);
+    const FieldDescriptor *field = target ? repeatedField(*target, last) : nullptr;
+    if (!field || field->type() != FieldDescriptor::TYPE_MESSAGE)
+        return std::nullopt;
+    ListTail tail;
+    tail.count = fieldSize(*target, field);
+    tail.from = std::clamp(count, 0, tail.count);
+    const google::protobuf::Reflection *reflection = target->GetReflection();
+    for (int index = tail.from; index < tail.count; ++index) {
+        std::string bytes;
+        reflection->GetRepeatedMessage(*target, field, index).SerializeToString(&bytes);
+        tail.elements.append(QByteArray::fromStdString(bytes));
+    }
+    return tail;
+}
+
 bool resize(CommandRequest &request)
 {
+    if (request.value.metaType() == QMetaType::fromType<ListTail>())
+        return restoreListTail(request, request.value.value<ListTail>());
     const Target target = resolveTarget(request.root, request.path);
     if (!target.message)
         return true;
@@ -183,11 +237,7 @@ bool resize(CommandRequest &request)
         return true;
     const google::protobuf::Reflection *reflection = message.GetReflection();
     if (count < size) {
-        emit request.root.beginRemoveRows(request.path, count, size - 1);
-        for (int removed = 0; removed < size - count; ++removed)
-            reflection->RemoveLast(&message, field);
-        emit request.root.endRemoveRows(request.path);
-        request.shifts.append({request.path, count});
+        shrinkList(request, message, field, size, count);
         return true;
     }
     const bool growable = field->type() == FieldDescriptor::TYPE_DOUBLE || field->type() == FieldDescriptor::TYPE_MESSAGE;

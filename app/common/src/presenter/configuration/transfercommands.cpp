@@ -8,6 +8,7 @@
 #include "service/container/packagedconfig.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QDir>
 #include <QtCore/QMimeData>
 #include <QtCore/QUrl>
 #include <QtGui/QClipboard>
@@ -34,9 +35,15 @@ QClipboard *systemClipboard()
     return QGuiApplication::clipboard();
 }
 
-QString localFile(const QVariant &url)
+// The local file a command value names: a file URL, or a plain absolute path as some file
+// dialogs hand over; empty for anything else.
+QString localFile(const QVariant &value)
 {
-    return QUrl(url.toString()).toLocalFile();
+    const QString text = value.toString();
+    const QUrl url(text);
+    if (url.isLocalFile())
+        return url.toLocalFile();
+    return url.scheme().isEmpty() && QDir::isAbsolutePath(text) ? QDir::cleanPath(text) : QString();
 }
 
 // Parses into a fresh message, the import step of Paste and FileLoad: the configuration
@@ -202,12 +209,23 @@ bool paste(CommandRequest &request)
 bool fileSave(CommandRequest &request)
 {
     const QString file = localFile(request.value);
+    const auto refuse = [&request](const QString &target, const QString &reason) {
+        request.userError = QStringLiteral("Could not save %1: %2").arg(target, reason);
+        return true;
+    };
+    if (file.isEmpty())
+        return refuse(request.value.toString(), QStringLiteral("not a file on this computer"));
     const Message *message = messageAt(request.root, request.path);
     if (!message)
-        return true;
+        return refuse(file, QStringLiteral("there is nothing at ") + request.path);
     std::string bytes;
-    if (message->SerializeToString(&bytes))
-        container::packageConfigFile(file, configuration::fileHeader(*message->GetDescriptor()), QByteArray::fromStdString(bytes));
+    if (!message->SerializeToString(&bytes))
+        return refuse(file, QStringLiteral("the layout cannot be written out"));
+    QString error;
+    if (!container::packageConfigFile(file, configuration::fileHeader(*message->GetDescriptor()),
+                                      QByteArray::fromStdString(bytes), &error))
+        return refuse(file, error);
+    request.savedFile = file;
     return true;
 }
 

@@ -111,7 +111,7 @@ void UndoHistory::replay(Direction direction, const QString &tag,
             break;
         }
         UndoEntry reverse = entry;
-        if (entry.cmd == ConfigurationCommand::Edit && isRootType(entry.rootType))
+        if (isRootType(entry.rootType))
             reverse.value = currentValue(entry);
         moved.append(reverse);
         qInfo() << "Undo/Redo" << ConfigurationCommand::Cmd(entry.cmd) << entry.path << entry.value;

@@ -13,11 +13,12 @@ namespace google::protobuf {
 class Message;
 }
 
-// One undo or redo record: an edited path with the value to restore, or a group marker.
+// One undo or redo record: an edited path with the value to restore (for a resized list
+// its ListTail), or a group marker.
 struct UndoEntry
 {
     QString path;
-    QVariant value; // undo list: the value before the edit; redo list: before the undo
+    QVariant value; // undo list: the value before the command; redo list: before the undo
     int cmd = ConfigurationCommand::None;
     int rootType = 1;
     bool groupMarker = false;

@@ -88,20 +88,29 @@ std::optional<QByteArray> unpackConfigString(QByteArray container)
     return unpack(std::move(container), Form::String);
 }
 
-bool writePackagedFile(const QString &path, const QByteArray &bytes)
+bool writePackagedFile(const QString &path, const QByteArray &bytes, QString *error)
 {
+    const auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
     const std::optional<QByteArray> container = pack(bytes);
     if (!container) {
         qInfo() << "Failed to package config";
-        return false;
+        return fail(QStringLiteral("too much to package"));
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(*container) != container->size() || !file.commit()) {
-        qInfo() << "Failed to write packaged file" << path;
-        return false;
+    if (!file.open(QIODevice::WriteOnly)) {
+        qInfo() << "Failed to open packaged file" << path << file.errorString();
+        return fail(file.errorString());
     }
+    if (file.write(*container) != container->size() || !file.commit()) {
+        qInfo() << "Failed to write packaged file" << path << file.errorString();
+        return fail(file.errorString());
+    }
+    if (error)
+        error->clear();
     return true;
 }
 
@@ -123,17 +132,19 @@ PackagedFileData readPackagedFile(const QString &path)
     return {true, std::move(*data)};
 }
 
-bool packageConfigFile(const QString &path, const QString &header, const QByteArray &payload)
+bool packageConfigFile(const QString &path, const QString &header, const QByteArray &payload, QString *error)
 {
     const QByteArray headerBytes = header.toLatin1();
     if (headerBytes.size() > HeaderBlockSize) {
         qInfo() << "Header too big";
+        if (error)
+            *error = QStringLiteral("header too big");
         return false;
     }
     QByteArray buffer(HeaderBlockSize, '\0');
     buffer.replace(0, headerBytes.size(), headerBytes);
     buffer.append(payload);
-    return writePackagedFile(path, buffer);
+    return writePackagedFile(path, buffer, error);
 }
 
 PackagedConfigFile loadPackagedConfigFile(const QString &path)

@@ -36,16 +36,19 @@ QByteArray packConfigString(const QByteArray &bytes);
 std::optional<QByteArray> unpackConfigString(QByteArray container);
 
 // Packs the bytes and replaces the file with them atomically. True only once the new
-// content is committed; on any failure the old file stays as it was.
-bool writePackagedFile(const QString &path, const QByteArray &bytes);
+// content is committed; on any failure the old file stays as it was, and error (when
+// given) receives why, in the system's words where the system refused.
+bool writePackagedFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 // Reads and opens a file written by writePackagedFile. A missing or unreadable file is
 // not ok without a log; a file larger than any container is refused unread.
 PackagedFileData readPackagedFile(const QString &path);
 
 // Writes a file of the header block (the header text as Latin-1, zero-filled up to 1024
-// bytes) followed by the payload. False, writing nothing, for a header above 1024 bytes.
-bool packageConfigFile(const QString &path, const QString &header, const QByteArray &payload);
+// bytes) followed by the payload. False, writing nothing, for a header above 1024 bytes;
+// error as for writePackagedFile.
+bool packageConfigFile(const QString &path, const QString &header, const QByteArray &payload,
+                       QString *error = nullptr);
 
 // Reads a file written by packageConfigFile: the header is the text before the block's
 // first zero byte, the payload everything after the block (empty when the data is

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QPointF>
+#include <QtCore/QRectF>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtGui/QImage>
+
+#include <functional>
+
+class QQuickItem;
+class QQuickWindow;
+
+// Drives one window as a person does: it finds what the person would look at by its
+// objectName and acts on it only with mouse and key events at its place on the screen.
+// It never calls a presenter or sets a property; reading is for checking what is shown.
+//
+// A name is an item's objectName or, for the rows and bar entries that Qt Quick Controls
+// make for actions and menus, the objectName of the action, menu or sub-menu they show.
+// Only items a person can see count: visible, not transparent, not empty, with their
+// centre inside the window and not clipped away.
+//
+// Steps return false when they cannot be done and then say why in failure(); use
+// JOURNEY_STEP(step) in a test.
+class JourneyDriver
+{
+public:
+    static constexpr int defaultTimeoutMs = 5000;
+
+    explicit JourneyDriver(QQuickWindow &window);
+
+    QQuickWindow &window() const { return m_window; }
+
+    // --- Looking
+    // The first shown item of that name, searched below `within` (the whole window when null).
+    QQuickItem *item(const QString &name, const QQuickItem *within = nullptr) const;
+    // Every shown item of that name.
+    QList<QQuickItem *> items(const QString &name, const QQuickItem *within = nullptr) const;
+    // The first shown item that `matches`.
+    QQuickItem *find(const std::function<bool(const QQuickItem *)> &matches,
+                     const QQuickItem *within = nullptr) const;
+    // The shown frame of the pop-up, menu or dialog of that name; null while it is closed.
+    QQuickItem *popup(const QString &name) const;
+    // The shown frame of the file dialog that is open; null when none is.
+    QQuickItem *fileDialog() const;
+    bool isShown(const QQuickItem *item) const;
+    // Where the item lies in the window, in scene coordinates.
+    static QRectF sceneRect(const QQuickItem *item);
+    // The "text" of the shown item of that name ("" when there is none).
+    QString text(const QString &name, const QQuickItem *within = nullptr) const;
+    // A shown item whose "text" is exactly `text`.
+    QQuickItem *itemWithText(const QString &text, const QQuickItem *within = nullptr) const;
+    // The shown texts below `within` that a person cannot read whole: elided, wider than
+    // their item, or reaching out of `within` or the window.
+    QStringList cutTexts(const QQuickItem *within) const;
+
+    // --- Waiting (the event loop runs meanwhile)
+    bool waitShown(const QString &name, int timeoutMs = defaultTimeoutMs);
+    bool waitShown(const QString &name, const QQuickItem *within, int timeoutMs = defaultTimeoutMs);
+    bool waitGone(const QString &name, int timeoutMs = defaultTimeoutMs);
+    bool waitPopup(const QString &name, int timeoutMs = defaultTimeoutMs);
+    bool waitPopupClosed(const QString &name, int timeoutMs = defaultTimeoutMs);
+    bool waitText(const QString &name, const QString &text, int timeoutMs = defaultTimeoutMs);
+    bool waitFor(const std::function<bool()> &condition, const QString &what, int timeoutMs = defaultTimeoutMs);
+    // A check inside a step: false, with `what` as the failure, unless `condition` holds.
+    bool expect(bool condition, const QString &what);
+
+    // --- Mouse
+    bool click(const QString &name, const QQuickItem *within = nullptr);
+    bool click(QQuickItem *item);
+    bool doubleClick(QQuickItem *item);
+    bool clickAt(QPointF scenePoint);
+    bool hover(const QString &name, const QQuickItem *within = nullptr);
+    bool hover(QQuickItem *item);
+    // Press on `from`, move in steps and release on `to` (centres, scene coordinates).
+    bool drag(QPointF from, QPointF to);
+    bool drag(QQuickItem *from, QQuickItem *to);
+    bool drag(const QString &from, const QString &to);
+
+    // --- Menus
+    // Clicks the menu bar entry, waits for the menu to open and moves the pointer into it.
+    bool openMenu(const QString &menuName);
+    // Opens the first menu, hovers each sub-menu's row until it opens, clicks the last
+    // row: chooseMenu({"viewMenu", "windowTypeMenu", "windowType_track"}).
+    bool chooseMenu(const QStringList &path);
+
+    // --- Keyboard
+    void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void typeText(const QString &text);
+    // Clicks into the field, selects what it holds and types over it.
+    bool typeInto(const QString &fieldName, const QString &text, const QQuickItem *within = nullptr);
+
+    // --- Files
+    // Until a file dialog is open and lies whole inside the window, at a size one can use.
+    bool waitFileDialog(int timeoutMs = defaultTimeoutMs);
+    // In the open file dialog: goes to the file's folder, chooses or names the file and
+    // presses the dialog's accepting button.
+    bool chooseFile(const QString &path);
+    // Presses the file dialog's cancel button.
+    bool cancelFileDialog();
+
+    // --- Pictures
+    // How many pixels of the item, as drawn now, `counts` takes; where one of the items in
+    // `skipping` lies over it (a legend, a floating panel) is left out.
+    int countPixels(const QQuickItem *item, const std::function<bool(const QColor &)> &counts,
+                    const QList<const QQuickItem *> &skipping = {}) const;
+    // The window as drawn now, kept as <name>.png in the build's screenshots folder.
+    QImage screenshot(const QString &name);
+
+    // Why the last step that returned false could not be done.
+    static QString failure();
+
+private:
+    bool fail(const QString &why) const;
+    QPointF centreOf(const QQuickItem *item) const;
+    bool goToFolder(const QString &folder);
+    QQuickItem *fileDialogButton(bool cancelling) const;
+
+    QQuickWindow &m_window;
+};
+
+#define JOURNEY_STEP(step) QVERIFY2((step), qPrintable(JourneyDriver::failure()))

@@ -1,0 +1,56 @@
+#include "journeysteps.h"
+
+#include "journeydriver.h"
+#include "journeyprogram.h"
+
+#include <QtQuick/QQuickItem>
+#include <QtTest/QTest>
+
+namespace vardix::journey {
+
+namespace {
+
+const QString connectionPage = QStringLiteral("connectionPopup");
+
+} // namespace
+
+bool fillInConnectionSettings(JourneyDriver &ui, const JourneyProgram &journey)
+{
+    if (!ui.chooseMenu({QStringLiteral("fileMenu"), QStringLiteral("connectionSettingsAction")})
+        || !ui.waitPopup(connectionPage))
+        return false;
+    const QQuickItem *page = ui.popup(connectionPage);
+    // The page loads in the background; the server box settles on the client's host.
+    if (!ui.waitShown(QStringLiteral("connectButton"), page))
+        return false;
+    QQuickItem *host = ui.item(QStringLiteral("hostField"), page);
+    const auto hostEditable = [host] { return host->isEnabled(); };
+    if (!QTest::qWaitFor(hostEditable, 500)) {
+        const QString custom = QStringLiteral("Custom");
+        if (!ui.click(QStringLiteral("serverBox"), page)
+            || !ui.waitFor([&] { return ui.itemWithText(custom) != nullptr; }, QStringLiteral("the server list open"))
+            || !ui.click(ui.itemWithText(custom))
+            || !ui.waitFor(hostEditable, QStringLiteral("the host field enabled")))
+            return false;
+    }
+    return ui.typeInto(QStringLiteral("hostField"), journey.peerHost(), page)
+        && ui.typeInto(QStringLiteral("vehicleNameField"), QString::fromLatin1(JourneyProgram::vehicleName), page)
+        && ui.typeInto(QStringLiteral("passwordField"), QString::fromLatin1(JourneyProgram::password), page);
+}
+
+bool connectToPeer(JourneyDriver &ui, const JourneyProgram &journey)
+{
+    if (!fillInConnectionSettings(ui, journey) || !ui.click(QStringLiteral("connectButton"), ui.popup(connectionPage))
+        || !ui.waitShown(QStringLiteral("valueText")))
+        return false;
+    ui.pressKey(Qt::Key_Escape);
+    return ui.waitPopupClosed(connectionPage);
+}
+
+bool chooseWindowType(JourneyDriver &ui, const QString &type, const QString &shownItem)
+{
+    return ui.chooseMenu({QStringLiteral("viewMenu"), QStringLiteral("windowTypeMenu"), QStringLiteral("windowType_") + type})
+        && ui.waitShown(shownItem);
+}
+
+} // namespace vardix::journey

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QtCore/QString>
+
+class JourneyDriver;
+class JourneyProgram;
+
+// Steps that many journeys take on their way, done as a person does them.
+namespace vardix::journey {
+
+// File > Connection Settings, the "Custom" server, the peer's host, vehicle name and
+// password typed in; the page stays open with its Connect button at hand.
+bool fillInConnectionSettings(JourneyDriver &ui, const JourneyProgram &journey);
+// The settings filled in, Connect, until the Live Data panel shows values; the page is
+// closed again with Escape.
+bool connectToPeer(JourneyDriver &ui, const JourneyProgram &journey);
+
+// View > Type > the type ("grid", "plots", "track", ...), until the centre shows `shownItem`.
+bool chooseWindowType(JourneyDriver &ui, const QString &type, const QString &shownItem);
+
+} // namespace vardix::journey

@@ -1,0 +1,127 @@
+// Every menu of the menu bar, and every sub-menu, closes when a row is chosen and when
+// Escape is pressed, as a person expects of a desktop menu; the choice takes effect.
+
+#include "journeytestcase.h"
+
+#include "view/window/vxquickview.h"
+
+#include <QtQuick/QQuickItem>
+#include <QtTest/QTest>
+
+class MenusJourney : public JourneyTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { startJourney(); }
+    void cleanupTestCase() { stopJourney(); }
+
+    void choosingARowClosesEveryMenu_data();
+    void choosingARowClosesEveryMenu();
+    void escapeClosesTheInnermostMenu_data();
+    void escapeClosesTheInnermostMenu();
+
+private:
+    // Nothing of the menus is left on the screen.
+    bool noMenuOpen();
+
+};
+
+namespace {
+
+const QStringList topMenus{QStringLiteral("fileMenu"), QStringLiteral("loggerMenu"), QStringLiteral("viewMenu"),
+                           QStringLiteral("helpMenu")};
+const QStringList subMenus{QStringLiteral("languageMenu"), QStringLiteral("windowCountMenu"),
+                           QStringLiteral("windowTypeMenu")};
+
+} // namespace
+
+bool MenusJourney::noMenuOpen()
+{
+    for (const QString &menu : topMenus + subMenus) {
+        if (!ui().waitPopupClosed(menu, 1000))
+            return false;
+    }
+    return true;
+}
+
+void MenusJourney::choosingARowClosesEveryMenu_data()
+{
+    QTest::addColumn<QStringList>("path");
+    // What the choice shows afterwards: an item of that name (empty: nothing to see).
+    QTest::addColumn<QString>("shows");
+    // How the person puts it away again (a key), 0 when nothing opened.
+    QTest::addColumn<int>("putAway");
+
+    QTest::newRow("File > Connection Settings")
+        << QStringList{"fileMenu", "connectionSettingsAction"} << "connectButton" << int(Qt::Key_Escape);
+    QTest::newRow("File > Language > English (already chosen)")
+        << QStringList{"fileMenu", "languageMenu", "language_en"} << "" << 0;
+    QTest::newRow("Logger > Pause Logging") << QStringList{"loggerMenu", "pauseAction"} << "" << 0;
+    QTest::newRow("Logger > Resume Logging") << QStringList{"loggerMenu", "pauseAction"} << "" << 0;
+    QTest::newRow("View > Type > Plots")
+        << QStringList{"viewMenu", "windowTypeMenu", "windowType_plots"} << "dataLoggingView" << 0;
+    QTest::newRow("View > Type > Track")
+        << QStringList{"viewMenu", "windowTypeMenu", "windowType_track"} << "mapCanvas" << 0;
+    QTest::newRow("View > Type > Grid")
+        << QStringList{"viewMenu", "windowTypeMenu", "windowType_grid"} << "dataGridView" << 0;
+    QTest::newRow("View > Window Count > 2") << QStringList{"viewMenu", "windowCountMenu", "windowCount_2"} << "" << 0;
+    QTest::newRow("View > Window Count > 1") << QStringList{"viewMenu", "windowCountMenu", "windowCount_1"} << "" << 0;
+    QTest::newRow("View > Show Chat Console") << QStringList{"viewMenu", "showChatAction"} << "" << 0;
+    QTest::newRow("Help > Release Notes")
+        << QStringList{"helpMenu", "releaseNotesAction"} << "releaseNotesPopup" << int(Qt::Key_Escape);
+}
+
+void MenusJourney::choosingARowClosesEveryMenu()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QString, shows);
+    QFETCH(int, putAway);
+
+    JOURNEY_STEP(ui().chooseMenu(path));
+    JOURNEY_STEP(noMenuOpen());
+    if (!shows.isEmpty())
+        JOURNEY_STEP(ui().waitFor([&] { return ui().item(shows) || ui().popup(shows); }, shows + " shown"));
+    if (path.last().startsWith(QStringLiteral("windowCount_")))
+        QTRY_COMPARE(int(journey().program().windows().size()), path.last().back().digitValue());
+    if (putAway != 0) {
+        ui().pressKey(putAway);
+        JOURNEY_STEP(ui().waitFor([&] { return !ui().item(shows) && !ui().popup(shows); }, shows + " put away"));
+    }
+    // The window takes the next menu at once.
+    JOURNEY_STEP(ui().openMenu(path.first()));
+    ui().pressKey(Qt::Key_Escape);
+    JOURNEY_STEP(noMenuOpen());
+}
+
+void MenusJourney::escapeClosesTheInnermostMenu_data()
+{
+    QTest::addColumn<QStringList>("menus");
+
+    for (const QString &menu : topMenus)
+        QTest::newRow(qPrintable(menu)) << QStringList{menu};
+    QTest::newRow("languageMenu") << QStringList{"fileMenu", "languageMenu"};
+    QTest::newRow("windowCountMenu") << QStringList{"viewMenu", "windowCountMenu"};
+    QTest::newRow("windowTypeMenu") << QStringList{"viewMenu", "windowTypeMenu"};
+}
+
+void MenusJourney::escapeClosesTheInnermostMenu()
+{
+    QFETCH(QStringList, menus);
+
+    JOURNEY_STEP(ui().openMenu(menus.first()));
+    for (qsizetype level = 1; level < menus.size(); ++level) {
+        JOURNEY_STEP(ui().hover(menus.at(level), ui().popup(menus.at(level - 1))));
+        JOURNEY_STEP(ui().waitPopup(menus.at(level)));
+    }
+    for (qsizetype level = menus.size() - 1; level >= 0; --level) {
+        ui().pressKey(Qt::Key_Escape);
+        JOURNEY_STEP(ui().waitPopupClosed(menus.at(level)));
+        if (level > 0)
+            QVERIFY2(ui().popup(menus.at(level - 1)), "Escape closes only the innermost menu");
+    }
+    JOURNEY_STEP(noMenuOpen());
+}
+
+QTEST_MAIN(MenusJourney)
+#include "tst_journey_menus.moc"

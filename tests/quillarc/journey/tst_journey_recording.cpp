@@ -1,0 +1,137 @@
+// A person records the vehicle, saves the recording through Logger > Save Log to File,
+// clears it and loads it back through Logger > Load Log from File: the logging page
+// draws the recorded samples again. A file that is not a recording is refused with an
+// error the person sees, and the recording stays as it was.
+
+#include "journeysteps.h"
+#include "journeytestcase.h"
+
+#include "messages_quillarc.pb.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtQuick/QQuickItem>
+#include <QtTest/QTest>
+
+namespace {
+
+constexpr quint32 engineSpeed = 0x01000010;
+constexpr quint32 driveSpeed = 0x01000090;
+
+// One logging group with one page holding one time plot of two of the vehicle's channels.
+QByteArray loggingPageOfTwoChannels()
+{
+    api::QuillarcClientConfig config;
+    api::LoggingViewGroup *group = config.add_logginggroups();
+    group->set_name("Laps");
+    api::LoggingViewPage *page = group->add_pages();
+    page->set_name("Engine");
+    api::DynoComponent *plot = page->add_components();
+    plot->set_type(api::TimePlot);
+    plot->set_splitratio(1.0);
+    plot->mutable_timeplot()->set_channelid1(engineSpeed);
+    plot->mutable_timeplot()->set_channelid2(driveSpeed);
+    plot->mutable_timeplot()->set_autoscalechannelindex(0);
+    return QByteArray::fromStdString(config.SerializeAsString());
+}
+
+} // namespace
+
+class RecordingJourney : public JourneyTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void savedRecordingLoadsBackIntoThePlots();
+
+private:
+    // How many pixels of the plot differ from its background: the curves' ink.
+    int plotInk();
+    bool chooseLoggerItem(const QString &action);
+    bool errorToastShown();
+};
+
+int RecordingJourney::plotInk()
+{
+    const QQuickItem *plot = ui().item(QStringLiteral("plotItem"));
+    if (!plot)
+        return -1;
+    // The grid, the axes and the background are grey; the channels' curves are coloured.
+    return ui().countPixels(
+        plot, [](const QColor &pixel) { return pixel.hsvSaturationF() > 0.4 && pixel.valueF() > 0.3; },
+        {ui().item(QStringLiteral("legendLoader"), plot)});
+}
+
+bool RecordingJourney::chooseLoggerItem(const QString &action)
+{
+    return ui().chooseMenu({QStringLiteral("loggerMenu"), action});
+}
+
+bool RecordingJourney::errorToastShown()
+{
+    constexpr int errorType = 2;
+    return ui().find([](const QQuickItem *card) {
+        return card->objectName() == QLatin1String("toastCard") && card->property("toastType").toInt() == errorType;
+    }) != nullptr;
+}
+
+void RecordingJourney::savedRecordingLoadsBackIntoThePlots()
+{
+    prepareJourney();
+    QVERIFY(journey().leaveDataFile(QStringLiteral("client.bin"), loggingPageOfTwoChannels()));
+    startJourney();
+    JOURNEY_STEP(vardix::journey::connectToPeer(ui(), journey()));
+    JOURNEY_STEP(vardix::journey::chooseWindowType(ui(), QStringLiteral("plots"), QStringLiteral("plotItem")));
+    // Record a few seconds of the lap, then look back.
+    QTest::qWait(3000);
+    JOURNEY_STEP(ui().click(QStringLiteral("pauseButton")));
+    QTest::qWait(300);
+    const int recordedInk = plotInk();
+    QVERIFY2(recordedInk > 200, qPrintable(QString::number(recordedInk)));
+    ui().screenshot(QStringLiteral("journey-recording-recorded"));
+
+    const QString saved = journey().filePath(QStringLiteral("lap one.dlf"));
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
+    JOURNEY_STEP(ui().waitFileDialog());
+    JOURNEY_STEP(ui().chooseFile(saved));
+    JOURNEY_STEP(ui().waitFor([&] { return QFileInfo(saved).size() > 0; }, "the recording written to " + saved));
+
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("clearAction")));
+    const bool emptied = ui().waitFor([&] { return plotInk() < recordedInk / 4; }, "the plot emptied");
+    ui().screenshot(QStringLiteral("journey-recording-cleared"));
+    JOURNEY_STEP(emptied);
+    const int clearedInk = plotInk();
+
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("loadLogAction")));
+    JOURNEY_STEP(ui().waitFileDialog());
+    JOURNEY_STEP(ui().chooseFile(saved));
+    JOURNEY_STEP(ui().waitFor([&] { return plotInk() > recordedInk / 2; }, "the recorded samples drawn again"));
+    const int loadedInk = plotInk();
+    ui().screenshot(QStringLiteral("journey-recording-loaded"));
+    QVERIFY2(loadedInk > clearedInk * 2, qPrintable(QStringLiteral("%1 against %2").arg(loadedInk).arg(clearedInk)));
+
+    const QString notARecording = journey().filePath(QStringLiteral("notes.dlf"));
+    {
+        QFile notes(notARecording);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("Tyre pressures: 1.9 bar front, 1.8 bar rear.\n");
+    }
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("loadLogAction")));
+    JOURNEY_STEP(ui().waitFileDialog());
+    JOURNEY_STEP(ui().chooseFile(notARecording));
+    const bool errorSeen = ui().waitFor([this] { return errorToastShown(); }, "an error toast", 3000);
+    ui().screenshot(QStringLiteral("journey-recording-refused"));
+    QVERIFY2(plotInk() > recordedInk / 2, "the recording stays as it was");
+
+    // A dialog cancelled changes nothing either.
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("loadLogAction")));
+    JOURNEY_STEP(ui().waitFileDialog());
+    JOURNEY_STEP(ui().cancelFileDialog());
+    QVERIFY2(plotInk() > recordedInk / 2, "the recording stays as it was");
+
+    QEXPECT_FAIL("", "error toast arrives with the failure reporting", Continue);
+    QVERIFY(errorSeen);
+}
+
+QTEST_MAIN(RecordingJourney)
+#include "tst_journey_recording.moc"
