@@ -3,6 +3,7 @@
 #include "journeydriver.h"
 #include "journeyprogram.h"
 
+#include <QtCore/QPointer>
 #include <QtQuick/QQuickItem>
 #include <QtTest/QTest>
 
@@ -21,10 +22,11 @@ bool fillInConnectionSettings(JourneyDriver &ui, const JourneyProgram &journey)
         return false;
     const QQuickItem *page = ui.popup(connectionPage);
     // The page loads in the background; the server box settles on the client's host.
-    if (!ui.waitShown(QStringLiteral("connectButton"), page))
+    if (!ui.waitShown(QStringLiteral("connectButton"), page) || !ui.waitShown(QStringLiteral("hostField"), page))
         return false;
-    QQuickItem *host = ui.item(QStringLiteral("hostField"), page);
-    const auto hostEditable = [host] { return host->isEnabled(); };
+    // Held weakly: the page may still be replacing its fields while it loads.
+    const QPointer<QQuickItem> host = ui.item(QStringLiteral("hostField"), page);
+    const auto hostEditable = [host] { return host && host->isEnabled(); };
     if (!QTest::qWaitFor(hostEditable, 500)) {
         const QString custom = QStringLiteral("Custom");
         if (!ui.click(QStringLiteral("serverBox"), page)

@@ -121,6 +121,7 @@ void RecordingJourney::savedRecordingLoadsBackIntoThePlots()
     JOURNEY_STEP(ui().chooseFile(notARecording));
     const bool errorSeen = ui().waitFor([this] { return errorToastShown(); }, "an error toast", 3000);
     ui().screenshot(QStringLiteral("journey-recording-refused"));
+    JOURNEY_STEP(errorSeen);
     QVERIFY2(plotInk() > recordedInk / 2, "the recording stays as it was");
 
     // A dialog cancelled changes nothing either.
@@ -128,9 +129,6 @@ void RecordingJourney::savedRecordingLoadsBackIntoThePlots()
     JOURNEY_STEP(ui().waitFileDialog());
     JOURNEY_STEP(ui().cancelFileDialog());
     QVERIFY2(plotInk() > recordedInk / 2, "the recording stays as it was");
-
-    QEXPECT_FAIL("", "error toast arrives with the failure reporting", Continue);
-    QVERIFY(errorSeen);
 }
 
 QTEST_MAIN(RecordingJourney)
