@@ -16,14 +16,17 @@ LiveDataFilter::LiveDataFilter(ChannelManager *channelManager, QObject *parent,
 void LiveDataFilter::inputValues(qulonglong monotonicTimestampMs, const LiveValues &data)
 {
     const auto nowMs = quint64(m_clock());
+    const QList<qsizetype> &valueSlots = m_slots.resolve(data);
+    m_states.resize(m_slots.size());
     LiveValues filtered = data;
-    for (auto &[id, value] : filtered) {
+    for (qsizetype i = 0; i < filtered.size(); ++i) {
+        auto &[id, value] = filtered[i];
         if (id.isString())
             continue;
         const double x = value.toDouble();
         if (!std::isfinite(x))
             continue;
-        value = m_filter.filter(id, nowMs, x, m_channelManager->lowpassTimeConstant(id));
+        value = m_states[valueSlots.at(i)].step(nowMs, x, m_channelManager->lowpassTimeConstant(id));
     }
     emit outputValues(monotonicTimestampMs, filtered);
 }

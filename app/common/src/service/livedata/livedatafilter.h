@@ -2,6 +2,7 @@
 
 #include "service/channels/channelfilter.h"
 #include "service/channels/livevalues.h"
+#include "service/livedata/channelslots.h"
 #include "service/livedata/clocks.h"
 
 #include <QtCore/QObject>
@@ -27,7 +28,8 @@ signals:
     void outputValues(qulonglong monotonicTimestampMs, const LiveValues &data);
 
 private:
-    ChannelFilter m_filter;
+    ChannelSlots m_slots;
+    QList<ChannelFilterState> m_states; // by slot
     const ChannelManager *m_channelManager;
     vardix::livedata::MillisecondClock m_clock;
 };
