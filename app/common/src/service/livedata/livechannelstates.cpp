@@ -45,7 +45,9 @@ bool LiveChannelStates::store(const LiveValues &values, qint64 now)
         }
         Channel &channel = m_channels[slot];
         wasInactive |= channel.status != Active;
-        channel = {values.at(i).second, now, Active};
+        channel.value = values.at(i).second;
+        channel.timeMs = now;
+        channel.status = Active;
     }
     return wasInactive;
 }

@@ -18,15 +18,22 @@ void LiveDataFilter::inputValues(qulonglong monotonicTimestampMs, const LiveValu
     const auto nowMs = quint64(m_clock());
     const QList<qsizetype> &valueSlots = m_slots.resolve(data);
     m_states.resize(m_slots.size());
-    LiveValues filtered = data;
-    for (qsizetype i = 0; i < filtered.size(); ++i) {
-        auto &[id, value] = filtered[i];
-        if (id.isString())
-            continue;
-        const double x = value.toDouble();
-        if (!std::isfinite(x))
-            continue;
-        value = m_states[valueSlots.at(i)].step(nowMs, x, m_channelManager->lowpassTimeConstant(id));
+    // Built afresh rather than copied and overwritten: each value is made once.
+    LiveValues filtered;
+    filtered.reserve(data.size());
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const auto &[id, value] = data.at(i);
+        filtered.append({id, smoothed(id, value, m_states[valueSlots.at(i)], nowMs)});
     }
     emit outputValues(monotonicTimestampMs, filtered);
+}
+
+QVariant LiveDataFilter::smoothed(VardixId id, const QVariant &value, ChannelFilterState &state, quint64 nowMs) const
+{
+    if (id.isString())
+        return value;
+    const double x = value.toDouble();
+    if (!std::isfinite(x))
+        return value;
+    return state.step(nowMs, x, m_channelManager->lowpassTimeConstant(id));
 }

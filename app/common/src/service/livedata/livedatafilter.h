@@ -28,6 +28,9 @@ signals:
     void outputValues(qulonglong monotonicTimestampMs, const LiveValues &data);
 
 private:
+    // The value passed on: a finite number through the channel's filter, else as it came.
+    QVariant smoothed(VardixId id, const QVariant &value, ChannelFilterState &state, quint64 nowMs) const;
+
     ChannelSlots m_slots;
     QList<ChannelFilterState> m_states; // by slot
     const ChannelManager *m_channelManager;
