@@ -121,12 +121,7 @@ void BM_LiveChainWithDataLogger(benchmark::State &state)
 {
     measureLiveChain(state, true);
 }
-BENCHMARK(BM_LiveChainWithDataLogger)
-    ->ArgName("channels")
-    ->Arg(50)
-    ->Arg(500)
-    ->Arg(2000)
-    ->Arg(16'000)
-    ->Unit(benchmark::kMicrosecond);
+// Not at 16 000 channels: the data logger takes gigabytes for that many.
+BENCHMARK(BM_LiveChainWithDataLogger)->ArgName("channels")->Arg(50)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
