@@ -1,5 +1,7 @@
 #include "presenter/livedata/realtimechannelvaluesmodel.h"
 
+#include "service/livedata/livevalueassign.h"
+
 #include <QtCore/private/qobject_p.h>
 #include <QtQml/QQmlPropertyMap>
 #include <QtQml/private/qqmlopenmetaobject_p.h>
@@ -35,7 +37,7 @@ void RealtimeChannelValuesModel::updateChannelValues(qulonglong, const LiveValue
     const QList<qsizetype> &valueSlots = m_channelSlots.resolve(newValues);
     for (qsizetype i = 0; i < newValues.size(); ++i) {
         if (valueSlots.at(i) < knownSlots)
-            *m_slots.at(valueSlots.at(i)).value = newValues.at(i).second;
+            vardix::livedata::assignLiveValue(*m_slots.at(valueSlots.at(i)).value, newValues.at(i).second);
     }
     if (m_channelSlots.size() > knownSlots)
         addChannels(newValues, valueSlots, knownSlots);

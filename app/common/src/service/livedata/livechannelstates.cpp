@@ -1,6 +1,7 @@
 #include "service/livedata/livechannelstates.h"
 
 #include "service/catalogue/channelmanager.h"
+#include "service/livedata/livevalueassign.h"
 
 LiveChannelStates::LiveChannelStates(const ChannelManager *channelManager,
                                      vardix::livedata::MillisecondClock clock)
@@ -45,7 +46,7 @@ bool LiveChannelStates::store(const LiveValues &values, qint64 now)
         }
         Channel &channel = m_channels[slot];
         wasInactive |= channel.status != Active;
-        channel.value = values.at(i).second;
+        vardix::livedata::assignLiveValue(channel.value, values.at(i).second);
         channel.timeMs = now;
         channel.status = Active;
     }
