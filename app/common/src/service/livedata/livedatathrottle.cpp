@@ -45,17 +45,16 @@ void LiveDataThrottle::outputTick()
     LiveValues output = newest;
     if (pending.size() > 1) {
         ++m_tick;
-        LiveValues none;
-        takeNewChannels(newest, none);
+        takeNewChannels(newest, nullptr);
         // Newest to oldest: the most recent older value of a channel wins, and
         // within one batch its first occurrence.
         for (auto batch = std::next(pending.crbegin()); batch != pending.crend(); ++batch)
-            takeNewChannels(batch->second, output);
+            takeNewChannels(batch->second, &output);
     }
     emit outputValues(timestampMs, output);
 }
 
-void LiveDataThrottle::takeNewChannels(const LiveValues &batch, LiveValues &output)
+void LiveDataThrottle::takeNewChannels(const LiveValues &batch, LiveValues *output)
 {
     const QList<qsizetype> &valueSlots = m_slots.resolve(batch);
     m_takenAtTick.resize(m_slots.size());
@@ -63,7 +62,8 @@ void LiveDataThrottle::takeNewChannels(const LiveValues &batch, LiveValues &outp
         quint64 &takenAt = m_takenAtTick[valueSlots.at(i)];
         if (takenAt != m_tick) {
             takenAt = m_tick;
-            output.append(batch.at(i));
+            if (output)
+                output->append(batch.at(i));
         }
     }
 }

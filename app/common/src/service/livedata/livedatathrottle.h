@@ -37,8 +37,9 @@ signals:
 
 private:
     void applyRate(int outputRateHz);
-    // Appends to `output` the values of `batch` whose channels this tick has not taken yet.
-    void takeNewChannels(const LiveValues &batch, LiveValues &output);
+    // Marks the channels of `batch` as taken by this tick, and appends to `output`
+    // (unless null) the values of those it had not taken yet.
+    void takeNewChannels(const LiveValues &batch, LiveValues *output);
 
     int m_outputRateHz = defaultOutputRateHz;
     QTimer *m_outputTimer;
