@@ -38,6 +38,7 @@ private slots:
     void dispatchesEventsBeforeValues();
     void filterSmoothsNumbers();
     void filterPassesTextsAndNonFiniteNumbers();
+    void filterFollowsALowpassOverride();
     void muxPassesTheChosenInput_data();
     void muxPassesTheChosenInput();
     void throttleMergesQueuedBatches_data();
@@ -157,6 +158,35 @@ void TstLiveDataStages::filterPassesTextsAndNonFiniteNumbers()
     QVERIFY(std::isnan(passed.at(2).second.toDouble()));
     QCOMPARE(passed.mid(3), untouched.mid(3));
     QCOMPARE(caughtBatch(output.at(2)).values, liveValues({{engineSpeed, 1000.0}}));
+}
+
+void TstLiveDataStages::filterFollowsALowpassOverride()
+{
+    LoadedCatalogue catalogue;
+    QVERIFY(catalogue.prepared);
+    qint64 wallClockMs = 1'700'000'000'000;
+    LiveDataFilter filter(&catalogue.manager, nullptr, [&] { return wallClockMs; });
+    QSignalSpy output(&filter, &LiveDataFilter::outputValues);
+
+    using namespace vardix::samplechannel;
+    filter.inputValues(1, liveValues({{engineSpeed, 1000.0}}));
+    const quint16 baseId = VardixId(engineSpeed).baseId();
+    QVERIFY(catalogue.manager.setLowpassFilterOverride(baseId, 2));
+    wallClockMs += 10;
+    filter.inputValues(2, liveValues({{engineSpeed, 2000.0}}));
+    // Back to the catalogue's own frequency.
+    QVERIFY(catalogue.manager.clearLowpassFilterOverride(baseId));
+    wallClockMs += 10;
+    filter.inputValues(3, liveValues({{engineSpeed, 3000.0}}));
+
+    const auto alphaAt = [](double hz) { return 10.0 / (1000.0 / (2 * std::numbers::pi * hz) + 10.0); };
+    const double second = (1 - alphaAt(2)) * 1000.0 + alphaAt(2) * 2000.0;
+    const QList<CaughtBatch> expected{
+        {1, liveValues({{engineSpeed, 1000.0}})},
+        {2, liveValues({{engineSpeed, second}})},
+        {3, liveValues({{engineSpeed, (1 - alphaAt(20)) * second + alphaAt(20) * 3000.0}})},
+    };
+    QCOMPARE(caughtBatches(output), expected);
 }
 
 void TstLiveDataStages::muxPassesTheChosenInput_data()

@@ -29,10 +29,14 @@ signals:
 
 private:
     // The value passed on: a finite number through the channel's filter, else as it came.
-    QVariant smoothed(VardixId id, const QVariant &value, ChannelFilterState &state, quint64 nowMs) const;
+    QVariant smoothed(const QVariant &value, qsizetype slot, quint64 nowMs);
+    void learnTimeConstants();
 
     ChannelSlots m_slots;
     QList<ChannelFilterState> m_states; // by slot
+    // By slot, as the catalogue gives them; those from m_timeConstantsKnown on are to be asked for.
+    QList<double> m_timeConstants;
+    qsizetype m_timeConstantsKnown = 0;
     const ChannelManager *m_channelManager;
     vardix::livedata::MillisecondClock m_clock;
 };
