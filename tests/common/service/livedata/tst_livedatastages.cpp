@@ -25,6 +25,15 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 
 using QueuedBatches = QList<CaughtBatch>;
 
+// A filter on the sample catalogue, on a wall clock the test moves.
+struct FilterFixture
+{
+    LoadedCatalogue catalogue;
+    qint64 wallClockMs = 1'700'000'000'000;
+    LiveDataFilter filter{&catalogue.manager, nullptr, [this] { return wallClockMs; }};
+    QSignalSpy output{&filter, &LiveDataFilter::outputValues};
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(QueuedBatches)
@@ -98,11 +107,9 @@ void TstLiveDataStages::dispatchesEventsBeforeValues()
 
 void TstLiveDataStages::filterSmoothsNumbers()
 {
-    LoadedCatalogue catalogue;
+    FilterFixture fixture;
+    auto &[catalogue, wallClockMs, filter, output] = fixture;
     QVERIFY(catalogue.prepared);
-    qint64 wallClockMs = 1'700'000'000'000;
-    LiveDataFilter filter(&catalogue.manager, nullptr, [&] { return wallClockMs; });
-    QSignalSpy output(&filter, &LiveDataFilter::outputValues);
 
     // Engine speed is filtered at 20 Hz; GPS latitude not at all.
     using namespace vardix::samplechannel;
@@ -162,11 +169,9 @@ void TstLiveDataStages::filterPassesTextsAndNonFiniteNumbers()
 
 void TstLiveDataStages::filterFollowsALowpassOverride()
 {
-    LoadedCatalogue catalogue;
+    FilterFixture fixture;
+    auto &[catalogue, wallClockMs, filter, output] = fixture;
     QVERIFY(catalogue.prepared);
-    qint64 wallClockMs = 1'700'000'000'000;
-    LiveDataFilter filter(&catalogue.manager, nullptr, [&] { return wallClockMs; });
-    QSignalSpy output(&filter, &LiveDataFilter::outputValues);
 
     using namespace vardix::samplechannel;
     filter.inputValues(1, liveValues({{engineSpeed, 1000.0}}));
