@@ -2,13 +2,19 @@
 // dispatcher and the event list, the filter, the mux, the throttle and the live
 // value list, the real-time channel data and the values model. Updates come at
 // 100 per second, so the throttle ticks every fourth and the status scans run
-// every 25th, as their timers would.
+// every 25th, as their timers would. Run with and without the data logger, which
+// takes every update beside the chain; floor_ns_per_value is what reading the same
+// updates costs at the least: the envelope and the content parsed, the payload
+// inflated and every value read.
 
 #include "livestack.h"
 #include "loadedcatalogue.h"
+#include "service/datalogger/datalogger.h"
 #include "syntheticvehicle.h"
+#include "telemetry.pb.h"
 #include "telemetryframes.h"
 
+#include <lz4.h>
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +44,32 @@ QList<QByteArray> recordedLap(int channelCount, qsizetype *values)
     return updates;
 }
 
-void BM_LiveChain(benchmark::State &state)
+// Nanoseconds per value for the least any reader of the updates does with them.
+double floorNsPerValue(const QList<QByteArray> &updates, qsizetype valuesInLap)
+{
+    constexpr int rounds = 20;
+    api::TelemetryUpdate envelope;
+    api::TelemetryContent content;
+    std::string inflated;
+    double sum = 0.0;
+    const auto started = std::chrono::steady_clock::now();
+    for (int round = 0; round < rounds; ++round) {
+        for (const QByteArray &update : updates) {
+            envelope.ParseFromArray(update.data(), int(update.size()));
+            inflated.resize(envelope.payloadrawsize());
+            LZ4_decompress_safe(envelope.payload().data(), inflated.data(), int(envelope.payload().size()),
+                                int(inflated.size()));
+            content.ParseFromString(inflated);
+            for (const api::ChannelUpdate &value : content.channels())
+                sum += value.value() + value.channel_id();
+        }
+    }
+    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - started;
+    benchmark::DoNotOptimize(sum);
+    return elapsed.count() / (double(rounds) * double(valuesInLap));
+}
+
+void measureLiveChain(benchmark::State &state, bool withDataLogger)
 {
     LoadedCatalogue catalogue;
     if (!catalogue.prepared || !catalogue.manager.ready()) {
@@ -48,6 +79,9 @@ void BM_LiveChain(benchmark::State &state)
     qsizetype valuesInLap = 0;
     const QList<QByteArray> updates = recordedLap(int(state.range(0)), &valuesInLap);
     LiveStack stack(catalogue.manager);
+    DataLogger dataLogger(&catalogue.manager);
+    if (withDataLogger)
+        QObject::connect(&stack.client, &TelemetryClient::liveValuesReceived, &dataLogger, &DataLogger::logValues);
     // Once round first: new channels cost a one-off (rows sorted in, keys added).
     for (const QByteArray &update : updates)
         stack.client.onBinaryMessageReceived(update);
@@ -74,7 +108,20 @@ void BM_LiveChain(benchmark::State &state)
     state.SetItemsProcessed(int64_t(values));
     state.counters["ns_per_value"] = elapsed.count() / values;
     state.counters["values_per_update"] = valuesPerUpdate;
+    state.counters["floor_ns_per_value"] = floorNsPerValue(updates, valuesInLap);
 }
-BENCHMARK(BM_LiveChain)->ArgName("channels")->Arg(50)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_LiveChain(benchmark::State &state)
+{
+    measureLiveChain(state, false);
+}
+BENCHMARK(BM_LiveChain)->ArgName("channels")->Arg(50)->Arg(500)->Arg(2000)->Arg(16'000)->Unit(benchmark::kMicrosecond);
+
+void BM_LiveChainWithDataLogger(benchmark::State &state)
+{
+    measureLiveChain(state, true);
+}
+// Not at 16 000 channels: the data logger takes gigabytes for that many.
+BENCHMARK(BM_LiveChainWithDataLogger)->ArgName("channels")->Arg(50)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -70,6 +70,7 @@ private slots:
     void cleanup();
     void valuesModelKeysChannelsById();
     void valuesModelKeepsWritingAfterQmlReadsUnknownKeys();
+    void valuesKeepTheKindTheyCameAs();
     void valueModelIsInertUntilItFollowsAChannel();
     void valueModelShowsTheChannel_data();
     void valueModelShowsTheChannel();
@@ -144,6 +145,25 @@ void TstRealtimeChannelValueModels::valuesModelKeepsWritingAfterQmlReadsUnknownK
     QCOMPARE(model.channelValues()->value(QStringLiteral("id5")), QVariant(5.0));
     model.updateChannelValues(3, liveValues({{5, 6.0}}));
     QCOMPARE(model.channelValues()->value(QStringLiteral("id5")), QVariant(6.0));
+}
+
+// A channel's value may change kind from one batch to the next; numbers written
+// over numbers take a shorter way than the rest.
+void TstRealtimeChannelValueModels::valuesKeepTheKindTheyCameAs()
+{
+    RealtimeChannelValuesModel model(&m_fixture->data);
+    QQmlPropertyMap &map = *model.channelValues();
+    const QList<QVariant> values{1.5, QStringLiteral("Ann"), -0.0, QVariant(), 2.5, 7, 3.5};
+    qulonglong timestampMs = 0;
+    for (const QVariant &value : values) {
+        const LiveValues batch{{VardixId(17), value}};
+        m_fixture->data.realtimeChannelValuesUpdate(++timestampMs, batch);
+        model.updateChannelValues(timestampMs, batch);
+        QCOMPARE(map.value(QStringLiteral("id17")), value);
+        QCOMPARE(m_fixture->data.getChannelValue(17), value);
+        QCOMPARE(map.value(QStringLiteral("id17")).metaType(), value.metaType());
+        QCOMPARE(m_fixture->data.getChannelValue(17).metaType(), value.metaType());
+    }
 }
 
 void TstRealtimeChannelValueModels::valueModelIsInertUntilItFollowsAChannel()

@@ -25,6 +25,15 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 
 using QueuedBatches = QList<CaughtBatch>;
 
+// A filter on the sample catalogue, on a wall clock the test moves.
+struct FilterFixture
+{
+    LoadedCatalogue catalogue;
+    qint64 wallClockMs = 1'700'000'000'000;
+    LiveDataFilter filter{&catalogue.manager, nullptr, [this] { return wallClockMs; }};
+    QSignalSpy output{&filter, &LiveDataFilter::outputValues};
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(QueuedBatches)
@@ -38,10 +47,12 @@ private slots:
     void dispatchesEventsBeforeValues();
     void filterSmoothsNumbers();
     void filterPassesTextsAndNonFiniteNumbers();
+    void filterFollowsALowpassOverride();
     void muxPassesTheChosenInput_data();
     void muxPassesTheChosenInput();
     void throttleMergesQueuedBatches_data();
     void throttleMergesQueuedBatches();
+    void throttleCompletesEachTickOnItsOwn();
     void throttleRate_data();
     void throttleRate();
     void throttleTicksByItself();
@@ -96,11 +107,9 @@ void TstLiveDataStages::dispatchesEventsBeforeValues()
 
 void TstLiveDataStages::filterSmoothsNumbers()
 {
-    LoadedCatalogue catalogue;
+    FilterFixture fixture;
+    auto &[catalogue, wallClockMs, filter, output] = fixture;
     QVERIFY(catalogue.prepared);
-    qint64 wallClockMs = 1'700'000'000'000;
-    LiveDataFilter filter(&catalogue.manager, nullptr, [&] { return wallClockMs; });
-    QSignalSpy output(&filter, &LiveDataFilter::outputValues);
 
     // Engine speed is filtered at 20 Hz; GPS latitude not at all.
     using namespace vardix::samplechannel;
@@ -113,6 +122,9 @@ void TstLiveDataStages::filterSmoothsNumbers()
     filter.inputValues(9, liveValues({{engineSpeed, 3000.0}}));
     wallClockMs += 10;
     filter.inputValues(10, liveValues({{engineSpeed, 3000.0}}));
+    // The state follows the channel, not its place in the batch.
+    wallClockMs += 10;
+    filter.inputValues(11, liveValues({{gpsLatitude, 46.7}, {engineSpeed, 4000.0}}));
 
     const double alpha = 10.0 / (timeConstant * 1000.0 + 10.0);
     const QList<CaughtBatch> expected{
@@ -120,6 +132,7 @@ void TstLiveDataStages::filterSmoothsNumbers()
         {8, liveValues({{engineSpeed, (1 - alpha) * 1000.0 + alpha * 2000.0}, {gpsLatitude, 46.6}})},
         {9, liveValues({{engineSpeed, 3000.0}})},
         {10, liveValues({{engineSpeed, 3000.0}})},
+        {11, liveValues({{gpsLatitude, 46.7}, {engineSpeed, (1 - alpha) * 3000.0 + alpha * 4000.0}})},
     };
     QCOMPARE(caughtBatches(output), expected);
 }
@@ -152,6 +165,33 @@ void TstLiveDataStages::filterPassesTextsAndNonFiniteNumbers()
     QVERIFY(std::isnan(passed.at(2).second.toDouble()));
     QCOMPARE(passed.mid(3), untouched.mid(3));
     QCOMPARE(caughtBatch(output.at(2)).values, liveValues({{engineSpeed, 1000.0}}));
+}
+
+void TstLiveDataStages::filterFollowsALowpassOverride()
+{
+    FilterFixture fixture;
+    auto &[catalogue, wallClockMs, filter, output] = fixture;
+    QVERIFY(catalogue.prepared);
+
+    using namespace vardix::samplechannel;
+    filter.inputValues(1, liveValues({{engineSpeed, 1000.0}}));
+    const quint16 baseId = VardixId(engineSpeed).baseId();
+    QVERIFY(catalogue.manager.setLowpassFilterOverride(baseId, 2));
+    wallClockMs += 10;
+    filter.inputValues(2, liveValues({{engineSpeed, 2000.0}}));
+    // Back to the catalogue's own frequency.
+    QVERIFY(catalogue.manager.clearLowpassFilterOverride(baseId));
+    wallClockMs += 10;
+    filter.inputValues(3, liveValues({{engineSpeed, 3000.0}}));
+
+    const auto alphaAt = [](double hz) { return 10.0 / (1000.0 / (2 * std::numbers::pi * hz) + 10.0); };
+    const double second = (1 - alphaAt(2)) * 1000.0 + alphaAt(2) * 2000.0;
+    const QList<CaughtBatch> expected{
+        {1, liveValues({{engineSpeed, 1000.0}})},
+        {2, liveValues({{engineSpeed, second}})},
+        {3, liveValues({{engineSpeed, (1 - alphaAt(20)) * second + alphaAt(20) * 3000.0}})},
+    };
+    QCOMPARE(caughtBatches(output), expected);
 }
 
 void TstLiveDataStages::muxPassesTheChosenInput_data()
@@ -223,6 +263,48 @@ void TstLiveDataStages::throttleMergesQueuedBatches()
     // The queue is empty again.
     throttle.outputTick();
     QCOMPARE(output.count(), expected.size());
+}
+
+void TstLiveDataStages::throttleCompletesEachTickOnItsOwn()
+{
+    // Thousands of channels in batches of changing order and extent, through one
+    // throttle: a channel one tick took must still complete the next one.
+    constexpr VardixId::Raw firstChannel = 0x01000010;
+    constexpr int channelCount = 3000;
+    const auto batch = [](auto takes, double value, bool backwards = false) {
+        LiveValues values;
+        for (int i = 0; i < channelCount; ++i) {
+            const int channel = backwards ? channelCount - 1 - i : i;
+            if (takes(channel))
+                values.append({VardixId(firstChannel + channel), value + channel});
+        }
+        return values;
+    };
+    const auto every = [](int) { return true; };
+    const auto even = [](int channel) { return channel % 2 == 0; };
+    const auto odd = [](int channel) { return channel % 2 == 1; };
+    const auto third = [](int channel) { return channel % 3 == 0; };
+    const auto notThird = [](int channel) { return channel % 3 != 0; };
+
+    LiveDataThrottle throttle;
+    QSignalSpy output(&throttle, &LiveDataThrottle::outputValues);
+    const auto tick = [&](const QueuedBatches &queued) {
+        for (const CaughtBatch &queuedBatch : queued)
+            throttle.inputValues(queuedBatch.timestampMs, queuedBatch.values);
+        throttle.outputTick();
+    };
+    tick({{1, batch(every, 0.0)}, {2, batch(even, 0.5)}});
+    tick({{3, batch(every, 1.0, true)}, {4, batch(third, 1.5)}});
+    tick({{5, batch(odd, 2.0)}});
+    tick({{6, batch(every, 3.0)}, {7, batch(odd, 3.25)}, {8, batch(even, 3.5)}});
+
+    const QueuedBatches expected{
+        {2, batch(even, 0.5) + batch(odd, 0.0)},
+        {4, batch(third, 1.5) + batch(notThird, 1.0, true)},
+        {5, batch(odd, 2.0)},
+        {8, batch(even, 3.5) + batch(odd, 3.25)},
+    };
+    QCOMPARE(caughtBatches(output), expected);
 }
 
 void TstLiveDataStages::throttleRate_data()

@@ -297,10 +297,16 @@ void TstTelemetryFrame::parsesOnlyTheValuesTaken_data()
         << timestamp + values + QByteArray::fromHex("0f") << Status::ContentUnreadable << quint64(0) << qsizetype(0);
     QTest::newRow("a value cut short after those taken is seen")
         << timestamp + values.chopped(1) << Status::ContentUnreadable << quint64(0) << qsizetype(0);
+    // Where a content is short enough to hold no more values than are taken, and just beyond.
+    const QByteArray emptyValue = QByteArray::fromHex("1200");
+    QTest::newRow("as many empty values as are taken")
+        << emptyValue.repeated(taken) << Status::Unpacked << quint64(0) << taken;
+    QTest::newRow("one empty value more than are taken")
+        << emptyValue.repeated(taken + 1) << Status::Unpacked << quint64(0) << taken + 1;
     // The most values a content within the bound can list: each two bytes, empty.
     const qsizetype emptyValues = (TelemetryFrame::maxContentBytes - timestamp.size()) / 2;
     QTest::newRow("hundreds of thousands of empty values")
-        << timestamp + QByteArray::fromHex("1200").repeated(emptyValues) << Status::Unpacked << quint64(77)
+        << timestamp + emptyValue.repeated(emptyValues) << Status::Unpacked << quint64(77)
         << emptyValues;
 }
 

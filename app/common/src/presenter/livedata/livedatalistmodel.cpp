@@ -85,10 +85,8 @@ int LiveDataListModel::channelStatus(VardixId id, qint64 now) const
 
 void LiveDataListModel::updateValues(qulonglong, const LiveValues &values)
 {
-    const qint64 now = m_channels.now();
     const qsizetype knownChannels = m_channels.size();
-    for (const auto &[id, value] : values)
-        m_channels.store(id, value, now);
+    m_channels.store(values, m_channels.now());
 
     if (!m_scanTimer->isActive() && !m_channels.isEmpty())
         m_scanTimer->start();
@@ -132,11 +130,12 @@ void LiveDataListModel::scanChannelStatus()
         m_scanTimer->stop();
         return;
     }
-    const qint64 now = m_channels.now();
-    for (int row = 0; row < m_channelIds.size(); ++row) {
-        if (m_channels.recordStatus(m_channelIds.at(row), now))
-            emit dataChanged(index(row), index(row), {StatusRole});
-    }
+    QList<int> changedRows;
+    for (const VardixId id : m_channels.recordAllStatuses(m_channels.now()))
+        changedRows.append(rowOf(id));
+    std::sort(changedRows.begin(), changedRows.end());
+    for (const int row : changedRows)
+        emit dataChanged(index(row), index(row), {StatusRole});
 }
 
 void LiveDataListModel::refreshAllRows(const QList<int> &roles)
@@ -147,9 +146,14 @@ void LiveDataListModel::refreshAllRows(const QList<int> &roles)
 
 void LiveDataListModel::refreshUnits(VardixId id)
 {
-    const auto row = std::lower_bound(m_channelIds.cbegin(), m_channelIds.cend(), id, displaysBefore);
-    if (row != m_channelIds.cend() && *row == id) {
-        const QModelIndex changed = index(int(row - m_channelIds.cbegin()));
+    if (const int row = rowOf(id); row >= 0) {
+        const QModelIndex changed = index(row);
         emit dataChanged(changed, changed, {ValueRole, UnitsRole});
     }
+}
+
+int LiveDataListModel::rowOf(VardixId id) const
+{
+    const auto row = std::lower_bound(m_channelIds.cbegin(), m_channelIds.cend(), id, displaysBefore);
+    return row != m_channelIds.cend() && *row == id ? int(row - m_channelIds.cbegin()) : -1;
 }

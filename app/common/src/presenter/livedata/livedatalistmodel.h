@@ -51,6 +51,8 @@ public slots:
 private:
     void refreshAllRows(const QList<int> &roles);
     void refreshUnits(VardixId id);
+    // -1 for a channel without a row.
+    int rowOf(VardixId id) const;
 
     ChannelManager *m_channelManager;
     LiveChannelStates m_channels;

@@ -1,5 +1,7 @@
 #include "presenter/livedata/realtimechannelvaluesmodel.h"
 
+#include "service/livedata/livevalueassign.h"
+
 #include <QtCore/private/qobject_p.h>
 #include <QtQml/QQmlPropertyMap>
 #include <QtQml/private/qqmlopenmetaobject_p.h>
@@ -26,35 +28,35 @@ RealtimeChannelValuesModel::RealtimeChannelValuesModel(RealtimeChannelData *, QO
 
 void RealtimeChannelValuesModel::updateChannelValues(qulonglong, const LiveValues &newValues)
 {
-    // Known channels cost one lookup in a hash of identifiers each, not one by
-    // key text: hashing the text took most of the time of the whole live path.
-    // QML reading a key the map does not hold adds it, and adding may move the
-    // stored values the slots point at.
+    // Known channels cost no lookup by key text: hashing the text took most of
+    // the time of the whole live path. QML reading a key the map does not hold
+    // adds it, and adding may move the stored values the valueSlots point at.
     if (m_channelValues->count() != m_mapKeyCount)
         refreshSlots();
-    QHash<VardixId, QVariant> newChannels;
-    for (const auto &[id, value] : newValues) {
-        const auto slot = m_slots.constFind(id);
-        if (slot != m_slots.cend())
-            *slot->value = value;
-        else
-            newChannels.insert(id, value);
+    const qsizetype knownSlots = m_slots.size();
+    const QList<qsizetype> &valueSlots = m_channelSlots.resolve(newValues);
+    for (qsizetype i = 0; i < newValues.size(); ++i) {
+        if (valueSlots.at(i) < knownSlots)
+            vardix::livedata::assignLiveValue(*m_slots.at(valueSlots.at(i)).value, newValues.at(i).second);
     }
-    if (!newChannels.isEmpty())
-        addChannels(newChannels);
+    if (m_channelSlots.size() > knownSlots)
+        addChannels(newValues, valueSlots, knownSlots);
     emit channelValuesChanged(m_channelValues);
 }
 
-void RealtimeChannelValuesModel::addChannels(const QHash<VardixId, QVariant> &newChannels)
+void RealtimeChannelValuesModel::addChannels(const LiveValues &values, const QList<qsizetype> &valueSlots,
+                                             qsizetype knownSlots)
 {
+    for (qsizetype slot = knownSlots; slot < m_channelSlots.size(); ++slot)
+        m_slots.append({"id" + QByteArray::number(m_channelSlots.id(slot).raw()), nullptr});
     // Each key added on its own rebuilds the map's meta-object, which makes a
-    // first batch of thousands of channels take seconds: new keys go in together.
+    // first batch of thousands of channels take seconds: new keys go in together,
+    // each with the channel's last value in the batch.
     QVariantHash added;
-    added.reserve(newChannels.size());
-    for (auto channel = newChannels.cbegin(); channel != newChannels.cend(); ++channel) {
-        const QString key = QStringLiteral("id%1").arg(channel.key().raw());
-        m_slots.insert(channel.key(), {key.toUtf8(), nullptr});
-        added.insert(key, *channel);
+    added.reserve(m_slots.size() - knownSlots);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (valueSlots.at(i) >= knownSlots)
+            added.insert(QString::fromLatin1(m_slots.at(valueSlots.at(i)).key), values.at(i).second);
     }
     m_channelValues->insert(added);
     // The map may have moved its values to make room.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/channels/livevalues.h"
+#include "service/livedata/channelslots.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -40,10 +41,11 @@ private:
         QVariant *value = nullptr; // moves whenever keys are added
     };
 
-    void addChannels(const QHash<VardixId, QVariant> &newChannels);
+    void addChannels(const LiveValues &values, const QList<qsizetype> &valueSlots, qsizetype knownSlots);
     void refreshSlots();
 
     QQmlPropertyMap *m_channelValues;
-    QHash<VardixId, Slot> m_slots; // of the channels in the map
+    ChannelSlots m_channelSlots;
+    QList<Slot> m_slots; // of the channels in the map, by channel slot
     int m_mapKeyCount = 0; // the map's keys when the slots were last found
 };

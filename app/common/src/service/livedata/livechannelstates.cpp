@@ -1,6 +1,7 @@
 #include "service/livedata/livechannelstates.h"
 
 #include "service/catalogue/channelmanager.h"
+#include "service/livedata/livevalueassign.h"
 
 LiveChannelStates::LiveChannelStates(const ChannelManager *channelManager,
                                      vardix::livedata::MillisecondClock clock)
@@ -33,40 +34,44 @@ bool LiveChannelStates::setAgingPaused(bool paused)
     return true;
 }
 
-LiveChannelStates::Status LiveChannelStates::store(VardixId id, const QVariant &value, qint64 now)
+bool LiveChannelStates::store(const LiveValues &values, qint64 now)
 {
-    const auto found = m_channels.find(id);
-    if (found != m_channels.end()) {
-        const Status before = found->status;
-        *found = {value, now, Active};
-        return before;
+    const QList<qsizetype> &valueSlots = m_slots.resolve(values);
+    bool wasInactive = false;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const qsizetype slot = valueSlots.at(i);
+        if (slot == m_channels.size()) {
+            const VardixId id = values.at(i).first;
+            m_channels.append({{}, now, statusOf(id, nullptr, now)});
+        }
+        Channel &channel = m_channels[slot];
+        wasInactive |= channel.status != Active;
+        vardix::livedata::assignLiveValue(channel.value, values.at(i).second);
+        channel.timeMs = now;
+        channel.status = Active;
     }
-    const Status before = statusOf(id, nullptr, now);
-    m_channels.insert(id, {value, now, Active});
-    return before;
+    return wasInactive;
 }
 
-bool LiveChannelStates::recordStatus(VardixId id, qint64 now)
+QList<VardixId> LiveChannelStates::recordAllStatuses(qint64 now)
 {
-    const auto found = m_channels.find(id);
-    if (found == m_channels.end())
-        return false;
-    const Status status = statusOf(id, &*found, now);
-    if (status == found->status)
-        return false;
-    found->status = status;
-    return true;
-}
-
-bool LiveChannelStates::recordAllStatuses(qint64 now)
-{
-    bool changed = false;
-    for (auto channel = m_channels.begin(); channel != m_channels.end(); ++channel) {
-        const Status status = statusOf(channel.key(), &channel.value(), now);
-        changed |= status != channel->status;
-        channel->status = status;
+    QList<VardixId> changed;
+    for (qsizetype slot = 0; slot < m_channels.size(); ++slot) {
+        Channel &channel = m_channels[slot];
+        const VardixId id = m_slots.id(slot);
+        const Status status = statusOf(id, &channel, now);
+        if (status != channel.status) {
+            channel.status = status;
+            changed.append(id);
+        }
     }
     return changed;
+}
+
+void LiveChannelStates::clear()
+{
+    m_slots.clear();
+    m_channels.clear();
 }
 
 LiveChannelStates::Status LiveChannelStates::statusAt(VardixId id, qint64 now) const
@@ -76,8 +81,8 @@ LiveChannelStates::Status LiveChannelStates::statusAt(VardixId id, qint64 now) c
 
 const LiveChannelStates::Channel *LiveChannelStates::find(VardixId id) const
 {
-    const auto found = m_channels.constFind(id);
-    return found == m_channels.cend() ? nullptr : &*found;
+    const qsizetype slot = m_slots.find(id);
+    return slot < 0 ? nullptr : &m_channels.at(slot);
 }
 
 LiveChannelStates::Status LiveChannelStates::statusOf(VardixId id, const Channel *channel, qint64 now) const

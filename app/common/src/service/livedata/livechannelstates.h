@@ -1,9 +1,11 @@
 #pragma once
 
 #include "service/channels/vardixid.h"
+#include "service/channels/livevalues.h"
+#include "service/livedata/channelslots.h"
 #include "service/livedata/clocks.h"
 
-#include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QVariant>
 
 class ChannelManager;
@@ -39,32 +41,34 @@ public:
     // every stored time then moves on by the paused span.
     bool setAgingPaused(bool paused);
 
-    // Keeps `value` as the channel's latest, stamped `now`; the channel is then
-    // Active. Returns the status recorded before, or for a channel not seen
-    // before its status at `now` (TimedOut, or Active when it never goes stale).
-    Status store(VardixId id, const QVariant &value, qint64 now);
+    // Keeps each value of the batch as its channel's latest, stamped `now`; the
+    // channels are then Active. Returns true when any of them was recorded as other
+    // than Active before (a channel not seen before by its status at `now`: TimedOut,
+    // or Active when it never goes stale).
+    bool store(const LiveValues &values, qint64 now);
 
-    // Records the channel's status at `now`; true when that changed the recorded one.
-    bool recordStatus(VardixId id, qint64 now);
-    // Records every channel's status at `now`; true when any recorded one changed.
-    bool recordAllStatuses(qint64 now);
+    // Records every channel's status at `now`; returns the channels whose recorded
+    // status that changed.
+    QList<VardixId> recordAllStatuses(qint64 now);
 
     // The status by the rule, computed at `now`: Active for a channel that never
     // goes stale; TimedOut without a value; else by the value's age.
     Status statusAt(VardixId id, qint64 now) const;
 
     const Channel *find(VardixId id) const;
-    QList<VardixId> ids() const { return m_channels.keys(); }
+    // In the order the channels first came.
+    const QList<VardixId> &ids() const { return m_slots.ids(); }
     qsizetype size() const { return m_channels.size(); }
     bool isEmpty() const { return m_channels.isEmpty(); }
-    void clear() { m_channels.clear(); }
+    void clear();
 
 private:
     Status statusOf(VardixId id, const Channel *channel, qint64 now) const;
 
     const ChannelManager *m_channelManager;
     vardix::livedata::MillisecondClock m_clock;
-    QHash<VardixId, Channel> m_channels;
+    ChannelSlots m_slots;
+    QList<Channel> m_channels; // by slot
     bool m_agingPaused = false;
     qint64 m_pauseStartMs = 0;
 };

@@ -11,19 +11,39 @@ LiveDataFilter::LiveDataFilter(ChannelManager *channelManager, QObject *parent,
     , m_clock(std::move(clock))
 {
     Q_ASSERT(m_channelManager);
+    // Any change of a filter frequency, or a catalogue loaded anew, may change any time constant.
+    const auto forgetTimeConstants = [this] { m_timeConstantsKnown = 0; };
+    connect(channelManager, &ChannelManagerCommon::channelLowpassFilterChanged, this, forgetTimeConstants);
+    connect(channelManager, &ChannelManagerCommon::channelPropertiesChanged, this, forgetTimeConstants);
 }
 
 void LiveDataFilter::inputValues(qulonglong monotonicTimestampMs, const LiveValues &data)
 {
     const auto nowMs = quint64(m_clock());
-    LiveValues filtered = data;
-    for (auto &[id, value] : filtered) {
-        if (id.isString())
-            continue;
-        const double x = value.toDouble();
-        if (!std::isfinite(x))
-            continue;
-        value = m_filter.filter(id, nowMs, x, m_channelManager->lowpassTimeConstant(id));
+    const QList<qsizetype> &valueSlots = m_slots.resolve(data);
+    m_states.resize(m_slots.size());
+    learnTimeConstants();
+    // Built afresh rather than copied and overwritten: each value is made once.
+    LiveValues filtered;
+    filtered.reserve(data.size());
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const auto &[id, value] = data.at(i);
+        filtered.append({id, id.isString() ? value : smoothed(value, valueSlots.at(i), nowMs)});
     }
     emit outputValues(monotonicTimestampMs, filtered);
+}
+
+QVariant LiveDataFilter::smoothed(const QVariant &value, qsizetype slot, quint64 nowMs)
+{
+    const double x = value.toDouble();
+    if (!std::isfinite(x))
+        return value;
+    return m_states[slot].step(nowMs, x, m_timeConstants.at(slot));
+}
+
+void LiveDataFilter::learnTimeConstants()
+{
+    m_timeConstants.resize(m_slots.size());
+    for (; m_timeConstantsKnown < m_slots.size(); ++m_timeConstantsKnown)
+        m_timeConstants[m_timeConstantsKnown] = m_channelManager->lowpassTimeConstant(m_slots.id(m_timeConstantsKnown));
 }

@@ -2,6 +2,7 @@
 
 #include "service/channels/channelfilter.h"
 #include "service/channels/livevalues.h"
+#include "service/livedata/channelslots.h"
 #include "service/livedata/clocks.h"
 
 #include <QtCore/QObject>
@@ -27,7 +28,15 @@ signals:
     void outputValues(qulonglong monotonicTimestampMs, const LiveValues &data);
 
 private:
-    ChannelFilter m_filter;
+    // The value passed on: a finite number through the channel's filter, else as it came.
+    QVariant smoothed(const QVariant &value, qsizetype slot, quint64 nowMs);
+    void learnTimeConstants();
+
+    ChannelSlots m_slots;
+    QList<ChannelFilterState> m_states; // by slot
+    // By slot, as the catalogue gives them; those from m_timeConstantsKnown on are to be asked for.
+    QList<double> m_timeConstants;
+    qsizetype m_timeConstantsKnown = 0;
     const ChannelManager *m_channelManager;
     vardix::livedata::MillisecondClock m_clock;
 };

@@ -44,20 +44,26 @@ void LiveDataThrottle::outputTick()
     const auto &[timestampMs, newest] = pending.constLast();
     LiveValues output = newest;
     if (pending.size() > 1) {
-        m_mergedIds.clear();
-        m_mergedIds.reserve(newest.size());
-        for (const auto &pair : newest)
-            m_mergedIds.insert(pair.first);
+        ++m_tick;
+        takeNewChannels(newest, nullptr);
         // Newest to oldest: the most recent older value of a channel wins, and
         // within one batch its first occurrence.
-        for (auto batch = std::next(pending.crbegin()); batch != pending.crend(); ++batch) {
-            for (const auto &pair : batch->second) {
-                if (!m_mergedIds.contains(pair.first)) {
-                    m_mergedIds.insert(pair.first);
-                    output.append(pair);
-                }
-            }
-        }
+        for (auto batch = std::next(pending.crbegin()); batch != pending.crend(); ++batch)
+            takeNewChannels(batch->second, &output);
     }
     emit outputValues(timestampMs, output);
+}
+
+void LiveDataThrottle::takeNewChannels(const LiveValues &batch, LiveValues *output)
+{
+    const QList<qsizetype> &valueSlots = m_slots.resolve(batch);
+    m_takenAtTick.resize(m_slots.size());
+    for (qsizetype i = 0; i < batch.size(); ++i) {
+        quint64 &takenAt = m_takenAtTick[valueSlots.at(i)];
+        if (takenAt != m_tick) {
+            takenAt = m_tick;
+            if (output)
+                output->append(batch.at(i));
+        }
+    }
 }

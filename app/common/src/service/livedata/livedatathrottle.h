@@ -1,10 +1,10 @@
 #pragma once
 
 #include "service/channels/livevalues.h"
+#include "service/livedata/channelslots.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
-#include <QtCore/QSet>
 
 #include <utility>
 
@@ -37,9 +37,14 @@ signals:
 
 private:
     void applyRate(int outputRateHz);
+    // Marks the channels of `batch` as taken by this tick, and appends to `output`
+    // (unless null) the values of those it had not taken yet.
+    void takeNewChannels(const LiveValues &batch, LiveValues *output);
 
     int m_outputRateHz = defaultOutputRateHz;
     QTimer *m_outputTimer;
     QList<std::pair<qulonglong, LiveValues>> m_pending;
-    QSet<VardixId> m_mergedIds;
+    ChannelSlots m_slots;
+    QList<quint64> m_takenAtTick; // by slot: the last tick that took the channel
+    quint64 m_tick = 0;
 };

@@ -21,10 +21,7 @@ RealtimeChannelData::ChannelStatus RealtimeChannelData::channelStatus(VardixId i
 
 void RealtimeChannelData::realtimeChannelValuesUpdate(qulonglong monotonicTimestampMs, const LiveValues &newValues)
 {
-    const qint64 now = m_channels.now();
-    bool statusChanged = false;
-    for (const auto &[id, value] : newValues)
-        statusChanged |= m_channels.store(id, value, now) != LiveChannelStates::Active;
+    const bool statusChanged = m_channels.store(newValues, m_channels.now());
 
     if (!m_scanTimer->isActive() && !m_channels.isEmpty())
         m_scanTimer->start();
@@ -53,6 +50,6 @@ void RealtimeChannelData::scanChannelStatus()
         m_scanTimer->stop();
         return;
     }
-    if (m_channels.recordAllStatuses(m_channels.now()))
+    if (!m_channels.recordAllStatuses(m_channels.now()).isEmpty())
         emit realtimeChannelStatusChanged();
 }

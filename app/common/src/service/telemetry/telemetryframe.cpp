@@ -22,6 +22,15 @@ bool isWithinLz4Expansion(quint32 rawSize, size_t compressedSize)
     return rawSize <= lz4MaxExpansion * compressedSize + lz4ExpansionSlack;
 }
 
+// Every field of a content takes two bytes at the least (a tag and a length or a
+// value), so a content this short lists no more values than are taken.
+constexpr qsizetype minBytesPerField = 2;
+
+bool listsNoMoreThan(qsizetype values, std::string_view content)
+{
+    return qsizetype(content.size()) / minBytesPerField <= values;
+}
+
 // The top level of a serialised TelemetryContent, read field by field without building
 // anything, so that a content listing hundreds of thousands of values is parsed only as
 // far as the values that are taken.
@@ -153,15 +162,22 @@ TelemetryFrame::Status TelemetryFrame::unpack(QByteArrayView bytes)
 
 TelemetryFrame::Status TelemetryFrame::unpackContent(const std::string &serialisedContent)
 {
-    const std::optional<ContentOutline> outline =
-        ContentOutline::read(serialisedContent, TelemetryIntake::maxValuesPerUpdate);
-    if (!outline || !m_content->ParseFromArray(serialisedContent.data(), static_cast<int>(outline->parsedBytes()))) {
+    // The usual content lists no more values than are taken: it is parsed whole,
+    // without reading its outline first.
+    std::optional<ContentOutline> outline;
+    if (!listsNoMoreThan(TelemetryIntake::maxValuesPerUpdate, serialisedContent)) {
+        outline = ContentOutline::read(serialisedContent, TelemetryIntake::maxValuesPerUpdate);
+        if (!outline)
+            return Status::ContentUnreadable;
+    }
+    const qsizetype parsedBytes = outline ? outline->parsedBytes() : qsizetype(serialisedContent.size());
+    if (!m_content->ParseFromArray(serialisedContent.data(), static_cast<int>(parsedBytes))) {
         m_content->Clear();
         return Status::ContentUnreadable;
     }
-    if (const std::optional<quint64> timestamp = outline->laterTimestamp())
+    if (const std::optional<quint64> timestamp = outline ? outline->laterTimestamp() : std::nullopt)
         m_content->set_timestampms(*timestamp);
-    m_valuesSent = outline->values();
+    m_valuesSent = outline ? outline->values() : m_content->channels_size();
     return Status::Unpacked;
 }
 
