@@ -24,6 +24,25 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
 </context>
 <context>
+    <name>ConfigFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CredentialsView</name>
     <message>
         <source>Saved Vehicles</source>
@@ -500,6 +519,17 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
     <message>
         <source>GPX files (*.gpx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

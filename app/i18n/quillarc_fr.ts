@@ -25,6 +25,25 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
     </message>
 </context>
 <context>
+    <name>ConfigFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>sans titre</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+</context>
+<context>
     <name>CredentialsView</name>
     <message>
         <source>Saved Vehicles</source>
@@ -502,6 +521,17 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
     <message>
         <source>GPX files (*.gpx)</source>
         <translation>Fichiers GPX (*.gpx)</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
     </message>
 </context>
 <context>

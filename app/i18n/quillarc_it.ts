@@ -25,6 +25,25 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
     </message>
 </context>
 <context>
+    <name>ConfigFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>senza titolo</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvato</translation>
+    </message>
+</context>
+<context>
     <name>CredentialsView</name>
     <message>
         <source>Saved Vehicles</source>
@@ -502,6 +521,17 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
     <message>
         <source>GPX files (*.gpx)</source>
         <translation>File GPX (*.gpx)</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,25 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
     </message>
 </context>
 <context>
+    <name>ConfigFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>제목 없음</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 저장됨</translation>
+    </message>
+</context>
+<context>
     <name>CredentialsView</name>
     <message>
         <source>Saved Vehicles</source>
@@ -502,6 +521,17 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
     <message>
         <source>GPX files (*.gpx)</source>
         <translation>GPX 파일 (*.gpx)</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
     </message>
 </context>
 <context>

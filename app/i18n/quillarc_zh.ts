@@ -25,6 +25,25 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
 </context>
 <context>
+    <name>ConfigFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>已保存 %1</translation>
+    </message>
+</context>
+<context>
     <name>CredentialsView</name>
     <message>
         <source>Saved Vehicles</source>
@@ -502,6 +521,17 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     <message>
         <source>GPX files (*.gpx)</source>
         <translation>GPX 文件 (*.gpx)</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
     </message>
 </context>
 <context>
