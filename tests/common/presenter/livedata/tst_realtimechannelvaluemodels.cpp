@@ -70,6 +70,7 @@ private slots:
     void cleanup();
     void valuesModelKeysChannelsById();
     void valuesModelKeepsWritingAfterQmlReadsUnknownKeys();
+    void aHugeBatchOfNewChannelsJoinsOverTheNextEvents();
     void valuesKeepTheKindTheyCameAs();
     void valueModelIsInertUntilItFollowsAChannel();
     void valueModelShowsTheChannel_data();
@@ -145,6 +146,36 @@ void TstRealtimeChannelValueModels::valuesModelKeepsWritingAfterQmlReadsUnknownK
     QCOMPARE(model.channelValues()->value(QStringLiteral("id5")), QVariant(5.0));
     model.updateChannelValues(3, liveValues({{5, 6.0}}));
     QCOMPARE(model.channelValues()->value(QStringLiteral("id5")), QVariant(6.0));
+}
+
+// A batch naming thousands of new channels would hold the window while the map
+// makes room for every key at once: the first ones join at once, the rest over the
+// next events, each with the latest value it had meanwhile.
+void TstRealtimeChannelValueModels::aHugeBatchOfNewChannelsJoinsOverTheNextEvents()
+{
+    constexpr VardixId::Raw channels = 3 * RealtimeChannelValuesModel::maxKeysAddedAtOnce + 100;
+    RealtimeChannelValuesModel model(&m_fixture->data);
+    QSignalSpy announced(&model, &RealtimeChannelValuesModel::channelValuesChanged);
+    QQmlPropertyMap &map = *model.channelValues();
+    LiveValues first;
+    for (VardixId::Raw id = 1; id <= channels; ++id)
+        first.append({VardixId(id), QVariant(double(id))});
+
+    model.updateChannelValues(1, first);
+    QCOMPARE(map.count(), RealtimeChannelValuesModel::maxKeysAddedAtOnce);
+    QCOMPARE(map.value(QStringLiteral("id1")), QVariant(1.0));
+    // Values of channels already in and of channels still waiting.
+    model.updateChannelValues(2, liveValues({{1, -1.0}, {channels, -2.0}, {channels + 1, -3.0}}));
+
+    QTRY_COMPARE(map.count(), int(channels + 1));
+    QCOMPARE(map.value(QStringLiteral("id1")), QVariant(-1.0));
+    QCOMPARE(map.value(QStringLiteral("id%1").arg(channels / 2)), QVariant(double(channels / 2)));
+    QCOMPARE(map.value(QStringLiteral("id%1").arg(channels)), QVariant(-2.0));
+    QCOMPARE(map.value(QStringLiteral("id%1").arg(channels + 1)), QVariant(-3.0));
+    // Every step announced; writing in place goes on after the map grew.
+    QVERIFY(announced.count() >= 4);
+    model.updateChannelValues(3, liveValues({{channels, 7.0}}));
+    QCOMPARE(map.value(QStringLiteral("id%1").arg(channels)), QVariant(7.0));
 }
 
 // A channel's value may change kind from one batch to the next; numbers written

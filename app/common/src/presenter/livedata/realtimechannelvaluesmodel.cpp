@@ -6,6 +6,8 @@
 #include <QtQml/QQmlPropertyMap>
 #include <QtQml/private/qqmlopenmetaobject_p.h>
 
+#include <algorithm>
+
 namespace {
 
 // The stored value of a key the map holds. The map's own subscript first searches
@@ -24,6 +26,8 @@ RealtimeChannelValuesModel::RealtimeChannelValuesModel(RealtimeChannelData *, QO
     : QObject(parent)
     , m_channelValues(new QQmlPropertyMap(this))
 {
+    m_addLater.setSingleShot(true);
+    connect(&m_addLater, &QTimer::timeout, this, &RealtimeChannelValuesModel::addWaitingChannelsLater);
 }
 
 void RealtimeChannelValuesModel::updateChannelValues(qulonglong, const LiveValues &newValues)
@@ -35,32 +39,46 @@ void RealtimeChannelValuesModel::updateChannelValues(qulonglong, const LiveValue
         refreshSlots();
     const qsizetype knownSlots = m_slots.size();
     const QList<qsizetype> &valueSlots = m_channelSlots.resolve(newValues);
+    m_waitingValues.resize(m_channelSlots.size() - knownSlots);
     for (qsizetype i = 0; i < newValues.size(); ++i) {
-        if (valueSlots.at(i) < knownSlots)
-            vardix::livedata::assignLiveValue(*m_slots.at(valueSlots.at(i)).value, newValues.at(i).second);
+        const qsizetype slot = valueSlots.at(i);
+        if (slot < knownSlots)
+            vardix::livedata::assignLiveValue(*m_slots.at(slot).value, newValues.at(i).second);
+        else
+            m_waitingValues[slot - knownSlots] = newValues.at(i).second;
     }
-    if (m_channelSlots.size() > knownSlots)
-        addChannels(newValues, valueSlots, knownSlots);
+    if (!m_waitingValues.isEmpty())
+        addWaitingChannels();
     emit channelValuesChanged(m_channelValues);
 }
 
-void RealtimeChannelValuesModel::addChannels(const LiveValues &values, const QList<qsizetype> &valueSlots,
-                                             qsizetype knownSlots)
+void RealtimeChannelValuesModel::addWaitingChannels()
 {
-    for (qsizetype slot = knownSlots; slot < m_channelSlots.size(); ++slot)
-        m_slots.append({"id" + QByteArray::number(m_channelSlots.id(slot).raw()), nullptr});
+    const qsizetype knownSlots = m_slots.size();
+    const qsizetype adding = std::min(m_waitingValues.size(), maxKeysAddedAtOnce);
     // Each key added on its own rebuilds the map's meta-object, which makes a
-    // first batch of thousands of channels take seconds: new keys go in together,
-    // each with the channel's last value in the batch.
+    // first batch of thousands of channels take seconds: new keys go in together.
     QVariantHash added;
-    added.reserve(m_slots.size() - knownSlots);
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        if (valueSlots.at(i) >= knownSlots)
-            added.insert(QString::fromLatin1(m_slots.at(valueSlots.at(i)).key), values.at(i).second);
+    added.reserve(adding);
+    for (qsizetype i = 0; i < adding; ++i) {
+        QByteArray key = "id" + QByteArray::number(m_channelSlots.id(knownSlots + i).raw());
+        added.insert(QString::fromLatin1(key), m_waitingValues.at(i));
+        m_slots.append({std::move(key), nullptr});
     }
+    m_waitingValues.remove(0, adding);
     m_channelValues->insert(added);
     // The map may have moved its values to make room.
     refreshSlots();
+    if (!m_waitingValues.isEmpty())
+        m_addLater.start(0);
+}
+
+void RealtimeChannelValuesModel::addWaitingChannelsLater()
+{
+    if (m_channelValues->count() != m_mapKeyCount)
+        refreshSlots();
+    addWaitingChannels();
+    emit channelValuesChanged(m_channelValues);
 }
 
 void RealtimeChannelValuesModel::refreshSlots()

@@ -6,6 +6,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QByteArray>
+#include <QtCore/QTimer>
 #include <QtCore/QVariant>
 
 class QQmlPropertyMap;
@@ -13,6 +14,10 @@ class RealtimeChannelData;
 
 // The latest value of every channel in one property map, under the key "id"
 // followed by the channel's raw identifier in decimal ("id17").
+// The map takes at most `maxKeysAddedAtOnce` new channels per event: adding a key
+// costs the map microseconds, so a batch naming thousands of new channels at once
+// (a hostile peer may name 16 384) would hold the window for a tenth of a second.
+// The rest join over the next events, each with its latest value.
 class RealtimeChannelValuesModel : public QObject
 {
     Q_OBJECT
@@ -20,6 +25,8 @@ class RealtimeChannelValuesModel : public QObject
     Q_PROPERTY(QQmlPropertyMap *channelValues READ channelValues NOTIFY channelValuesChanged)
 
 public:
+    static constexpr qsizetype maxKeysAddedAtOnce = 2048;
+
     // The model does not connect itself: the composition root feeds it the
     // batches that `source` announces.
     explicit RealtimeChannelValuesModel(RealtimeChannelData *source = nullptr, QObject *parent = nullptr);
@@ -41,11 +48,15 @@ private:
         QVariant *value = nullptr; // moves whenever keys are added
     };
 
-    void addChannels(const LiveValues &values, const QList<qsizetype> &valueSlots, qsizetype knownSlots);
+    // Adds the waiting channels, the first of them up to the limit, in order of arrival.
+    void addWaitingChannels();
+    void addWaitingChannelsLater();
     void refreshSlots();
 
     QQmlPropertyMap *m_channelValues;
     ChannelSlots m_channelSlots;
     QList<Slot> m_slots; // of the channels in the map, by channel slot
+    QList<QVariant> m_waitingValues; // of the channels not yet in the map, from slot m_slots.size() on
+    QTimer m_addLater;
     int m_mapKeyCount = 0; // the map's keys when the slots were last found
 };
