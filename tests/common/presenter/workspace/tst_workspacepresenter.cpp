@@ -338,7 +338,7 @@ void WorkspacePresenterTest::unwritableFileIsReported()
     const QStringList lines = log.infoMessages();
     QCOMPARE(lines.size(), 2);
     QVERIFY2(lines.at(0).startsWith(QStringLiteral("Failed to open file for writing")), qPrintable(lines.at(0)));
-    QCOMPARE(lines.at(1), QStringLiteral("Failed to write file \"\""));
+    QVERIFY2(lines.at(1).startsWith(QStringLiteral("Failed to write file \"\"")), qPrintable(lines.at(1)));
     QVERIFY(!QFile::exists(m_dir->filePath("no-such-folder")));
 }
 

@@ -7,7 +7,6 @@
 
 #include <QtCore/QDebug>
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 
 namespace {
 
@@ -48,13 +47,16 @@ bool writeMessageToFile(const QString &fileName, const std::shared_ptr<google::p
         qInfo() << "Failed to serialize message for" << fileName;
         return false;
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const vardix::localfiles::WriteOutcome outcome = vardix::localfiles::replaceWhole(
+        fileName, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+    switch (outcome.status) {
+    case vardix::localfiles::WriteOutcome::Status::Written:
+        break;
+    case vardix::localfiles::WriteOutcome::Status::NotOpened:
         qInfo() << "Failed to open file for writing" << fileName;
         return false;
-    }
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {
-        qInfo() << "Failed to write file" << fileName;
+    case vardix::localfiles::WriteOutcome::Status::NotWritten:
+        qInfo() << "Failed to write file" << fileName << outcome.reason;
         return false;
     }
     return true;

@@ -4,7 +4,6 @@
 #include "service/localfiles/localfile.h"
 
 #include <QtCore/QDebug>
-#include <QtCore/QSaveFile>
 
 namespace {
 
@@ -100,14 +99,16 @@ bool writePackagedFile(const QString &path, const QByteArray &bytes, QString *er
         qInfo() << "Failed to package config";
         return fail(QStringLiteral("too much to package"));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qInfo() << "Failed to open packaged file" << path << file.errorString();
-        return fail(file.errorString());
-    }
-    if (file.write(*container) != container->size() || !file.commit()) {
-        qInfo() << "Failed to write packaged file" << path << file.errorString();
-        return fail(file.errorString());
+    const localfiles::WriteOutcome outcome = localfiles::replaceWhole(path, *container);
+    switch (outcome.status) {
+    case localfiles::WriteOutcome::Status::Written:
+        break;
+    case localfiles::WriteOutcome::Status::NotOpened:
+        qInfo() << "Failed to open packaged file" << path << outcome.reason;
+        return fail(outcome.reason);
+    case localfiles::WriteOutcome::Status::NotWritten:
+        qInfo() << "Failed to write packaged file" << path << outcome.reason;
+        return fail(outcome.reason);
     }
     if (error)
         error->clear();
