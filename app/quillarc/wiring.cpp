@@ -23,6 +23,11 @@ namespace {
 // Long enough to read a file name, short beside an error.
 constexpr int successToastMs = 3000;
 
+void showWarningToast(const QString &warning)
+{
+    ToastManager::instance().show(warning, ToastManager::Warning, ToastManager::defaultDurationMs);
+}
+
 // Hands the hub's value to the client through the client's setter, then lets every
 // later change of the client reach the hub's setter.
 template <typename Client, typename Stored, typename Store, typename Take, typename Changed>
@@ -121,9 +126,7 @@ void showErrorToast(const QString &prefix, const QString &error)
 
 void connectDataLoggerToasts(DataLogger &dataLogger)
 {
-    QObject::connect(&dataLogger, &DataLogger::userWarningMessage, [](const QString &warning) {
-        ToastManager::instance().show(warning, ToastManager::Warning, ToastManager::defaultDurationMs);
-    });
+    QObject::connect(&dataLogger, &DataLogger::userWarningMessage, showWarningToast);
 }
 
 void connectFileToasts(DataLoggerPresenter &dataLogger, SettingsPresenter &settings)
@@ -140,9 +143,7 @@ void connectFileToasts(DataLoggerPresenter &dataLogger, SettingsPresenter &setti
 
 void connectCatalogueToasts(ChannelManager &catalogue)
 {
-    QObject::connect(&catalogue, &ChannelManager::userWarningMessage, [](const QString &warning) {
-        ToastManager::instance().show(warning, ToastManager::Warning, ToastManager::defaultDurationMs);
-    });
+    QObject::connect(&catalogue, &ChannelManager::userWarningMessage, showWarningToast);
     QObject::connect(&catalogue, &ChannelManager::userErrorMessage,
                      [](const QString &error) { showErrorToast(QString(), error); });
 }

@@ -4,15 +4,17 @@
 #include "service/channels/numericcasts.h"
 #include "service/channels/propertysetter.h"
 #include "service/datalogger/datalogger.h"
+#include "service/localfiles/localfile.h"
 
 #include <QtCore/QDebug>
-#include <QtCore/QDir>
 
 #include <cmath>
 
 using vardix::plotdata::truncatedMs;
 
 namespace {
+
+using vardix::localfiles::shownName;
 
 // The margin around a stored view within which samples are still read, so
 // lines run on beyond the window's edges.
@@ -24,12 +26,6 @@ bool isRefused(double number, const char *what)
         return false;
     qInfo() << "[DataLoggerPresenter] Refused a" << what << "that is no finite number";
     return true;
-}
-
-// The file as the user knows it.
-QString shownName(const QUrl &filepath)
-{
-    return filepath.isLocalFile() ? QDir::toNativeSeparators(filepath.toLocalFile()) : filepath.toString();
 }
 
 } // namespace

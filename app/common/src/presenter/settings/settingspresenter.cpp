@@ -1,12 +1,15 @@
 #include "presenter/settings/settingspresenter.h"
 
 #include "service/channels/propertysetter.h"
+#include "service/localfiles/localfile.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QMetaProperty>
 #include <QtCore/QSettings>
 
 namespace {
+
+using vardix::localfiles::shownName;
 
 // The stored properties: every one of the meta-object, the inherited object name
 // included, but the custom map, which is kept through its own keys.
@@ -41,12 +44,6 @@ QVariant customValue(const QVariant &stored)
     bool isNumber = false;
     const double number = stored.toDouble(&isNumber);
     return isNumber ? QVariant(number) : stored;
-}
-
-// The file as the user knows it.
-QString shownName(const QUrl &filename)
-{
-    return filename.isLocalFile() ? QDir::toNativeSeparators(filename.toLocalFile()) : filename.toString();
 }
 
 } // namespace

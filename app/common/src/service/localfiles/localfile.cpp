@@ -2,6 +2,7 @@
 
 #include "platform/filewrites.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 
@@ -53,6 +54,11 @@ FileBytes readRegularFile(const QString &localPath, qint64 maxBytes)
     if (bytes.size() > maxBytes)
         return tooLarge();
     return {Status::Read, std::move(bytes), {}};
+}
+
+QString shownName(const QUrl &file)
+{
+    return file.isLocalFile() ? QDir::toNativeSeparators(file.toLocalFile()) : file.toString();
 }
 
 WriteOutcome replaceWhole(const QString &localPath, const QByteArray &bytes, Access access)

@@ -3,6 +3,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
 #include <QtCore/QString>
+#include <QtCore/QUrl>
 
 // Local files chosen from outside, read only when they are ordinary files.
 namespace vardix::localfiles {
@@ -25,6 +26,9 @@ FileBytes readRegularFile(const QString &localPath, qint64 maxBytes);
 // for a reader that streams from it. Returns the reason on failure, with the
 // file left closed, or an empty text on success.
 QString openRegularFile(QFile &file);
+
+// The file as the user knows it, for messages: a local path in the system's own form.
+QString shownName(const QUrl &file);
 
 enum class Access { AsUsual, OwnerOnly };
 
