@@ -19,6 +19,7 @@ FileDialog {
 
     onAccepted: {
         const text = selectedFile.toString()
-        chosen(text.startsWith("/") ? "file://" + text : selectedFile)
+        // Each name encoded on its own, so that a "#" or "%" in a typed name stays part of it.
+        chosen(text.startsWith("/") ? "file://" + text.split("/").map(encodeURIComponent).join("/") : selectedFile)
     }
 }

@@ -90,7 +90,7 @@ void RecordingJourney::savedRecordingLoadsBackIntoThePlots()
     QVERIFY2(recordedInk > 200, qPrintable(QString::number(recordedInk)));
     ui().screenshot(QStringLiteral("journey-recording-recorded"));
 
-    const QString saved = journey().filePath(QStringLiteral("lap one.dlf"));
+    const QString saved = journey().filePath(QStringLiteral("lap one #1.dlf"));
     JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
     JOURNEY_STEP(ui().waitFileDialog());
     JOURNEY_STEP(ui().chooseFile(saved));
