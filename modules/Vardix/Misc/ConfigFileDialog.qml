@@ -6,7 +6,8 @@ import Vardix 1.0
 // The file dialog of the configuration file buttons: on acceptance the chosen file goes
 // to acceptedHook when one is set, else into a FileLoad (opening) or FileSave (saving)
 // command for path on the root named by configType. Cancelling does nothing. An export
-// the user started ends with a notice: where the file went, or why it could not be written.
+// the user started ends with a notice: where the file went, or why it could not be written;
+// an import that fails tells why the file was not taken.
 FileDialog {
     id: dialog
 
@@ -14,8 +15,8 @@ FileDialog {
     property int configType: ConfigurationPresenter.Function
     property var acceptedHook: null
     property bool saving: false
-    // While this dialog's own export runs: the presenter's outcome notices are its own.
-    property bool exporting: false
+    // While this dialog's own command runs: the presenter's outcome notices are its own.
+    property bool commanding: false
     readonly property var presenter: typeof config !== "undefined" && config ? config : null
 
     // The extension of the chosen filter's first pattern ("datagrid" for "Data Grid
@@ -57,14 +58,14 @@ FileDialog {
         }
         if (!presenter)
             return
-        exporting = saving
+        commanding = true
         presenter.modify(null, saving ? ConfigurationCommand.FileSave : ConfigurationCommand.FileLoad, path, file,
                          configType)
-        exporting = false
+        commanding = false
     }
 
     property Connections outcome: Connections {
-        target: dialog.exporting ? dialog.presenter : null
+        target: dialog.commanding ? dialog.presenter : null
         ignoreUnknownSignals: true
         function onFileSaved(file) {
             ToastManager.show(qsTr("Saved %1").arg(file), ToastManager.Success, 3000)

@@ -64,6 +64,14 @@ QString url(const QString &file)
     return QUrl::fromLocalFile(file).toString();
 }
 
+QStringList toldTexts(const QSignalSpy &errors)
+{
+    QStringList texts;
+    for (const QList<QVariant> &emission : errors)
+        texts.append(emission.first().toString());
+    return texts;
+}
+
 } // namespace
 
 class ConfigurationTransferTest : public QObject
@@ -252,30 +260,35 @@ void ConfigurationTransferTest::saveAndLoad_data()
     QTest::addColumn<QString>("result");
     QTest::addColumn<QStringList>("announcements");
     QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QString>("told");
 
     const QStringList none;
+    const QString anotherKind = "Could not load " + m_folder.filePath("saved.datagrid")
+                                + ": the file holds another kind of layout";
     QTest::newRow("append to the list") << "branches[1]" << "branches"
                                         << ThreeBranches + R"( branches { name: "b" })"
-                                        << QStringList{"insert branches 3 3", "inserted branches"} << none;
+                                        << QStringList{"insert branches 3 3", "inserted branches"} << none << "";
     QTest::newRow("replace an element") << "branches[2]" << "branches[0]"
                                         << R"(branches { name: "c" } branches { name: "b" } branches { name: "c" })"
-                                        << QStringList{"data branches[0]"} << none;
+                                        << QStringList{"data branches[0]"} << none << "";
+    // Paths that lead nowhere are the program's fault, not the file's: only the log hears of them.
     QTest::newRow("element past the end") << "branches[1]" << "branches[7]" << ThreeBranches << none
-                                          << QStringList{"Index out of bounds 7"};
+                                          << QStringList{"Index out of bounds 7"} << "";
     QTest::newRow("another type onto a list") << "leaf" << "branches" << ThreeBranches << none
-                                              << QStringList{"Incorrect message type"};
+                                              << QStringList{"Incorrect message type"} << anotherKind;
     QTest::newRow("another type onto a singular field")
         << "branches[0]" << "branch" << R"(branch { name: "a" } )" + ThreeBranches << QStringList{"data branch"}
-        << none;
+        << none << "";
     // A Leaf's name has the number of a Branch's name: parsed, it would replace the element.
     QTest::newRow("another type onto an element") << "leaf" << "branches[0]" << ThreeBranches << none
-                                                  << QStringList{"Incorrect message type"};
+                                                  << QStringList{"Incorrect message type"} << anotherKind;
     QTest::newRow("another type onto the whole configuration") << "leaf" << "" << ThreeBranches << none
-                                                               << QStringList{"Incorrect message type"};
-    QTest::newRow("the whole configuration") << "" << "" << ThreeBranches << QStringList{"message"} << none;
+                                                               << QStringList{"Incorrect message type"} << anotherKind;
+    QTest::newRow("the whole configuration") << "" << "" << ThreeBranches << QStringList{"message"} << none << "";
     QTest::newRow("an index on a singular field") << "branches[0]" << "iteration[0]" << ThreeBranches << none
-                                                  << QStringList{R"(Illegal file load on non-repeated message field :  "iteration[0]")"};
-    QTest::newRow("an unknown field") << "branches[0]" << "twig" << ThreeBranches << none << none;
+                                                  << QStringList{R"(Illegal file load on non-repeated message field :  "iteration[0]")"}
+                                                  << "";
+    QTest::newRow("an unknown field") << "branches[0]" << "twig" << ThreeBranches << none << none << "";
 }
 
 void ConfigurationTransferTest::saveAndLoad()
@@ -285,6 +298,7 @@ void ConfigurationTransferTest::saveAndLoad()
     QFETCH(QString, result);
     QFETCH(QStringList, announcements);
     QFETCH(QStringList, log);
+    QFETCH(QString, told);
 
     const QString file = m_folder.filePath("saved.datagrid");
     PresenterFixture fixture(ThreeBranches + R"( leaf { name: "l" })");
@@ -294,12 +308,14 @@ void ConfigurationTransferTest::saveAndLoad()
     fixture.config->clear_leaf();
     RootSignals announced(fixture.root());
     MessageLog messages;
+    QSignalSpy errors(&fixture.presenter, &ConfigurationPresenter::userErrorMessage);
     fixture.modify(Cmd::FileLoad, loadAt, url(file));
     fixture.config->clear_iteration();
     fixture.config->clear_leaf();
     QCOMPARE(fixture.text(), result);
     QCOMPARE(announced.lines, announcements);
     QCOMPARE(messages.infoMessages(), log);
+    QCOMPARE(toldTexts(errors), told.isEmpty() ? QStringList() : QStringList{told});
 }
 
 void ConfigurationTransferTest::exportedFileHeader()
@@ -360,6 +376,7 @@ void ConfigurationTransferTest::hostileFiles_data()
     QTest::addColumn<QByteArray>("content"); // empty: no file at all
     QTest::addColumn<QString>("loadAt");
     QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QString>("told");
 
     cfgtest::Branch branch;
     branch.set_name("x");
@@ -373,21 +390,27 @@ void ConfigurationTransferTest::hostileFiles_data()
     QVERIFY(container::packageConfigFile(badPayloadFile, header, "\xff\xff\xff\xff"));
     const QByteArray badPayload = readRaw(badPayloadFile);
 
+    const QString told = "Could not load " + m_folder.filePath("hostile.bin") + ": ";
+    const QString missing = told + "the file is missing or cannot be read";
+    const QString damaged = told + "the file is damaged or is not a layout file";
+    const QString anotherKind = told + "the file holds another kind of layout";
     const QStringList tamperedLog{"Attemping to open a tampered with file", "Failed to load file"};
     for (const QString &loadAt : {QString("branches"), QString("branches[0]"), QString()}) {
         const QByteArray at = loadAt.isEmpty() ? QByteArray("whole") : loadAt.toUtf8();
-        QTest::addRow("missing, %s", at.constData()) << QByteArray() << loadAt << QStringList{"Failed to load file"};
-        QTest::addRow("plain text, %s", at.constData()) << QByteArray("branches { }") << loadAt << tamperedLog;
-        QTest::addRow("truncated, %s", at.constData()) << good.left(good.size() - 1) << loadAt << tamperedLog;
-        QTest::addRow("tampered, %s", at.constData()) << tampered << loadAt << tamperedLog;
+        QTest::addRow("missing, %s", at.constData())
+            << QByteArray() << loadAt << QStringList{"Failed to load file"} << missing;
+        QTest::addRow("plain text, %s", at.constData()) << QByteArray("branches { }") << loadAt << tamperedLog << damaged;
+        QTest::addRow("truncated, %s", at.constData()) << good.left(good.size() - 1) << loadAt << tamperedLog << damaged;
+        QTest::addRow("tampered, %s", at.constData()) << tampered << loadAt << tamperedLog << damaged;
     }
     QTest::newRow("payload that does not parse, list")
-        << badPayload << "branches" << QStringList{"Failed to parse load file contents"};
+        << badPayload << "branches" << QStringList{"Failed to parse load file contents"} << damaged;
     QTest::newRow("payload that does not parse, element")
-        << badPayload << "branches[0]" << QStringList{"Failed to parse load file contents"};
+        << badPayload << "branches[0]" << QStringList{"Failed to parse load file contents"} << damaged;
     QTest::newRow("payload that does not parse, whole")
-        << badPayload << "" << QStringList{"Incorrect message type"};
-    QTest::newRow("wrong type, list") << good << "branches[0].leaves" << QStringList{"Incorrect message type"};
+        << badPayload << "" << QStringList{"Incorrect message type"} << anotherKind;
+    QTest::newRow("wrong type, list")
+        << good << "branches[0].leaves" << QStringList{"Incorrect message type"} << anotherKind;
 }
 
 void ConfigurationTransferTest::hostileFiles()
@@ -395,6 +418,7 @@ void ConfigurationTransferTest::hostileFiles()
     QFETCH(QByteArray, content);
     QFETCH(QString, loadAt);
     QFETCH(QStringList, log);
+    QFETCH(QString, told);
     const QString file = m_folder.filePath("hostile.bin");
     QFile::remove(file);
     if (!content.isEmpty())
@@ -404,10 +428,12 @@ void ConfigurationTransferTest::hostileFiles()
     const QByteArray before = contentOf(*fixture.config);
     RootSignals announced(fixture.root());
     MessageLog messages;
+    QSignalSpy errors(&fixture.presenter, &ConfigurationPresenter::userErrorMessage);
     fixture.modify(Cmd::FileLoad, loadAt, url(file));
     QCOMPARE(contentOf(*fixture.config), before);
     QCOMPARE(announced.lines, QStringList());
     QCOMPARE(messages.infoMessages(), log);
+    QCOMPARE(toldTexts(errors), QStringList{told});
 }
 
 void ConfigurationTransferTest::messageFiles()

@@ -8,7 +8,9 @@
 #include "service/container/packagedconfig.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
 #include <QtCore/QUrl>
 #include <QtGui/QClipboard>
@@ -44,6 +46,30 @@ QString localFile(const QVariant &value)
     if (url.isLocalFile())
         return url.toLocalFile();
     return url.scheme().isEmpty() && QDir::isAbsolutePath(text) ? QDir::cleanPath(text) : QString();
+}
+
+// What the user is told of a file that was not loaded. Paths that lead nowhere are the
+// program's fault, not the file's: those are only logged.
+enum class LoadFault { None, Unreadable, Damaged, AnotherKind };
+
+QString loadFaultReason(LoadFault fault)
+{
+    switch (fault) {
+    case LoadFault::Unreadable:
+        return QCoreApplication::translate("ConfigurationPresenter", "the file is missing or cannot be read");
+    case LoadFault::Damaged:
+        return QCoreApplication::translate("ConfigurationPresenter", "the file is damaged or is not a layout file");
+    case LoadFault::AnotherKind:
+        return QCoreApplication::translate("ConfigurationPresenter", "the file holds another kind of layout");
+    case LoadFault::None:
+        break;
+    }
+    return {};
+}
+
+QString notLocalReason()
+{
+    return QCoreApplication::translate("ConfigurationPresenter", "not a file on this computer");
 }
 
 // Parses into a fresh message, the import step of Paste and FileLoad: the configuration
@@ -100,53 +126,92 @@ std::optional<QByteArray> clipboardContainer(const QString &format)
 
 // Element i of a repeated message field, whole field otherwise: the loaded message
 // replaces an element, replaces a singular sub-message or joins a list.
-void loadIntoField(CommandRequest &request, Message &target, QStringView last, const PackagedConfigFile &file)
+LoadFault loadIntoField(CommandRequest &request, Message &target, QStringView last, const PackagedConfigFile &file)
 {
     if (last.contains(u'[')) {
         const auto [name, index] = splitIndex(last);
         const FieldDescriptor *field = findField(*target.GetDescriptor(), name);
         if (!field || !field->is_repeated() || field->type() != FieldDescriptor::TYPE_MESSAGE) {
             qInfo() << "Illegal file load on non-repeated message field : " << last;
-            return;
+            return LoadFault::None;
         }
         if (index < 0 || index >= fieldSize(target, field)) {
             qInfo() << "Index out of bounds" << index;
-            return;
+            return LoadFault::None;
         }
         Message *element = target.GetReflection()->MutableRepeatedMessage(&target, field, index);
         // Another type's bytes often parse as this one and would replace the element.
         if (file.header != vardix::configuration::fileHeader(*element->GetDescriptor())) {
             qInfo() << "Incorrect message type";
-            return;
+            return LoadFault::AnotherKind;
         }
         const std::unique_ptr<Message> imported = importedMessage(*element, file.payload);
         if (!imported) {
             qInfo() << "Failed to parse load file contents";
-            return;
+            return LoadFault::Damaged;
         }
         replaceContent(*element, *imported);
         emit request.root.dataChanged(request.path);
-        return;
+        return LoadFault::None;
     }
 
     const FieldDescriptor *field = findField(*target.GetDescriptor(), last);
     if (!field || field->type() != FieldDescriptor::TYPE_MESSAGE)
-        return;
+        return LoadFault::None;
     if (field->is_repeated() && file.header != vardix::configuration::fileHeader(*field->message_type())) {
         qInfo() << "Incorrect message type";
-        return;
+        return LoadFault::AnotherKind;
     }
     std::unique_ptr<Message> imported = importedMessage(elementPrototype(target, field), file.payload);
     if (!imported) {
         qInfo() << "Failed to parse load file contents";
-        return;
+        return LoadFault::Damaged;
     }
     if (field->is_repeated()) {
         insertElement(request, target, field, request.path, fieldSize(target, field), std::move(imported));
-        return;
+        return LoadFault::None;
     }
     replaceContent(*target.GetReflection()->MutableMessage(&target, field), *imported);
     emit request.root.dataChanged(request.path);
+    return LoadFault::None;
+}
+
+// A file that did not open: gone or unreadable, or there but not a sealed layout file.
+LoadFault unopenedFileFault(const QString &file)
+{
+    const QFileInfo info(file);
+    return info.isFile() && info.isReadable() ? LoadFault::Damaged : LoadFault::Unreadable;
+}
+
+LoadFault loadIntoMessage(CommandRequest &request, Message &target, const PackagedConfigFile &file)
+{
+    if (file.header != vardix::configuration::fileHeader(*target.GetDescriptor())) {
+        qInfo() << "Incorrect message type";
+        return LoadFault::AnotherKind;
+    }
+    const std::unique_ptr<Message> imported = importedMessage(target, file.payload);
+    if (!imported) {
+        qInfo() << "Failed to parse load file contents";
+        return LoadFault::Damaged;
+    }
+    replaceContent(target, *imported);
+    emit request.root.messageChanged();
+    return LoadFault::None;
+}
+
+LoadFault loadFile(CommandRequest &request, const QString &file)
+{
+    const PackagedConfigFile loaded = vardix::container::loadPackagedConfigFile(file);
+    if (!loaded.ok) {
+        qInfo() << "Failed to load file";
+        return unopenedFileFault(file);
+    }
+    const vardix::commands::Target target = vardix::commands::resolveTarget(request.root, request.path);
+    if (!target.message)
+        return LoadFault::None;
+    if (!target.last.isEmpty())
+        return loadIntoField(request, *target.message, target.last, loaded);
+    return loadIntoMessage(request, *target.message, loaded);
 }
 
 } // namespace
@@ -210,17 +275,17 @@ bool fileSave(CommandRequest &request)
 {
     const QString file = localFile(request.value);
     const auto refuse = [&request](const QString &target, const QString &reason) {
-        request.userError = QStringLiteral("Could not save %1: %2").arg(target, reason);
+        request.userError = QCoreApplication::translate("ConfigurationPresenter", "Could not save %1: %2").arg(target, reason);
         return true;
     };
     if (file.isEmpty())
-        return refuse(request.value.toString(), QStringLiteral("not a file on this computer"));
+        return refuse(request.value.toString(), notLocalReason());
     const Message *message = messageAt(request.root, request.path);
     if (!message)
-        return refuse(file, QStringLiteral("there is nothing at ") + request.path);
+        return refuse(file, QCoreApplication::translate("ConfigurationPresenter", "there is nothing at %1").arg(request.path));
     std::string bytes;
     if (!message->SerializeToString(&bytes))
-        return refuse(file, QStringLiteral("the layout cannot be written out"));
+        return refuse(file, QCoreApplication::translate("ConfigurationPresenter", "the layout cannot be written out"));
     QString error;
     if (!container::packageConfigFile(file, configuration::fileHeader(*message->GetDescriptor()),
                                       QByteArray::fromStdString(bytes), &error))
@@ -232,29 +297,12 @@ bool fileSave(CommandRequest &request)
 bool fileLoad(CommandRequest &request)
 {
     const QString file = localFile(request.value);
-    const PackagedConfigFile loaded = container::loadPackagedConfigFile(file);
-    if (!loaded.ok) {
-        qInfo() << "Failed to load file";
+    const LoadFault fault = loadFile(request, file);
+    if (fault == LoadFault::None)
         return true;
-    }
-    const Target target = resolveTarget(request.root, request.path);
-    if (!target.message)
-        return true;
-    if (!target.last.isEmpty()) {
-        loadIntoField(request, *target.message, target.last, loaded);
-        return true;
-    }
-    if (loaded.header != configuration::fileHeader(*target.message->GetDescriptor())) {
-        qInfo() << "Incorrect message type";
-        return true;
-    }
-    const std::unique_ptr<Message> imported = importedMessage(*target.message, loaded.payload);
-    if (!imported) {
-        qInfo() << "Failed to parse load file contents";
-        return true;
-    }
-    replaceContent(*target.message, *imported);
-    emit request.root.messageChanged();
+    const QString reason = file.isEmpty() ? notLocalReason() : loadFaultReason(fault);
+    request.userError = QCoreApplication::translate("ConfigurationPresenter", "Could not load %1: %2")
+                            .arg(file.isEmpty() ? request.value.toString() : file, reason);
     return true;
 }
 
