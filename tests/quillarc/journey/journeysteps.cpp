@@ -55,4 +55,12 @@ bool chooseWindowType(JourneyDriver &ui, const QString &type, const QString &sho
         && ui.waitShown(shownItem);
 }
 
+QQuickItem *shownToast(const JourneyDriver &ui, ToastManager::Type type, const QString &message)
+{
+    return ui.find([type, &message](const QQuickItem *card) {
+        return card->objectName() == QLatin1String("toastCard") && card->property("toastType").toInt() == int(type)
+               && (message.isEmpty() || card->property("message").toString() == message);
+    });
+}
+
 } // namespace vardix::journey

@@ -2,8 +2,11 @@
 
 #include <QtCore/QString>
 
+#include "presenter/toast/toastmanager.h"
+
 class JourneyDriver;
 class JourneyProgram;
+class QQuickItem;
 
 // Steps that many journeys take on their way, done as a person does them.
 namespace vardix::journey {
@@ -17,5 +20,9 @@ bool connectToPeer(JourneyDriver &ui, const JourneyProgram &journey);
 
 // View > Type > the type ("grid", "plots", "track", ...), until the centre shows `shownItem`.
 bool chooseWindowType(JourneyDriver &ui, const QString &type, const QString &shownItem);
+
+// The shown toast of that type that reads `message` (of any text when empty); null while
+// there is none.
+QQuickItem *shownToast(const JourneyDriver &ui, ToastManager::Type type, const QString &message = {});
 
 } // namespace vardix::journey

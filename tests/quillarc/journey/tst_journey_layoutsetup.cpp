@@ -1,11 +1,13 @@
 // A new user lays out data grids and logging pages through their setups, exports a grid
-// to a file and imports it again, and takes layout edits back and forth with the keys.
+// to a file and imports it again, takes layout edits back and forth with the keys, and is
+// told why a file that is no layout was not imported.
 
 #include "journeysteps.h"
 #include "journeytestcase.h"
 #include "layoutsteps.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtQuick/QQuickItem>
 #include <QtTest/QTest>
@@ -93,7 +95,8 @@ void LayoutSetupJourney::firstGroupsShowAtOnce()
 }
 
 // Save Grid to a new file and Import Grid from it give the same layout; an edit of the
-// layout, Ctrl+Z and Ctrl+Y keep the setup and the grid in step.
+// layout, Ctrl+Z and Ctrl+Y keep the setup and the grid in step; Import Grid of a file that
+// is no layout says so and changes nothing.
 void LayoutSetupJourney::exportImportUndoAndRedo()
 {
     // A person's home holds a documents folder, where the file dialogs start.
@@ -164,6 +167,26 @@ void LayoutSetupJourney::exportImportUndoAndRedo()
     ui().pressKey(Qt::Key_Z, Qt::ControlModifier);
     JOURNEY_STEP(showsLayout(setup, QStringLiteral("2"), QStringLiteral("2"), {2, 2}));
     ui().screenshot(QStringLiteral("journey-layout-undo"));
+
+    const QString notes = QDir(documents).filePath(QStringLiteral("notes.datagrid"));
+    {
+        QFile file(notes);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Grid for the wet race: speed, rpm, gear.\n");
+    }
+    JOURNEY_STEP(ui().click(QStringLiteral("importGridButton"), setup));
+    JOURNEY_STEP(ui().waitFileDialog());
+    JOURNEY_STEP(ui().chooseFile(notes));
+    const QString told = QStringLiteral("Could not load %1: the file is damaged or is not a layout file").arg(notes);
+    const auto toast = [&] { return shownToast(ui(), ToastManager::Error, told); };
+    const bool toldSeen = ui().waitFor([&] { return toast() != nullptr; }, QStringLiteral("the error toast ") + told, 3000)
+                          && waitAtRest(ui(), toast, QStringLiteral("the error toast"))
+                          && ui().waitFor([&] { return toast() && toast()->opacity() >= 1; },
+                                          QStringLiteral("the error toast faded in"));
+    ui().screenshot(QStringLiteral("journey-layout-import-refused"));
+    JOURNEY_STEP(toldSeen);
+    QCOMPARE(listItems(ui(), QStringLiteral("gridList"), setup).size(), 2);
+    JOURNEY_STEP(showsLayout(setup, QStringLiteral("2"), QStringLiteral("2"), {2, 2}));
 }
 
 QTEST_MAIN(LayoutSetupJourney)

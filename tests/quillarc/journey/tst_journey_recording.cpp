@@ -48,7 +48,6 @@ private:
     // How many pixels of the plot differ from its background: the curves' ink.
     int plotInk();
     bool chooseLoggerItem(const QString &action);
-    bool errorToastShown();
 };
 
 int RecordingJourney::plotInk()
@@ -65,14 +64,6 @@ int RecordingJourney::plotInk()
 bool RecordingJourney::chooseLoggerItem(const QString &action)
 {
     return ui().chooseMenu({QStringLiteral("loggerMenu"), action});
-}
-
-bool RecordingJourney::errorToastShown()
-{
-    constexpr int errorType = 2;
-    return ui().find([](const QQuickItem *card) {
-        return card->objectName() == QLatin1String("toastCard") && card->property("toastType").toInt() == errorType;
-    }) != nullptr;
 }
 
 void RecordingJourney::savedRecordingLoadsBackIntoThePlots()
@@ -119,7 +110,8 @@ void RecordingJourney::savedRecordingLoadsBackIntoThePlots()
     JOURNEY_STEP(chooseLoggerItem(QStringLiteral("loadLogAction")));
     JOURNEY_STEP(ui().waitFileDialog());
     JOURNEY_STEP(ui().chooseFile(notARecording));
-    const bool errorSeen = ui().waitFor([this] { return errorToastShown(); }, "an error toast", 3000);
+    const bool errorSeen = ui().waitFor(
+        [this] { return vardix::journey::shownToast(ui(), ToastManager::Error) != nullptr; }, "an error toast", 3000);
     ui().screenshot(QStringLiteral("journey-recording-refused"));
     JOURNEY_STEP(errorSeen);
     QVERIFY2(plotInk() > recordedInk / 2, "the recording stays as it was");
