@@ -25,6 +25,65 @@
     </message>
 </context>
 <context>
+    <name>ChannelManager</name>
+    <message>
+        <source>Unable to load channels. Please try writing to a device, reading back and then saving.</source>
+        <translation>Die Kanäle konnten nicht geladen werden. Bitte auf ein Gerät schreiben, zurücklesen und dann speichern.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be used (%1) and start afresh. The old file was kept as %2.</source>
+        <translation>Die Kanaleinstellungen konnten nicht verwendet werden (%1) und beginnen neu. Die alte Datei wurde als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>die Datei fehlt</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own copy cannot be read</source>
+        <translation>die programmeigene Kopie kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The channel catalogue could not be used (%1) and was replaced by the program&apos;s own.</source>
+        <translation>Der Kanalkatalog konnte nicht verwendet werden (%1) und wurde durch den programmeigenen ersetzt.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> Die alte Datei wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The file is not a channel database: %1.</source>
+        <translation>Die Datei ist keine Kanaldatenbank: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to check the channel database: %1.</source>
+        <translation>Die Kanaldatenbank kann nicht geprüft werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a channel preferences database: %1.</source>
+        <translation>Die Datei ist keine Datenbank mit Kanaleinstellungen: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to check the channel preferences: %1.</source>
+        <translation>Die Kanaleinstellungen können nicht geprüft werden: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to save %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read the channel preferences from %1.</source>
+        <translation>Die Kanaleinstellungen können nicht aus %1 gelesen werden.</translation>
+    </message>
+    <message>
+        <source>the preferences cannot be read</source>
+        <translation>die Einstellungen können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Unable to write the channel preferences to %1: %2</source>
+        <translation>Die Kanaleinstellungen können nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineParser</name>
     <message>
         <source>Set application locale, e.g. --locale en, --locale en_AU, --locale ja, etc.</source>
@@ -48,6 +107,105 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationPresenter</name>
+    <message>
+        <source>the file is missing or cannot be read</source>
+        <translation>die Datei fehlt oder kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a layout file</source>
+        <translation>die Datei ist beschädigt oder keine Layoutdatei</translation>
+    </message>
+    <message>
+        <source>the file holds another kind of layout</source>
+        <translation>die Datei enthält eine andere Art von Layout</translation>
+    </message>
+    <message>
+        <source>not a file on this computer</source>
+        <translation>keine Datei auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>there is nothing at %1</source>
+        <translation>unter %1 ist nichts vorhanden</translation>
+    </message>
+    <message>
+        <source>the layout cannot be written out</source>
+        <translation>das Layout kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Could not load %1: %2</source>
+        <translation>%1 konnte nicht geladen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionErrors</name>
+    <message>
+        <source>Connection refused — check credentials or server address</source>
+        <translation>Verbindung abgelehnt – Zugangsdaten oder Serveradresse prüfen</translation>
+    </message>
+    <message>
+        <source>Connection rejected — check credentials or server status</source>
+        <translation>Verbindung zurückgewiesen – Zugangsdaten oder Serverstatus prüfen</translation>
+    </message>
+    <message>
+        <source>Host not found: </source>
+        <translation>Host nicht gefunden: </translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Zeitüberschreitung der Verbindung</translation>
+    </message>
+    <message>
+        <source>Network unreachable</source>
+        <translation>Netzwerk nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>SSL error — try toggling the SSL setting</source>
+        <translation>SSL-Fehler – versuchen Sie, die SSL-Einstellung umzuschalten</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogger</name>
+    <message>
+        <source>The recording has reached its memory limit of %1 MiB: further channels are shown live but not recorded</source>
+        <translation>Die Aufzeichnung hat ihre Speichergrenze von %1 MiB erreicht: weitere Kanäle werden live angezeigt, aber nicht aufgezeichnet</translation>
+    </message>
+</context>
+<context>
+    <name>DataLoggerPresenter</name>
+    <message>
+        <source>Recording loaded from %1</source>
+        <translation>Aufzeichnung aus %1 geladen</translation>
+    </message>
+    <message>
+        <source>Could not load the recording %1: %2</source>
+        <translation>Die Aufzeichnung %1 konnte nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>Recording saved to %1</source>
+        <translation>Aufzeichnung unter %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Could not save the recording to %1: %2</source>
+        <translation>Die Aufzeichnung konnte nicht unter %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LocalFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Larger than %1 bytes</source>
+        <translation>Größer als %1 Byte</translation>
+    </message>
+</context>
+<context>
     <name>PlotConfig</name>
     <message>
         <source>The plot configuration was not loaded: it lists %1 z series, more than the %2 a plot can hold.</source>
@@ -66,10 +224,82 @@
     </message>
 </context>
 <context>
+    <name>SettingsPresenter</name>
+    <message>
+        <source>Could not export the settings to %1: %2</source>
+        <translation>Die Einstellungen konnten nicht nach %1 exportiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Settings exported to %1</source>
+        <translation>Einstellungen nach %1 exportiert</translation>
+    </message>
+    <message>
+        <source>Could not import the settings from %1: %2</source>
+        <translation>Die Einstellungen konnten nicht aus %1 importiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Settings imported from %1</source>
+        <translation>Einstellungen aus %1 importiert</translation>
+    </message>
+    <message>
+        <source>; values of the wrong type left as they were: %1</source>
+        <translation>; Werte mit falschem Typ blieben unverändert: %1</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1)</source>
+        <translation>sie enthält kein JSON (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object</source>
+        <translation>sie enthält kein JSON-Objekt</translation>
+    </message>
+</context>
+<context>
     <name>TableSurfacePlot</name>
     <message>
         <source>The table %1 has %2 × %3 cells; only the first %4 × %5 are drawn.</source>
         <translation>Die Tabelle %1 hat %2 × %3 Zellen; nur die ersten %4 × %5 werden gezeichnet.</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryClient</name>
+    <message>
+        <source>Failed to parse telemetry data</source>
+        <translation>Telemetriedaten konnten nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>TextClient</name>
+    <message>
+        <source>Connection failed</source>
+        <translation>Verbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Missing connection parameters</source>
+        <translation>Verbindungsangaben fehlen</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceClient</name>
+    <message>
+        <source>Missing host, username, or password</source>
+        <translation>Host, Benutzername oder Passwort fehlt</translation>
+    </message>
+    <message>
+        <source>Failed to create Opus encoder: %1</source>
+        <translation>Opus-Encoder konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to create Opus decoder: %1</source>
+        <translation>Opus-Decoder konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start audio capture</source>
+        <translation>Audioaufnahme konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Failed to start audio playback</source>
+        <translation>Audiowiedergabe konnte nicht gestartet werden</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,65 @@
     </message>
 </context>
 <context>
+    <name>ChannelManager</name>
+    <message>
+        <source>Unable to load channels. Please try writing to a device, reading back and then saving.</source>
+        <translation>No se pudieron cargar los canales. Pruebe a escribir en un dispositivo, volver a leer y después guardar.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be used (%1) and start afresh. The old file was kept as %2.</source>
+        <translation>No se pudieron usar las preferencias de canales (%1) y se empieza de cero. El archivo anterior se conservó como %2.</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own copy cannot be read</source>
+        <translation>no se puede leer la copia del propio programa</translation>
+    </message>
+    <message>
+        <source>The channel catalogue could not be used (%1) and was replaced by the program&apos;s own.</source>
+        <translation>No se pudo usar el catálogo de canales (%1) y se sustituyó por el del propio programa.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> El archivo anterior se conservó como %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a channel database: %1.</source>
+        <translation>El archivo no es una base de datos de canales: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to check the channel database: %1.</source>
+        <translation>No se puede comprobar la base de datos de canales: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a channel preferences database: %1.</source>
+        <translation>El archivo no es una base de datos de preferencias de canales: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to check the channel preferences: %1.</source>
+        <translation>No se pueden comprobar las preferencias de canales: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to save %1: %2</source>
+        <translation>No se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read the channel preferences from %1.</source>
+        <translation>No se pueden leer las preferencias de canales desde %1.</translation>
+    </message>
+    <message>
+        <source>the preferences cannot be read</source>
+        <translation>no se pueden leer las preferencias</translation>
+    </message>
+    <message>
+        <source>Unable to write the channel preferences to %1: %2</source>
+        <translation>No se pueden escribir las preferencias de canales en %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineParser</name>
     <message>
         <source>Set application locale, e.g. --locale en, --locale en_AU, --locale ja, etc.</source>
@@ -48,6 +107,105 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationPresenter</name>
+    <message>
+        <source>the file is missing or cannot be read</source>
+        <translation>el archivo no existe o no se puede leer</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a layout file</source>
+        <translation>el archivo está dañado o no es un archivo de diseño</translation>
+    </message>
+    <message>
+        <source>the file holds another kind of layout</source>
+        <translation>el archivo contiene otro tipo de diseño</translation>
+    </message>
+    <message>
+        <source>not a file on this computer</source>
+        <translation>no es un archivo de este equipo</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>No se pudo guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>there is nothing at %1</source>
+        <translation>no hay nada en %1</translation>
+    </message>
+    <message>
+        <source>the layout cannot be written out</source>
+        <translation>no se puede escribir el diseño</translation>
+    </message>
+    <message>
+        <source>Could not load %1: %2</source>
+        <translation>No se pudo cargar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionErrors</name>
+    <message>
+        <source>Connection refused — check credentials or server address</source>
+        <translation>Conexión rechazada: compruebe las credenciales o la dirección del servidor</translation>
+    </message>
+    <message>
+        <source>Connection rejected — check credentials or server status</source>
+        <translation>Conexión rechazada: compruebe las credenciales o el estado del servidor</translation>
+    </message>
+    <message>
+        <source>Host not found: </source>
+        <translation>No se encontró el host: </translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Se agotó el tiempo de espera de la conexión</translation>
+    </message>
+    <message>
+        <source>Network unreachable</source>
+        <translation>Red inaccesible</translation>
+    </message>
+    <message>
+        <source>SSL error — try toggling the SSL setting</source>
+        <translation>Error de SSL: pruebe a cambiar el ajuste de SSL</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogger</name>
+    <message>
+        <source>The recording has reached its memory limit of %1 MiB: further channels are shown live but not recorded</source>
+        <translation>La grabación ha alcanzado su límite de memoria de %1 MiB: los demás canales se muestran en directo, pero no se graban</translation>
+    </message>
+</context>
+<context>
+    <name>DataLoggerPresenter</name>
+    <message>
+        <source>Recording loaded from %1</source>
+        <translation>Grabación cargada desde %1</translation>
+    </message>
+    <message>
+        <source>Could not load the recording %1: %2</source>
+        <translation>No se pudo cargar la grabación %1: %2</translation>
+    </message>
+    <message>
+        <source>Recording saved to %1</source>
+        <translation>Grabación guardada en %1</translation>
+    </message>
+    <message>
+        <source>Could not save the recording to %1: %2</source>
+        <translation>No se pudo guardar la grabación en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LocalFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Larger than %1 bytes</source>
+        <translation>Mayor que %1 bytes</translation>
+    </message>
+</context>
+<context>
     <name>PlotConfig</name>
     <message>
         <source>The plot configuration was not loaded: it lists %1 z series, more than the %2 a plot can hold.</source>
@@ -66,10 +224,82 @@
     </message>
 </context>
 <context>
+    <name>SettingsPresenter</name>
+    <message>
+        <source>Could not export the settings to %1: %2</source>
+        <translation>No se pudo exportar la configuración a %1: %2</translation>
+    </message>
+    <message>
+        <source>Settings exported to %1</source>
+        <translation>Configuración exportada a %1</translation>
+    </message>
+    <message>
+        <source>Could not import the settings from %1: %2</source>
+        <translation>No se pudo importar la configuración desde %1: %2</translation>
+    </message>
+    <message>
+        <source>Settings imported from %1</source>
+        <translation>Configuración importada desde %1</translation>
+    </message>
+    <message>
+        <source>; values of the wrong type left as they were: %1</source>
+        <translation>; los valores de tipo incorrecto se dejaron como estaban: %1</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1)</source>
+        <translation>no es JSON (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object</source>
+        <translation>no contiene ningún objeto JSON</translation>
+    </message>
+</context>
+<context>
     <name>TableSurfacePlot</name>
     <message>
         <source>The table %1 has %2 × %3 cells; only the first %4 × %5 are drawn.</source>
         <translation>La tabla %1 tiene %2 × %3 celdas; solo se dibujan las primeras %4 × %5.</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryClient</name>
+    <message>
+        <source>Failed to parse telemetry data</source>
+        <translation>No se pudieron interpretar los datos de telemetría</translation>
+    </message>
+</context>
+<context>
+    <name>TextClient</name>
+    <message>
+        <source>Connection failed</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <source>Missing connection parameters</source>
+        <translation>Faltan parámetros de conexión</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceClient</name>
+    <message>
+        <source>Missing host, username, or password</source>
+        <translation>Falta el host, el nombre de usuario o la contraseña</translation>
+    </message>
+    <message>
+        <source>Failed to create Opus encoder: %1</source>
+        <translation>No se pudo crear el codificador Opus: %1</translation>
+    </message>
+    <message>
+        <source>Failed to create Opus decoder: %1</source>
+        <translation>No se pudo crear el decodificador Opus: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start audio capture</source>
+        <translation>No se pudo iniciar la captura de audio</translation>
+    </message>
+    <message>
+        <source>Failed to start audio playback</source>
+        <translation>No se pudo iniciar la reproducción de audio</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,65 @@
     </message>
 </context>
 <context>
+    <name>ChannelManager</name>
+    <message>
+        <source>Unable to load channels. Please try writing to a device, reading back and then saving.</source>
+        <translation>Impossible de charger les canaux. Essayez d&apos;écrire sur un appareil, de relire puis d&apos;enregistrer.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be used (%1) and start afresh. The old file was kept as %2.</source>
+        <translation>Les préférences des canaux n&apos;ont pas pu être utilisées (%1) et repartent de zéro. L&apos;ancien fichier a été conservé sous %2.</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>il est introuvable</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own copy cannot be read</source>
+        <translation>la copie propre au programme est illisible</translation>
+    </message>
+    <message>
+        <source>The channel catalogue could not be used (%1) and was replaced by the program&apos;s own.</source>
+        <translation>Le catalogue des canaux n&apos;a pas pu être utilisé (%1) et a été remplacé par celui du programme.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> L&apos;ancien fichier a été conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a channel database: %1.</source>
+        <translation>Le fichier n&apos;est pas une base de données de canaux : %1.</translation>
+    </message>
+    <message>
+        <source>Unable to check the channel database: %1.</source>
+        <translation>Impossible de vérifier la base de données des canaux : %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a channel preferences database: %1.</source>
+        <translation>Le fichier n&apos;est pas une base de données de préférences des canaux : %1.</translation>
+    </message>
+    <message>
+        <source>Unable to check the channel preferences: %1.</source>
+        <translation>Impossible de vérifier les préférences des canaux : %1.</translation>
+    </message>
+    <message>
+        <source>Unable to save %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Unable to read the channel preferences from %1.</source>
+        <translation>Impossible de lire les préférences des canaux depuis %1.</translation>
+    </message>
+    <message>
+        <source>the preferences cannot be read</source>
+        <translation>les préférences sont illisibles</translation>
+    </message>
+    <message>
+        <source>Unable to write the channel preferences to %1: %2</source>
+        <translation>Impossible d&apos;écrire les préférences des canaux dans %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineParser</name>
     <message>
         <source>Set application locale, e.g. --locale en, --locale en_AU, --locale ja, etc.</source>
@@ -48,6 +107,105 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationPresenter</name>
+    <message>
+        <source>the file is missing or cannot be read</source>
+        <translation>le fichier est introuvable ou illisible</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a layout file</source>
+        <translation>le fichier est endommagé ou n&apos;est pas un fichier de disposition</translation>
+    </message>
+    <message>
+        <source>the file holds another kind of layout</source>
+        <translation>le fichier contient un autre type de disposition</translation>
+    </message>
+    <message>
+        <source>not a file on this computer</source>
+        <translation>ce n&apos;est pas un fichier de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>there is nothing at %1</source>
+        <translation>il n&apos;y a rien à %1</translation>
+    </message>
+    <message>
+        <source>the layout cannot be written out</source>
+        <translation>la disposition ne peut pas être écrite</translation>
+    </message>
+    <message>
+        <source>Could not load %1: %2</source>
+        <translation>Impossible de charger %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionErrors</name>
+    <message>
+        <source>Connection refused — check credentials or server address</source>
+        <translation>Connexion refusée — vérifiez les identifiants ou l&apos;adresse du serveur</translation>
+    </message>
+    <message>
+        <source>Connection rejected — check credentials or server status</source>
+        <translation>Connexion rejetée — vérifiez les identifiants ou l&apos;état du serveur</translation>
+    </message>
+    <message>
+        <source>Host not found: </source>
+        <translation>Hôte introuvable : </translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Délai de connexion dépassé</translation>
+    </message>
+    <message>
+        <source>Network unreachable</source>
+        <translation>Réseau inaccessible</translation>
+    </message>
+    <message>
+        <source>SSL error — try toggling the SSL setting</source>
+        <translation>Erreur SSL — essayez d&apos;activer ou de désactiver le paramètre SSL</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogger</name>
+    <message>
+        <source>The recording has reached its memory limit of %1 MiB: further channels are shown live but not recorded</source>
+        <translation>L&apos;enregistrement a atteint sa limite de mémoire de %1 Mio : les autres canaux sont affichés en direct mais ne sont pas enregistrés</translation>
+    </message>
+</context>
+<context>
+    <name>DataLoggerPresenter</name>
+    <message>
+        <source>Recording loaded from %1</source>
+        <translation>Enregistrement chargé depuis %1</translation>
+    </message>
+    <message>
+        <source>Could not load the recording %1: %2</source>
+        <translation>Impossible de charger l&apos;enregistrement %1 : %2</translation>
+    </message>
+    <message>
+        <source>Recording saved to %1</source>
+        <translation>Enregistrement sauvegardé dans %1</translation>
+    </message>
+    <message>
+        <source>Could not save the recording to %1: %2</source>
+        <translation>Impossible de sauvegarder l&apos;enregistrement dans %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>LocalFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Larger than %1 bytes</source>
+        <translation>Plus de %1 octets</translation>
+    </message>
+</context>
+<context>
     <name>PlotConfig</name>
     <message>
         <source>The plot configuration was not loaded: it lists %1 z series, more than the %2 a plot can hold.</source>
@@ -66,10 +224,82 @@
     </message>
 </context>
 <context>
+    <name>SettingsPresenter</name>
+    <message>
+        <source>Could not export the settings to %1: %2</source>
+        <translation>Impossible d&apos;exporter les paramètres vers %1 : %2</translation>
+    </message>
+    <message>
+        <source>Settings exported to %1</source>
+        <translation>Paramètres exportés vers %1</translation>
+    </message>
+    <message>
+        <source>Could not import the settings from %1: %2</source>
+        <translation>Impossible d&apos;importer les paramètres depuis %1 : %2</translation>
+    </message>
+    <message>
+        <source>Settings imported from %1</source>
+        <translation>Paramètres importés depuis %1</translation>
+    </message>
+    <message>
+        <source>; values of the wrong type left as they were: %1</source>
+        <translation> ; valeurs de type incorrect laissées telles quelles : %1</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1)</source>
+        <translation>ce n&apos;est pas du JSON (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object</source>
+        <translation>il ne contient aucun objet JSON</translation>
+    </message>
+</context>
+<context>
     <name>TableSurfacePlot</name>
     <message>
         <source>The table %1 has %2 × %3 cells; only the first %4 × %5 are drawn.</source>
         <translation>Le tableau %1 compte %2 × %3 cellules ; seules les %4 × %5 premières sont tracées.</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryClient</name>
+    <message>
+        <source>Failed to parse telemetry data</source>
+        <translation>Impossible d&apos;analyser les données de télémétrie</translation>
+    </message>
+</context>
+<context>
+    <name>TextClient</name>
+    <message>
+        <source>Connection failed</source>
+        <translation>Échec de la connexion</translation>
+    </message>
+    <message>
+        <source>Missing connection parameters</source>
+        <translation>Paramètres de connexion manquants</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceClient</name>
+    <message>
+        <source>Missing host, username, or password</source>
+        <translation>Hôte, nom d&apos;utilisateur ou mot de passe manquant</translation>
+    </message>
+    <message>
+        <source>Failed to create Opus encoder: %1</source>
+        <translation>Impossible de créer l&apos;encodeur Opus : %1</translation>
+    </message>
+    <message>
+        <source>Failed to create Opus decoder: %1</source>
+        <translation>Impossible de créer le décodeur Opus : %1</translation>
+    </message>
+    <message>
+        <source>Failed to start audio capture</source>
+        <translation>Impossible de démarrer la capture audio</translation>
+    </message>
+    <message>
+        <source>Failed to start audio playback</source>
+        <translation>Impossible de démarrer la lecture audio</translation>
     </message>
 </context>
 </TS>

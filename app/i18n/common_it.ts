@@ -25,6 +25,65 @@
     </message>
 </context>
 <context>
+    <name>ChannelManager</name>
+    <message>
+        <source>Unable to load channels. Please try writing to a device, reading back and then saving.</source>
+        <translation>Impossibile caricare i canali. Provare a scrivere su un dispositivo, rileggere e poi salvare.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be used (%1) and start afresh. The old file was kept as %2.</source>
+        <translation>Non è stato possibile usare le preferenze dei canali (%1), che ripartono da zero. Il vecchio file è stato conservato come %2.</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>manca</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own copy cannot be read</source>
+        <translation>non è possibile leggere la copia del programma</translation>
+    </message>
+    <message>
+        <source>The channel catalogue could not be used (%1) and was replaced by the program&apos;s own.</source>
+        <translation>Non è stato possibile usare il catalogo dei canali (%1), che è stato sostituito da quello del programma.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> Il vecchio file è stato conservato come %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a channel database: %1.</source>
+        <translation>Il file non è un database di canali: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to check the channel database: %1.</source>
+        <translation>Impossibile verificare il database dei canali: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a channel preferences database: %1.</source>
+        <translation>Il file non è un database di preferenze dei canali: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to check the channel preferences: %1.</source>
+        <translation>Impossibile verificare le preferenze dei canali: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to save %1: %2</source>
+        <translation>Impossibile salvare %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read the channel preferences from %1.</source>
+        <translation>Impossibile leggere le preferenze dei canali da %1.</translation>
+    </message>
+    <message>
+        <source>the preferences cannot be read</source>
+        <translation>non è possibile leggere le preferenze</translation>
+    </message>
+    <message>
+        <source>Unable to write the channel preferences to %1: %2</source>
+        <translation>Impossibile scrivere le preferenze dei canali in %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineParser</name>
     <message>
         <source>Set application locale, e.g. --locale en, --locale en_AU, --locale ja, etc.</source>
@@ -48,6 +107,105 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationPresenter</name>
+    <message>
+        <source>the file is missing or cannot be read</source>
+        <translation>il file non esiste o non può essere letto</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a layout file</source>
+        <translation>il file è danneggiato o non è un file di layout</translation>
+    </message>
+    <message>
+        <source>the file holds another kind of layout</source>
+        <translation>il file contiene un altro tipo di layout</translation>
+    </message>
+    <message>
+        <source>not a file on this computer</source>
+        <translation>non è un file di questo computer</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>Impossibile salvare %1: %2</translation>
+    </message>
+    <message>
+        <source>there is nothing at %1</source>
+        <translation>non c&apos;è nulla in %1</translation>
+    </message>
+    <message>
+        <source>the layout cannot be written out</source>
+        <translation>il layout non può essere scritto</translation>
+    </message>
+    <message>
+        <source>Could not load %1: %2</source>
+        <translation>Impossibile caricare %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionErrors</name>
+    <message>
+        <source>Connection refused — check credentials or server address</source>
+        <translation>Connessione rifiutata — verificare le credenziali o l&apos;indirizzo del server</translation>
+    </message>
+    <message>
+        <source>Connection rejected — check credentials or server status</source>
+        <translation>Connessione respinta — verificare le credenziali o lo stato del server</translation>
+    </message>
+    <message>
+        <source>Host not found: </source>
+        <translation>Host non trovato: </translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Timeout della connessione</translation>
+    </message>
+    <message>
+        <source>Network unreachable</source>
+        <translation>Rete non raggiungibile</translation>
+    </message>
+    <message>
+        <source>SSL error — try toggling the SSL setting</source>
+        <translation>Errore SSL — provare ad attivare o disattivare l&apos;impostazione SSL</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogger</name>
+    <message>
+        <source>The recording has reached its memory limit of %1 MiB: further channels are shown live but not recorded</source>
+        <translation>La registrazione ha raggiunto il limite di memoria di %1 MiB: gli altri canali vengono mostrati in tempo reale ma non registrati</translation>
+    </message>
+</context>
+<context>
+    <name>DataLoggerPresenter</name>
+    <message>
+        <source>Recording loaded from %1</source>
+        <translation>Registrazione caricata da %1</translation>
+    </message>
+    <message>
+        <source>Could not load the recording %1: %2</source>
+        <translation>Impossibile caricare la registrazione %1: %2</translation>
+    </message>
+    <message>
+        <source>Recording saved to %1</source>
+        <translation>Registrazione salvata in %1</translation>
+    </message>
+    <message>
+        <source>Could not save the recording to %1: %2</source>
+        <translation>Impossibile salvare la registrazione in %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LocalFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Non è un file normale</translation>
+    </message>
+    <message>
+        <source>Larger than %1 bytes</source>
+        <translation>Più grande di %1 byte</translation>
+    </message>
+</context>
+<context>
     <name>PlotConfig</name>
     <message>
         <source>The plot configuration was not loaded: it lists %1 z series, more than the %2 a plot can hold.</source>
@@ -66,10 +224,82 @@
     </message>
 </context>
 <context>
+    <name>SettingsPresenter</name>
+    <message>
+        <source>Could not export the settings to %1: %2</source>
+        <translation>Impossibile esportare le impostazioni in %1: %2</translation>
+    </message>
+    <message>
+        <source>Settings exported to %1</source>
+        <translation>Impostazioni esportate in %1</translation>
+    </message>
+    <message>
+        <source>Could not import the settings from %1: %2</source>
+        <translation>Impossibile importare le impostazioni da %1: %2</translation>
+    </message>
+    <message>
+        <source>Settings imported from %1</source>
+        <translation>Impostazioni importate da %1</translation>
+    </message>
+    <message>
+        <source>; values of the wrong type left as they were: %1</source>
+        <translation>; i valori di tipo errato sono rimasti invariati: %1</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1)</source>
+        <translation>non è JSON (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object</source>
+        <translation>non contiene alcun oggetto JSON</translation>
+    </message>
+</context>
+<context>
     <name>TableSurfacePlot</name>
     <message>
         <source>The table %1 has %2 × %3 cells; only the first %4 × %5 are drawn.</source>
         <translation>La tabella %1 ha %2 × %3 celle; vengono disegnate solo le prime %4 × %5.</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryClient</name>
+    <message>
+        <source>Failed to parse telemetry data</source>
+        <translation>Impossibile interpretare i dati di telemetria</translation>
+    </message>
+</context>
+<context>
+    <name>TextClient</name>
+    <message>
+        <source>Connection failed</source>
+        <translation>Connessione non riuscita</translation>
+    </message>
+    <message>
+        <source>Missing connection parameters</source>
+        <translation>Parametri di connessione mancanti</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceClient</name>
+    <message>
+        <source>Missing host, username, or password</source>
+        <translation>Host, nome utente o password mancante</translation>
+    </message>
+    <message>
+        <source>Failed to create Opus encoder: %1</source>
+        <translation>Impossibile creare il codificatore Opus: %1</translation>
+    </message>
+    <message>
+        <source>Failed to create Opus decoder: %1</source>
+        <translation>Impossibile creare il decodificatore Opus: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start audio capture</source>
+        <translation>Impossibile avviare l&apos;acquisizione audio</translation>
+    </message>
+    <message>
+        <source>Failed to start audio playback</source>
+        <translation>Impossibile avviare la riproduzione audio</translation>
     </message>
 </context>
 </TS>

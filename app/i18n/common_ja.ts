@@ -25,6 +25,65 @@
     </message>
 </context>
 <context>
+    <name>ChannelManager</name>
+    <message>
+        <source>Unable to load channels. Please try writing to a device, reading back and then saving.</source>
+        <translation>チャンネルを読み込めません。デバイスに書き込み、読み戻してから保存してください。</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be used (%1) and start afresh. The old file was kept as %2.</source>
+        <translation>チャンネル設定を使用できなかったため (%1)、新しく作成し直します。古いファイルは %2 として保存されています。</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own copy cannot be read</source>
+        <translation>プログラム付属のコピーを読み込めません</translation>
+    </message>
+    <message>
+        <source>The channel catalogue could not be used (%1) and was replaced by the program&apos;s own.</source>
+        <translation>チャンネルカタログを使用できなかったため (%1)、プログラム付属のものに置き換えました。</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation>古いファイルは %1 として保存されています。</translation>
+    </message>
+    <message>
+        <source>The file is not a channel database: %1.</source>
+        <translation>このファイルはチャンネルデータベースではありません: %1。</translation>
+    </message>
+    <message>
+        <source>Unable to check the channel database: %1.</source>
+        <translation>チャンネルデータベースを確認できません: %1。</translation>
+    </message>
+    <message>
+        <source>The file is not a channel preferences database: %1.</source>
+        <translation>このファイルはチャンネル設定のデータベースではありません: %1。</translation>
+    </message>
+    <message>
+        <source>Unable to check the channel preferences: %1.</source>
+        <translation>チャンネル設定を確認できません: %1。</translation>
+    </message>
+    <message>
+        <source>Unable to save %1: %2</source>
+        <translation>%1 を保存できません: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read the channel preferences from %1.</source>
+        <translation>%1 からチャンネル設定を読み込めません。</translation>
+    </message>
+    <message>
+        <source>the preferences cannot be read</source>
+        <translation>設定を読み込めません</translation>
+    </message>
+    <message>
+        <source>Unable to write the channel preferences to %1: %2</source>
+        <translation>チャンネル設定を %1 に書き込めません: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineParser</name>
     <message>
         <source>Set application locale, e.g. --locale en, --locale en_AU, --locale ja, etc.</source>
@@ -48,6 +107,105 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationPresenter</name>
+    <message>
+        <source>the file is missing or cannot be read</source>
+        <translation>ファイルが見つからないか、読み込めません</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a layout file</source>
+        <translation>ファイルが破損しているか、レイアウトファイルではありません</translation>
+    </message>
+    <message>
+        <source>the file holds another kind of layout</source>
+        <translation>ファイルには別の種類のレイアウトが含まれています</translation>
+    </message>
+    <message>
+        <source>not a file on this computer</source>
+        <translation>このコンピューター上のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 を保存できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>there is nothing at %1</source>
+        <translation>%1 には何もありません</translation>
+    </message>
+    <message>
+        <source>the layout cannot be written out</source>
+        <translation>レイアウトを書き出せません</translation>
+    </message>
+    <message>
+        <source>Could not load %1: %2</source>
+        <translation>%1 を読み込めませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionErrors</name>
+    <message>
+        <source>Connection refused — check credentials or server address</source>
+        <translation>接続が拒否されました — 認証情報またはサーバーアドレスを確認してください</translation>
+    </message>
+    <message>
+        <source>Connection rejected — check credentials or server status</source>
+        <translation>接続が拒絶されました — 認証情報またはサーバーの状態を確認してください</translation>
+    </message>
+    <message>
+        <source>Host not found: </source>
+        <translation>ホストが見つかりません: </translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>接続がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Network unreachable</source>
+        <translation>ネットワークに到達できません</translation>
+    </message>
+    <message>
+        <source>SSL error — try toggling the SSL setting</source>
+        <translation>SSL エラー — SSL 設定を切り替えてみてください</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogger</name>
+    <message>
+        <source>The recording has reached its memory limit of %1 MiB: further channels are shown live but not recorded</source>
+        <translation>記録がメモリ上限の %1 MiB に達しました。以降のチャンネルはライブ表示されますが、記録されません</translation>
+    </message>
+</context>
+<context>
+    <name>DataLoggerPresenter</name>
+    <message>
+        <source>Recording loaded from %1</source>
+        <translation>%1 から記録を読み込みました</translation>
+    </message>
+    <message>
+        <source>Could not load the recording %1: %2</source>
+        <translation>記録 %1 を読み込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Recording saved to %1</source>
+        <translation>記録を %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>Could not save the recording to %1: %2</source>
+        <translation>記録を %1 に保存できませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LocalFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Larger than %1 bytes</source>
+        <translation>%1 バイトを超えています</translation>
+    </message>
+</context>
+<context>
     <name>PlotConfig</name>
     <message>
         <source>The plot configuration was not loaded: it lists %1 z series, more than the %2 a plot can hold.</source>
@@ -66,10 +224,82 @@
     </message>
 </context>
 <context>
+    <name>SettingsPresenter</name>
+    <message>
+        <source>Could not export the settings to %1: %2</source>
+        <translation>設定を %1 にエクスポートできませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Settings exported to %1</source>
+        <translation>設定を %1 にエクスポートしました</translation>
+    </message>
+    <message>
+        <source>Could not import the settings from %1: %2</source>
+        <translation>%1 から設定をインポートできませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Settings imported from %1</source>
+        <translation>%1 から設定をインポートしました</translation>
+    </message>
+    <message>
+        <source>; values of the wrong type left as they were: %1</source>
+        <translation>。型が正しくない値は変更されていません: %1</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1)</source>
+        <translation>JSON ではありません (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object</source>
+        <translation>JSON オブジェクトが含まれていません</translation>
+    </message>
+</context>
+<context>
     <name>TableSurfacePlot</name>
     <message>
         <source>The table %1 has %2 × %3 cells; only the first %4 × %5 are drawn.</source>
         <translation>テーブル %1 は %2 × %3 セルあります。描画されるのは最初の %4 × %5 だけです。</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryClient</name>
+    <message>
+        <source>Failed to parse telemetry data</source>
+        <translation>テレメトリデータを解析できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>TextClient</name>
+    <message>
+        <source>Connection failed</source>
+        <translation>接続に失敗しました</translation>
+    </message>
+    <message>
+        <source>Missing connection parameters</source>
+        <translation>接続パラメーターがありません</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceClient</name>
+    <message>
+        <source>Missing host, username, or password</source>
+        <translation>ホスト、ユーザー名、またはパスワードがありません</translation>
+    </message>
+    <message>
+        <source>Failed to create Opus encoder: %1</source>
+        <translation>Opus エンコーダーを作成できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Failed to create Opus decoder: %1</source>
+        <translation>Opus デコーダーを作成できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start audio capture</source>
+        <translation>音声の取り込みを開始できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to start audio playback</source>
+        <translation>音声の再生を開始できませんでした</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,65 @@
     </message>
 </context>
 <context>
+    <name>ChannelManager</name>
+    <message>
+        <source>Unable to load channels. Please try writing to a device, reading back and then saving.</source>
+        <translation>채널을 불러올 수 없습니다. 장치에 쓰고 다시 읽은 다음 저장해 보십시오.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be used (%1) and start afresh. The old file was kept as %2.</source>
+        <translation>채널 환경설정을 사용할 수 없어(%1) 새로 시작합니다. 이전 파일은 %2(으)로 보관했습니다.</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>없습니다</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own copy cannot be read</source>
+        <translation>프로그램 자체 사본을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The channel catalogue could not be used (%1) and was replaced by the program&apos;s own.</source>
+        <translation>채널 카탈로그를 사용할 수 없어(%1) 프로그램 자체 카탈로그로 교체했습니다.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> 이전 파일은 %1(으)로 보관했습니다.</translation>
+    </message>
+    <message>
+        <source>The file is not a channel database: %1.</source>
+        <translation>이 파일은 채널 데이터베이스가 아닙니다: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to check the channel database: %1.</source>
+        <translation>채널 데이터베이스를 확인할 수 없습니다: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a channel preferences database: %1.</source>
+        <translation>이 파일은 채널 환경설정 데이터베이스가 아닙니다: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to check the channel preferences: %1.</source>
+        <translation>채널 환경설정을 확인할 수 없습니다: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to save %1: %2</source>
+        <translation>%1을(를) 저장할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read the channel preferences from %1.</source>
+        <translation>%1에서 채널 환경설정을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>the preferences cannot be read</source>
+        <translation>환경설정을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Unable to write the channel preferences to %1: %2</source>
+        <translation>채널 환경설정을 %1에 쓸 수 없습니다: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineParser</name>
     <message>
         <source>Set application locale, e.g. --locale en, --locale en_AU, --locale ja, etc.</source>
@@ -48,6 +107,105 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationPresenter</name>
+    <message>
+        <source>the file is missing or cannot be read</source>
+        <translation>파일이 없거나 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a layout file</source>
+        <translation>파일이 손상되었거나 레이아웃 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the file holds another kind of layout</source>
+        <translation>파일에 다른 종류의 레이아웃이 들어 있습니다</translation>
+    </message>
+    <message>
+        <source>not a file on this computer</source>
+        <translation>이 컴퓨터의 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1을(를) 저장할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>there is nothing at %1</source>
+        <translation>%1에 아무것도 없습니다</translation>
+    </message>
+    <message>
+        <source>the layout cannot be written out</source>
+        <translation>레이아웃을 기록할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Could not load %1: %2</source>
+        <translation>%1을(를) 불러올 수 없습니다: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionErrors</name>
+    <message>
+        <source>Connection refused — check credentials or server address</source>
+        <translation>연결이 거부되었습니다 — 자격 증명 또는 서버 주소를 확인하십시오</translation>
+    </message>
+    <message>
+        <source>Connection rejected — check credentials or server status</source>
+        <translation>연결이 거절되었습니다 — 자격 증명 또는 서버 상태를 확인하십시오</translation>
+    </message>
+    <message>
+        <source>Host not found: </source>
+        <translation>호스트를 찾을 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>연결 시간이 초과되었습니다</translation>
+    </message>
+    <message>
+        <source>Network unreachable</source>
+        <translation>네트워크에 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>SSL error — try toggling the SSL setting</source>
+        <translation>SSL 오류 — SSL 설정을 전환해 보십시오</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogger</name>
+    <message>
+        <source>The recording has reached its memory limit of %1 MiB: further channels are shown live but not recorded</source>
+        <translation>기록이 메모리 한도 %1 MiB에 도달했습니다. 추가 채널은 실시간으로 표시되지만 기록되지 않습니다</translation>
+    </message>
+</context>
+<context>
+    <name>DataLoggerPresenter</name>
+    <message>
+        <source>Recording loaded from %1</source>
+        <translation>%1에서 기록을 불러왔습니다</translation>
+    </message>
+    <message>
+        <source>Could not load the recording %1: %2</source>
+        <translation>기록 %1을(를) 불러올 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Recording saved to %1</source>
+        <translation>기록을 %1에 저장했습니다</translation>
+    </message>
+    <message>
+        <source>Could not save the recording to %1: %2</source>
+        <translation>기록을 %1에 저장할 수 없습니다: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LocalFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>Larger than %1 bytes</source>
+        <translation>%1바이트보다 큽니다</translation>
+    </message>
+</context>
+<context>
     <name>PlotConfig</name>
     <message>
         <source>The plot configuration was not loaded: it lists %1 z series, more than the %2 a plot can hold.</source>
@@ -66,10 +224,82 @@
     </message>
 </context>
 <context>
+    <name>SettingsPresenter</name>
+    <message>
+        <source>Could not export the settings to %1: %2</source>
+        <translation>설정을 %1(으)로 내보낼 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Settings exported to %1</source>
+        <translation>설정을 %1(으)로 내보냈습니다</translation>
+    </message>
+    <message>
+        <source>Could not import the settings from %1: %2</source>
+        <translation>%1에서 설정을 가져올 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Settings imported from %1</source>
+        <translation>%1에서 설정을 가져왔습니다</translation>
+    </message>
+    <message>
+        <source>; values of the wrong type left as they were: %1</source>
+        <translation>; 형식이 잘못된 값은 그대로 두었습니다: %1</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1)</source>
+        <translation>JSON이 아닙니다 (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object</source>
+        <translation>JSON 개체가 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>TableSurfacePlot</name>
     <message>
         <source>The table %1 has %2 × %3 cells; only the first %4 × %5 are drawn.</source>
         <translation>테이블 %1에는 셀이 %2 × %3개 있습니다. 처음 %4 × %5개만 그려집니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryClient</name>
+    <message>
+        <source>Failed to parse telemetry data</source>
+        <translation>텔레메트리 데이터를 해석할 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>TextClient</name>
+    <message>
+        <source>Connection failed</source>
+        <translation>연결하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Missing connection parameters</source>
+        <translation>연결 매개 변수가 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceClient</name>
+    <message>
+        <source>Missing host, username, or password</source>
+        <translation>호스트, 사용자 이름 또는 암호가 없습니다</translation>
+    </message>
+    <message>
+        <source>Failed to create Opus encoder: %1</source>
+        <translation>Opus 인코더를 만들 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Failed to create Opus decoder: %1</source>
+        <translation>Opus 디코더를 만들 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start audio capture</source>
+        <translation>오디오 캡처를 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Failed to start audio playback</source>
+        <translation>오디오 재생을 시작할 수 없습니다</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,65 @@
     </message>
 </context>
 <context>
+    <name>ChannelManager</name>
+    <message>
+        <source>Unable to load channels. Please try writing to a device, reading back and then saving.</source>
+        <translation>Não foi possível carregar os canais. Tente gravar em um dispositivo, ler de volta e depois salvar.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be used (%1) and start afresh. The old file was kept as %2.</source>
+        <translation>Não foi possível usar as preferências de canais (%1) e elas recomeçam do zero. O arquivo antigo foi mantido como %2.</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own copy cannot be read</source>
+        <translation>a cópia do próprio programa não pode ser lida</translation>
+    </message>
+    <message>
+        <source>The channel catalogue could not be used (%1) and was replaced by the program&apos;s own.</source>
+        <translation>Não foi possível usar o catálogo de canais (%1) e ele foi substituído pelo do próprio programa.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> O arquivo antigo foi mantido como %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a channel database: %1.</source>
+        <translation>O arquivo não é um banco de dados de canais: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to check the channel database: %1.</source>
+        <translation>Não foi possível verificar o banco de dados de canais: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a channel preferences database: %1.</source>
+        <translation>O arquivo não é um banco de dados de preferências de canais: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to check the channel preferences: %1.</source>
+        <translation>Não foi possível verificar as preferências de canais: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to save %1: %2</source>
+        <translation>Não foi possível salvar %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read the channel preferences from %1.</source>
+        <translation>Não foi possível ler as preferências de canais de %1.</translation>
+    </message>
+    <message>
+        <source>the preferences cannot be read</source>
+        <translation>as preferências não podem ser lidas</translation>
+    </message>
+    <message>
+        <source>Unable to write the channel preferences to %1: %2</source>
+        <translation>Não foi possível gravar as preferências de canais em %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineParser</name>
     <message>
         <source>Set application locale, e.g. --locale en, --locale en_AU, --locale ja, etc.</source>
@@ -48,6 +107,105 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationPresenter</name>
+    <message>
+        <source>the file is missing or cannot be read</source>
+        <translation>o arquivo não existe ou não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a layout file</source>
+        <translation>o arquivo está danificado ou não é um arquivo de layout</translation>
+    </message>
+    <message>
+        <source>the file holds another kind of layout</source>
+        <translation>o arquivo contém outro tipo de layout</translation>
+    </message>
+    <message>
+        <source>not a file on this computer</source>
+        <translation>não é um arquivo deste computador</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>Não foi possível salvar %1: %2</translation>
+    </message>
+    <message>
+        <source>there is nothing at %1</source>
+        <translation>não há nada em %1</translation>
+    </message>
+    <message>
+        <source>the layout cannot be written out</source>
+        <translation>o layout não pode ser gravado</translation>
+    </message>
+    <message>
+        <source>Could not load %1: %2</source>
+        <translation>Não foi possível carregar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionErrors</name>
+    <message>
+        <source>Connection refused — check credentials or server address</source>
+        <translation>Conexão recusada — verifique as credenciais ou o endereço do servidor</translation>
+    </message>
+    <message>
+        <source>Connection rejected — check credentials or server status</source>
+        <translation>Conexão rejeitada — verifique as credenciais ou o status do servidor</translation>
+    </message>
+    <message>
+        <source>Host not found: </source>
+        <translation>Host não encontrado: </translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>A conexão expirou</translation>
+    </message>
+    <message>
+        <source>Network unreachable</source>
+        <translation>Rede inacessível</translation>
+    </message>
+    <message>
+        <source>SSL error — try toggling the SSL setting</source>
+        <translation>Erro de SSL — tente alternar a configuração de SSL</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogger</name>
+    <message>
+        <source>The recording has reached its memory limit of %1 MiB: further channels are shown live but not recorded</source>
+        <translation>A gravação atingiu seu limite de memória de %1 MiB: os demais canais são exibidos ao vivo, mas não são gravados</translation>
+    </message>
+</context>
+<context>
+    <name>DataLoggerPresenter</name>
+    <message>
+        <source>Recording loaded from %1</source>
+        <translation>Gravação carregada de %1</translation>
+    </message>
+    <message>
+        <source>Could not load the recording %1: %2</source>
+        <translation>Não foi possível carregar a gravação %1: %2</translation>
+    </message>
+    <message>
+        <source>Recording saved to %1</source>
+        <translation>Gravação salva em %1</translation>
+    </message>
+    <message>
+        <source>Could not save the recording to %1: %2</source>
+        <translation>Não foi possível salvar a gravação em %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LocalFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Larger than %1 bytes</source>
+        <translation>Maior que %1 bytes</translation>
+    </message>
+</context>
+<context>
     <name>PlotConfig</name>
     <message>
         <source>The plot configuration was not loaded: it lists %1 z series, more than the %2 a plot can hold.</source>
@@ -66,10 +224,82 @@
     </message>
 </context>
 <context>
+    <name>SettingsPresenter</name>
+    <message>
+        <source>Could not export the settings to %1: %2</source>
+        <translation>Não foi possível exportar as configurações para %1: %2</translation>
+    </message>
+    <message>
+        <source>Settings exported to %1</source>
+        <translation>Configurações exportadas para %1</translation>
+    </message>
+    <message>
+        <source>Could not import the settings from %1: %2</source>
+        <translation>Não foi possível importar as configurações de %1: %2</translation>
+    </message>
+    <message>
+        <source>Settings imported from %1</source>
+        <translation>Configurações importadas de %1</translation>
+    </message>
+    <message>
+        <source>; values of the wrong type left as they were: %1</source>
+        <translation>; os valores de tipo incorreto foram mantidos como estavam: %1</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1)</source>
+        <translation>não é JSON (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object</source>
+        <translation>não contém nenhum objeto JSON</translation>
+    </message>
+</context>
+<context>
     <name>TableSurfacePlot</name>
     <message>
         <source>The table %1 has %2 × %3 cells; only the first %4 × %5 are drawn.</source>
         <translation>A tabela %1 tem %2 × %3 células; apenas as primeiras %4 × %5 são desenhadas.</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryClient</name>
+    <message>
+        <source>Failed to parse telemetry data</source>
+        <translation>Não foi possível interpretar os dados de telemetria</translation>
+    </message>
+</context>
+<context>
+    <name>TextClient</name>
+    <message>
+        <source>Connection failed</source>
+        <translation>Falha na conexão</translation>
+    </message>
+    <message>
+        <source>Missing connection parameters</source>
+        <translation>Parâmetros de conexão ausentes</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceClient</name>
+    <message>
+        <source>Missing host, username, or password</source>
+        <translation>Host, nome de usuário ou senha ausente</translation>
+    </message>
+    <message>
+        <source>Failed to create Opus encoder: %1</source>
+        <translation>Não foi possível criar o codificador Opus: %1</translation>
+    </message>
+    <message>
+        <source>Failed to create Opus decoder: %1</source>
+        <translation>Não foi possível criar o decodificador Opus: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start audio capture</source>
+        <translation>Não foi possível iniciar a captura de áudio</translation>
+    </message>
+    <message>
+        <source>Failed to start audio playback</source>
+        <translation>Não foi possível iniciar a reprodução de áudio</translation>
     </message>
 </context>
 </TS>

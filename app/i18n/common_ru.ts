@@ -25,6 +25,65 @@
     </message>
 </context>
 <context>
+    <name>ChannelManager</name>
+    <message>
+        <source>Unable to load channels. Please try writing to a device, reading back and then saving.</source>
+        <translation>Не удалось загрузить каналы. Попробуйте записать на устройство, считать обратно и затем сохранить.</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be used (%1) and start afresh. The old file was kept as %2.</source>
+        <translation>Не удалось использовать настройки каналов (%1), они созданы заново. Старый файл сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>файл отсутствует</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own copy cannot be read</source>
+        <translation>не удаётся прочитать копию, входящую в программу</translation>
+    </message>
+    <message>
+        <source>The channel catalogue could not be used (%1) and was replaced by the program&apos;s own.</source>
+        <translation>Не удалось использовать каталог каналов (%1), он заменён каталогом из программы.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> Старый файл сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a channel database: %1.</source>
+        <translation>Файл не является базой данных каналов: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to check the channel database: %1.</source>
+        <translation>Не удаётся проверить базу данных каналов: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a channel preferences database: %1.</source>
+        <translation>Файл не является базой данных настроек каналов: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to check the channel preferences: %1.</source>
+        <translation>Не удаётся проверить настройки каналов: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to save %1: %2</source>
+        <translation>Не удаётся сохранить %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read the channel preferences from %1.</source>
+        <translation>Не удаётся прочитать настройки каналов из %1.</translation>
+    </message>
+    <message>
+        <source>the preferences cannot be read</source>
+        <translation>не удаётся прочитать настройки</translation>
+    </message>
+    <message>
+        <source>Unable to write the channel preferences to %1: %2</source>
+        <translation>Не удаётся записать настройки каналов в %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineParser</name>
     <message>
         <source>Set application locale, e.g. --locale en, --locale en_AU, --locale ja, etc.</source>
@@ -48,6 +107,105 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationPresenter</name>
+    <message>
+        <source>the file is missing or cannot be read</source>
+        <translation>файл отсутствует или не читается</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a layout file</source>
+        <translation>файл повреждён или не является файлом макета</translation>
+    </message>
+    <message>
+        <source>the file holds another kind of layout</source>
+        <translation>файл содержит макет другого вида</translation>
+    </message>
+    <message>
+        <source>not a file on this computer</source>
+        <translation>это не файл на этом компьютере</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>Не удалось сохранить %1: %2</translation>
+    </message>
+    <message>
+        <source>there is nothing at %1</source>
+        <translation>по пути %1 ничего нет</translation>
+    </message>
+    <message>
+        <source>the layout cannot be written out</source>
+        <translation>не удаётся записать макет</translation>
+    </message>
+    <message>
+        <source>Could not load %1: %2</source>
+        <translation>Не удалось загрузить %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionErrors</name>
+    <message>
+        <source>Connection refused — check credentials or server address</source>
+        <translation>Соединение отклонено — проверьте учётные данные или адрес сервера</translation>
+    </message>
+    <message>
+        <source>Connection rejected — check credentials or server status</source>
+        <translation>Соединение разорвано сервером — проверьте учётные данные или состояние сервера</translation>
+    </message>
+    <message>
+        <source>Host not found: </source>
+        <translation>Узел не найден: </translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Истекло время ожидания соединения</translation>
+    </message>
+    <message>
+        <source>Network unreachable</source>
+        <translation>Сеть недоступна</translation>
+    </message>
+    <message>
+        <source>SSL error — try toggling the SSL setting</source>
+        <translation>Ошибка SSL — попробуйте переключить параметр SSL</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogger</name>
+    <message>
+        <source>The recording has reached its memory limit of %1 MiB: further channels are shown live but not recorded</source>
+        <translation>Запись достигла предела памяти в %1 МиБ: остальные каналы отображаются в реальном времени, но не записываются</translation>
+    </message>
+</context>
+<context>
+    <name>DataLoggerPresenter</name>
+    <message>
+        <source>Recording loaded from %1</source>
+        <translation>Запись загружена из %1</translation>
+    </message>
+    <message>
+        <source>Could not load the recording %1: %2</source>
+        <translation>Не удалось загрузить запись %1: %2</translation>
+    </message>
+    <message>
+        <source>Recording saved to %1</source>
+        <translation>Запись сохранена в %1</translation>
+    </message>
+    <message>
+        <source>Could not save the recording to %1: %2</source>
+        <translation>Не удалось сохранить запись в %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LocalFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Это не обычный файл</translation>
+    </message>
+    <message>
+        <source>Larger than %1 bytes</source>
+        <translation>Больше %1 байт</translation>
+    </message>
+</context>
+<context>
     <name>PlotConfig</name>
     <message>
         <source>The plot configuration was not loaded: it lists %1 z series, more than the %2 a plot can hold.</source>
@@ -66,10 +224,82 @@
     </message>
 </context>
 <context>
+    <name>SettingsPresenter</name>
+    <message>
+        <source>Could not export the settings to %1: %2</source>
+        <translation>Не удалось экспортировать настройки в %1: %2</translation>
+    </message>
+    <message>
+        <source>Settings exported to %1</source>
+        <translation>Настройки экспортированы в %1</translation>
+    </message>
+    <message>
+        <source>Could not import the settings from %1: %2</source>
+        <translation>Не удалось импортировать настройки из %1: %2</translation>
+    </message>
+    <message>
+        <source>Settings imported from %1</source>
+        <translation>Настройки импортированы из %1</translation>
+    </message>
+    <message>
+        <source>; values of the wrong type left as they were: %1</source>
+        <translation>; значения неверного типа оставлены без изменений: %1</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1)</source>
+        <translation>это не JSON (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object</source>
+        <translation>в нём нет объекта JSON</translation>
+    </message>
+</context>
+<context>
     <name>TableSurfacePlot</name>
     <message>
         <source>The table %1 has %2 × %3 cells; only the first %4 × %5 are drawn.</source>
         <translation>В таблице %1 — %2 × %3 ячеек; отрисованы только первые %4 × %5.</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryClient</name>
+    <message>
+        <source>Failed to parse telemetry data</source>
+        <translation>Не удалось разобрать данные телеметрии</translation>
+    </message>
+</context>
+<context>
+    <name>TextClient</name>
+    <message>
+        <source>Connection failed</source>
+        <translation>Не удалось подключиться</translation>
+    </message>
+    <message>
+        <source>Missing connection parameters</source>
+        <translation>Не заданы параметры подключения</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceClient</name>
+    <message>
+        <source>Missing host, username, or password</source>
+        <translation>Не указан узел, имя пользователя или пароль</translation>
+    </message>
+    <message>
+        <source>Failed to create Opus encoder: %1</source>
+        <translation>Не удалось создать кодер Opus: %1</translation>
+    </message>
+    <message>
+        <source>Failed to create Opus decoder: %1</source>
+        <translation>Не удалось создать декодер Opus: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start audio capture</source>
+        <translation>Не удалось начать захват звука</translation>
+    </message>
+    <message>
+        <source>Failed to start audio playback</source>
+        <translation>Не удалось начать воспроизведение звука</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,65 @@
     </message>
 </context>
 <context>
+    <name>ChannelManager</name>
+    <message>
+        <source>Unable to load channels. Please try writing to a device, reading back and then saving.</source>
+        <translation>无法加载通道。请尝试写入设备、读回，然后保存。</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be used (%1) and start afresh. The old file was kept as %2.</source>
+        <translation>无法使用通道首选项（%1），将重新开始。旧文件已保留为 %2。</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own copy cannot be read</source>
+        <translation>无法读取程序自带的副本</translation>
+    </message>
+    <message>
+        <source>The channel catalogue could not be used (%1) and was replaced by the program&apos;s own.</source>
+        <translation>无法使用通道目录（%1），已替换为程序自带的目录。</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation>旧文件已保留为 %1。</translation>
+    </message>
+    <message>
+        <source>The file is not a channel database: %1.</source>
+        <translation>该文件不是通道数据库：%1。</translation>
+    </message>
+    <message>
+        <source>Unable to check the channel database: %1.</source>
+        <translation>无法检查通道数据库：%1。</translation>
+    </message>
+    <message>
+        <source>The file is not a channel preferences database: %1.</source>
+        <translation>该文件不是通道首选项数据库：%1。</translation>
+    </message>
+    <message>
+        <source>Unable to check the channel preferences: %1.</source>
+        <translation>无法检查通道首选项：%1。</translation>
+    </message>
+    <message>
+        <source>Unable to save %1: %2</source>
+        <translation>无法保存 %1：%2</translation>
+    </message>
+    <message>
+        <source>Unable to read the channel preferences from %1.</source>
+        <translation>无法从 %1 读取通道首选项。</translation>
+    </message>
+    <message>
+        <source>the preferences cannot be read</source>
+        <translation>无法读取首选项</translation>
+    </message>
+    <message>
+        <source>Unable to write the channel preferences to %1: %2</source>
+        <translation>无法将通道首选项写入 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineParser</name>
     <message>
         <source>Set application locale, e.g. --locale en, --locale en_AU, --locale ja, etc.</source>
@@ -48,6 +107,105 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationPresenter</name>
+    <message>
+        <source>the file is missing or cannot be read</source>
+        <translation>文件不存在或无法读取</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a layout file</source>
+        <translation>文件已损坏或不是布局文件</translation>
+    </message>
+    <message>
+        <source>the file holds another kind of layout</source>
+        <translation>文件包含另一种布局</translation>
+    </message>
+    <message>
+        <source>not a file on this computer</source>
+        <translation>不是此计算机上的文件</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>无法保存 %1：%2</translation>
+    </message>
+    <message>
+        <source>there is nothing at %1</source>
+        <translation>%1 处没有内容</translation>
+    </message>
+    <message>
+        <source>the layout cannot be written out</source>
+        <translation>无法写出布局</translation>
+    </message>
+    <message>
+        <source>Could not load %1: %2</source>
+        <translation>无法加载 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionErrors</name>
+    <message>
+        <source>Connection refused — check credentials or server address</source>
+        <translation>连接被拒绝 — 请检查凭据或服务器地址</translation>
+    </message>
+    <message>
+        <source>Connection rejected — check credentials or server status</source>
+        <translation>连接被拒 — 请检查凭据或服务器状态</translation>
+    </message>
+    <message>
+        <source>Host not found: </source>
+        <translation>找不到主机：</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>连接超时</translation>
+    </message>
+    <message>
+        <source>Network unreachable</source>
+        <translation>网络不可达</translation>
+    </message>
+    <message>
+        <source>SSL error — try toggling the SSL setting</source>
+        <translation>SSL 错误 — 请尝试切换 SSL 设置</translation>
+    </message>
+</context>
+<context>
+    <name>DataLogger</name>
+    <message>
+        <source>The recording has reached its memory limit of %1 MiB: further channels are shown live but not recorded</source>
+        <translation>记录已达到 %1 MiB 的内存上限：其他通道仅实时显示，不再记录</translation>
+    </message>
+</context>
+<context>
+    <name>DataLoggerPresenter</name>
+    <message>
+        <source>Recording loaded from %1</source>
+        <translation>已从 %1 加载记录</translation>
+    </message>
+    <message>
+        <source>Could not load the recording %1: %2</source>
+        <translation>无法加载记录 %1：%2</translation>
+    </message>
+    <message>
+        <source>Recording saved to %1</source>
+        <translation>记录已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Could not save the recording to %1: %2</source>
+        <translation>无法将记录保存到 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>LocalFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>Larger than %1 bytes</source>
+        <translation>大于 %1 字节</translation>
+    </message>
+</context>
+<context>
     <name>PlotConfig</name>
     <message>
         <source>The plot configuration was not loaded: it lists %1 z series, more than the %2 a plot can hold.</source>
@@ -66,10 +224,82 @@
     </message>
 </context>
 <context>
+    <name>SettingsPresenter</name>
+    <message>
+        <source>Could not export the settings to %1: %2</source>
+        <translation>无法将设置导出到 %1：%2</translation>
+    </message>
+    <message>
+        <source>Settings exported to %1</source>
+        <translation>设置已导出到 %1</translation>
+    </message>
+    <message>
+        <source>Could not import the settings from %1: %2</source>
+        <translation>无法从 %1 导入设置：%2</translation>
+    </message>
+    <message>
+        <source>Settings imported from %1</source>
+        <translation>已从 %1 导入设置</translation>
+    </message>
+    <message>
+        <source>; values of the wrong type left as they were: %1</source>
+        <translation>；类型错误的值保持不变：%1</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1)</source>
+        <translation>不是 JSON（%1）</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object</source>
+        <translation>不包含 JSON 对象</translation>
+    </message>
+</context>
+<context>
     <name>TableSurfacePlot</name>
     <message>
         <source>The table %1 has %2 × %3 cells; only the first %4 × %5 are drawn.</source>
         <translation>表格 %1 有 %2 × %3 个单元格，仅绘制前 %4 × %5 个。</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryClient</name>
+    <message>
+        <source>Failed to parse telemetry data</source>
+        <translation>无法解析遥测数据</translation>
+    </message>
+</context>
+<context>
+    <name>TextClient</name>
+    <message>
+        <source>Connection failed</source>
+        <translation>连接失败</translation>
+    </message>
+    <message>
+        <source>Missing connection parameters</source>
+        <translation>缺少连接参数</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceClient</name>
+    <message>
+        <source>Missing host, username, or password</source>
+        <translation>缺少主机、用户名或密码</translation>
+    </message>
+    <message>
+        <source>Failed to create Opus encoder: %1</source>
+        <translation>无法创建 Opus 编码器：%1</translation>
+    </message>
+    <message>
+        <source>Failed to create Opus decoder: %1</source>
+        <translation>无法创建 Opus 解码器：%1</translation>
+    </message>
+    <message>
+        <source>Failed to start audio capture</source>
+        <translation>无法启动音频采集</translation>
+    </message>
+    <message>
+        <source>Failed to start audio playback</source>
+        <translation>无法启动音频播放</translation>
     </message>
 </context>
 </TS>

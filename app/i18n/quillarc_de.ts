@@ -933,4 +933,43 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
         <translation>Keine Warnungen oder Fehler aufgezeichnet</translation>
     </message>
 </context>
+<context>
+    <name>wiring</name>
+    <message>
+        <source>Telemetry connected</source>
+        <translation>Telemetrie verbunden</translation>
+    </message>
+    <message>
+        <source>Telemetry disconnected</source>
+        <translation>Telemetrie getrennt</translation>
+    </message>
+    <message>
+        <source>Telemetry error: </source>
+        <translation>Telemetriefehler: </translation>
+    </message>
+    <message>
+        <source>Voice connected</source>
+        <translation>Sprachfunk verbunden</translation>
+    </message>
+    <message>
+        <source>Voice disconnected</source>
+        <translation>Sprachfunk getrennt</translation>
+    </message>
+    <message>
+        <source>Voice error: </source>
+        <translation>Sprachfunkfehler: </translation>
+    </message>
+    <message>
+        <source>Chat connected</source>
+        <translation>Chat verbunden</translation>
+    </message>
+    <message>
+        <source>Chat disconnected</source>
+        <translation>Chat getrennt</translation>
+    </message>
+    <message>
+        <source>Chat login failed: </source>
+        <translation>Chat-Anmeldung fehlgeschlagen: </translation>
+    </message>
+</context>
 </TS>

@@ -932,4 +932,43 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>wiring</name>
+    <message>
+        <source>Telemetry connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry error: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice error: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat login failed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -933,4 +933,43 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
         <translation>No hay advertencias ni errores</translation>
     </message>
 </context>
+<context>
+    <name>wiring</name>
+    <message>
+        <source>Telemetry connected</source>
+        <translation>Telemetría conectada</translation>
+    </message>
+    <message>
+        <source>Telemetry disconnected</source>
+        <translation>Telemetría desconectada</translation>
+    </message>
+    <message>
+        <source>Telemetry error: </source>
+        <translation>Error de telemetría: </translation>
+    </message>
+    <message>
+        <source>Voice connected</source>
+        <translation>Voz conectada</translation>
+    </message>
+    <message>
+        <source>Voice disconnected</source>
+        <translation>Voz desconectada</translation>
+    </message>
+    <message>
+        <source>Voice error: </source>
+        <translation>Error de voz: </translation>
+    </message>
+    <message>
+        <source>Chat connected</source>
+        <translation>Chat conectado</translation>
+    </message>
+    <message>
+        <source>Chat disconnected</source>
+        <translation>Chat desconectado</translation>
+    </message>
+    <message>
+        <source>Chat login failed: </source>
+        <translation>Error al iniciar sesión en el chat: </translation>
+    </message>
+</context>
 </TS>

@@ -933,4 +933,43 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
         <translation>Aucun avertissement ni erreur</translation>
     </message>
 </context>
+<context>
+    <name>wiring</name>
+    <message>
+        <source>Telemetry connected</source>
+        <translation>Télémétrie connectée</translation>
+    </message>
+    <message>
+        <source>Telemetry disconnected</source>
+        <translation>Télémétrie déconnectée</translation>
+    </message>
+    <message>
+        <source>Telemetry error: </source>
+        <translation>Erreur de télémétrie : </translation>
+    </message>
+    <message>
+        <source>Voice connected</source>
+        <translation>Voix connectée</translation>
+    </message>
+    <message>
+        <source>Voice disconnected</source>
+        <translation>Voix déconnectée</translation>
+    </message>
+    <message>
+        <source>Voice error: </source>
+        <translation>Erreur de voix : </translation>
+    </message>
+    <message>
+        <source>Chat connected</source>
+        <translation>Chat connecté</translation>
+    </message>
+    <message>
+        <source>Chat disconnected</source>
+        <translation>Chat déconnecté</translation>
+    </message>
+    <message>
+        <source>Chat login failed: </source>
+        <translation>Échec de la connexion au chat : </translation>
+    </message>
+</context>
 </TS>

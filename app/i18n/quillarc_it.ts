@@ -933,4 +933,43 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
         <translation>Nessun avviso o errore registrato</translation>
     </message>
 </context>
+<context>
+    <name>wiring</name>
+    <message>
+        <source>Telemetry connected</source>
+        <translation>Telemetria connessa</translation>
+    </message>
+    <message>
+        <source>Telemetry disconnected</source>
+        <translation>Telemetria disconnessa</translation>
+    </message>
+    <message>
+        <source>Telemetry error: </source>
+        <translation>Errore di telemetria: </translation>
+    </message>
+    <message>
+        <source>Voice connected</source>
+        <translation>Voce connessa</translation>
+    </message>
+    <message>
+        <source>Voice disconnected</source>
+        <translation>Voce disconnessa</translation>
+    </message>
+    <message>
+        <source>Voice error: </source>
+        <translation>Errore voce: </translation>
+    </message>
+    <message>
+        <source>Chat connected</source>
+        <translation>Chat connessa</translation>
+    </message>
+    <message>
+        <source>Chat disconnected</source>
+        <translation>Chat disconnessa</translation>
+    </message>
+    <message>
+        <source>Chat login failed: </source>
+        <translation>Accesso alla chat non riuscito: </translation>
+    </message>
+</context>
 </TS>

@@ -933,4 +933,43 @@ Shift または Ctrl+Shift で細かく調整します</translation>
         <translation>警告やエラーはありません</translation>
     </message>
 </context>
+<context>
+    <name>wiring</name>
+    <message>
+        <source>Telemetry connected</source>
+        <translation>テレメトリ接続</translation>
+    </message>
+    <message>
+        <source>Telemetry disconnected</source>
+        <translation>テレメトリ切断</translation>
+    </message>
+    <message>
+        <source>Telemetry error: </source>
+        <translation>テレメトリエラー: </translation>
+    </message>
+    <message>
+        <source>Voice connected</source>
+        <translation>音声接続</translation>
+    </message>
+    <message>
+        <source>Voice disconnected</source>
+        <translation>音声切断</translation>
+    </message>
+    <message>
+        <source>Voice error: </source>
+        <translation>音声エラー: </translation>
+    </message>
+    <message>
+        <source>Chat connected</source>
+        <translation>チャット接続</translation>
+    </message>
+    <message>
+        <source>Chat disconnected</source>
+        <translation>チャット切断</translation>
+    </message>
+    <message>
+        <source>Chat login failed: </source>
+        <translation>チャットのログインに失敗しました: </translation>
+    </message>
+</context>
 </TS>

@@ -933,4 +933,43 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
         <translation>기록된 경고나 오류가 없습니다</translation>
     </message>
 </context>
+<context>
+    <name>wiring</name>
+    <message>
+        <source>Telemetry connected</source>
+        <translation>텔레메트리 연결됨</translation>
+    </message>
+    <message>
+        <source>Telemetry disconnected</source>
+        <translation>텔레메트리 연결 끊김</translation>
+    </message>
+    <message>
+        <source>Telemetry error: </source>
+        <translation>텔레메트리 오류: </translation>
+    </message>
+    <message>
+        <source>Voice connected</source>
+        <translation>음성 연결됨</translation>
+    </message>
+    <message>
+        <source>Voice disconnected</source>
+        <translation>음성 연결 끊김</translation>
+    </message>
+    <message>
+        <source>Voice error: </source>
+        <translation>음성 오류: </translation>
+    </message>
+    <message>
+        <source>Chat connected</source>
+        <translation>채팅 연결됨</translation>
+    </message>
+    <message>
+        <source>Chat disconnected</source>
+        <translation>채팅 연결 끊김</translation>
+    </message>
+    <message>
+        <source>Chat login failed: </source>
+        <translation>채팅 로그인 실패: </translation>
+    </message>
+</context>
 </TS>

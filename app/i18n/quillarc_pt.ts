@@ -933,4 +933,43 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
         <translation>Nenhum aviso ou erro registrado</translation>
     </message>
 </context>
+<context>
+    <name>wiring</name>
+    <message>
+        <source>Telemetry connected</source>
+        <translation>Telemetria conectada</translation>
+    </message>
+    <message>
+        <source>Telemetry disconnected</source>
+        <translation>Telemetria desconectada</translation>
+    </message>
+    <message>
+        <source>Telemetry error: </source>
+        <translation>Erro de telemetria: </translation>
+    </message>
+    <message>
+        <source>Voice connected</source>
+        <translation>Voz conectada</translation>
+    </message>
+    <message>
+        <source>Voice disconnected</source>
+        <translation>Voz desconectada</translation>
+    </message>
+    <message>
+        <source>Voice error: </source>
+        <translation>Erro de voz: </translation>
+    </message>
+    <message>
+        <source>Chat connected</source>
+        <translation>Chat conectado</translation>
+    </message>
+    <message>
+        <source>Chat disconnected</source>
+        <translation>Chat desconectado</translation>
+    </message>
+    <message>
+        <source>Chat login failed: </source>
+        <translation>Falha no login do chat: </translation>
+    </message>
+</context>
 </TS>

@@ -933,4 +933,43 @@ Shift или Ctrl+Shift — для точной настройки</translation>
         <translation>Предупреждений и ошибок нет</translation>
     </message>
 </context>
+<context>
+    <name>wiring</name>
+    <message>
+        <source>Telemetry connected</source>
+        <translation>Телеметрия подключена</translation>
+    </message>
+    <message>
+        <source>Telemetry disconnected</source>
+        <translation>Телеметрия отключена</translation>
+    </message>
+    <message>
+        <source>Telemetry error: </source>
+        <translation>Ошибка телеметрии: </translation>
+    </message>
+    <message>
+        <source>Voice connected</source>
+        <translation>Голосовая связь подключена</translation>
+    </message>
+    <message>
+        <source>Voice disconnected</source>
+        <translation>Голосовая связь отключена</translation>
+    </message>
+    <message>
+        <source>Voice error: </source>
+        <translation>Ошибка голосовой связи: </translation>
+    </message>
+    <message>
+        <source>Chat connected</source>
+        <translation>Чат подключён</translation>
+    </message>
+    <message>
+        <source>Chat disconnected</source>
+        <translation>Чат отключён</translation>
+    </message>
+    <message>
+        <source>Chat login failed: </source>
+        <translation>Не удалось войти в чат: </translation>
+    </message>
+</context>
 </TS>

@@ -933,4 +933,43 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <translation>没有警告或错误记录</translation>
     </message>
 </context>
+<context>
+    <name>wiring</name>
+    <message>
+        <source>Telemetry connected</source>
+        <translation>遥测已连接</translation>
+    </message>
+    <message>
+        <source>Telemetry disconnected</source>
+        <translation>遥测已断开</translation>
+    </message>
+    <message>
+        <source>Telemetry error: </source>
+        <translation>遥测错误：</translation>
+    </message>
+    <message>
+        <source>Voice connected</source>
+        <translation>语音已连接</translation>
+    </message>
+    <message>
+        <source>Voice disconnected</source>
+        <translation>语音已断开</translation>
+    </message>
+    <message>
+        <source>Voice error: </source>
+        <translation>语音错误：</translation>
+    </message>
+    <message>
+        <source>Chat connected</source>
+        <translation>聊天已连接</translation>
+    </message>
+    <message>
+        <source>Chat disconnected</source>
+        <translation>聊天已断开</translation>
+    </message>
+    <message>
+        <source>Chat login failed: </source>
+        <translation>聊天登录失败：</translation>
+    </message>
+</context>
 </TS>

@@ -11,6 +11,7 @@
 #include "service/voice/voiceclient.h"
 #include "view/window/vxquickview.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtQml/QQmlEngine>
 
@@ -92,23 +93,30 @@ void startAudioIfConnected(VoiceClient &voice)
     voice.startAudioPlayback();
 }
 
+// The texts are translated when shown, in the language chosen by then.
 void connectConnectionToasts(TelemetryClient &telemetry, VoiceClient &voice, TextClient &text)
 {
     QObject::connect(&telemetry, &TelemetryClient::connectedChanged, [](bool connected) {
-        showConnectionToast(QStringLiteral("Telemetry connected"), QStringLiteral("Telemetry disconnected"), connected);
+        showConnectionToast(QCoreApplication::translate("wiring", "Telemetry connected"),
+                            QCoreApplication::translate("wiring", "Telemetry disconnected"), connected);
     });
-    QObject::connect(&telemetry, &TelemetryClient::errorOccurred,
-                     [](const QString &error) { showErrorToast(QStringLiteral("Telemetry error: "), error); });
+    QObject::connect(&telemetry, &TelemetryClient::errorOccurred, [](const QString &error) {
+        showErrorToast(QCoreApplication::translate("wiring", "Telemetry error: "), error);
+    });
     QObject::connect(&voice, &VoiceClient::connectedChanged, [](bool connected) {
-        showConnectionToast(QStringLiteral("Voice connected"), QStringLiteral("Voice disconnected"), connected);
+        showConnectionToast(QCoreApplication::translate("wiring", "Voice connected"),
+                            QCoreApplication::translate("wiring", "Voice disconnected"), connected);
     });
-    QObject::connect(&voice, &VoiceClient::errorOccurred,
-                     [](const QString &error) { showErrorToast(QStringLiteral("Voice error: "), error); });
+    QObject::connect(&voice, &VoiceClient::errorOccurred, [](const QString &error) {
+        showErrorToast(QCoreApplication::translate("wiring", "Voice error: "), error);
+    });
     QObject::connect(&text, &TextClient::connectedChanged, [](bool connected) {
-        showConnectionToast(QStringLiteral("Chat connected"), QStringLiteral("Chat disconnected"), connected);
+        showConnectionToast(QCoreApplication::translate("wiring", "Chat connected"),
+                            QCoreApplication::translate("wiring", "Chat disconnected"), connected);
     });
-    QObject::connect(&text, &TextClient::loginError,
-                     [](const QString &error) { showErrorToast(QStringLiteral("Chat login failed: "), error); });
+    QObject::connect(&text, &TextClient::loginError, [](const QString &error) {
+        showErrorToast(QCoreApplication::translate("wiring", "Chat login failed: "), error);
+    });
 }
 
 void showConnectionToast(const QString &connectedText, const QString &disconnectedText, bool connected)

@@ -94,21 +94,6 @@ private:
         return window.rootContext()->contextProperty(name);
     }
     static int windowIndexOf(VxQuickView &window) { return contextValue(window, QStringLiteral("windowIndex")).toInt(); }
-    // The messages and types of the toasts the window shows, oldest first.
-    static QList<std::pair<QString, int>> toastsIn(VxQuickView &window)
-    {
-        QList<std::pair<QString, int>> shown;
-        auto *overlay = window.rootObject()->findChild<QQuickItem *>(QStringLiteral("toastOverlay"));
-        const auto *toasts = overlay ? overlay->property("toasts").value<QAbstractItemModel *>() : nullptr;
-        if (!toasts)
-            return shown;
-        const QHash<int, QByteArray> roles = toasts->roleNames();
-        for (int row = 0; row < toasts->rowCount(); ++row) {
-            const QModelIndex index = toasts->index(row, 0);
-            shown.append({index.data(roles.key("message")).toString(), index.data(roles.key("toastType")).toInt()});
-        }
-        return shown;
-    }
 
     std::optional<ProgramFixture> m_fixture;
 };

@@ -1,19 +1,26 @@
 // The program's own catalogues as they ship: a language chosen in the menu shows at once
 // in the menus and the tool bar of every open window, for every language the menu offers;
-// a start in another language shows the panels and dialogs in it too; and every message
-// of every catalogue is translated.
+// a start in another language shows the panels and dialogs in it too; notices raised in
+// C++ are told in the language chosen; and every message of every catalogue is translated.
 
 #include "programfixture.h"
 
+#include "presenter/plotdata/dataloggerpresenter.h"
 #include "presenter/settings/settingspresenter.h"
+#include "presenter/toast/toastmanager.h"
+#include "service/chat/textclient.h"
 #include "view/window/vxquickview.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QUrl>
 #include <QtCore/QXmlStreamReader>
 #include <QtTest/QTest>
+
+#include <functional>
 
 namespace {
 
@@ -73,6 +80,13 @@ QStringList textsUnder(const QObject *root)
     return texts;
 }
 
+QString appDataFile(const QString &name)
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(name);
+}
+
+using ProgramAction = std::function<void(const ServiceRecord &, const QString &file)>;
+
 } // namespace
 
 class TranslationsTest : public QObject
@@ -89,6 +103,8 @@ private slots:
     void everyMessageIsTranslated();
     void aGermanStartShowsPanelsAndDialogsInGerman_data();
     void aGermanStartShowsPanelsAndDialogsInGerman();
+    void noticesRaisedInCodeFollowTheLanguage_data();
+    void noticesRaisedInCodeFollowTheLanguage();
 
 private:
     static QString viewMenuTitle(VxQuickView &window)
@@ -207,6 +223,49 @@ void TranslationsTest::aGermanStartShowsPanelsAndDialogsInGerman()
     };
     QTRY_VERIFY(contentOf());
     QTRY_VERIFY2(textsUnder(contentOf()).contains(text), qPrintable(textsUnder(contentOf()).join(QStringLiteral(", "))));
+}
+
+// Toasts of the composition root and of the presenters, each composed from texts of both
+// catalogues, read in the language chosen in the menu by the time they are raised. A row
+// that names a file gets it in the program's data folder; the text names it as %1.
+void TranslationsTest::noticesRaisedInCodeFollowTheLanguage_data()
+{
+    QTest::addColumn<ProgramAction>("action");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<int>("type");
+
+    QTest::newRow("settings exported") << ProgramAction([](const ServiceRecord &services, const QString &file) {
+        services.settingsPresenter->exportSettingsToFile(QUrl::fromLocalFile(file));
+    }) << "settings.json" << "Einstellungen nach %1 exportiert" << int(ToastManager::Success);
+    QTest::newRow("recording not saved") << ProgramAction([](const ServiceRecord &services, const QString &file) {
+        services.dataLoggerPresenter->saveToFile(QUrl::fromLocalFile(file));
+    }) << "missing/run.dlf" << "Die Aufzeichnung konnte nicht unter %1 gespeichert werden: " << int(ToastManager::Error);
+    QTest::newRow("chat login refused") << ProgramAction([](const ServiceRecord &services, const QString &) {
+        services.textClient->connectToServer();
+    }) << "" << "Chat-Anmeldung fehlgeschlagen: Verbindungsangaben fehlen" << int(ToastManager::Error);
+}
+
+void TranslationsTest::noticesRaisedInCodeFollowTheLanguage()
+{
+    QFETCH(ProgramAction, action);
+    QFETCH(QString, file);
+    QFETCH(QString, told);
+    QFETCH(int, type);
+    ProgramFixture fixture;
+    QSettings().setValue(QStringLiteral("settings/locale"), QStringLiteral("en_GB"));
+    QuillarcProgram &program = fixture.start();
+    program.services().settingsPresenter->set_locale(QStringLiteral("de"));
+    const qsizetype earlier = toastsIn(*program.windows().front()).size();
+    const QString path = file.isEmpty() ? QString() : appDataFile(file);
+
+    action(program.services(), path);
+
+    const QString expected = path.isEmpty() ? told : told.arg(QDir::toNativeSeparators(path));
+    const QList<std::pair<QString, int>> toasts = toastsIn(*program.windows().front());
+    QCOMPARE(toasts.size(), earlier + 1);
+    QVERIFY2(toasts.last().first.startsWith(expected), qPrintable(toasts.last().first));
+    QCOMPARE(toasts.last().second, type);
 }
 
 QTEST_MAIN(TranslationsTest)

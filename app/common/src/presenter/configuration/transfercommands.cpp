@@ -275,17 +275,20 @@ bool fileSave(CommandRequest &request)
 {
     const QString file = localFile(request.value);
     const auto refuse = [&request](const QString &target, const QString &reason) {
-        request.userError = QCoreApplication::translate("ConfigurationPresenter", "Could not save %1: %2").arg(target, reason);
+        request.userError
+            = QCoreApplication::translate("ConfigurationPresenter", "Could not save %1: %2").arg(target, reason);
         return true;
     };
     if (file.isEmpty())
         return refuse(request.value.toString(), notLocalReason());
     const Message *message = messageAt(request.root, request.path);
     if (!message)
-        return refuse(file, QCoreApplication::translate("ConfigurationPresenter", "there is nothing at %1").arg(request.path));
+        return refuse(file,
+                      QCoreApplication::translate("ConfigurationPresenter", "there is nothing at %1").arg(request.path));
     std::string bytes;
     if (!message->SerializeToString(&bytes))
-        return refuse(file, QCoreApplication::translate("ConfigurationPresenter", "the layout cannot be written out"));
+        return refuse(file,
+                      QCoreApplication::translate("ConfigurationPresenter", "the layout cannot be written out"));
     QString error;
     if (!container::packageConfigFile(file, configuration::fileHeader(*message->GetDescriptor()),
                                       QByteArray::fromStdString(bytes), &error))

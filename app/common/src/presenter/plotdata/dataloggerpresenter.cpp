@@ -326,9 +326,9 @@ bool DataLoggerPresenter::loadFromFile(const QUrl &filepath)
     if (loaded) {
         updateProperty(m_lastOpenedLogName, filepath.fileName(QUrl::FullyDecoded), this,
                        &DataLoggerPresenter::lastOpenedLogNameChanged);
-        emit userSuccessMessage(QStringLiteral("Recording loaded from %1").arg(shownName(filepath)));
+        emit userSuccessMessage(tr("Recording loaded from %1").arg(shownName(filepath)));
     } else {
-        emit userErrorMessage(QStringLiteral("Could not load the recording %1: %2").arg(shownName(filepath), error));
+        emit userErrorMessage(tr("Could not load the recording %1: %2").arg(shownName(filepath), error));
     }
     clampViewToLoggedRange();
     return loaded;
@@ -351,9 +351,9 @@ bool DataLoggerPresenter::saveVisibleWindowToFile(const QUrl &filepath)
 bool DataLoggerPresenter::reportSave(const QUrl &filepath, bool saved, const QString &error)
 {
     if (saved)
-        emit userSuccessMessage(QStringLiteral("Recording saved to %1").arg(shownName(filepath)));
+        emit userSuccessMessage(tr("Recording saved to %1").arg(shownName(filepath)));
     else
-        emit userErrorMessage(QStringLiteral("Could not save the recording to %1: %2").arg(shownName(filepath), error));
+        emit userErrorMessage(tr("Could not save the recording to %1: %2").arg(shownName(filepath), error));
     return saved;
 }
 

@@ -235,10 +235,10 @@ bool SettingsPresenter::exportSettingsToFile(const QUrl &filename)
     const QString error = vardix::settingstransfer::writeWholeFile(filename, exportSettingsToString().toUtf8(),
                                                                    vardix::settingstransfer::FileAccess::OwnerOnly);
     if (!error.isEmpty()) {
-        emit userErrorMessage(QStringLiteral("Could not export the settings to %1: %2").arg(shownName(filename), error));
+        emit userErrorMessage(tr("Could not export the settings to %1: %2").arg(shownName(filename), error));
         return false;
     }
-    emit userSuccessMessage(QStringLiteral("Settings exported to %1").arg(shownName(filename)));
+    emit userSuccessMessage(tr("Settings exported to %1").arg(shownName(filename)));
     return true;
 }
 
@@ -249,12 +249,12 @@ bool SettingsPresenter::importSettingsFromFile(const QUrl &filename)
         = file.bytes ? importSettings(QString::fromUtf8(*file.bytes)) : vardix::settingstransfer::ImportResult{file.error, {}};
     if (!imported.error.isEmpty()) {
         emit userErrorMessage(
-            QStringLiteral("Could not import the settings from %1: %2").arg(shownName(filename), imported.error));
+            tr("Could not import the settings from %1: %2").arg(shownName(filename), imported.error));
         return false;
     }
-    QString message = QStringLiteral("Settings imported from %1").arg(shownName(filename));
+    QString message = tr("Settings imported from %1").arg(shownName(filename));
     if (!imported.keptKeys.isEmpty())
-        message += QStringLiteral("; values of the wrong type left as they were: %1")
+        message += tr("; values of the wrong type left as they were: %1")
                        .arg(imported.keptKeys.join(QLatin1StringView(", ")));
     emit userSuccessMessage(message);
     return true;

@@ -2,6 +2,7 @@
 
 #include "service/localfiles/localfile.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
 #include <QtCore/QDebug>
 #include <QtCore/QJsonDocument>
@@ -84,9 +85,9 @@ ImportResult importIntoStore(QSettings &store, const QString &json, const KeyTyp
     QJsonParseError parsing;
     const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &parsing);
     if (parsing.error != QJsonParseError::NoError)
-        return {QStringLiteral("it is not JSON (%1)").arg(parsing.errorString()), {}};
+        return {QCoreApplication::translate("SettingsPresenter", "it is not JSON (%1)").arg(parsing.errorString()), {}};
     if (!document.isObject())
-        return {QStringLiteral("it holds no JSON object"), {}};
+        return {QCoreApplication::translate("SettingsPresenter", "it holds no JSON object"), {}};
     const QJsonObject settings = document.object();
     ImportResult result;
     for (auto member = settings.constBegin(); member != settings.constEnd(); ++member) {

@@ -35,14 +35,14 @@ using vardix::databasecandidate::Refusal;
 
 namespace {
 
-const QString loadFailedMessage = QStringLiteral(
+const char *const loadFailedMessage = QT_TRANSLATE_NOOP("ChannelManager",
     "Unable to load channels. Please try writing to a device, reading back and then saving.");
 
 // What the user reads when offered bytes were refused: `faultyData` when the
 // bytes are at fault, `failedTrial` when they could not be tried.
 QString refusalMessage(const Refusal &refusal, const char *faultyData, const char *failedTrial)
 {
-    return QString::fromLatin1(refusal.cause == Refusal::Cause::Data ? faultyData : failedTrial)
+    return ChannelManager::tr(refusal.cause == Refusal::Cause::Data ? faultyData : failedTrial)
         .arg(refusal.reason);
 }
 
@@ -141,7 +141,7 @@ void ChannelManager::loadFixedChannelsFromDatabaseFile()
     if (!records && replaceDamagedFiles())
         records = openAndReadChannels();
     if (!records) {
-        emit userErrorMessage(loadFailedMessage);
+        emit userErrorMessage(tr(loadFailedMessage));
         return;
     }
     const CatalogueReader reader(connection::database(), m_tablePrefix, m_language);
@@ -202,7 +202,7 @@ bool ChannelManager::replaceDamagedPreferences()
     if (!kept)
         return false;
     // The next load makes a fresh one.
-    emit userWarningMessage(QStringLiteral("The channel preferences could not be used (%1) and start afresh. "
+    emit userWarningMessage(tr("The channel preferences could not be used (%1) and start afresh. "
                                            "The old file was kept as %2.")
                                 .arg(refusal->reason, QDir::toNativeSeparators(*kept)));
     return true;
@@ -212,7 +212,7 @@ bool ChannelManager::replaceDamagedCatalogue()
 {
     if (m_bundledCataloguePath.isEmpty())
         return false;
-    QString cause = QStringLiteral("it is missing");
+    QString cause = tr("it is missing");
     std::optional<QString> kept;
     if (QFileInfo::exists(m_cataloguePath)) {
         const std::optional<QByteArray> bytes = databasefile::read(m_cataloguePath);
@@ -229,16 +229,16 @@ bool ChannelManager::replaceDamagedCatalogue()
     }
     const std::optional<QByteArray> bundled = databasefile::read(m_bundledCataloguePath);
     const QString error = bundled ? databasefile::replace(m_cataloguePath, *bundled)
-                                  : QStringLiteral("the program's own copy cannot be read");
+                                  : tr("the program's own copy cannot be read");
     if (!error.isEmpty()) {
         qInfo() << "Could not restore the catalogue from" << m_bundledCataloguePath << error;
         return false;
     }
-    QString warning = QStringLiteral("The channel catalogue could not be used (%1) and was replaced by the "
+    QString warning = tr("The channel catalogue could not be used (%1) and was replaced by the "
                                      "program's own.")
                           .arg(cause);
     if (kept)
-        warning += QStringLiteral(" The old file was kept as %1.").arg(QDir::toNativeSeparators(*kept));
+        warning += tr(" The old file was kept as %1.").arg(QDir::toNativeSeparators(*kept));
     emit userWarningMessage(warning);
     return true;
 }
@@ -254,8 +254,8 @@ void ChannelManager::loadFixedChannelsFromDatabaseData(const QByteArray &fileDat
     // A catalogue cannot start afresh: without its tables there are no channels.
     if (const std::optional<Refusal> refusal = vardix::databasecandidate::refuseCatalogue(
             fileData, m_cataloguePath, m_tablePrefix, m_language)) {
-        refuseDatabaseData(m_cataloguePath, refusalMessage(*refusal, "The file is not a channel database: %1.",
-                                                           "Unable to check the channel database: %1."));
+        refuseDatabaseData(m_cataloguePath, refusalMessage(*refusal, QT_TRANSLATE_NOOP("ChannelManager", "The file is not a channel database: %1."),
+                                                           QT_TRANSLATE_NOOP("ChannelManager", "Unable to check the channel database: %1.")));
         return;
     }
     replaceDatabaseAndReload(m_cataloguePath, fileData);
@@ -266,8 +266,8 @@ void ChannelManager::loadPreferencesFromDatabaseData(const QByteArray &fileData)
     if (const std::optional<Refusal> refusal
         = vardix::databasecandidate::refusePreferences(fileData, m_preferencesPath)) {
         refuseDatabaseData(m_preferencesPath,
-                           refusalMessage(*refusal, "The file is not a channel preferences database: %1.",
-                                          "Unable to check the channel preferences: %1."));
+                           refusalMessage(*refusal, QT_TRANSLATE_NOOP("ChannelManager", "The file is not a channel preferences database: %1."),
+                                          QT_TRANSLATE_NOOP("ChannelManager", "Unable to check the channel preferences: %1.")));
         return;
     }
     replaceDatabaseAndReload(m_preferencesPath, fileData);
@@ -293,7 +293,7 @@ void ChannelManager::replaceDatabaseAndReload(const QString &path, const QByteAr
     const QString error = databasefile::replace(path, data);
     if (!error.isEmpty()) {
         qInfo() << "Failed to replace" << path << error;
-        emit userErrorMessage(QStringLiteral("Unable to save %1: %2").arg(path, error));
+        emit userErrorMessage(tr("Unable to save %1: %2").arg(path, error));
     }
     loadFixedChannelsFromDatabaseFile();
 }
@@ -314,7 +314,7 @@ void ChannelManager::readPreferencesFromFile(const QUrl &filepath)
     const std::optional<QByteArray> data = databasefile::read(path);
     if (!data) {
         qInfo() << "Failed to read preferences from" << filepath;
-        emit userErrorMessage(QStringLiteral("Unable to read the channel preferences from %1.").arg(path));
+        emit userErrorMessage(tr("Unable to read the channel preferences from %1.").arg(path));
         return;
     }
     loadPreferencesFromDatabaseData(*data);
@@ -325,10 +325,10 @@ void ChannelManager::writePreferencesToFile(const QUrl &filepath)
     const QString path = filepath.toLocalFile();
     const std::optional<QByteArray> data = databasefile::read(m_preferencesPath);
     const QString error = data ? databasefile::replace(path, *data)
-                               : QStringLiteral("the preferences cannot be read");
+                               : tr("the preferences cannot be read");
     if (!error.isEmpty()) {
         qInfo() << "Failed to write preferences to" << filepath << error;
-        emit userErrorMessage(QStringLiteral("Unable to write the channel preferences to %1: %2").arg(path, error));
+        emit userErrorMessage(tr("Unable to write the channel preferences to %1: %2").arg(path, error));
     }
 }
 

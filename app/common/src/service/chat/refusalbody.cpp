@@ -1,5 +1,6 @@
 #include "service/chat/refusalbody.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
@@ -56,7 +57,9 @@ QString refusalText(const QByteArray &bodyStart, bool cutOff)
 {
     const QJsonDocument document = QJsonDocument::fromJson(cutOff ? closedAfterLastWholeMember(bodyStart) : bodyStart);
     const QString error = document.object().value(QLatin1StringView("error")).toString();
-    return document.isObject() && !error.isEmpty() ? error : QStringLiteral("Connection failed");
+    if (document.isObject() && !error.isEmpty())
+        return error;
+    return QCoreApplication::translate("TextClient", "Connection failed");
 }
 
 } // namespace vardix::chat

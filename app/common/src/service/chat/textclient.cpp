@@ -96,7 +96,7 @@ void TextClient::connectToServer()
     if (m_textHost.isEmpty() || m_textUsername.isEmpty() || m_textPassword.isEmpty()
         || m_textDisplayName.isEmpty()) {
         qWarning() << "[TextClient] Missing connection parameters";
-        emit loginError(QStringLiteral("Missing connection parameters"));
+        emit loginError(tr("Missing connection parameters"));
         return;
     }
     // One login at a time: an earlier check or connection would open a second socket over

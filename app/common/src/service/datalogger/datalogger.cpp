@@ -294,7 +294,7 @@ void DataLogger::reportBudgetReached()
         return;
     m_budgetReachedReported = true;
     const QString warning =
-        QStringLiteral("The recording has reached its memory limit of %1 MiB: further channels are shown live "
+        tr("The recording has reached its memory limit of %1 MiB: further channels are shown live "
                        "but not recorded")
             .arg(m_memoryBudgetBytes >> 20);
     qWarning().noquote() << "[DataLogger]" << warning;

@@ -2,6 +2,7 @@
 
 #include "platform/filewrites.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
@@ -14,7 +15,7 @@ namespace {
 
 QString notRegularFile()
 {
-    return QStringLiteral("Not a regular file");
+    return QCoreApplication::translate("LocalFile", "Not a regular file");
 }
 
 } // namespace
@@ -40,7 +41,8 @@ FileBytes readRegularFile(const QString &localPath, qint64 maxBytes)
 {
     using Status = FileBytes::Status;
     const auto tooLarge = [maxBytes] {
-        return FileBytes{Status::TooLarge, {}, QStringLiteral("Larger than %1 bytes").arg(maxBytes)};
+        return FileBytes{Status::TooLarge, {},
+                         QCoreApplication::translate("LocalFile", "Larger than %1 bytes").arg(maxBytes)};
     };
     QFile file(localPath);
     if (QString error = openRegularFile(file); !error.isEmpty())

@@ -1,5 +1,7 @@
 #include "service/network/connectionerrors.h"
 
+#include <QtCore/QCoreApplication>
+
 namespace vardix::network {
 
 QString connectionErrorText(QAbstractSocket::SocketError error, const QString &host,
@@ -7,17 +9,19 @@ QString connectionErrorText(QAbstractSocket::SocketError error, const QString &h
 {
     switch (error) {
     case QAbstractSocket::ConnectionRefusedError:
-        return QStringLiteral("Connection refused — check credentials or server address");
+        return QCoreApplication::translate("ConnectionErrors",
+                                           "Connection refused — check credentials or server address");
     case QAbstractSocket::RemoteHostClosedError:
-        return QStringLiteral("Connection rejected — check credentials or server status");
+        return QCoreApplication::translate("ConnectionErrors",
+                                           "Connection rejected — check credentials or server status");
     case QAbstractSocket::HostNotFoundError:
-        return QStringLiteral("Host not found: ") + host;
+        return QCoreApplication::translate("ConnectionErrors", "Host not found: ") + host;
     case QAbstractSocket::SocketTimeoutError:
-        return QStringLiteral("Connection timed out");
+        return QCoreApplication::translate("ConnectionErrors", "Connection timed out");
     case QAbstractSocket::NetworkError:
-        return QStringLiteral("Network unreachable");
+        return QCoreApplication::translate("ConnectionErrors", "Network unreachable");
     case QAbstractSocket::SslHandshakeFailedError:
-        return QStringLiteral("SSL error — try toggling the SSL setting");
+        return QCoreApplication::translate("ConnectionErrors", "SSL error — try toggling the SSL setting");
     default:
         return socketErrorText;
     }

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString parseFailureText = QStringLiteral("Failed to parse telemetry data");
+const char *const parseFailureText = QT_TRANSLATE_NOOP("TelemetryClient", "Failed to parse telemetry data");
 
 } // namespace
 
@@ -111,7 +111,7 @@ void TelemetryClient::onBinaryMessageReceived(const QByteArray &message)
         // A payload that does not inflate or parse would leave a partial batch
         // stamped 0, which would corrupt the recording's time line: drop it too.
         reportUnreadableFrame(status, message.size());
-        emit errorOccurred(parseFailureText);
+        emit errorOccurred(tr(parseFailureText));
         return;
     }
     emit liveValuesReceived(timestampMs, values);

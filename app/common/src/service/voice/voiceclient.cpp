@@ -145,7 +145,7 @@ void VoiceClient::setVoiceActivityDetected(bool detected)
 void VoiceClient::connectToServer()
 {
     if (m_voiceHost.isEmpty() || m_voiceUsername.isEmpty() || m_voicePassword.isEmpty()) {
-        emit errorOccurred(QStringLiteral("Missing host, username, or password"));
+        emit errorOccurred(tr("Missing host, username, or password"));
         return;
     }
     const QUrl url = vardix::voice::voiceServerUrl(m_voiceHost, m_voiceUseSSL, m_voicePriority);
@@ -199,14 +199,14 @@ void VoiceClient::initOpus()
         return;
     auto encoder = std::make_unique<vardix::voice::VoiceEncoder>(!m_pushToTalkMode);
     if (!encoder->isValid()) {
-        emit errorOccurred(QStringLiteral("Failed to create Opus encoder: %1")
+        emit errorOccurred(tr("Failed to create Opus encoder: %1")
                                .arg(vardix::voice::codecErrorText(encoder->creationError())));
         return;
     }
     m_encoder = std::move(encoder);
     auto decoder = std::make_unique<vardix::voice::VoiceDecoder>();
     if (!decoder->isValid()) {
-        emit errorOccurred(QStringLiteral("Failed to create Opus decoder: %1")
+        emit errorOccurred(tr("Failed to create Opus decoder: %1")
                                .arg(vardix::voice::codecErrorText(decoder->creationError())));
         return;
     }
@@ -227,7 +227,7 @@ void VoiceClient::startAudioCapture()
     m_captureOpen = true;
     m_captureDevice = m_audio->startCapture(voiceAudioFormat());
     if (!m_captureDevice) {
-        emit errorOccurred(QStringLiteral("Failed to start audio capture"));
+        emit errorOccurred(tr("Failed to start audio capture"));
         return;
     }
     connect(m_captureDevice, &QIODevice::readyRead, this, &VoiceClient::takeCapturedAudio);
@@ -264,7 +264,7 @@ void VoiceClient::startAudioPlayback()
         return;
     m_playbackDevice = m_audio->startPlayback(voiceAudioFormat());
     if (!m_playbackDevice) {
-        emit errorOccurred(QStringLiteral("Failed to start audio playback"));
+        emit errorOccurred(tr("Failed to start audio playback"));
         return;
     }
     setStatusMessage(QStringLiteral("Audio playback started"));
