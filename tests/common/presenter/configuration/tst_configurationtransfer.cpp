@@ -92,8 +92,8 @@ private slots:
     void saveAndLoad_data();
     void saveAndLoad();
     void exportedFileHeader();
-    void exportOutcome_data();
-    void exportOutcome();
+    void fileCommandOutcome_data();
+    void fileCommandOutcome();
     void hostileFiles_data();
     void hostileFiles();
 
@@ -334,25 +334,30 @@ void ConfigurationTransferTest::exportedFileHeader()
     QCOMPARE(group.pages(0).name(), "p");
 }
 
-// What the user is told of an export: the file written, or the file and why not. File
-// dialogs may hand over a plain path as well as a file URL.
-void ConfigurationTransferTest::exportOutcome_data()
+// What the user is told of an export: the file written, or the file and why not; and of an
+// import from what is no file here. File dialogs may hand over a plain path as well as a
+// file URL.
+void ConfigurationTransferTest::fileCommandOutcome_data()
 {
+    QTest::addColumn<Cmd>("command");
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("saved");
     QTest::addColumn<QString>("error");
     const QString file = m_folder.filePath("out.datagrid");
     const QString missing = m_folder.filePath("missing/out.datagrid");
-    QTest::newRow("file URL") << url(file) << file << "";
-    QTest::newRow("plain path") << m_folder.path() + "/./out.datagrid" << file << "";
-    QTest::newRow("no such folder") << url(missing) << ""
+    QTest::newRow("file URL") << Cmd::FileSave << url(file) << file << "";
+    QTest::newRow("plain path") << Cmd::FileSave << m_folder.path() + "/./out.datagrid" << file << "";
+    QTest::newRow("no such folder") << Cmd::FileSave << url(missing) << ""
                                     << "Could not save " + missing + ": No such file or directory";
-    QTest::newRow("not a local file") << "http://example.com/out.datagrid" << ""
+    QTest::newRow("not a local file") << Cmd::FileSave << "http://example.com/out.datagrid" << ""
                                       << "Could not save http://example.com/out.datagrid: not a file on this computer";
+    QTest::newRow("import of no local file") << Cmd::FileLoad << "http://example.com/in.datagrid" << ""
+                                             << "Could not load http://example.com/in.datagrid: not a file on this computer";
 }
 
-void ConfigurationTransferTest::exportOutcome()
+void ConfigurationTransferTest::fileCommandOutcome()
 {
+    QFETCH(Cmd, command);
     QFETCH(QString, target);
     QFETCH(QString, saved);
     QFETCH(QString, error);
@@ -360,7 +365,7 @@ void ConfigurationTransferTest::exportOutcome()
     PresenterFixture fixture(ThreeBranches);
     QSignalSpy savedSpy(&fixture.presenter, &ConfigurationPresenter::fileSaved);
     QSignalSpy errorSpy(&fixture.presenter, &ConfigurationPresenter::userErrorMessage);
-    fixture.modify(Cmd::FileSave, "branches[1]", target);
+    fixture.modify(command, "branches[1]", target);
     QCOMPARE(savedSpy.count(), saved.isEmpty() ? 0 : 1);
     QCOMPARE(errorSpy.count(), error.isEmpty() ? 0 : 1);
     if (!saved.isEmpty()) {

@@ -300,12 +300,18 @@ bool fileSave(CommandRequest &request)
 bool fileLoad(CommandRequest &request)
 {
     const QString file = localFile(request.value);
-    const LoadFault fault = loadFile(request, file);
-    if (fault == LoadFault::None)
+    const auto refuse = [&request](const QString &target, const QString &reason) {
+        request.userError
+            = QCoreApplication::translate("ConfigurationPresenter", "Could not load %1: %2").arg(target, reason);
         return true;
-    const QString reason = file.isEmpty() ? notLocalReason() : loadFaultReason(fault);
-    request.userError = QCoreApplication::translate("ConfigurationPresenter", "Could not load %1: %2")
-                            .arg(file.isEmpty() ? request.value.toString() : file, reason);
+    };
+    if (file.isEmpty()) {
+        qInfo() << "Failed to load file";
+        return refuse(request.value.toString(), notLocalReason());
+    }
+    const LoadFault fault = loadFile(request, file);
+    if (fault != LoadFault::None)
+        return refuse(file, loadFaultReason(fault));
     return true;
 }
 
