@@ -35,7 +35,6 @@ Popup {
 
     contentItem: Flickable {
         id: pageView
-        objectName: "popupPage"
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         contentWidth: width
