@@ -2,7 +2,7 @@
 // tool bar keeps all its items inside the window and none of its texts is cut, and the
 // menus are as wide as their longest row. The settings pop-ups and the grid setup keep
 // their size where the window has room, and in the smallest window lie inside it with
-// every control within reach. Screenshots of the tool bar stay in the build.
+// every control within reach. Screenshots of the tool bar and the pop-ups stay in the build.
 
 #include "journeytestcase.h"
 #include "layoutsteps.h"
