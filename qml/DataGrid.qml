@@ -97,8 +97,8 @@ Rectangle {
     VxPopup {
         id: setupPopup
         objectName: "gridSetupPopup"
-        width: 900
-        height: 600
+        preferredWidth: 900
+        preferredHeight: 600
         deferredContentItem: Component { DataGridSetup {} }
     }
 }

@@ -298,8 +298,8 @@ Rectangle {
     VxPopup {
         id: releaseNotesPopup
         objectName: "releaseNotesPopup"
-        width: parent ? Math.min(760, parent.width * 0.9) : 760
-        height: parent ? parent.height * 0.85 : 600
+        preferredWidth: parent ? Math.min(760, parent.width * 0.9) : 760
+        preferredHeight: parent ? parent.height * 0.85 : 600
         deferredContentItem: Component { VxReleaseNotesView {} }
         onAboutToHide: if (root.releaseNotes) root.releaseNotes.dismissNewNotes()
     }

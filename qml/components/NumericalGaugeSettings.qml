@@ -11,8 +11,8 @@ VxPopup {
     // Path of one component of the client configuration.
     required property string path
 
-    width: 600
-    height: 100
+    preferredWidth: 600
+    preferredHeight: 100
     padding: 3
 
     deferredContentItem: Component {

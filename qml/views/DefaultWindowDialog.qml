@@ -19,8 +19,8 @@ VxPopup {
             field.externalError = true
     }
 
-    width: 400
-    height: 150
+    preferredWidth: 400
+    preferredHeight: 150
     onAboutToShow: {
         field.text = Number(windowMs).toFixed(0)
         field.externalError = false

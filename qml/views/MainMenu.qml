@@ -352,29 +352,29 @@ VxMenuBar {
     SettingsPopup {
         id: connectionPopup
         objectName: "connectionPopup"
-        width: 600
-        height: 280
+        preferredWidth: 600
+        preferredHeight: 280
         deferredContentItem: Component { SettingsView {} }
     }
     SettingsPopup {
         id: voicePopup
         objectName: "voicePopup"
-        width: 600
-        height: 660
+        preferredWidth: 600
+        preferredHeight: 660
         deferredContentItem: Component { VoiceSettingsView {} }
     }
     SettingsPopup {
         id: textPopup
         objectName: "textPopup"
-        width: 600
-        height: 760
+        preferredWidth: 600
+        preferredHeight: 760
         deferredContentItem: Component { TextSettingsView {} }
     }
     SettingsPopup {
         id: credentialsPopup
         objectName: "credentialsPopup"
-        width: 500
-        height: 460
+        preferredWidth: 500
+        preferredHeight: 460
         deferredContentItem: Component { CredentialsView {} }
     }
 

@@ -89,8 +89,8 @@ GpuTimePlot {
     VxPopup {
         id: quickAddPopup
         objectName: "quickAddPopup"
-        width: 900
-        height: 800
+        preferredWidth: 900
+        preferredHeight: 800
         closePolicy: Popup.CloseOnEscape
         deferredContentItem: Component {
             VxDataLoggerTimePlotSetupQuickAdd {
@@ -104,8 +104,8 @@ GpuTimePlot {
     VxPopup {
         id: setupPopup
         objectName: "setupPopup"
-        width: 1300
-        height: 200
+        preferredWidth: 1300
+        preferredHeight: 200
         closePolicy: Popup.CloseOnEscape
         deferredContentItem: Component {
             VxDataLoggerTimePlotSetup {

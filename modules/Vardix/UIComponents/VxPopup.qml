@@ -4,28 +4,53 @@ import QtQuick.Templates as T
 
 // A modal page over the window. Its content component is loaded only while it
 // is open, and dropped when it closes.
+//
+// It takes its preferred size wherever the window has room; in a smaller
+// window it shrinks to fit with its close button in sight, and its page
+// scrolls, so that every control stays within reach.
 Popup {
     id: popup
 
     property Component deferredContentItem
     readonly property Item loadedContent: contentLoader.item
+    property real preferredWidth: parent ? parent.width * 0.75 : 0
+    property real preferredHeight: parent ? parent.height * 0.75 : 0
+
+    // The background reaches this far right of the page, so that the close
+    // button does not cover it.
+    readonly property int closeButtonGutter: 40
+    readonly property int windowMargin: Style.dimensionPadding * 2
 
     parent: T.Overlay.overlay
     anchors.centerIn: parent
-    width: parent ? parent.width * 0.75 : 0
-    height: parent ? parent.height * 0.75 : 0
+    // Centred, the gutter needs its room on both sides.
+    width: parent ? Math.max(0, Math.min(preferredWidth, parent.width - 2 * (windowMargin + closeButtonGutter)))
+                  : preferredWidth
+    height: parent ? Math.max(0, Math.min(preferredHeight, parent.height - 2 * windowMargin)) : preferredHeight
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: Style.dimensionPadding * 2
-    rightInset: -40
+    rightInset: -closeButtonGutter
 
-    contentItem: Loader {
-        id: contentLoader
-        focus: true
-        active: popup.visible && popup.deferredContentItem !== null
-        asynchronous: true
-        sourceComponent: popup.deferredContentItem
+    contentItem: Flickable {
+        id: pageView
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: width
+        // A page is never squeezed below the height it asks for.
+        contentHeight: Math.max(height, contentLoader.item ? contentLoader.item.implicitHeight : 0)
+        ScrollBar.vertical: VxScrollBar {}
+
+        Loader {
+            id: contentLoader
+            width: pageView.width - pageView.ScrollBar.vertical.width
+            height: pageView.contentHeight
+            focus: true
+            active: popup.visible && popup.deferredContentItem !== null
+            asynchronous: true
+            sourceComponent: popup.deferredContentItem
+        }
     }
 
     background: Rectangle {

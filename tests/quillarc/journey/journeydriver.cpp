@@ -2,7 +2,9 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QQueue>
+#include <QtGui/QWheelEvent>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
@@ -293,6 +295,16 @@ bool JourneyDriver::drag(const QString &from, const QString &to)
     if (!source || !target)
         return fail(QStringLiteral("nothing shown named %1").arg(source ? to : from));
     return drag(source, target);
+}
+
+void JourneyDriver::turnWheel(QPointF scenePoint, int notches)
+{
+    // One notch of an ordinary mouse wheel.
+    constexpr int notchAngle = 120;
+    QTest::mouseMove(&m_window, scenePoint.toPoint());
+    QWheelEvent turn(scenePoint, m_window.mapToGlobal(scenePoint), QPoint(), QPoint(0, -notchAngle * notches),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&m_window, &turn);
 }
 
 bool JourneyDriver::openMenu(const QString &menuName)

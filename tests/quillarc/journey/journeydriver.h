@@ -77,6 +77,9 @@ public:
     bool drag(QPointF from, QPointF to);
     bool drag(QQuickItem *from, QQuickItem *to);
     bool drag(const QString &from, const QString &to);
+    // Turns the mouse wheel there by whole notches: positive ones move the page up, as
+    // when a person reads on down.
+    void turnWheel(QPointF scenePoint, int notches);
 
     // --- Menus
     // Clicks the menu bar entry, waits for the menu to open and moves the pointer into it.

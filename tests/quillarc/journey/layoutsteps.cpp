@@ -3,6 +3,7 @@
 #include "journeydriver.h"
 
 #include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -60,6 +61,36 @@ QQuickItem *popupShowing(const JourneyDriver &ui, const QString &itemName)
             return level;
     }
     return nullptr;
+}
+
+bool wheelIntoView(JourneyDriver &ui, const QString &itemName, const QQuickItem *popupFrame)
+{
+    // Past this many notches the page does not scroll to it.
+    constexpr int mostNotches = 40;
+    const QRectF frame = JourneyDriver::sceneRect(popupFrame);
+    const QRectF window(QPointF(0, 0), QSizeF(ui.window().size()));
+    const QPointF pointer(frame.left() + 10, frame.center().y());
+    // Whole inside the window and inside every clipping view around it; half a pixel of
+    // rounding is not out of view.
+    const auto inView = [&] {
+        const QQuickItem *found = ui.item(itemName, popupFrame);
+        if (!found)
+            return false;
+        const QRectF place = JourneyDriver::sceneRect(found).adjusted(0.5, 0.5, -0.5, -0.5);
+        for (const QQuickItem *level = found->parentItem(); level; level = level->parentItem()) {
+            if (level->clip() && !JourneyDriver::sceneRect(level).contains(place))
+                return false;
+        }
+        return frame.contains(place) && window.contains(place);
+    };
+    for (int notch = 0; notch <= mostNotches; ++notch) {
+        // The page glides after each notch.
+        if (QTest::qWaitFor(inView, 300))
+            return true;
+        ui.turnWheel(pointer, 1);
+    }
+    return ui.expect(false, QStringLiteral("%1 brought whole into the pop-up by %2 notches of the wheel")
+                                .arg(itemName).arg(mostNotches));
 }
 
 bool closePopup(JourneyDriver &ui, const QString &popupName)

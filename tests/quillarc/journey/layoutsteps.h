@@ -21,6 +21,9 @@ bool openSetup(JourneyDriver &ui, const QString &editButton, const QString &popu
 // finds the pop-ups of views made by repeaters too, which have no object parent to be
 // found by.
 QQuickItem *popupShowing(const JourneyDriver &ui, const QString &itemName);
+// Turns the wheel over the open pop-up's page, near its left edge and away from its lists,
+// until the item of that name lies whole inside the pop-up and the window.
+bool wheelIntoView(JourneyDriver &ui, const QString &itemName, const QQuickItem *popupFrame);
 // Escape closes the pop-up.
 bool closePopup(JourneyDriver &ui, const QString &popupName);
 // Opens the combo box and clicks the entry that reads `text`.

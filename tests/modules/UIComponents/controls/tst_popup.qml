@@ -1,0 +1,71 @@
+import QtQuick
+import QtTest
+import Vardix.UIComponents
+
+// A pop-up in windows of several sizes: its own size where there is room, else inside the
+// window with its close button, never below nothing, and a page taller than the pop-up
+// scrolls to its bottom.
+Item {
+    id: root
+    width: 600
+    height: 400
+
+    Item {
+        id: window
+    }
+
+    VxPopup {
+        id: popup
+        parent: window
+        preferredWidth: 600
+        preferredHeight: 400
+        deferredContentItem: Component {
+            Column {
+                Rectangle { width: 100; height: 500 }
+                Rectangle { objectName: "lastRow"; width: 100; height: 30 }
+            }
+        }
+    }
+
+    TestCase {
+        name: "Popup"
+        when: windowShown
+
+        function cleanup() {
+            popup.close()
+            tryVerify(() => !popup.visible)
+        }
+
+        function test_fitsTheWindow_data() {
+            return [
+                { tag: "room to spare", window: Qt.size(1400, 1000), size: Qt.size(600, 400) },
+                { tag: "just room, close button included", window: Qt.size(692, 412), size: Qt.size(600, 400) },
+                { tag: "too low", window: Qt.size(960, 300), size: Qt.size(600, 288) },
+                { tag: "too narrow for the close button", window: Qt.size(660, 1000), size: Qt.size(568, 400) },
+                { tag: "smaller than its margins", window: Qt.size(60, 8), size: Qt.size(0, 0) },
+            ]
+        }
+        function test_fitsTheWindow(data) {
+            window.width = data.window.width
+            window.height = data.window.height
+            popup.open()
+            tryVerify(() => popup.opened)
+            compare(Qt.size(popup.width, popup.height), data.size)
+            if (data.size.width === 0)
+                return
+            const close = findChild(popup.background, "popupClose")
+            const closeRight = close.mapToItem(window, close.width, 0).x
+            verify(closeRight <= window.width, "the close button ends at " + closeRight)
+            verify(popup.x >= 0 && popup.y >= 0 && popup.y + popup.height <= window.height)
+
+            // The page keeps its own height and the view scrolls down to its last row.
+            tryVerify(() => popup.loadedContent !== null)
+            const view = popup.contentItem
+            compare(view.contentHeight, 530)
+            view.contentY = view.contentHeight - view.height
+            const lastRow = findChild(popup.loadedContent, "lastRow")
+            const rowBottom = lastRow.mapToItem(view, 0, lastRow.height).y
+            verify(rowBottom <= view.height + 0.5, "the last row ends at " + rowBottom + " of " + view.height)
+        }
+    }
+}
