@@ -1,5 +1,6 @@
 // A user puts channels on the time plots of a logging page: by dragging them from the
-// Live Data panel, and through the plot's quick-add list.
+// Live Data panel, and through the plot's quick-add list; undo and redo take such changes
+// back and forth.
 
 #include "journeysteps.h"
 #include "journeytestcase.h"
@@ -16,6 +17,18 @@ using namespace vardix::journey;
 namespace {
 
 const QString noChannel = QStringLiteral("NO CHANNEL");
+const QString throttle = QStringLiteral("Throttle Position");
+const QString coolant = QStringLiteral("Coolant Temperature");
+
+// What a person does to the first plot, and the channels its legend shows afterwards.
+struct PlotStep
+{
+    enum Action { Drop, Add, Remove, Undo, Redo, UndoInPlotSetup };
+    Action action;
+    QString channel; // dropped, added or removed
+    QStringList legend;
+};
+using PlotSteps = QList<PlotStep>;
 
 // The name a person reads in a row of a channel list.
 QString rowName(const JourneyDriver &ui, const QQuickItem *row)
@@ -37,6 +50,8 @@ class TimePlotJourney : public JourneyTestCase
 private slots:
     void droppedChannelStaysAfterARestart();
     void quickAddOffersEachChannelOnce();
+    void plotFollowsUndoAndRedo_data();
+    void plotFollowsUndoAndRedo();
     void cleanup() { stopJourney(); }
 
 private:
@@ -47,6 +62,21 @@ private:
     QStringList rowNames(const QQuickItem *setup, const QString &listName, const QString &buttonName);
     QStringList availableNames(const QQuickItem *setup);
     QStringList selectedNames(const QQuickItem *setup);
+    // The channel dragged from the Live Data panel, narrowed to it by typing its name,
+    // onto the first plot.
+    bool dropOnFirstPlot(const QString &channel);
+    // The first plot's quick-add setup opened and at rest; returned through `setup`.
+    bool openFirstPlotSetup(QQuickItem *&setup);
+    bool closeFirstPlotSetup();
+    bool addInFirstPlotSetup(const QString &channel);
+    bool removeInFirstPlotSetup(const QString &channel);
+    // The key pressed in a field of the logging pages' setup, where undo and redo act on
+    // the layout.
+    bool pressInLoggingSetup(int key);
+    bool pressInFirstPlotSetup(int key);
+    // The legend of the first plot reads these channels, in this order.
+    bool firstPlotShows(const QStringList &channels, const QString &when);
+    bool take(const PlotStep &step);
 };
 
 bool TimePlotJourney::showFirstPage()
@@ -80,15 +110,10 @@ QStringList TimePlotJourney::selectedNames(const QQuickItem *setup)
     return rowNames(setup, QStringLiteral("selectedChannels"), QStringLiteral("removeChannel"));
 }
 
-// A channel dragged from the Live Data panel onto a plot is drawn at once and is still
-// plotted when the program is built again on the same profile.
-void TimePlotJourney::droppedChannelStaysAfterARestart()
+bool TimePlotJourney::dropOnFirstPlot(const QString &channel)
 {
-    startJourney();
-    JOURNEY_STEP(connectToPeer(ui(), journey()));
-    JOURNEY_STEP(showFirstPage());
-    const QString throttle = QStringLiteral("Throttle Position");
-    JOURNEY_STEP(ui().typeInto(QStringLiteral("liveFilter"), QStringLiteral("Throttle")));
+    if (!ui().typeInto(QStringLiteral("liveFilter"), channel))
+        return false;
     // The panel narrows its list once the typing pauses: the row is taken from the list
     // a person sees then, which holds only the matching channels.
     const auto liveNames = [&] {
@@ -98,32 +123,144 @@ void TimePlotJourney::droppedChannelStaysAfterARestart()
             names.append(handle->property("text").toString());
         return names;
     };
-    const auto typed = [](const QString &name) { return name.contains(QStringLiteral("Throttle")); };
-    JOURNEY_STEP(ui().waitFor(
-        [&] {
-            const QStringList names = liveNames();
-            return names.contains(throttle)
-                   && std::all_of(names.cbegin(), names.cend(), typed);
-        },
-        throttle + QStringLiteral(" in the Live Data panel, narrowed to the channels typed")));
-    const auto throttleRow = [&] {
-        return ui().find([&](const QQuickItem *candidate) {
+    const auto typed = [&channel](const QString &name) { return name.contains(channel); };
+    if (!ui().waitFor(
+            [&] {
+                const QStringList names = liveNames();
+                return names.contains(channel) && std::all_of(names.cbegin(), names.cend(), typed);
+            },
+            channel + QStringLiteral(" in the Live Data panel, narrowed to the channels typed")))
+        return false;
+    QQuickItem *row = ui().find(
+        [&](const QQuickItem *candidate) {
             return candidate->objectName() == QStringLiteral("dragHandle")
-                   && candidate->property("text").toString() == throttle;
-        }, ui().item(QStringLiteral("liveValues")));
+                   && candidate->property("text").toString() == channel;
+        },
+        ui().item(QStringLiteral("liveValues")));
+    return ui().drag(row, ui().items(QStringLiteral("plotItem")).value(0));
+}
+
+bool TimePlotJourney::openFirstPlotSetup(QQuickItem *&setup)
+{
+    const QString available = QStringLiteral("availableChannels");
+    if (!ui().click(ui().items(QStringLiteral("editPlotSettings")).value(0))
+        || !ui().waitFor([&] { return popupShowing(ui(), available) != nullptr; },
+                         QStringLiteral("the quick-add setup"))
+        || !waitAtRest(ui(), [&] { return ui().item(available); }, QStringLiteral("the quick-add setup")))
+        return false;
+    setup = popupShowing(ui(), available);
+    return true;
+}
+
+bool TimePlotJourney::closeFirstPlotSetup()
+{
+    ui().pressKey(Qt::Key_Escape);
+    return ui().waitGone(QStringLiteral("availableChannels"));
+}
+
+bool TimePlotJourney::addInFirstPlotSetup(const QString &channel)
+{
+    QQuickItem *setup = nullptr;
+    if (!openFirstPlotSetup(setup) || !ui().typeInto(QStringLiteral("quickAddFilter"), channel, setup)
+        || !ui().waitFor([&] { return availableNames(setup).value(0) == channel; },
+                         channel + QStringLiteral(" offered first")))
+        return false;
+    const QQuickItem *list = ui().item(QStringLiteral("availableChannels"), setup);
+    return ui().click(ui().items(QStringLiteral("addChannel"), list).first())
+           && ui().waitFor([&] { return selectedNames(setup).contains(channel); },
+                           channel + QStringLiteral(" selected"))
+           && closeFirstPlotSetup();
+}
+
+bool TimePlotJourney::removeInFirstPlotSetup(const QString &channel)
+{
+    QQuickItem *setup = nullptr;
+    if (!openFirstPlotSetup(setup))
+        return false;
+    const QQuickItem *list = ui().item(QStringLiteral("selectedChannels"), setup);
+    QQuickItem *remove = nullptr;
+    for (QQuickItem *button : ui().items(QStringLiteral("removeChannel"), list)) {
+        if (rowName(ui(), button->parentItem()) == channel)
+            remove = button;
+    }
+    return ui().expect(remove != nullptr, channel + QStringLiteral(" among the selected channels"))
+           && ui().click(remove)
+           && ui().waitFor([&] { return !selectedNames(setup).contains(channel); },
+                           channel + QStringLiteral(" no longer selected"))
+           && closeFirstPlotSetup();
+}
+
+bool TimePlotJourney::pressInLoggingSetup(int key)
+{
+    QQuickItem *setup = nullptr;
+    if (!openSetup(ui(), QStringLiteral("editLoggingButton"), QStringLiteral("loggingSetupPopup"), setup)
+        || !ui().click(listItems(ui(), QStringLiteral("groupList"), setup).value(0))
+        // Clicked into, as a person does before pressing the keys.
+        || !ui().typeInto(QStringLiteral("groupNameField"), QString(), setup))
+        return false;
+    ui().pressKey(key, Qt::ControlModifier);
+    return closePopup(ui(), QStringLiteral("loggingSetupPopup"));
+}
+
+bool TimePlotJourney::pressInFirstPlotSetup(int key)
+{
+    QQuickItem *setup = nullptr;
+    if (!openFirstPlotSetup(setup) || !ui().typeInto(QStringLiteral("quickAddFilter"), QString(), setup))
+        return false;
+    ui().pressKey(key, Qt::ControlModifier);
+    return closeFirstPlotSetup();
+}
+
+bool TimePlotJourney::firstPlotShows(const QStringList &channels, const QString &when)
+{
+    const auto shows = [&] {
+        const QStringList legend = plottedChannels(ui()).value(0);
+        if (legend.size() != channels.size())
+            return false;
+        for (qsizetype i = 0; i < legend.size(); ++i) {
+            if (!legend.at(i).startsWith(channels.at(i)))
+                return false;
+        }
+        return true;
     };
-    JOURNEY_STEP(ui().drag(throttleRow(), ui().items(QStringLiteral("plotItem")).first()));
-    const auto firstPlotShows = [&] {
-        const QList<QStringList> plots = plottedChannels(ui());
-        return !plots.isEmpty() && plots.first().size() == 1 && plots.first().first().startsWith(throttle);
-    };
-    JOURNEY_STEP(ui().waitFor(firstPlotShows, throttle + QStringLiteral(" in the first plot's legend")));
+    const QString what = QStringLiteral("the first plot's legend reading [%1] %2").arg(channels.join(u','), when);
+    return ui().waitFor(shows, what)
+           || ui().expect(false, what + QStringLiteral(", not [%1]").arg(plottedChannels(ui()).value(0).join(u',')));
+}
+
+bool TimePlotJourney::take(const PlotStep &step)
+{
+    switch (step.action) {
+    case PlotStep::Drop:
+        return dropOnFirstPlot(step.channel);
+    case PlotStep::Add:
+        return addInFirstPlotSetup(step.channel);
+    case PlotStep::Remove:
+        return removeInFirstPlotSetup(step.channel);
+    case PlotStep::Undo:
+        return pressInLoggingSetup(Qt::Key_Z);
+    case PlotStep::Redo:
+        return pressInLoggingSetup(Qt::Key_Y);
+    case PlotStep::UndoInPlotSetup:
+        return pressInFirstPlotSetup(Qt::Key_Z);
+    }
+    return false;
+}
+
+// A channel dragged from the Live Data panel onto a plot is drawn at once and is still
+// plotted when the program is built again on the same profile.
+void TimePlotJourney::droppedChannelStaysAfterARestart()
+{
+    startJourney();
+    JOURNEY_STEP(connectToPeer(ui(), journey()));
+    JOURNEY_STEP(showFirstPage());
+    JOURNEY_STEP(dropOnFirstPlot(throttle));
+    JOURNEY_STEP(firstPlotShows({throttle}, QStringLiteral("after the drop")));
     ui().screenshot(QStringLiteral("journey-dropped-channel"));
 
     restartJourney();
     JOURNEY_STEP(ui().waitShown(QStringLiteral("dataLoggingView")));
-    JOURNEY_STEP(ui().waitFor(firstPlotShows,
-                              throttle + QStringLiteral(" in the first plot's legend after a restart")));
+    JOURNEY_STEP(firstPlotShows({throttle}, QStringLiteral("after a restart")));
 }
 
 // The quick-add list never offers "NO CHANNEL" nor a channel the plot has: each click on
@@ -168,6 +305,50 @@ void TimePlotJourney::quickAddOffersEachChannelOnce()
     const QList<QStringList> plots = plottedChannels(ui());
     QVERIFY(!plots.isEmpty());
     QCOMPARE(plots.first().size(), 3);
+}
+
+void TimePlotJourney::plotFollowsUndoAndRedo_data()
+{
+    QTest::addColumn<PlotSteps>("steps");
+    const QStringList none;
+    QTest::newRow("drop, undo, redo") << PlotSteps{{PlotStep::Drop, throttle, {throttle}},
+                                                   {PlotStep::Undo, {}, none},
+                                                   {PlotStep::Redo, {}, {throttle}}};
+    QTest::newRow("setup, undo, redo") << PlotSteps{{PlotStep::Add, coolant, {coolant}},
+                                                    {PlotStep::Undo, {}, none},
+                                                    {PlotStep::Redo, {}, {coolant}}};
+    QTest::newRow("drop, setup, undo twice") << PlotSteps{{PlotStep::Drop, throttle, {throttle}},
+                                                          {PlotStep::Add, coolant, {throttle, coolant}},
+                                                          {PlotStep::Undo, {}, {throttle}},
+                                                          {PlotStep::Undo, {}, none}};
+    // Removing the first of two channels moves the second up: one step for undo.
+    QTest::newRow("drop, setup twice, undo") << PlotSteps{{PlotStep::Drop, throttle, {throttle}},
+                                                          {PlotStep::Add, coolant, {throttle, coolant}},
+                                                          {PlotStep::Remove, throttle, {coolant}},
+                                                          {PlotStep::Undo, {}, {throttle, coolant}},
+                                                          {PlotStep::Redo, {}, {coolant}}};
+    QTest::newRow("drop, undo in the plot's setup") << PlotSteps{{PlotStep::Drop, throttle, {throttle}},
+                                                                 {PlotStep::UndoInPlotSetup, {}, none},
+                                                                 {PlotStep::Redo, {}, {throttle}}};
+}
+
+// Each change of the first plot, a drop or the plot's setup, is one step that the keys
+// take back and do again; the legend shows what the layout holds, also after a restart.
+void TimePlotJourney::plotFollowsUndoAndRedo()
+{
+    QFETCH(PlotSteps, steps);
+    startJourney();
+    JOURNEY_STEP(connectToPeer(ui(), journey()));
+    JOURNEY_STEP(showFirstPage());
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        JOURNEY_STEP(take(steps.at(i)));
+        JOURNEY_STEP(firstPlotShows(steps.at(i).legend, QStringLiteral("after step %1").arg(i + 1)));
+    }
+    ui().screenshot(QStringLiteral("journey-plot-undo"));
+
+    restartJourney();
+    JOURNEY_STEP(ui().waitShown(QStringLiteral("dataLoggingView")));
+    JOURNEY_STEP(firstPlotShows(steps.last().legend, QStringLiteral("after a restart")));
 }
 
 QTEST_MAIN(TimePlotJourney)

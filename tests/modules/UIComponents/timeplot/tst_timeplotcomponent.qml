@@ -36,6 +36,7 @@ Item {
 
         function init() {
             config.edits = []
+            config.undoGroups = []
             const file = Qt.createComponent(qmlSourceDir + "/components/TimePlotComponent.qml")
             verify(file.status === Component.Ready, file.errorString())
             component = createTemporaryObject(file, root, {
@@ -126,6 +127,51 @@ Item {
                 [path + ".channelId7", 0], [path + ".channelId8", 0],
                 [path + ".yAxisMinimum", -5], [path + ".yAxisMaximum", 250], [path + ".autoScaleChannelIndex", 2]
             ])
+        }
+
+        // What the user changes: a drop, or the setup's channels, minimum and autoscale slot.
+        function userChanges() {
+            return [
+                { tag: "drop", change: () => dropChannel(channelD) },
+                { tag: "setup", change: () => openAndClose(content => {
+                    content.removeAt(0)
+                    const minimum = findChild(content, "yAxisMinimum")
+                    minimum.text = "-7"
+                    minimum.editingFinished()
+                    findChild(content, "autoscale").activated(0)
+                }) },
+            ]
+        }
+
+        // The plot has values of its own then, and still shows what the entry changes to
+        // later, as undo and redo change it.
+        function test_followsTheEntryAfterAUserChange_data() {
+            return userChanges()
+        }
+        function test_followsTheEntryAfterAUserChange(data) {
+            data.change()
+            verify(component.autoscaleIndex !== 1)
+
+            component.channelId1 = channelD
+            component.yAxisMinimum = -9
+            component.yAxisMaximum = 99
+            component.autoScaleChannelIndex = 1
+            compare(Array.from(component.plottedIds), [channelD, channelB, channelC, 0, 0, 0, 0, 0])
+            compare(component.valueMin, -9)
+            compare(component.valueMax, 99)
+            compare(component.autoscaleIndex, 1)
+        }
+
+        // The eleven fields of one change go in as one undo step; closing a setup that
+        // changed nothing makes none.
+        function test_oneUndoStepPerChange_data() {
+            return userChanges().map(row => Object.assign(row, { groups: [[true, 0], [false, 11]] }))
+                    .concat([{ tag: "setup unchanged", change: () => openAndClose(null), groups: [] }])
+        }
+        function test_oneUndoStepPerChange(data) {
+            data.change()
+            compare(config.edits.length, 11)
+            compare(config.undoGroups.map(group => [group.opens, group.after]), data.groups)
         }
 
         // Nothing to plot: a channel already there, the "no channel" id, a full plot.
