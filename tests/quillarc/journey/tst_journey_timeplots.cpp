@@ -20,10 +20,12 @@ const QString noChannel = QStringLiteral("NO CHANNEL");
 const QString throttle = QStringLiteral("Throttle Position");
 const QString coolant = QStringLiteral("Coolant Temperature");
 
-// What a person does to the first plot, and the channels its legend shows afterwards.
+// What a person does to the first plot, and the channels its legend shows afterwards (and
+// its setup, while that is open). Undo and redo are pressed in the plot's setup while it is
+// open, else in the logging pages' setup.
 struct PlotStep
 {
-    enum Action { Drop, Add, Remove, Undo, Redo, UndoInPlotSetup };
+    enum Action { Drop, OpenSetup, Add, Remove, CloseSetup, Undo, Redo };
     Action action;
     QString channel; // dropped, added or removed
     QStringList legend;
@@ -65,18 +67,21 @@ private:
     // The channel dragged from the Live Data panel, narrowed to it by typing its name,
     // onto the first plot.
     bool dropOnFirstPlot(const QString &channel);
-    // The first plot's quick-add setup opened and at rest; returned through `setup`.
-    bool openFirstPlotSetup(QQuickItem *&setup);
+    // The first plot's quick-add setup opened and at rest, held in m_plotSetup until it
+    // is closed.
+    bool openFirstPlotSetup();
     bool closeFirstPlotSetup();
-    bool addInFirstPlotSetup(const QString &channel);
-    bool removeInFirstPlotSetup(const QString &channel);
-    // The key pressed in a field of the logging pages' setup, where undo and redo act on
-    // the layout.
-    bool pressInLoggingSetup(int key);
-    bool pressInFirstPlotSetup(int key);
-    // The legend of the first plot reads these channels, in this order.
+    bool addInPlotSetup(const QString &channel);
+    bool removeInPlotSetup(const QString &channel);
+    // Ctrl and the key pressed in a text field, where undo and redo act on the layout: the
+    // plot setup's filter while it is open, else a field of the logging pages' setup.
+    bool pressUndoKey(int key);
+    // The legend of the first plot reads these channels, in this order, and so does the
+    // list of selected channels of its setup while that is open.
     bool firstPlotShows(const QStringList &channels, const QString &when);
     bool take(const PlotStep &step);
+
+    QQuickItem *m_plotSetup = nullptr;
 };
 
 bool TimePlotJourney::showFirstPage()
@@ -140,7 +145,7 @@ bool TimePlotJourney::dropOnFirstPlot(const QString &channel)
     return ui().drag(row, ui().items(QStringLiteral("plotItem")).value(0));
 }
 
-bool TimePlotJourney::openFirstPlotSetup(QQuickItem *&setup)
+bool TimePlotJourney::openFirstPlotSetup()
 {
     const QString available = QStringLiteral("availableChannels");
     if (!ui().click(ui().items(QStringLiteral("editPlotSettings")).value(0))
@@ -148,67 +153,55 @@ bool TimePlotJourney::openFirstPlotSetup(QQuickItem *&setup)
                          QStringLiteral("the quick-add setup"))
         || !waitAtRest(ui(), [&] { return ui().item(available); }, QStringLiteral("the quick-add setup")))
         return false;
-    setup = popupShowing(ui(), available);
+    m_plotSetup = popupShowing(ui(), available);
     return true;
 }
 
 bool TimePlotJourney::closeFirstPlotSetup()
 {
     ui().pressKey(Qt::Key_Escape);
+    m_plotSetup = nullptr;
     return ui().waitGone(QStringLiteral("availableChannels"));
 }
 
-bool TimePlotJourney::addInFirstPlotSetup(const QString &channel)
+bool TimePlotJourney::addInPlotSetup(const QString &channel)
 {
-    QQuickItem *setup = nullptr;
-    if (!openFirstPlotSetup(setup) || !ui().typeInto(QStringLiteral("quickAddFilter"), channel, setup)
-        || !ui().waitFor([&] { return availableNames(setup).value(0) == channel; },
+    if (!ui().typeInto(QStringLiteral("quickAddFilter"), channel, m_plotSetup)
+        || !ui().waitFor([&] { return availableNames(m_plotSetup).value(0) == channel; },
                          channel + QStringLiteral(" offered first")))
         return false;
-    const QQuickItem *list = ui().item(QStringLiteral("availableChannels"), setup);
-    return ui().click(ui().items(QStringLiteral("addChannel"), list).first())
-           && ui().waitFor([&] { return selectedNames(setup).contains(channel); },
-                           channel + QStringLiteral(" selected"))
-           && closeFirstPlotSetup();
+    const QQuickItem *list = ui().item(QStringLiteral("availableChannels"), m_plotSetup);
+    return ui().click(ui().items(QStringLiteral("addChannel"), list).value(0));
 }
 
-bool TimePlotJourney::removeInFirstPlotSetup(const QString &channel)
+bool TimePlotJourney::removeInPlotSetup(const QString &channel)
 {
-    QQuickItem *setup = nullptr;
-    if (!openFirstPlotSetup(setup))
-        return false;
-    const QQuickItem *list = ui().item(QStringLiteral("selectedChannels"), setup);
+    const QQuickItem *list = ui().item(QStringLiteral("selectedChannels"), m_plotSetup);
     QQuickItem *remove = nullptr;
     for (QQuickItem *button : ui().items(QStringLiteral("removeChannel"), list)) {
         if (rowName(ui(), button->parentItem()) == channel)
             remove = button;
     }
     return ui().expect(remove != nullptr, channel + QStringLiteral(" among the selected channels"))
-           && ui().click(remove)
-           && ui().waitFor([&] { return !selectedNames(setup).contains(channel); },
-                           channel + QStringLiteral(" no longer selected"))
-           && closeFirstPlotSetup();
+           && ui().click(remove);
 }
 
-bool TimePlotJourney::pressInLoggingSetup(int key)
+bool TimePlotJourney::pressUndoKey(int key)
 {
+    if (m_plotSetup) {
+        // Clicked into, as a person does before pressing the keys.
+        if (!ui().typeInto(QStringLiteral("quickAddFilter"), QString(), m_plotSetup))
+            return false;
+        ui().pressKey(key, Qt::ControlModifier);
+        return true;
+    }
     QQuickItem *setup = nullptr;
     if (!openSetup(ui(), QStringLiteral("editLoggingButton"), QStringLiteral("loggingSetupPopup"), setup)
         || !ui().click(listItems(ui(), QStringLiteral("groupList"), setup).value(0))
-        // Clicked into, as a person does before pressing the keys.
         || !ui().typeInto(QStringLiteral("groupNameField"), QString(), setup))
         return false;
     ui().pressKey(key, Qt::ControlModifier);
     return closePopup(ui(), QStringLiteral("loggingSetupPopup"));
-}
-
-bool TimePlotJourney::pressInFirstPlotSetup(int key)
-{
-    QQuickItem *setup = nullptr;
-    if (!openFirstPlotSetup(setup) || !ui().typeInto(QStringLiteral("quickAddFilter"), QString(), setup))
-        return false;
-    ui().pressKey(key, Qt::ControlModifier);
-    return closeFirstPlotSetup();
 }
 
 bool TimePlotJourney::firstPlotShows(const QStringList &channels, const QString &when)
@@ -224,8 +217,14 @@ bool TimePlotJourney::firstPlotShows(const QStringList &channels, const QString 
         return true;
     };
     const QString what = QStringLiteral("the first plot's legend reading [%1] %2").arg(channels.join(u','), when);
-    return ui().waitFor(shows, what)
-           || ui().expect(false, what + QStringLiteral(", not [%1]").arg(plottedChannels(ui()).value(0).join(u',')));
+    if (!ui().waitFor(shows, what)
+        && !ui().expect(false, what + QStringLiteral(", not [%1]").arg(plottedChannels(ui()).value(0).join(u','))))
+        return false;
+    if (!m_plotSetup)
+        return true;
+    const QString listed = QStringLiteral("the plot's setup selecting [%1] %2").arg(channels.join(u','), when);
+    return ui().waitFor([&] { return selectedNames(m_plotSetup) == channels; }, listed)
+           || ui().expect(false, listed + QStringLiteral(", not [%1]").arg(selectedNames(m_plotSetup).join(u',')));
 }
 
 bool TimePlotJourney::take(const PlotStep &step)
@@ -233,16 +232,18 @@ bool TimePlotJourney::take(const PlotStep &step)
     switch (step.action) {
     case PlotStep::Drop:
         return dropOnFirstPlot(step.channel);
+    case PlotStep::OpenSetup:
+        return openFirstPlotSetup();
     case PlotStep::Add:
-        return addInFirstPlotSetup(step.channel);
+        return addInPlotSetup(step.channel);
     case PlotStep::Remove:
-        return removeInFirstPlotSetup(step.channel);
+        return removeInPlotSetup(step.channel);
+    case PlotStep::CloseSetup:
+        return closeFirstPlotSetup();
     case PlotStep::Undo:
-        return pressInLoggingSetup(Qt::Key_Z);
+        return pressUndoKey(Qt::Key_Z);
     case PlotStep::Redo:
-        return pressInLoggingSetup(Qt::Key_Y);
-    case PlotStep::UndoInPlotSetup:
-        return pressInFirstPlotSetup(Qt::Key_Z);
+        return pressUndoKey(Qt::Key_Y);
     }
     return false;
 }
@@ -311,25 +312,40 @@ void TimePlotJourney::plotFollowsUndoAndRedo_data()
 {
     QTest::addColumn<PlotSteps>("steps");
     const QStringList none;
+    const QStringList both{throttle, coolant};
     QTest::newRow("drop, undo, redo") << PlotSteps{{PlotStep::Drop, throttle, {throttle}},
                                                    {PlotStep::Undo, {}, none},
                                                    {PlotStep::Redo, {}, {throttle}}};
-    QTest::newRow("setup, undo, redo") << PlotSteps{{PlotStep::Add, coolant, {coolant}},
+    QTest::newRow("setup, undo, redo") << PlotSteps{{PlotStep::OpenSetup, {}, none},
+                                                    {PlotStep::Add, coolant, {coolant}},
+                                                    {PlotStep::CloseSetup, {}, {coolant}},
                                                     {PlotStep::Undo, {}, none},
                                                     {PlotStep::Redo, {}, {coolant}}};
     QTest::newRow("drop, setup, undo twice") << PlotSteps{{PlotStep::Drop, throttle, {throttle}},
-                                                          {PlotStep::Add, coolant, {throttle, coolant}},
+                                                          {PlotStep::OpenSetup, {}, {throttle}},
+                                                          {PlotStep::Add, coolant, both},
+                                                          {PlotStep::CloseSetup, {}, both},
                                                           {PlotStep::Undo, {}, {throttle}},
                                                           {PlotStep::Undo, {}, none}};
     // Removing the first of two channels moves the second up: one step for undo.
     QTest::newRow("drop, setup twice, undo") << PlotSteps{{PlotStep::Drop, throttle, {throttle}},
-                                                          {PlotStep::Add, coolant, {throttle, coolant}},
+                                                          {PlotStep::OpenSetup, {}, {throttle}},
+                                                          {PlotStep::Add, coolant, both},
+                                                          {PlotStep::CloseSetup, {}, both},
+                                                          {PlotStep::OpenSetup, {}, both},
                                                           {PlotStep::Remove, throttle, {coolant}},
-                                                          {PlotStep::Undo, {}, {throttle, coolant}},
+                                                          {PlotStep::CloseSetup, {}, {coolant}},
+                                                          {PlotStep::Undo, {}, both},
                                                           {PlotStep::Redo, {}, {coolant}}};
-    QTest::newRow("drop, undo in the plot's setup") << PlotSteps{{PlotStep::Drop, throttle, {throttle}},
-                                                                 {PlotStep::UndoInPlotSetup, {}, none},
-                                                                 {PlotStep::Redo, {}, {throttle}}};
+    // The keys in the plot's own setup take back the drop, and then the setup's own change.
+    QTest::newRow("undo in the plot's setup") << PlotSteps{{PlotStep::Drop, throttle, {throttle}},
+                                                           {PlotStep::OpenSetup, {}, {throttle}},
+                                                           {PlotStep::Undo, {}, none},
+                                                           {PlotStep::Redo, {}, {throttle}},
+                                                           {PlotStep::Add, coolant, both},
+                                                           {PlotStep::Undo, {}, {throttle}},
+                                                           {PlotStep::CloseSetup, {}, {throttle}},
+                                                           {PlotStep::Redo, {}, both}};
 }
 
 // Each change of the first plot, a drop or the plot's setup, is one step that the keys
@@ -337,6 +353,7 @@ void TimePlotJourney::plotFollowsUndoAndRedo_data()
 void TimePlotJourney::plotFollowsUndoAndRedo()
 {
     QFETCH(PlotSteps, steps);
+    m_plotSetup = nullptr;
     startJourney();
     JOURNEY_STEP(connectToPeer(ui(), journey()));
     JOURNEY_STEP(showFirstPage());
