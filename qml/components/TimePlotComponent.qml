@@ -4,8 +4,8 @@ import Vardix.UIComponents
 
 // A logging page's time plot over one time-plot entry of the client
 // configuration: the entry sets the channels, the value range and the
-// autoscale slot; what the user changes reaches the entry when a setup popup
-// closes or a dropped channel is plotted, as one undo step.
+// autoscale slot; each change the user makes by a drop or in a setup reaches
+// the entry at once as one undo step, and closing a setup writes the entry again.
 VxDataLoggerTimePlot {
     id: component
 
