@@ -54,7 +54,11 @@ private slots:
     void quickAddOffersEachChannelOnce();
     void plotFollowsUndoAndRedo_data();
     void plotFollowsUndoAndRedo();
-    void cleanup() { stopJourney(); }
+    void cleanup()
+    {
+        m_plotSetup = nullptr;
+        stopJourney();
+    }
 
 private:
     // A logging page of three time plots, made through the setup of the plots view.
@@ -270,12 +274,8 @@ void TimePlotJourney::quickAddOffersEachChannelOnce()
 {
     startJourney();
     JOURNEY_STEP(showFirstPage());
-    JOURNEY_STEP(ui().click(ui().items(QStringLiteral("editPlotSettings")).first()));
-    const QString available = QStringLiteral("availableChannels");
-    JOURNEY_STEP(ui().waitFor([&] { return popupShowing(ui(), available) != nullptr; },
-                              QStringLiteral("the quick-add setup")));
-    JOURNEY_STEP(waitAtRest(ui(), [&] { return ui().item(available); }, QStringLiteral("the quick-add setup")));
-    const QQuickItem *setup = popupShowing(ui(), available);
+    JOURNEY_STEP(openFirstPlotSetup());
+    const QQuickItem *setup = m_plotSetup;
     JOURNEY_STEP(ui().waitFor([&] { return !availableNames(setup).isEmpty(); }, QStringLiteral("channels offered")));
 
     for (int added = 1; added <= 3; ++added) {
@@ -284,7 +284,7 @@ void TimePlotJourney::quickAddOffersEachChannelOnce()
         QVERIFY2(!offered.contains(noChannel), qPrintable(offered.join(u',')));
         for (const QString &plotted : before)
             QVERIFY2(!offered.contains(plotted), qPrintable(plotted + " is offered again"));
-        const QQuickItem *list = ui().item(available, setup);
+        const QQuickItem *list = ui().item(QStringLiteral("availableChannels"), setup);
         JOURNEY_STEP(ui().click(ui().items(QStringLiteral("addChannel"), list).first()));
         JOURNEY_STEP(ui().waitFor([&] { return selectedNames(setup).size() == added; },
                                   QStringLiteral("%1 channels selected").arg(added)));
@@ -301,8 +301,7 @@ void TimePlotJourney::quickAddOffersEachChannelOnce()
     JOURNEY_STEP(ui().waitFor([&] { return availableNames(setup).isEmpty(); },
                               QStringLiteral("no row for \"no chan\"")));
     ui().screenshot(QStringLiteral("journey-quick-add"));
-    ui().pressKey(Qt::Key_Escape);
-    JOURNEY_STEP(ui().waitGone(available));
+    JOURNEY_STEP(closeFirstPlotSetup());
     const QList<QStringList> plots = plottedChannels(ui());
     QVERIFY(!plots.isEmpty());
     QCOMPARE(plots.first().size(), 3);
@@ -353,7 +352,6 @@ void TimePlotJourney::plotFollowsUndoAndRedo_data()
 void TimePlotJourney::plotFollowsUndoAndRedo()
 {
     QFETCH(PlotSteps, steps);
-    m_plotSetup = nullptr;
     startJourney();
     JOURNEY_STEP(connectToPeer(ui(), journey()));
     JOURNEY_STEP(showFirstPage());
