@@ -3,20 +3,33 @@ import QtQuick.Layouts
 
 // The value range and the autoscale slot of a time plot, as both setup views
 // edit them: a bound is written when editing ends with a number that keeps the
-// minimum at or below the maximum; "Off" writes -1. Without a plot the fields
-// show nothing and write nothing.
+// minimum at or below the maximum; "Off" writes -1. Each field follows the
+// plot's value when that changes from elsewhere (an undo). Without a plot the
+// fields show nothing and write nothing.
 GridLayout {
     id: options
 
     property Item plotComponent: null
     property font font: Qt.application.font
 
-    function syncFromPlot() {
+    function showMinimum() {
         minimum.text = plotComponent ? String(plotComponent.valueMin) : ""
+    }
+
+    function showMaximum() {
         maximum.text = plotComponent ? String(plotComponent.valueMax) : ""
+    }
+
+    function showAutoscale() {
         const choice = plotComponent && plotComponent.autoscaleIndex !== undefined
                        ? plotComponent.autoscaleIndex + 1 : 0
         autoscale.currentIndex = choice >= 0 && choice < autoscale.count ? choice : -1
+    }
+
+    function syncFromPlot() {
+        showMinimum()
+        showMaximum()
+        showAutoscale()
     }
 
     // The number typed in `field` when it is one and `accepts` it, else null.
@@ -41,8 +54,8 @@ GridLayout {
                 return
             const value = options.typedNumber(minimum, v => v <= options.plotComponent.valueMax)
             if (value !== null)
-                options.plotComponent.valueMin = value
-            text = String(options.plotComponent.valueMin)
+                options.plotComponent.changeSettings({ valueMin: value })
+            options.showMinimum()
         }
     }
 
@@ -58,8 +71,8 @@ GridLayout {
                 return
             const value = options.typedNumber(maximum, v => v >= options.plotComponent.valueMin)
             if (value !== null)
-                options.plotComponent.valueMax = value
-            text = String(options.plotComponent.valueMax)
+                options.plotComponent.changeSettings({ valueMax: value })
+            options.showMaximum()
         }
     }
 
@@ -73,7 +86,14 @@ GridLayout {
                 qsTr("Channel 5"), qsTr("Channel 6"), qsTr("Channel 7"), qsTr("Channel 8")]
         onActivated: (index) => {
             if (options.plotComponent)
-                options.plotComponent.autoscaleIndex = index - 1
+                options.plotComponent.changeSettings({ autoscaleIndex: index - 1 })
         }
+    }
+
+    Connections {
+        target: options.plotComponent
+        function onValueMinChanged() { options.showMinimum() }
+        function onValueMaxChanged() { options.showMaximum() }
+        function onAutoscaleIndexChanged() { options.showAutoscale() }
     }
 }

@@ -4,8 +4,8 @@ import Vardix 1.0
 
 // The time plot of a logging page: eight channel slots in the plot colours, a
 // legend with the values at the cursor, the time per division, channel drops
-// and the setup popups behind the edit button. Closing a popup announces the
-// settings, and so does a drop that plots a channel.
+// and the setup popups behind the edit button. Every change a drop or a setup
+// makes is announced at once, and closing a popup announces the settings again.
 GpuTimePlot {
     id: plot
 
@@ -16,6 +16,15 @@ GpuTimePlot {
 
     signal settingsChanged()
 
+    // A user's change of the plot's own properties ({ plottedIds: ... } and the
+    // like), shown and announced at once, so that whoever keeps the settings keeps
+    // each change on its own.
+    function changeSettings(changes) {
+        for (const [property, value] of Object.entries(changes))
+            plot[property] = value
+        settingsChanged()
+    }
+
     // The channel goes into the first empty slot; a full plot keeps its channels,
     // and "no channel" or a channel plotted already changes nothing.
     function addChannel(channelId) {
@@ -24,8 +33,7 @@ GpuTimePlot {
         if (slot < 0 || !channelId || ids.indexOf(channelId) >= 0)
             return
         ids[slot] = channelId
-        plottedIds = ids
-        settingsChanged()
+        changeSettings({ plottedIds: ids })
     }
 
     function openSettings() {

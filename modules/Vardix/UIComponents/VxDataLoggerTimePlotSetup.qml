@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 // Sets a time plot's eight channel slots with one picker each, then its value
-// range and autoscale slot. A choice goes to the plot at once.
+// range and autoscale slot. A choice goes to the plot at once, and a change of
+// the plot from elsewhere (an undo) shows here at once.
 ColumnLayout {
     id: root
 
@@ -15,12 +16,16 @@ ColumnLayout {
         return plotComponent && slot < plotComponent.plottedIds.length ? plotComponent.plottedIds[slot] : undefined
     }
 
-    function syncFromPlot() {
+    function syncChannels() {
         for (let slot = 0; slot < pickers.count; ++slot) {
             const picker = pickers.itemAt(slot)
             if (picker)
                 picker.selectedValue = plottedId(slot)
         }
+    }
+
+    function syncFromPlot() {
+        syncChannels()
         options.syncFromPlot()
     }
 
@@ -32,12 +37,17 @@ ColumnLayout {
         while (ids.length < slotCount)
             ids.push(0)
         ids[slot] = channelId
-        plotComponent.plottedIds = ids
+        plotComponent.changeSettings({ plottedIds: ids })
     }
 
     spacing: Style.dimensionSpacing * 2
     Component.onCompleted: syncFromPlot()
     onPlotComponentChanged: syncFromPlot()
+
+    Connections {
+        target: root.plotComponent
+        function onPlottedIdsChanged() { root.syncChannels() }
+    }
 
     GridLayout {
         rows: 4

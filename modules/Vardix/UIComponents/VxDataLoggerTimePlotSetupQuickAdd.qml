@@ -6,7 +6,8 @@ import Vardix 1.0
 // Picks up to eight channels for a time plot: a filtered list of the
 // catalogue's channels on the left, the chosen ones in slot order on the
 // right, the value range and autoscale slot below. Every change goes to the
-// plot at once, its channels at the front and empty slots last.
+// plot at once, its channels at the front and empty slots last; a change of
+// the plot from elsewhere (an undo) shows here at once too.
 Item {
     id: root
 
@@ -17,7 +18,7 @@ Item {
     readonly property int maximumChannels: 8
     readonly property bool canAdd: selectedIds.length < maximumChannels
 
-    function syncFromPlot() {
+    function syncChannels() {
         const ids = []
         if (plotComponent) {
             const plotted = Array.from(plotComponent.plottedIds).slice(0, maximumChannels)
@@ -27,6 +28,10 @@ Item {
             }
         }
         selectedIds = ids
+    }
+
+    function syncFromPlot() {
+        syncChannels()
         options.syncFromPlot()
     }
 
@@ -57,7 +62,7 @@ Item {
             const padded = ids.slice()
             while (padded.length < maximumChannels)
                 padded.push(0)
-            plotComponent.plottedIds = padded
+            plotComponent.changeSettings({ plottedIds: padded })
         }
         selectedIds = ids
     }
@@ -74,6 +79,11 @@ Item {
     opacity: 0.75
     Component.onCompleted: syncFromPlot()
     onPlotComponentChanged: syncFromPlot()
+
+    Connections {
+        target: root.plotComponent
+        function onPlottedIdsChanged() { root.syncChannels() }
+    }
 
     BossModelFilter {
         id: available

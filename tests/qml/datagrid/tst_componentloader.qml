@@ -99,5 +99,35 @@ Item {
             loader.visible = true
             tryVerify(() => loader.item !== null)
         }
+
+        // A drop, or a setup change of several fields, is one undo step; the plot shows
+        // the entry as undo and redo change it, though the change gave it values of its own.
+        function test_timePlotFollowsUndoAndRedo_data() {
+            const engineSpeed = 0x01000010
+            return [
+                { tag: "drop", change: plot => plot.addChannel(engineSpeed),
+                  ids: [engineSpeed, 0, 9, 0, 0, 0, 0, 0], autoscale: 2 },
+                { tag: "setup", change: plot => plot.changeSettings({ plottedIds: [9, engineSpeed, 0, 0, 0, 0, 0, 0],
+                                                                      autoscaleIndex: -1 }),
+                  ids: [9, engineSpeed, 0, 0, 0, 0, 0, 0], autoscale: -1 },
+            ]
+        }
+        function test_timePlotFollowsUndoAndRedo(data) {
+            setPath(component)
+            edit("type", Enums.DynoComponentType.TimePlot)
+            tryVerify(() => viewName() === "TimePlotComponent.qml" && loader.status === Loader.Ready)
+            const plot = loader.item
+            const entryIds = [0, 0, 9, 0, 0, 0, 0, 0]
+            compare(Array.from(plot.plottedIds), entryIds)
+
+            data.change(plot)
+            compare(config.read(component + ".timePlot.channelId1", ConfigurationPresenter.Client), data.ids[0])
+            config.undo(null)
+            compare(Array.from(plot.plottedIds), entryIds)
+            compare(plot.autoscaleIndex, 2)
+            config.redo(null)
+            compare(Array.from(plot.plottedIds), data.ids)
+            compare(plot.autoscaleIndex, data.autoscale)
+        }
     }
 }

@@ -34,17 +34,26 @@ Item {
         name: "TimePlotComponent"
         when: windowShown
 
+        // The entry's fields follow what is written to them, as the page's loader binds them.
         function init() {
+            const path = "pages[1].components[3].timePlot"
+            const entry = {
+                channelId1: channelA, channelId2: channelB, channelId3: channelC, channelId4: 0,
+                channelId5: 0, channelId6: 0, channelId7: 0, channelId8: 0,
+                yAxisMinimum: -5, yAxisMaximum: 250, autoScaleChannelIndex: 2
+            }
+            const values = {}
+            for (const field of Object.keys(entry))
+                values[path + "." + field] = entry[field]
+            config.values = values
             config.edits = []
+            config.undoGroups = []
             const file = Qt.createComponent(qmlSourceDir + "/components/TimePlotComponent.qml")
             verify(file.status === Component.Ready, file.errorString())
-            component = createTemporaryObject(file, root, {
-                width: 800, height: 400,
-                channelId1: channelA, channelId2: channelB, channelId3: channelC,
-                yAxisMinimum: -5, yAxisMaximum: 250, autoScaleChannelIndex: 2,
-                path: "pages[1].components[3].timePlot"
-            })
+            component = createTemporaryObject(file, root, { width: 800, height: 400, path: path })
             verify(component)
+            for (const field of Object.keys(entry))
+                component[field] = Qt.binding(() => config.values[path + "." + field])
             settingsSpy.target = component
             settingsSpy.clear()
         }
@@ -110,8 +119,9 @@ Item {
             component.quickAddMode = false
             openAndClose(content => findChild(content, "autoscale").activated(4))
 
-            compare(config.edits.length, 11)
+            compare(config.edits.length % 11, 0)
             compare(edits()[10], ["pages[1].components[3].timePlot.autoScaleChannelIndex", 3])
+            compare(edits()[config.edits.length - 1], ["pages[1].components[3].timePlot.autoScaleChannelIndex", 3])
         }
 
         // A drop reaches the entry as the setup does: the same eleven fields at once.
@@ -126,6 +136,56 @@ Item {
                 [path + ".channelId7", 0], [path + ".channelId8", 0],
                 [path + ".yAxisMinimum", -5], [path + ".yAxisMaximum", 250], [path + ".autoScaleChannelIndex", 2]
             ])
+        }
+
+        // What the user changes: a drop, or the setup's channels, minimum and autoscale slot.
+        function userChanges() {
+            return [
+                { tag: "drop", change: () => dropChannel(channelD) },
+                { tag: "setup", change: () => openAndClose(content => {
+                    content.removeAt(0)
+                    const minimum = findChild(content, "yAxisMinimum")
+                    minimum.text = "-7"
+                    minimum.editingFinished()
+                    findChild(content, "autoscale").activated(0)
+                }) },
+            ]
+        }
+
+        // The plot's own values end its bindings to the entry; it still shows the entry
+        // when that changes back, as undo changes it.
+        function test_followsTheEntryAfterAUserChange_data() {
+            return userChanges()
+        }
+        function test_followsTheEntryAfterAUserChange(data) {
+            const entryIds = [channelA, channelB, channelC, 0, 0, 0, 0, 0]
+            const before = config.values
+            data.change()
+            verify(String(Array.from(component.plottedIds)) !== String(entryIds), "the plot shows the change")
+
+            config.values = before
+            compare(Array.from(component.plottedIds), entryIds)
+            compare(component.valueMin, -5)
+            compare(component.valueMax, 250)
+            compare(component.autoscaleIndex, 2)
+        }
+
+        // The eleven fields of each change go in as one undo step; what closing a setup
+        // writes again makes none.
+        function test_oneUndoStepPerChange_data() {
+            return [
+                { tag: "drop", change: () => dropChannel(channelD), edits: 11, groups: [[true, 0], [false, 11]] },
+                { tag: "setup", change: () => openAndClose(content => {
+                    content.removeAt(0)
+                    findChild(content, "autoscale").activated(0)
+                }), edits: 33, groups: [[true, 0], [false, 11], [true, 11], [false, 22]] },
+                { tag: "setup unchanged", change: () => openAndClose(null), edits: 11, groups: [] },
+            ]
+        }
+        function test_oneUndoStepPerChange(data) {
+            data.change()
+            compare(config.edits.length, data.edits)
+            compare(config.undoGroups.map(group => [group.opens, group.after]), data.groups)
         }
 
         // Nothing to plot: a channel already there, the "no channel" id, a full plot.

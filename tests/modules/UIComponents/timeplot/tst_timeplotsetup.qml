@@ -31,6 +31,10 @@ Item {
         id: setupComponent
         VxDataLoggerTimePlotSetup { x: 410 }
     }
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
 
     TestCase {
         name: "TimePlotSetup"
@@ -240,6 +244,57 @@ Item {
 
             compare(Array.from(plot.plottedIds), [gear, 0, driveSpeed, 0, 0, 0, 0, 0])
             compare(third.displayText, "Drive Speed")
+        }
+
+        // Each change a setup makes is announced at once, so that it is kept on its own.
+        function test_everyChangeIsAnnounced_data() {
+            return [
+                { tag: "quick-add channel", setup: quickAddComponent,
+                  change: view => view.add(gear) },
+                { tag: "picker channel", setup: setupComponent, change: view => {
+                    const picker = findChild(view, "channelPicker1")
+                    picker.choose(picker.filterModel.sourceRowToFilteredRow(picker.indexOfValue(gear)), gear)
+                } },
+                { tag: "minimum", setup: quickAddComponent, change: view => {
+                    const field = findChild(view, "yAxisMinimum")
+                    field.text = "-3"
+                    field.editingFinished()
+                } },
+                { tag: "autoscale", setup: setupComponent,
+                  change: view => findChild(view, "autoscale").activated(0) },
+            ]
+        }
+        function test_everyChangeIsAnnounced(data) {
+            const plot = createPlot([engineSpeed])
+            const view = createTemporaryObject(data.setup, root, { plotComponent: plot })
+            const announced = createTemporaryObject(spyComponent, root, { target: plot, signalName: "settingsChanged" })
+            data.change(view)
+            compare(announced.count, 1)
+        }
+
+        // While a setup is open, a change of the plot from elsewhere (an undo) shows in it.
+        function test_followsThePlotWhileOpen_data() {
+            return [
+                { tag: "quick-add", setup: quickAddComponent,
+                  channels: view => view.selectedIds, shown: [oilPressure, gear] },
+                { tag: "pickers", setup: setupComponent,
+                  channels: view => [0, 1, 2].map(slot => findChild(view, "channelPicker" + slot).selectedValue),
+                  shown: [oilPressure, 0, gear] },
+            ]
+        }
+        function test_followsThePlotWhileOpen(data) {
+            const plot = createPlot([engineSpeed, batteryVoltage])
+            const view = createTemporaryObject(data.setup, root, { plotComponent: plot })
+
+            plot.plottedIds = [oilPressure, 0, gear, 0, 0, 0, 0, 0]
+            plot.valueMin = -12
+            plot.valueMax = 34
+            plot.autoscaleIndex = 2
+
+            compare(Array.from(data.channels(view)), data.shown)
+            compare(findChild(view, "yAxisMinimum").text, "-12")
+            compare(findChild(view, "yAxisMaximum").text, "34")
+            compare(findChild(view, "autoscale").currentIndex, 3)
         }
 
         function test_setupLabelsItsEightPickers() {
