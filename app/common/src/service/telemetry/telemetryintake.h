@@ -1,7 +1,9 @@
 #pragma once
 
 #include "service/channels/livevalues.h"
+#include "service/channels/recycledlivevalues.h"
 
+#include <QtCore/QList>
 #include <QtCore/QSet>
 
 #include "telemetry.pb.h"
@@ -26,9 +28,18 @@ public:
     void startConnection();
 
 private:
+    // A sender lists its channels in the same order from update to update: a value
+    // at the position of an admitted value of the same channel in the last update
+    // is known admitted without a lookup.
+    static constexpr qint64 noChannelAdmitted = -1;
+
+    bool admitAt(qsizetype position, quint32 id);
     bool admitChannel(quint32 id);
 
     QSet<quint32> m_channels;
+    // The channel admitted at each position of the last update, its first maxChannels positions.
+    QList<qint64> m_admittedByPosition;
+    RecycledLiveValues m_lists;
     bool m_longUpdateLogged = false;
     bool m_channelExcessLogged = false;
 };
