@@ -69,6 +69,7 @@ void verifyUnpacked(TelemetryFrame &telemetryFrame)
 } // namespace
 
 Q_DECLARE_METATYPE(ChannelSamples)
+Q_DECLARE_METATYPE(Compression)
 
 class TstTelemetryFrame : public QObject
 {
@@ -82,6 +83,7 @@ private slots:
     void boundIsTheLargestContentOfTheValuesTaken();
     void releasesOnlyOutsizeBuffers_data();
     void releasesOnlyOutsizeBuffers();
+    void reusesItsAllocationsForUsualFrames_data();
     void reusesItsAllocationsForUsualFrames();
     void parsesOnlyTheValuesTaken_data();
     void parsesOnlyTheValuesTaken();
@@ -254,22 +256,35 @@ void TstTelemetryFrame::releasesOnlyOutsizeBuffers()
 
 // Frames come at a high rate: once the first has been read, the next of the same kind
 // must not allocate again.
+void TstTelemetryFrame::reusesItsAllocationsForUsualFrames_data()
+{
+    QTest::addColumn<qsizetype>("values");
+    QTest::addColumn<Compression>("compression");
+
+    QTest::newRow("500 values, plain") << qsizetype(500) << Compression::None;
+    QTest::newRow("500 values, LZ4") << qsizetype(500) << Compression::Lz4;
+    // The largest vehicle sends a value of each of its channels in every frame.
+    QTest::newRow("every channel admitted, plain") << TelemetryIntake::maxChannels << Compression::None;
+    QTest::newRow("every channel admitted, LZ4") << TelemetryIntake::maxChannels << Compression::Lz4;
+}
+
 void TstTelemetryFrame::reusesItsAllocationsForUsualFrames()
 {
-    for (const Compression compression : {Compression::None, Compression::Lz4}) {
-        const QByteArray bytes = frame(5, widestSamples(500), compression, "car-7");
-        TelemetryFrame telemetryFrame;
+    QFETCH(qsizetype, values);
+    QFETCH(Compression, compression);
+
+    const QByteArray bytes = frame(5, widestSamples(values), compression, "car-7");
+    TelemetryFrame telemetryFrame;
+    QCOMPARE(telemetryFrame.unpack(bytes), TelemetryFrame::Status::Unpacked);
+    telemetryFrame.releaseOversizedBuffers();
+
+    const HeapMeter meter;
+    for (int i = 0; i < 100; ++i) {
         QCOMPARE(telemetryFrame.unpack(bytes), TelemetryFrame::Status::Unpacked);
         telemetryFrame.releaseOversizedBuffers();
-
-        const HeapMeter meter;
-        for (int i = 0; i < 100; ++i) {
-            QCOMPARE(telemetryFrame.unpack(bytes), TelemetryFrame::Status::Unpacked);
-            telemetryFrame.releaseOversizedBuffers();
-        }
-        QCOMPARE(meter.peak(), 0);
-        QCOMPARE(telemetryFrame.content().channels_size(), 500);
     }
+    QCOMPARE(meter.peak(), 0);
+    QCOMPARE(telemetryFrame.content().channels_size(), values);
 }
 
 void TstTelemetryFrame::parsesOnlyTheValuesTaken_data()

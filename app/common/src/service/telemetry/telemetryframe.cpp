@@ -141,6 +141,12 @@ void TelemetryFrame::createMessages()
 
 TelemetryFrame::Status TelemetryFrame::unpack(QByteArrayView bytes)
 {
+    m_lastStatus = unpackFrame(bytes);
+    return m_lastStatus;
+}
+
+TelemetryFrame::Status TelemetryFrame::unpackFrame(QByteArrayView bytes)
+{
     m_content->Clear();
     m_valuesSent = 0;
     // The bound also keeps the size within the parser's int.
@@ -201,7 +207,8 @@ TelemetryFrame::Status TelemetryFrame::inflateAndUnpack()
 
 void TelemetryFrame::releaseOversizedBuffers()
 {
-    if (heldBytes() <= maxHeldBytes)
+    // A refused frame may be as large as the bounds let it be: it leaves nothing behind either.
+    if (m_lastStatus == Status::Unpacked && heldBytes() <= maxHeldBytes)
         return;
     // The strings' buffers are not the arena's: they go with the messages' destruction.
     m_arena.Reset();

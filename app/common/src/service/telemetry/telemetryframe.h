@@ -37,8 +37,10 @@ public:
     // A frame holds one content and a few short fields; the allowance is far above what the
     // tags, the sizes, the type and any vehicle name take.
     static constexpr qsizetype maxFrameBytes = maxContentBytes + 64 * 1024;
-    // What the messages and buffers may keep between frames: several thousand values.
-    static constexpr qsizetype maxHeldBytes = 256 * 1024;
+    // What the messages and buffers may keep between frames: what a frame of a value of
+    // every channel a run admits needs, each value at its widest (under 90 bytes: the
+    // parsed entry, its place in the list, its bytes as sent and inflated).
+    static constexpr qsizetype maxHeldBytes = TelemetryIntake::maxChannels * 96;
 
     enum class Status {
         Unpacked,           // content() holds the sample set (empty for an unknown payload type)
@@ -61,14 +63,16 @@ public:
     // How many values the last unpacked frame listed, those beyond content()'s included.
     qsizetype valuesSent() const { return m_valuesSent; }
 
-    // Gives back the memory a frame larger than usual left in the messages and buffers
-    // (beyond maxHeldBytes); content() is empty afterwards if it did. To be called once
-    // a frame's content has been taken, so an outsize frame does not stay resident.
+    // Gives back the memory a frame larger than usual (beyond maxHeldBytes), or one not
+    // unpacked, left in the messages and buffers; content() is empty afterwards if it did.
+    // To be called once a frame's content has been taken, so an outsize frame does not
+    // stay resident.
     void releaseOversizedBuffers();
 
 private:
     void createMessages();
     qsizetype heldBytes() const;
+    Status unpackFrame(QByteArrayView bytes);
     Status unpackContent(const std::string &serialisedContent);
     Status inflateAndUnpack();
 
@@ -78,5 +82,6 @@ private:
     api::TelemetryUpdate *m_envelope = nullptr;
     api::TelemetryContent *m_content = nullptr;
     qsizetype m_valuesSent = 0;
+    Status m_lastStatus = Status::Unpacked;
     std::string m_inflated;
 };
