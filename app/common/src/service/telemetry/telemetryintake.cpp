@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-LiveValues TelemetryIntake::admit(const api::TelemetryContent &content, qsizetype valuesSent)
+LiveValues TelemetryIntake::admit(const TelemetrySamples &samples, qsizetype valuesSent)
 {
-    const qsizetype sent = std::max<qsizetype>(valuesSent, content.channels_size());
-    const qsizetype taken = std::min<qsizetype>(content.channels_size(), maxValuesPerUpdate);
+    const qsizetype sent = std::max(valuesSent, samples.size());
+    const qsizetype taken = std::min(samples.size(), maxValuesPerUpdate);
     if (taken < sent && !m_longUpdateLogged) {
         m_longUpdateLogged = true;
         qWarning() << "Telemetry update with" << sent << "values: only the first" << taken << "are taken";
@@ -19,12 +19,12 @@ LiveValues TelemetryIntake::admit(const api::TelemetryContent &content, qsizetyp
     std::pair<VardixId, QVariant> *written = values.data();
     qsizetype admitted = 0;
     for (qsizetype i = 0; i < taken; ++i) {
-        const api::ChannelUpdate &update = content.channels(int(i));
-        if (!admitAt(i, update.channel_id()))
+        const TelemetrySample &sample = samples.at(i);
+        if (!admitAt(i, sample.channelId))
             continue;
-        written[admitted].first = VardixId(update.channel_id());
+        written[admitted].first = VardixId(sample.channelId);
         // A number over a number: written in place.
-        written[admitted].second.setValue(update.value());
+        written[admitted].second.setValue(sample.value);
         ++admitted;
     }
     values.resize(admitted);

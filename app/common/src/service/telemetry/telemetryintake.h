@@ -2,11 +2,10 @@
 
 #include "service/channels/livevalues.h"
 #include "service/channels/recycledlivevalues.h"
+#include "service/telemetry/telemetrysample.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>
-
-#include "telemetry.pb.h"
 
 // Bounds what a telemetry peer can make the program keep. Every channel that
 // reaches the live models stays there for the whole run, so the distinct
@@ -20,9 +19,9 @@ public:
 
     // The update's values in order, its first maxValuesPerUpdate at most; values
     // of channels beyond the first maxChannels ever admitted are left out.
-    // `valuesSent` is how many the update listed, more than `content` holds when
+    // `valuesSent` is how many the update listed, more than `samples` holds when
     // the unpacking stopped at the values taken.
-    LiveValues admit(const api::TelemetryContent &content, qsizetype valuesSent);
+    LiveValues admit(const TelemetrySamples &samples, qsizetype valuesSent);
 
     // Each excess is logged once per connection.
     void startConnection();
