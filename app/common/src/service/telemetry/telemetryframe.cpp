@@ -137,10 +137,10 @@ private:
 
 // Reads a serialised TelemetryContent straight into the sample set, to the same result
 // as the generated parser, for contents written the way encoders write them: one-byte
-// tags, the known fields in their own wire types, lengths under 16 KiB. Whatever else it
-// meets (a group, a known field in another wire type, a longer tag or length, a varint
-// the parser would truncate, bytes cut short) it leaves to the generated parser, whose
-// reading is the one that counts.
+// tags and lengths under 16 KiB. Whatever else it meets (a group, a longer tag or length,
+// bytes cut short) it leaves to the generated parser, whose reading is the one that
+// counts. As in the parser, a known field in another wire type is skipped like an
+// unknown one.
 class ContentReader
 {
 public:
@@ -180,8 +180,6 @@ public:
     }
 
 private:
-    // The field numbers 1 and 2 are known both in the content and in a value entry.
-    static constexpr quint8 lastKnownField = 2;
     static constexpr quint8 timestampTag = tagOf(1, Varint);
     static constexpr quint8 channelsTag = tagOf(2, LengthDelimited);
     static constexpr quint8 channelIdTag = tagOf(1, Varint);
@@ -210,8 +208,7 @@ private:
 
     bool skipOtherField(quint8 tag, const quint8 *end)
     {
-        const quint8 field = tag >> 3;
-        if ((tag & 0x80) || field == 0 || field <= lastKnownField)
+        if ((tag & 0x80) || (tag >> 3) == 0)
             return false;
         quint64 ignored = 0;
         switch (tag & 7) {
@@ -228,7 +225,7 @@ private:
         }
     }
 
-    // A varint of at most ten bytes whose value fits 64 bits.
+    // A varint of at most ten bytes; as in the parser, bits beyond 64 are dropped.
     bool readVarint(quint64 &value, const quint8 *end)
     {
         value = 0;
@@ -238,7 +235,7 @@ private:
             const quint8 byte = *m_position++;
             value |= quint64(byte & 0x7F) << shift;
             if (!(byte & 0x80))
-                return shift < 63 || byte <= 1;
+                return true;
         }
         return false;
     }
