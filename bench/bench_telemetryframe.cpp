@@ -27,9 +27,9 @@ void unpackFrame(benchmark::State &state)
     for (auto _ : state) {
         const TelemetryFrame::Status status = telemetryFrame.unpack(bytes);
         benchmark::DoNotOptimize(status);
-        benchmark::DoNotOptimize(telemetryFrame.content().channels_size());
+        benchmark::DoNotOptimize(telemetryFrame.samples().size());
     }
-    if (telemetryFrame.content().channels_size() != channelCount)
+    if (telemetryFrame.samples().size() != channelCount)
         state.SkipWithError("frame did not unpack");
     state.SetItemsProcessed(state.iterations() * channelCount);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));

@@ -51,4 +51,20 @@ inline QList<CaughtBatch> caughtBatches(const QSignalSpy &spy)
     return batches;
 }
 
+// A receiver of live batches that reads each one and lets go of it, as most stages
+// do, but holds on to every second one, as the throttle does until its tick. A
+// source may fill a new batch only into a list that no receiver holds.
+struct LettingGoReceiver
+{
+    QList<LiveValues> read; // each batch as it was when it came, copied value by value
+    QList<LiveValues> held; // every second batch, the list as it came
+
+    void receive(qulonglong, const LiveValues &batch)
+    {
+        read.append(LiveValues(batch.cbegin(), batch.cend()));
+        if (read.size() % 2 == 0)
+            held.append(batch);
+    }
+};
+
 Q_DECLARE_METATYPE(CaughtBatch)

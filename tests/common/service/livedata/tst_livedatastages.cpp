@@ -48,6 +48,7 @@ private slots:
     void filterSmoothsNumbers();
     void filterPassesTextsAndNonFiniteNumbers();
     void filterFollowsALowpassOverride();
+    void filterRefillsOnlyBatchesLetGo();
     void muxPassesTheChosenInput_data();
     void muxPassesTheChosenInput();
     void throttleMergesQueuedBatches_data();
@@ -192,6 +193,42 @@ void TstLiveDataStages::filterFollowsALowpassOverride()
         {3, liveValues({{engineSpeed, (1 - alphaAt(20)) * second + alphaAt(20) * 3000.0}})},
     };
     QCOMPARE(caughtBatches(output), expected);
+}
+
+void TstLiveDataStages::filterRefillsOnlyBatchesLetGo()
+{
+    // No spy: it would hold every batch.
+    LoadedCatalogue catalogue;
+    QVERIFY(catalogue.prepared);
+    qint64 wallClockMs = 5000;
+    LiveDataFilter filter(&catalogue.manager, nullptr, [&] { return wallClockMs; });
+    LettingGoReceiver receiver;
+    QObject::connect(&filter, &LiveDataFilter::outputValues, &filter,
+                     [&](qulonglong t, const LiveValues &batch) { receiver.receive(t, batch); });
+
+    // Unfiltered channels, so each batch passes as it came. From batch to batch a
+    // place changes from number to text and back, and batches grow and shrink; more
+    // batches are held at once than the filter keeps lists.
+    using namespace vardix::samplechannel;
+    QList<LiveValues> sent;
+    for (int i = 0; i < 16; ++i) {
+        const double x = i;
+        const QString text = QString::number(i);
+        const QList<LiveValues> shapes{
+            liveValues({{gpsLatitude, x}, {driverName, text}}),
+            liveValues({{driverName, text}, {gpsLatitude, x}, {gpsLatitude, infinity}}),
+            liveValues({{gpsLatitude, -infinity}}),
+            liveValues({{driverName, x}, {gpsLatitude, x}, {driverName, text}, {gpsLatitude, x + 0.5}}),
+        };
+        sent.append(shapes.at(i % shapes.size()));
+        filter.inputValues(qulonglong(i), sent.constLast());
+        wallClockMs += 10;
+    }
+
+    QCOMPARE(receiver.read, sent);
+    QCOMPARE(receiver.held.size(), sent.size() / 2);
+    for (qsizetype i = 0; i < receiver.held.size(); ++i)
+        QCOMPARE(receiver.held.at(i), sent.at(2 * i + 1));
 }
 
 void TstLiveDataStages::muxPassesTheChosenInput_data()

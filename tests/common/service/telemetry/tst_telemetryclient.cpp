@@ -1,4 +1,5 @@
 #include "heapmeter.h"
+#include "livebatches.h"
 #include "messagelog.h"
 #include "selfsignedcertificate.h"
 #include "service/telemetry/telemetryclient.h"
@@ -131,6 +132,7 @@ private slots:
     void dropsUnreadableUpdates();
     void ignoresTextMessages();
     void boundsValuesAndChannels();
+    void refillsOnlyBatchesLetGo();
     void refusesInflatingBeyondWhatValuesNeed();
     void keepsNothingOfOutsizeUpdates_data();
     void keepsNothingOfOutsizeUpdates();
@@ -332,6 +334,34 @@ void TstTelemetryClient::boundsValuesAndChannels()
     client.onDisconnected();
     client.onConnected();
     QCOMPARE(deliver(mixed), ChannelSamples({{7, 1}, {maxChannels - 1, 4}}));
+}
+
+void TstTelemetryClient::refillsOnlyBatchesLetGo()
+{
+    TelemetryClient client;
+    LettingGoReceiver receiver;
+    QObject::connect(&client, &TelemetryClient::liveValuesReceived, &client,
+                     [&](qulonglong t, const LiveValues &batch) { receiver.receive(t, batch); });
+
+    // Batches that grow and shrink, their channels at other places each time; more
+    // of them are held at once than the client keeps lists.
+    QList<LiveValues> sent;
+    for (quint32 i = 0; i < 16; ++i) {
+        ChannelSamples samples;
+        LiveValues values;
+        for (quint32 place = 0; place < 1 + i % 5; ++place) {
+            const ChannelSample sample{(i + place) % 4, 10.0 * i + place};
+            samples.append(sample);
+            values.append({VardixId(sample.id), sample.value});
+        }
+        client.onBinaryMessageReceived(frame(i, samples, Compression::Lz4));
+        sent.append(values);
+    }
+
+    QCOMPARE(receiver.read, sent);
+    QCOMPARE(receiver.held.size(), sent.size() / 2);
+    for (qsizetype i = 0; i < receiver.held.size(); ++i)
+        QCOMPARE(receiver.held.at(i), sent.at(2 * i + 1));
 }
 
 void TstTelemetryClient::refusesInflatingBeyondWhatValuesNeed()

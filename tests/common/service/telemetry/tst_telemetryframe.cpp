@@ -55,20 +55,20 @@ void verifyUnpacked(TelemetryFrame &telemetryFrame)
     QFETCH(ChannelSamples, values);
 
     QCOMPARE(telemetryFrame.unpack(bytes), status);
-    const api::TelemetryContent &content = telemetryFrame.content();
-    QCOMPARE(content.timestampms(), timestampMs);
-    QCOMPARE(content.channels_size(), values.size());
-    for (int i = 0; i < content.channels_size(); ++i) {
-        QCOMPARE(content.channels(i).channel_id(), values.at(i).id);
+    QCOMPARE(telemetryFrame.timestampMs(), timestampMs);
+    const TelemetrySamples &samples = telemetryFrame.samples();
+    QCOMPARE(samples.size(), values.size());
+    for (qsizetype i = 0; i < samples.size(); ++i) {
+        QCOMPARE(samples.at(i).channelId, values.at(i).id);
         // Bit patterns, so that NaN payloads and the sign of zero count.
-        QCOMPARE(std::bit_cast<quint64>(content.channels(i).value()),
-                 std::bit_cast<quint64>(values.at(i).value));
+        QCOMPARE(std::bit_cast<quint64>(samples.at(i).value), std::bit_cast<quint64>(values.at(i).value));
     }
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(ChannelSamples)
+Q_DECLARE_METATYPE(Compression)
 
 class TstTelemetryFrame : public QObject
 {
@@ -79,9 +79,12 @@ private slots:
     void unpack();
     void unpackAfterAnotherFrame_data() { unpack_data(); }
     void unpackAfterAnotherFrame();
+    void readsContentsAsTheParserDoes_data();
+    void readsContentsAsTheParserDoes();
     void boundIsTheLargestContentOfTheValuesTaken();
     void releasesOnlyOutsizeBuffers_data();
     void releasesOnlyOutsizeBuffers();
+    void reusesItsAllocationsForUsualFrames_data();
     void reusesItsAllocationsForUsualFrames();
     void parsesOnlyTheValuesTaken_data();
     void parsesOnlyTheValuesTaken();
@@ -200,11 +203,80 @@ void TstTelemetryFrame::unpackAfterAnotherFrame()
 {
     TelemetryFrame telemetryFrame;
     QCOMPARE(telemetryFrame.unpack(largeLz4Frame()), TelemetryFrame::Status::Unpacked);
-    QCOMPARE(telemetryFrame.content().channels_size(), 200);
+    QCOMPARE(telemetryFrame.samples().size(), 200);
     verifyUnpacked(telemetryFrame);
 }
 
 // The bound must never refuse what a sender writes for the values that are taken.
+void TstTelemetryFrame::readsContentsAsTheParserDoes_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    const auto hex = [](const QByteArray &digits) { return QByteArray::fromHex(digits); };
+    // A value entry (field 2) around `fields`, its length in one byte.
+    const auto entry = [&](const QByteArray &fields) {
+        const QByteArray bytes = hex(fields);
+        return hex("12") + char(bytes.size()) + bytes;
+    };
+    const QByteArray id = "0801";                   // field 1, varint: 1
+    const QByteArray value = "110000000000000440";  // field 2, fixed64: 2.5
+    const QByteArray otherFields = "1805" "210102030405060708" "2a02aabb" "3501020304"; // fields 3 to 6
+    QTest::newRow("golden") << goldenContent;
+    QTest::newRow("value before identifier") << entry(value + id);
+    QTest::newRow("identifier and value twice: the last wins")
+        << entry(id + value + "0802" "11000000000000f03f");
+    QTest::newRow("timestamp twice: the last wins") << hex("0801") + entry(id + value) + hex("0802");
+    QTest::newRow("empty entry") << entry("");
+    QTest::newRow("unknown fields of every wire type, both levels")
+        << hex(otherFields) + entry(otherFields + id + otherFields + value);
+    QTest::newRow("unknown field of a two-byte tag") << hex("800105") + entry(id + value);
+    QTest::newRow("unknown group") << hex("1b08011c") + entry(id + value);
+    QTest::newRow("unknown group inside an entry") << entry(id + "1b08011c" + value);
+    QTest::newRow("timestamp as fixed64") << hex("090102030405060708") + entry(id + value);
+    QTest::newRow("channels as a varint") << hex("1005") + entry(id);
+    QTest::newRow("identifier as fixed32") << entry("0d01020304" + value);
+    QTest::newRow("value as a varint") << entry(id + "1005");
+    QTest::newRow("identifier of ten bytes, beyond 32 bits") << entry("08ffffffffffffffffff01" + value);
+    QTest::newRow("identifier of ten bytes, beyond 64 bits") << entry("08ffffffffffffffffff7f");
+    QTest::newRow("identifier padded to six bytes") << entry("08818080808000");
+    QTest::newRow("timestamp of ten bytes") << hex("08ffffffffffffffffff01");
+    QTest::newRow("timestamp of ten bytes, beyond 64 bits") << hex("08ffffffffffffffffff7f");
+    QTest::newRow("timestamp of eleven bytes") << hex("08ffffffffffffffffffff01");
+    QTest::newRow("entry length padded to two bytes") << hex("1282000801");
+    QTest::newRow("entry of a three-byte length")
+        << hex("12868001" "0801" "2a808001") + QByteArray(16384, '\0');
+    QTest::newRow("entry cut short") << hex("12050801");
+    QTest::newRow("entry longer than the content") << hex("127f0801");
+    QTest::newRow("value cut short") << entry("1100000000000000").chopped(1);
+    QTest::newRow("field number 0") << hex("0001");
+    QTest::newRow("end of a group never started") << hex("0c");
+}
+
+// The content of a frame reads as the generated parser reads it, whatever form the
+// sender gave it: the values, their order, the timestamp and whether it is readable.
+void TstTelemetryFrame::readsContentsAsTheParserDoes()
+{
+    QFETCH(QByteArray, content);
+
+    api::TelemetryContent parsed;
+    const bool readable = parsed.ParseFromArray(content.constData(), int(content.size()));
+    TelemetryFrame telemetryFrame;
+    // Nothing of an earlier frame may show through.
+    QCOMPARE(telemetryFrame.unpack(largeLz4Frame()), TelemetryFrame::Status::Unpacked);
+    QCOMPARE(telemetryFrame.unpack(envelope(plainPayload, content)),
+             readable ? TelemetryFrame::Status::Unpacked : TelemetryFrame::Status::ContentUnreadable);
+    if (!readable)
+        parsed.Clear();
+    QCOMPARE(telemetryFrame.timestampMs(), parsed.timestampms());
+    const TelemetrySamples &samples = telemetryFrame.samples();
+    QCOMPARE(samples.size(), parsed.channels_size());
+    for (int i = 0; i < parsed.channels_size(); ++i) {
+        QCOMPARE(samples.at(i).channelId, parsed.channels(i).channel_id());
+        QCOMPARE(std::bit_cast<quint64>(samples.at(i).value), std::bit_cast<quint64>(parsed.channels(i).value()));
+    }
+    QCOMPARE(telemetryFrame.valuesSent(), samples.size());
+}
+
 void TstTelemetryFrame::boundIsTheLargestContentOfTheValuesTaken()
 {
     ChannelSamples samples = widestSamples(TelemetryIntake::maxValuesPerUpdate);
@@ -213,7 +285,7 @@ void TstTelemetryFrame::boundIsTheLargestContentOfTheValuesTaken()
         TelemetryFrame telemetryFrame;
         QCOMPARE(telemetryFrame.unpack(frame(widestTimestamp, samples, compression, "car-7")),
                  TelemetryFrame::Status::Unpacked);
-        QCOMPARE(telemetryFrame.content().channels_size(), TelemetryIntake::maxValuesPerUpdate);
+        QCOMPARE(telemetryFrame.samples().size(), TelemetryIntake::maxValuesPerUpdate);
     }
 
     samples.append({1, 1.5});
@@ -243,33 +315,46 @@ void TstTelemetryFrame::releasesOnlyOutsizeBuffers()
 
     TelemetryFrame telemetryFrame;
     QCOMPARE(telemetryFrame.unpack(bytes), TelemetryFrame::Status::Unpacked);
-    const int channels = telemetryFrame.content().channels_size();
+    const qsizetype channels = telemetryFrame.samples().size();
     telemetryFrame.releaseOversizedBuffers();
-    QCOMPARE(telemetryFrame.content().channels_size(), released ? 0 : channels);
+    QCOMPARE(telemetryFrame.samples().size(), released ? 0 : channels);
 
     // Either way the next frame is read as usual.
     QCOMPARE(telemetryFrame.unpack(goldenFrame), TelemetryFrame::Status::Unpacked);
-    QCOMPARE(telemetryFrame.content().channels_size(), 1);
+    QCOMPARE(telemetryFrame.samples().size(), 1);
 }
 
 // Frames come at a high rate: once the first has been read, the next of the same kind
 // must not allocate again.
+void TstTelemetryFrame::reusesItsAllocationsForUsualFrames_data()
+{
+    QTest::addColumn<qsizetype>("values");
+    QTest::addColumn<Compression>("compression");
+
+    QTest::newRow("500 values, plain") << qsizetype(500) << Compression::None;
+    QTest::newRow("500 values, LZ4") << qsizetype(500) << Compression::Lz4;
+    // The largest vehicle sends a value of each of its channels in every frame.
+    QTest::newRow("every channel admitted, plain") << TelemetryIntake::maxChannels << Compression::None;
+    QTest::newRow("every channel admitted, LZ4") << TelemetryIntake::maxChannels << Compression::Lz4;
+}
+
 void TstTelemetryFrame::reusesItsAllocationsForUsualFrames()
 {
-    for (const Compression compression : {Compression::None, Compression::Lz4}) {
-        const QByteArray bytes = frame(5, widestSamples(500), compression, "car-7");
-        TelemetryFrame telemetryFrame;
+    QFETCH(qsizetype, values);
+    QFETCH(Compression, compression);
+
+    const QByteArray bytes = frame(5, widestSamples(values), compression, "car-7");
+    TelemetryFrame telemetryFrame;
+    QCOMPARE(telemetryFrame.unpack(bytes), TelemetryFrame::Status::Unpacked);
+    telemetryFrame.releaseOversizedBuffers();
+
+    const HeapMeter meter;
+    for (int i = 0; i < 100; ++i) {
         QCOMPARE(telemetryFrame.unpack(bytes), TelemetryFrame::Status::Unpacked);
         telemetryFrame.releaseOversizedBuffers();
-
-        const HeapMeter meter;
-        for (int i = 0; i < 100; ++i) {
-            QCOMPARE(telemetryFrame.unpack(bytes), TelemetryFrame::Status::Unpacked);
-            telemetryFrame.releaseOversizedBuffers();
-        }
-        QCOMPARE(meter.peak(), 0);
-        QCOMPARE(telemetryFrame.content().channels_size(), 500);
     }
+    QCOMPARE(meter.peak(), 0);
+    QCOMPARE(telemetryFrame.samples().size(), values);
 }
 
 void TstTelemetryFrame::parsesOnlyTheValuesTaken_data()
@@ -326,11 +411,11 @@ void TstTelemetryFrame::parsesOnlyTheValuesTaken()
         TelemetryFrame telemetryFrame;
         const HeapMeter meter;
         QCOMPARE(telemetryFrame.unpack(bytes), status);
-        QCOMPARE(telemetryFrame.content().timestampms(), timestampMs);
+        QCOMPARE(telemetryFrame.timestampMs(), timestampMs);
         QCOMPARE(telemetryFrame.valuesSent(), valuesSent);
         if (status != TelemetryFrame::Status::Unpacked)
             continue;
-        QCOMPARE(telemetryFrame.content().channels_size(), TelemetryIntake::maxValuesPerUpdate);
+        QCOMPARE(telemetryFrame.samples().size(), TelemetryIntake::maxValuesPerUpdate);
         // The values taken, the frame and its inflated copy; not a value more.
         QVERIFY2(meter.peak() < 12 * 1024 * 1024, QByteArray::number(meter.peak()));
     }

@@ -23,22 +23,28 @@ void LiveDataFilter::inputValues(qulonglong monotonicTimestampMs, const LiveValu
     const QList<qsizetype> &valueSlots = m_slots.resolve(data);
     m_states.resize(m_slots.size());
     learnTimeConstants();
-    // Built afresh rather than copied and overwritten: each value is made once.
-    LiveValues filtered;
-    filtered.reserve(data.size());
+    LiveValues &filtered = m_outputs.next(data.size());
+    std::pair<VardixId, QVariant> *written = filtered.data();
     for (qsizetype i = 0; i < data.size(); ++i) {
         const auto &[id, value] = data.at(i);
-        filtered.append({id, id.isString() ? value : smoothed(value, valueSlots.at(i), nowMs)});
+        written[i].first = id;
+        if (id.isString())
+            written[i].second = value;
+        else
+            smooth(value, valueSlots.at(i), nowMs, written[i].second);
     }
-    emit outputValues(monotonicTimestampMs, filtered);
+    const LiveValues output = filtered;
+    m_outputs.releaseOversized();
+    emit outputValues(monotonicTimestampMs, output);
 }
 
-QVariant LiveDataFilter::smoothed(const QVariant &value, qsizetype slot, quint64 nowMs)
+void LiveDataFilter::smooth(const QVariant &value, qsizetype slot, quint64 nowMs, QVariant &output)
 {
     const double x = value.toDouble();
-    if (!std::isfinite(x))
-        return value;
-    return m_states[slot].step(nowMs, x, m_timeConstants.at(slot));
+    if (std::isfinite(x))
+        output.setValue(m_states[slot].step(nowMs, x, m_timeConstants.at(slot))); // in place over a number
+    else
+        output = value;
 }
 
 void LiveDataFilter::learnTimeConstants()

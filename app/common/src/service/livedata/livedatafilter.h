@@ -2,6 +2,7 @@
 
 #include "service/channels/channelfilter.h"
 #include "service/channels/livevalues.h"
+#include "service/channels/recycledlivevalues.h"
 #include "service/livedata/channelslots.h"
 #include "service/livedata/clocks.h"
 
@@ -28,8 +29,8 @@ signals:
     void outputValues(qulonglong monotonicTimestampMs, const LiveValues &data);
 
 private:
-    // The value passed on: a finite number through the channel's filter, else as it came.
-    QVariant smoothed(const QVariant &value, qsizetype slot, quint64 nowMs);
+    // Sets `output` to the value passed on: a finite number through the channel's filter, else as it came.
+    void smooth(const QVariant &value, qsizetype slot, quint64 nowMs, QVariant &output);
     void learnTimeConstants();
 
     ChannelSlots m_slots;
@@ -37,6 +38,7 @@ private:
     // By slot, as the catalogue gives them; those from m_timeConstantsKnown on are to be asked for.
     QList<double> m_timeConstants;
     qsizetype m_timeConstantsKnown = 0;
+    RecycledLiveValues m_outputs;
     const ChannelManager *m_channelManager;
     vardix::livedata::MillisecondClock m_clock;
 };

@@ -9,8 +9,8 @@ namespace vardix::livedata {
 // costs more than the rest of keeping a value.
 inline void assignLiveValue(QVariant &target, const QVariant &value)
 {
-    const QMetaType number = QMetaType::fromType<double>();
-    if (value.metaType() == number && target.metaType() == number)
+    // setValue writes over a number in place and replaces anything else.
+    if (value.metaType() == QMetaType::fromType<double>())
         target.setValue(*static_cast<const double *>(value.constData()));
     else
         target = value;

@@ -103,8 +103,8 @@ void TelemetryClient::onBinaryMessageReceived(const QByteArray &message)
 
     const TelemetryFrame::Status status = m_frame.unpack(message);
     // After a failure the content is empty, and so are the values.
-    const qulonglong timestampMs = m_frame.content().timestampms();
-    const LiveValues values = m_intake.admit(m_frame.content(), m_frame.valuesSent());
+    const qulonglong timestampMs = m_frame.timestampMs();
+    const LiveValues values = m_intake.admit(m_frame.samples(), m_frame.valuesSent());
     // An outsize frame is not kept while its values travel on, nor after.
     m_frame.releaseOversizedBuffers();
     if (status != TelemetryFrame::Status::Unpacked) {

@@ -1,7 +1,10 @@
 #include "service/telemetry/telemetryframe.h"
 
+#include <QtCore/QtEndian>
+
 #include <lz4.h>
 
+#include <bit>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -31,6 +34,13 @@ bool listsNoMoreThan(qsizetype values, std::string_view content)
     return qsizetype(content.size()) / minBytesPerField <= values;
 }
 
+enum WireType : quint8 { Varint = 0, Fixed64 = 1, LengthDelimited = 2, Fixed32 = 5 };
+
+constexpr quint8 tagOf(quint8 field, WireType wireType)
+{
+    return quint8(field << 3 | wireType);
+}
+
 // The top level of a serialised TelemetryContent, read field by field without building
 // anything, so that a content listing hundreds of thousands of values is parsed only as
 // far as the values that are taken.
@@ -56,7 +66,6 @@ public:
     std::optional<quint64> laterTimestamp() const { return m_laterTimestamp; }
 
 private:
-    enum WireType : quint64 { Varint = 0, Fixed64 = 1, LengthDelimited = 2, Fixed32 = 5 };
     static constexpr quint64 timestampField = 1;
     static constexpr quint64 channelsField = 2;
 
@@ -126,6 +135,139 @@ private:
     std::optional<quint64> m_laterTimestamp;
 };
 
+// Reads a serialised TelemetryContent straight into the sample set, to the same result
+// as the generated parser, for contents written the way encoders write them: one-byte
+// tags and lengths under 16 KiB. Whatever else it meets (a group, a longer tag or length,
+// bytes cut short) it leaves to the generated parser, whose reading is the one that
+// counts. As in the parser, a known field in another wire type is skipped like an
+// unknown one.
+class ContentReader
+{
+public:
+    explicit ContentReader(std::string_view content)
+        : m_position(reinterpret_cast<const quint8 *>(content.data()))
+        , m_end(m_position + content.size())
+    {
+    }
+
+    // False when the content is left to the generated parser; the sample set is then
+    // partly written.
+    bool read(quint64 &timestampMs, TelemetrySamples &samples, qsizetype &valuesSent)
+    {
+        while (m_position < m_end) {
+            const quint8 tag = *m_position++;
+            if (tag == timestampTag) {
+                if (!readVarint(timestampMs, m_end))
+                    return false;
+            } else if (tag == channelsTag) {
+                quint64 length = 0;
+                if (!readLength(length, m_end))
+                    return false;
+                const quint8 *entryEnd = m_position + length;
+                // Values beyond those taken are counted, not read.
+                if (valuesSent++ < TelemetryIntake::maxValuesPerUpdate) {
+                    TelemetrySample sample;
+                    if (!readSample(sample, entryEnd))
+                        return false;
+                    samples.append(sample);
+                }
+                m_position = entryEnd;
+            } else if (!skipOtherField(tag, m_end)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    static constexpr quint8 timestampTag = tagOf(1, Varint);
+    static constexpr quint8 channelsTag = tagOf(2, LengthDelimited);
+    static constexpr quint8 channelIdTag = tagOf(1, Varint);
+    static constexpr quint8 valueTag = tagOf(2, Fixed64);
+
+    bool readSample(TelemetrySample &sample, const quint8 *end)
+    {
+        while (m_position < end) {
+            const quint8 tag = *m_position++;
+            if (tag == channelIdTag) {
+                quint64 id = 0;
+                if (!readVarint(id, end))
+                    return false;
+                sample.channelId = quint32(id); // as the parser reads a uint32: the low 32 bits
+            } else if (tag == valueTag) {
+                if (end - m_position < qsizetype(sizeof(quint64)))
+                    return false;
+                sample.value = std::bit_cast<double>(qFromLittleEndian<quint64>(m_position));
+                m_position += sizeof(quint64);
+            } else if (!skipOtherField(tag, end)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool skipOtherField(quint8 tag, const quint8 *end)
+    {
+        if ((tag & 0x80) || (tag >> 3) == 0)
+            return false;
+        quint64 ignored = 0;
+        switch (tag & 7) {
+        case Varint:
+            return readVarint(ignored, end);
+        case Fixed64:
+            return advance(8, end);
+        case Fixed32:
+            return advance(4, end);
+        case LengthDelimited:
+            return readLength(ignored, end) && advance(ignored, end);
+        default:
+            return false;
+        }
+    }
+
+    // A varint of at most ten bytes; as in the parser, bits beyond 64 are dropped.
+    bool readVarint(quint64 &value, const quint8 *end)
+    {
+        value = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            if (m_position == end)
+                return false;
+            const quint8 byte = *m_position++;
+            value |= quint64(byte & 0x7F) << shift;
+            if (!(byte & 0x80))
+                return true;
+        }
+        return false;
+    }
+
+    // A length of one or two bytes that stays within `end`.
+    bool readLength(quint64 &length, const quint8 *end)
+    {
+        if (end - m_position < 1)
+            return false;
+        length = m_position[0];
+        if (length & 0x80) {
+            if (end - m_position < 2 || (m_position[1] & 0x80))
+                return false;
+            length = (length & 0x7F) | quint64(m_position[1]) << 7;
+            ++m_position;
+        }
+        ++m_position;
+        return length <= quint64(end - m_position);
+    }
+
+    bool advance(quint64 bytes, const quint8 *end)
+    {
+        if (bytes > quint64(end - m_position))
+            return false;
+        m_position += bytes;
+        return true;
+    }
+
+    const quint8 *m_position;
+    const quint8 *m_end;
+};
+
 } // namespace
 
 TelemetryFrame::TelemetryFrame()
@@ -141,8 +283,13 @@ void TelemetryFrame::createMessages()
 
 TelemetryFrame::Status TelemetryFrame::unpack(QByteArrayView bytes)
 {
-    m_content->Clear();
-    m_valuesSent = 0;
+    m_lastStatus = unpackFrame(bytes);
+    return m_lastStatus;
+}
+
+TelemetryFrame::Status TelemetryFrame::unpackFrame(QByteArrayView bytes)
+{
+    clearSampleSet();
     // The bound also keeps the size within the parser's int.
     if (bytes.size() > maxFrameBytes)
         return Status::TooLarge;
@@ -160,8 +307,24 @@ TelemetryFrame::Status TelemetryFrame::unpack(QByteArrayView bytes)
     }
 }
 
+void TelemetryFrame::clearSampleSet()
+{
+    m_timestampMs = 0;
+    m_samples.clear();
+    m_valuesSent = 0;
+}
+
 TelemetryFrame::Status TelemetryFrame::unpackContent(const std::string &serialisedContent)
 {
+    if (ContentReader(serialisedContent).read(m_timestampMs, m_samples, m_valuesSent))
+        return Status::Unpacked;
+    clearSampleSet();
+    return parseContent(serialisedContent);
+}
+
+TelemetryFrame::Status TelemetryFrame::parseContent(const std::string &serialisedContent)
+{
+    m_content->Clear();
     // The usual content lists no more values than are taken: it is parsed whole,
     // without reading its outline first.
     std::optional<ContentOutline> outline;
@@ -177,6 +340,10 @@ TelemetryFrame::Status TelemetryFrame::unpackContent(const std::string &serialis
     }
     if (const std::optional<quint64> timestamp = outline ? outline->laterTimestamp() : std::nullopt)
         m_content->set_timestampms(*timestamp);
+    m_timestampMs = m_content->timestampms();
+    m_samples.reserve(m_content->channels_size());
+    for (const api::ChannelUpdate &update : m_content->channels())
+        m_samples.append({update.channel_id(), update.value()});
     m_valuesSent = outline ? outline->values() : m_content->channels_size();
     return Status::Unpacked;
 }
@@ -201,16 +368,20 @@ TelemetryFrame::Status TelemetryFrame::inflateAndUnpack()
 
 void TelemetryFrame::releaseOversizedBuffers()
 {
-    if (heldBytes() <= maxHeldBytes)
+    // A refused frame may be as large as the bounds let it be: it leaves nothing behind either.
+    if (m_lastStatus == Status::Unpacked && heldBytes() <= maxHeldBytes)
         return;
     // The strings' buffers are not the arena's: they go with the messages' destruction.
     m_arena.Reset();
     createMessages();
     std::string().swap(m_inflated);
+    TelemetrySamples().swap(m_samples);
+    m_timestampMs = 0;
 }
 
 qsizetype TelemetryFrame::heldBytes() const
 {
     return qsizetype(m_arena.SpaceAllocated() + m_inflated.capacity() + m_envelope->payload().capacity()
+                     + m_samples.capacity() * sizeof(TelemetrySample)
                      + m_envelope->vehicle_id().capacity());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/telemetry/telemetryintake.h"
+#include "service/telemetry/telemetrysample.h"
 
 #include <QtCore/QByteArrayView>
 #include <QtCore/QObject>
@@ -37,11 +38,13 @@ public:
     // A frame holds one content and a few short fields; the allowance is far above what the
     // tags, the sizes, the type and any vehicle name take.
     static constexpr qsizetype maxFrameBytes = maxContentBytes + 64 * 1024;
-    // What the messages and buffers may keep between frames: several thousand values.
-    static constexpr qsizetype maxHeldBytes = 256 * 1024;
+    // What the messages and buffers may keep between frames: what a frame of a value of
+    // every channel a run admits needs, each value at its widest (under 90 bytes: the
+    // parsed entry, its place in the list, its bytes as sent and inflated).
+    static constexpr qsizetype maxHeldBytes = TelemetryIntake::maxChannels * 96;
 
     enum class Status {
-        Unpacked,           // content() holds the sample set (empty for an unknown payload type)
+        Unpacked,           // samples() holds the sample set (empty for an unknown payload type)
         EnvelopeUnreadable, // the bytes are not a TelemetryUpdate
         TooLarge,           // the frame, its plain content or the announced inflated size exceeds the bounds above
         RawSizeRefused,     // the announced inflated size is more than LZ4 can make of the payload
@@ -55,28 +58,37 @@ public:
     [[nodiscard]] Status unpack(QByteArrayView bytes);
 
     // The sample set of the last unpacked frame, its first maxValuesPerUpdate values at
-    // most; empty (timestamp 0, no channels) after a failure. Valid until the next
+    // most; empty (timestamp 0, no samples) after a failure. Valid until the next
     // unpack() or releaseOversizedBuffers().
-    const api::TelemetryContent &content() const { return *m_content; }
-    // How many values the last unpacked frame listed, those beyond content()'s included.
+    quint64 timestampMs() const { return m_timestampMs; }
+    const TelemetrySamples &samples() const { return m_samples; }
+    // How many values the last unpacked frame listed, those beyond samples() included.
     qsizetype valuesSent() const { return m_valuesSent; }
 
-    // Gives back the memory a frame larger than usual left in the messages and buffers
-    // (beyond maxHeldBytes); content() is empty afterwards if it did. To be called once
-    // a frame's content has been taken, so an outsize frame does not stay resident.
+    // Gives back the memory a frame larger than usual (beyond maxHeldBytes), or one not
+    // unpacked, left in the messages and buffers; the sample set is empty afterwards if it did.
+    // To be called once a frame's content has been taken, so an outsize frame does not
+    // stay resident.
     void releaseOversizedBuffers();
 
 private:
     void createMessages();
     qsizetype heldBytes() const;
+    Status unpackFrame(QByteArrayView bytes);
     Status unpackContent(const std::string &serialisedContent);
+    Status parseContent(const std::string &serialisedContent);
+    void clearSampleSet();
     Status inflateAndUnpack();
 
     // Both messages live in the arena: a content of many values is parsed without an
-    // allocation per value and given back at once.
+    // allocation per value and given back at once. The content message serves only the
+    // contents the sample set is not read from directly.
     google::protobuf::Arena m_arena;
     api::TelemetryUpdate *m_envelope = nullptr;
     api::TelemetryContent *m_content = nullptr;
+    quint64 m_timestampMs = 0;
+    TelemetrySamples m_samples;
     qsizetype m_valuesSent = 0;
+    Status m_lastStatus = Status::Unpacked;
     std::string m_inflated;
 };

@@ -4,29 +4,51 @@
 
 #include <algorithm>
 
-LiveValues TelemetryIntake::admit(const api::TelemetryContent &content, qsizetype valuesSent)
+LiveValues TelemetryIntake::admit(const TelemetrySamples &samples, qsizetype valuesSent)
 {
-    const qsizetype sent = std::max<qsizetype>(valuesSent, content.channels_size());
-    const qsizetype taken = std::min<qsizetype>(content.channels_size(), maxValuesPerUpdate);
+    const qsizetype sent = std::max(valuesSent, samples.size());
+    const qsizetype taken = std::min(samples.size(), maxValuesPerUpdate);
     if (taken < sent && !m_longUpdateLogged) {
         m_longUpdateLogged = true;
         qWarning() << "Telemetry update with" << sent << "values: only the first" << taken << "are taken";
     }
 
-    LiveValues values;
-    values.reserve(taken);
+    if (m_admittedByPosition.size() < std::min(taken, maxChannels))
+        m_admittedByPosition.resize(std::min(taken, maxChannels), noChannelAdmitted);
+    LiveValues &values = m_lists.next(taken);
+    std::pair<VardixId, QVariant> *written = values.data();
+    qsizetype admitted = 0;
     for (qsizetype i = 0; i < taken; ++i) {
-        const api::ChannelUpdate &update = content.channels(int(i));
-        if (admitChannel(update.channel_id()))
-            values.append({VardixId(update.channel_id()), QVariant(update.value())});
+        const TelemetrySample &sample = samples.at(i);
+        if (!admitAt(i, sample.channelId))
+            continue;
+        written[admitted].first = VardixId(sample.channelId);
+        // A number over a number: written in place.
+        written[admitted].second.setValue(sample.value);
+        ++admitted;
     }
-    return values;
+    values.resize(admitted);
+    const LiveValues batch = values;
+    m_lists.releaseOversized();
+    return batch;
 }
 
 void TelemetryIntake::startConnection()
 {
     m_longUpdateLogged = false;
     m_channelExcessLogged = false;
+}
+
+bool TelemetryIntake::admitAt(qsizetype position, quint32 id)
+{
+    if (position >= m_admittedByPosition.size())
+        return admitChannel(id);
+    qint64 &admittedHere = m_admittedByPosition[position];
+    if (admittedHere == qint64(id))
+        return true;
+    const bool admitted = admitChannel(id);
+    admittedHere = admitted ? qint64(id) : noChannelAdmitted;
+    return admitted;
 }
 
 bool TelemetryIntake::admitChannel(quint32 id)
