@@ -195,9 +195,6 @@ std::optional<QList<ChannelRecord>> CatalogueReader::readChannels() const
 
 QList<ChannelQueryRun> CatalogueReader::readInRanges(const QString &text, const QString &bytesText) const
 {
-    const std::optional<parallelchannelread::CatalogueFiles> files = parallelchannelread::filesOf(m_database);
-    if (!files)
-        return {};
     const QString table = m_tablePrefix + QStringLiteral("base");
     if (!vardix::channelrows::readExactlyAsBytes(m_database, table))
         return {};
@@ -206,15 +203,18 @@ QList<ChannelQueryRun> CatalogueReader::readInRanges(const QString &text, const 
     if (ranges.size() < 2)
         return {};
     qInfo() << "Reading the channels in" << ranges.size() << "parts";
-    QList<ChannelQueryRun> parts = parallelchannelread::read(
-        *files, bytesText + QStringLiteral(" where %1._rowid_ between :first and :last").arg(table), ranges);
-    // A part without a connection of its own says nothing about the catalogue,
-    // nor does one that met texts it cannot read exactly as bytes; a whole
-    // read over the one connection decides.
-    for (const ChannelQueryRun &part : parts) {
-        if (part.outcome == ChannelQueryRun::Outcome::NoConnection
-            || part.outcome == ChannelQueryRun::Outcome::Undecodable)
-            return {};
-    }
-    return parts;
+    const std::optional<QList<ChannelQueryRun>> parts = parallelchannelread::read(
+        m_database, bytesText + QStringLiteral(" where %1._rowid_ between :first and :last").arg(table), ranges);
+    if (!parts)
+        return {};
+    // A part read over a connection of its own may fail where the one
+    // connection of a whole read would not (a file it may not open, a lock),
+    // or may have met texts it cannot read exactly as bytes: the whole read
+    // decides then, and fails as it always did.
+    const bool allRead = std::all_of(parts->cbegin(), parts->cend(), [](const ChannelQueryRun &part) {
+        return part.outcome == ChannelQueryRun::Outcome::Read;
+    });
+    if (!allRead)
+        return {};
+    return *parts;
 }

@@ -45,7 +45,7 @@ private:
     QString channelQuery(bool translated, const Columns &columns, vardix::channelrows::Texts texts) const;
     // The channel query `text` read in rowid ranges on threads of their own
     // through `bytesText`, the same query handing out its texts as bytes; or
-    // nothing when that is not worth it or cannot be done.
+    // nothing when that is not worth it or any part of it failed.
     QList<ChannelQueryRun> readInRanges(const QString &text, const QString &bytesText) const;
     // Keeps the query's error for errorString().
     void failed(const QSqlQuery &query) const;

@@ -22,16 +22,17 @@ struct ChannelRow
     QVariant storedDecPlacesOffset;
     QVariant storedLowpassFrequencyOverride;
 };
+Q_DECLARE_TYPEINFO(ChannelRow, Q_RELOCATABLE_TYPE);
 
 // One run of the channel query over one connection.
 struct ChannelQueryRun
 {
     enum class Outcome {
-        Read,       // every row of the result is in `rows`
-        NotRun,     // the query could not be prepared or run
-        BrokenOff,  // stepping failed part-way (a damaged page, a lost file)
+        Read,         // every row of the result is in `rows`
+        NotRun,       // the query could not be prepared or run
+        BrokenOff,    // stepping failed part-way (a damaged page, a lost file)
         NoConnection, // the connection for the run could not be opened
-        Undecodable, // a text read as bytes might not read as SQLite decodes it
+        Undecodable,  // a text read as bytes might not read as SQLite decodes it
     };
 
     Outcome outcome = Outcome::NoConnection;

@@ -10,24 +10,15 @@
 
 class QSqlDatabase;
 
-// Reads the channel query in rowid ranges side by side, each range on a thread
-// and a read-only connection of its own.
+// Reads the channel query in rowid ranges side by side.
 namespace vardix::parallelchannelread {
 
-// The files behind a catalogue connection, for further connections to open.
-struct CatalogueFiles
-{
-    QString catalogue;
-    QString preferences; // attached as schema "prefs"
-};
-
-// The files of `database`, or nothing when the catalogue or its preferences
-// live only in that connection (in memory).
-std::optional<CatalogueFiles> filesOf(const QSqlDatabase &database);
-
 // One run of the query `text` per range, in the order of `ranges`, the range
-// bound as ":first" and ":last".
-QList<ChannelQueryRun> read(const CatalogueFiles &files, const QString &text,
-                            const QList<rowidranges::Range> &ranges);
+// bound as ":first" and ":last". The first range is read over `database` on
+// the calling thread, every other on a thread and a read-only connection of
+// its own to the same files. Nothing when the catalogue or its preferences
+// live only in `database` (in memory).
+std::optional<QList<ChannelQueryRun>> read(const QSqlDatabase &database, const QString &text,
+                                           const QList<rowidranges::Range> &ranges);
 
 } // namespace vardix::parallelchannelread
