@@ -5,6 +5,7 @@
 #include "service/channels/enumparser.h"
 #include "service/channels/sqlrows.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
@@ -109,7 +110,7 @@ public:
         record.id = VardixId(VardixId::Raw(cell[QualifiedId].toLongLong()));
         record.name = cell.text(Name);
         record.abbreviation = cell.text(Abbreviation);
-        record.units = cell.text(Units);
+        record.units = cell.sharedText(Units);
         record.unitsId = cell[UnitsId].toUInt();
         record.overrideUnitsId = cell[OverrideUnitsId].toUInt();
         record.decPlaces = vardix::decimals::placesFrom(cell[DecPlaces]);
@@ -122,8 +123,8 @@ public:
         record.warningMin = cell[WarningMin].toDouble();
         record.warningMax = cell[WarningMax].toDouble();
         record.neverStale = cell[NeverStale].toBool();
-        record.category = cell.text(Category);
-        record.quantity = cell.text(Quantity);
+        record.category = cell.sharedText(Category);
+        record.quantity = cell.sharedText(Quantity);
         record.variableName = cell.text(VariableName);
         record.accessLevel = cell[AccessLevelColumn].toInt();
         record.lowpassFrequencyHz = cell[LowpassFrequencyHz].toDouble();
@@ -134,9 +135,40 @@ public:
     }
 
 private:
-    QString text(Column column)
+    QString text(Column column) { return textOf((*this)[column]); }
+
+    // For columns whose few texts thousands of channels share (units,
+    // categories): each is made once and shared by every record.
+    QString sharedText(Column column)
     {
         const QVariant value = (*this)[column];
+        // NULL and empty cells stay apart, as they read apart.
+        if (value.isNull())
+            return textOf(value);
+        if (value.typeId() == QMetaType::QByteArray)
+            return shared(m_sharedBytes, value.toByteArray(), value);
+        if (value.typeId() == QMetaType::QString)
+            return shared(m_sharedTexts, value.toString(), value);
+        return textOf(value);
+    }
+
+    template <typename Key>
+    QString shared(QHash<Key, QString> &texts, const Key &key, const QVariant &value)
+    {
+        if (key.isEmpty())
+            return textOf(value);
+        const auto found = texts.constFind(key);
+        if (found != texts.cend())
+            return *found;
+        const QString text = textOf(value);
+        // A text that might not read as SQLite decodes it fails the run anyway.
+        if (m_exact)
+            texts.insert(key, text);
+        return text;
+    }
+
+    QString textOf(const QVariant &value)
+    {
         if (m_texts == vardix::channelrows::Texts::AsBytes && value.typeId() == QMetaType::QByteArray) {
             if (std::optional<QString> text = decodedAsSqlite(value.toByteArray()))
                 return *std::move(text);
@@ -149,6 +181,9 @@ private:
     const vardix::channelrows::Texts m_texts;
     std::array<int, ColumnCount> m_indexes{};
     bool m_exact = true;
+    // Shared texts by the cell's bytes or text, as the driver gave it.
+    QHash<QByteArray, QString> m_sharedBytes;
+    QHash<QString, QString> m_sharedTexts;
 };
 
 ChannelRecord noChannelRecord()
