@@ -1,10 +1,11 @@
 #include "service/catalogue/parallelchannelread.h"
 
+#include "service/catalogue/readonlyconnection.h"
+
 #include <QtCore/QThread>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
 
-#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -38,45 +39,6 @@ std::optional<CatalogueFiles> filesOf(const QSqlDatabase &database)
     return files;
 }
 
-// A read-only connection of the calling thread to the catalogue with its
-// preferences attached, under a name of its own; removed with the object.
-class ReadOnlyConnection
-{
-public:
-    explicit ReadOnlyConnection(const CatalogueFiles &files)
-        : m_name(QStringLiteral("catalogue-part-%1").arg(s_created.fetch_add(1)))
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        database.setDatabaseName(files.catalogue);
-        if (!database.open())
-            return;
-        // Attached databases open as the main one does: read-only.
-        QSqlQuery attach(database);
-        if (attach.prepare(QStringLiteral("attach ? as prefs;"))) {
-            attach.addBindValue(files.preferences);
-            m_open = attach.exec();
-        }
-    }
-
-    ~ReadOnlyConnection()
-    {
-        QSqlDatabase::database(m_name, false).close();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-
-    ReadOnlyConnection(const ReadOnlyConnection &) = delete;
-    ReadOnlyConnection &operator=(const ReadOnlyConnection &) = delete;
-
-    bool isOpen() const { return m_open; }
-    QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
-
-private:
-    static inline std::atomic<quint64> s_created = 0;
-    QString m_name;
-    bool m_open = false;
-};
-
 ChannelQueryRun readRange(const QSqlDatabase &database, const QString &text, const vardix::rowidranges::Range &range)
 {
     QSqlQuery query(database);
@@ -88,7 +50,7 @@ ChannelQueryRun readRange(const QSqlDatabase &database, const QString &text, con
 ChannelQueryRun readRangeOnOwnConnection(const CatalogueFiles &files, const QString &text,
                                          const vardix::rowidranges::Range &range)
 {
-    const ReadOnlyConnection connection(files);
+    const ReadOnlyConnection connection(files.catalogue, files.preferences);
     if (!connection.isOpen())
         return {};
     return readRange(connection.database(), text, range);
