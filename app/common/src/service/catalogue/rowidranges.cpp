@@ -17,8 +17,7 @@ std::optional<QVariant> singleValue(QSqlQuery &query)
     return query.value(0);
 }
 
-// The name is checked as the sqlite_master row of a table, so it can be
-// quoted as an identifier.
+// Any table name, quoted as an identifier.
 QString quoted(const QString &identifier)
 {
     QString text = identifier;
