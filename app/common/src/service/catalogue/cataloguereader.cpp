@@ -21,7 +21,8 @@ using vardix::channelrows::Texts;
 namespace {
 
 // Below this many rows a part costs more in opening its connection than it
-// saves; above four parts the rows no longer read faster.
+// saves; every further part is one more thread that a load on a busy machine
+// waits for.
 constexpr qint64 minRowsPerPart = 1000;
 constexpr int maxParts = 4;
 
@@ -202,7 +203,6 @@ QList<ChannelQueryRun> CatalogueReader::readInRanges(const QString &text, const 
         m_database, table, text, std::min(maxParts, QThread::idealThreadCount()), minRowsPerPart);
     if (ranges.size() < 2)
         return {};
-    qInfo() << "Reading the channels in" << ranges.size() << "parts";
     const std::optional<QList<ChannelQueryRun>> parts = parallelchannelread::read(
         m_database, bytesText + QStringLiteral(" where %1._rowid_ between :first and :last").arg(table), ranges);
     if (!parts)

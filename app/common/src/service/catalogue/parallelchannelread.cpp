@@ -2,6 +2,7 @@
 
 #include "service/catalogue/readonlyconnection.h"
 
+#include <QtCore/QDebug>
 #include <QtCore/QThread>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
@@ -66,6 +67,7 @@ std::optional<QList<ChannelQueryRun>> read(const QSqlDatabase &database, const Q
     const std::optional<CatalogueFiles> files = filesOf(database);
     if (!files || ranges.isEmpty())
         return std::nullopt;
+    qInfo() << "Reading the channels in" << ranges.size() << "parts";
     QList<ChannelQueryRun> runs(ranges.size());
     // Each thread writes only its own run, found before any of them starts.
     ChannelQueryRun *const results = runs.data();
