@@ -244,6 +244,7 @@ private slots:
     void foundOnDiskAtLoad();
     void damagedCatalogueGivesWayToTheBundledOne_data();
     void damagedCatalogueGivesWayToTheBundledOne();
+    void catalogueDamagedWhereNoLoadReads();
     void outOfRangePreferencesAreSkippedOnceEach();
     void decimalPlacesAtTheExtremes_data();
     void decimalPlacesAtTheExtremes();
@@ -422,6 +423,34 @@ void TestHostileDatabases::damagedCatalogueGivesWayToTheBundledOne()
     manager.loadFixedChannelsFromDatabaseFile();
     QVERIFY(manager.ready());
     QCOMPARE(userWarning.count(), 1);
+}
+
+// A damaged page that no query of the load reaches (notes the program never
+// reads) still fails the load: the check of every page runs beside the read.
+void TestHostileDatabases::catalogueDamagedWhereNoLoadReads()
+{
+    PreparedCatalogue prepared;
+    QVERIFY(prepared.prepared);
+    ChannelManager &manager = prepared.catalogue.manager;
+    const QString path = prepared.path(Kind::Catalogue);
+    QByteArray damaged = editedDatabase(readRaw(path), {QStringLiteral("CREATE TABLE notes (body TEXT)"),
+                                                        QStringLiteral("INSERT INTO notes VALUES "
+                                                                       "(printf('%.20000c', 'n'))")});
+    QVERIFY(!damaged.isEmpty());
+    // The note's overflow pages come last; the chain now leads beyond the file.
+    damaged.replace(damaged.size() - 2 * pageSize(damaged), 4, QByteArray("\x7f\x7f\x7f\x7f", 4));
+    QVERIFY(writeRaw(path, damaged));
+    QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
+    QSignalSpy reset(manager.fixedChannelsAndEvents(), &QAbstractItemModel::modelReset);
+
+    manager.loadFixedChannelsFromDatabaseFile();
+
+    QVERIFY(!manager.ready());
+    QCOMPARE(userError.count(), 1);
+    QCOMPARE(userError.at(0).at(0).toString(), loadFailedMessage);
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(manager.units(vardix::samplechannel::tyrePressures[0]), QStringLiteral("psi"));
+    QCOMPARE(readRaw(path), damaged);
 }
 
 void TestHostileDatabases::outOfRangePreferencesAreSkippedOnceEach()

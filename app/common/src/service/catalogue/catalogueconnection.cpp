@@ -51,13 +51,8 @@ bool open(const QString &cataloguePath, const QString &preferencesPath)
         qInfo() << "Failed to open database : " << cataloguePath;
         return false;
     }
-    // Reading stops at the first damaged page only when a query reaches it;
-    // checked first, a damaged catalogue fails before anything is replaced.
-    if (const std::optional<QString> damage = vardix::sql::damage(database, QStringLiteral("main"))) {
-        qInfo() << "The catalogue is damaged:" << cataloguePath << *damage;
-    } else if (attachPreferences(database, preferencesPath)) {
+    if (attachPreferences(database, preferencesPath))
         return true;
-    }
     // Half set up, it would answer preference queries with errors about "prefs".
     database.close();
     return false;

@@ -9,9 +9,9 @@
 namespace vardix::catalogueconnection {
 
 // Opens (or reopens) the connection; false, with the reason logged, when the
-// catalogue file is missing, cannot be opened or is damaged, or the
-// preferences cannot be attached, are not a sound preference database or
-// cannot be prepared.
+// catalogue file is missing or cannot be opened, or the preferences cannot be
+// attached, are not a sound preference database or cannot be prepared. Whether
+// the catalogue's pages are sound is for its reader to check.
 bool open(const QString &cataloguePath, const QString &preferencesPath);
 
 // Attaches the preference database at `preferencesPath` to `database` as

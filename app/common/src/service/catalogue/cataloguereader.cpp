@@ -1,126 +1,30 @@
 #include "service/catalogue/cataloguereader.h"
 
-#include "service/catalogue/preferencestore.h"
+#include "service/catalogue/parallelchannelread.h"
+#include "service/catalogue/rowidranges.h"
 #include "service/channels/catalogueenumeration.h"
-#include "service/channels/decimalplaces.h"
-#include "service/channels/enumparser.h"
 #include "service/channels/sqlrows.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
-#include <array>
+#include <algorithm>
 
-namespace preference = vardix::preference;
+namespace parallelchannelread = vardix::parallelchannelread;
+namespace rowidranges = vardix::rowidranges;
+using vardix::channelrows::Texts;
 
 namespace {
 
-enum Column {
-    QualifiedId,
-    Name,
-    Abbreviation,
-    Units,
-    UnitsId,
-    DecPlaces,
-    Interpolate,
-    LowpassFrequencyHz,
-    IsEvent,
-    IsString,
-    IsRuntime,
-    DisplayMin,
-    DisplayMax,
-    WarningMin,
-    WarningMax,
-    NeverStale,
-    Category,
-    Quantity,
-    VariableName,
-    EnumerationText,
-    OverrideUnitsId,
-    DecPlacesOffset,
-    AccessLevelColumn,
-    LowpassFrequencyOverrideHz,
-    ColumnCount
-};
-
-constexpr std::array<const char *, ColumnCount> columnNames{
-    "qualified_id", "name", "abbreviation", "units", "units_id", "dec_places", "interpolate",
-    "lowpass_frequency_hz", "is_event", "is_string", "is_runtime", "display_min", "display_max",
-    "warning_min", "warning_max", "never_stale", "category", "quantity", "variable_name",
-    "enumeration_text", "override_units_id", "dec_places_offset", "access_level",
-    "lowpass_frequency_override_hz",
-};
-
-// Reads the columns of a result by name, resolving the names once per result
-// rather than once per row. A column the query lacks reads as NULL.
-class ChannelRow
-{
-public:
-    ChannelRow(const QSqlQuery &query, PreferenceScreen &preferences)
-        : m_query(query)
-        , m_preferences(preferences)
-    {
-        const QSqlRecord record = query.record();
-        for (std::size_t column = 0; column < m_indexes.size(); ++column)
-            m_indexes[column] = record.indexOf(QLatin1String(columnNames[column]));
-    }
-
-    QVariant operator[](Column column) const
-    {
-        const int index = m_indexes[std::size_t(column)];
-        return index < 0 ? QVariant() : m_query.value(index);
-    }
-
-    ChannelRecord record() const
-    {
-        const ChannelRow &row = *this;
-        ChannelRecord record;
-        record.id = VardixId(VardixId::Raw(row[QualifiedId].toLongLong()));
-        const quint16 baseId = record.id.baseId();
-        record.name = row[Name].toString();
-        record.abbreviation = row[Abbreviation].toString();
-        record.units = row[Units].toString();
-        record.unitsId = row[UnitsId].toUInt();
-        record.overrideUnitsId = row[OverrideUnitsId].toUInt();
-        record.decPlaces = vardix::decimals::placesFrom(row[DecPlaces]);
-        record.decPlacesOffset
-            = m_preferences.applicable(preference::DecimalPlacesOffset, baseId, row[DecPlacesOffset]).toInt();
-        record.interpolate = row[Interpolate].toBool();
-        record.isEvent = row[IsEvent].toBool();
-        record.isString = row[IsString].toBool();
-        record.isRuntime = row[IsRuntime].toBool();
-        record.displayMin = row[DisplayMin].toDouble();
-        record.displayMax = row[DisplayMax].toDouble();
-        record.warningMin = row[WarningMin].toDouble();
-        record.warningMax = row[WarningMax].toDouble();
-        record.neverStale = row[NeverStale].toBool();
-        record.category = row[Category].toString();
-        record.quantity = row[Quantity].toString();
-        record.variableName = row[VariableName].toString();
-        record.enumValues = EnumParser::parseToMap(row[EnumerationText].toString().trimmed());
-        record.accessLevel = row[AccessLevelColumn].toInt();
-        record.lowpassFrequencyHz = row[LowpassFrequencyHz].toDouble();
-        record.setLowpassFrequencyOverride(
-            m_preferences.applicable(preference::LowpassFrequency, baseId, row[LowpassFrequencyOverrideHz]).toDouble());
-        return record;
-    }
-
-private:
-    const QSqlQuery &m_query;
-    PreferenceScreen &m_preferences;
-    std::array<int, ColumnCount> m_indexes{};
-};
-
-ChannelRecord noChannelRecord()
-{
-    ChannelRecord record;
-    record.name = QStringLiteral("NO CHANNEL");
-    record.abbreviation = record.name;
-    return record;
-}
+// Below this many rows a part costs more in opening its connection than it
+// saves; every further part is one more thread that a load on a busy machine
+// waits for.
+constexpr qint64 minRowsPerPart = 1000;
+constexpr int maxParts = 4;
 
 } // namespace
 
@@ -204,19 +108,23 @@ std::optional<CatalogueReader::Columns> CatalogueReader::probeColumns() const
     return columns;
 }
 
-QString CatalogueReader::channelQuery(bool translated, const Columns &columns) const
+QString CatalogueReader::channelQuery(bool translated, const Columns &columns, vardix::channelrows::Texts texts) const
 {
+    const QString view = m_tablePrefix + (translated ? QStringLiteral("base_tr") : QStringLiteral("base"));
+    const auto text = [&](const char *column) { return vardix::channelrows::column(view, column, texts); };
     QString query = QStringLiteral(
-        "select %1.qualified_id, %1.name, %1.abbreviation, %1.units, %1.units_id, %1.dec_places, "
+        "select %1.qualified_id, %2, %3, %4, %1.units_id, %1.dec_places, "
         "%1.interpolate, %1.lowpass_frequency_hz, %1.is_event, %1.is_string, %1.is_runtime, "
-        "%1.display_min, %1.display_max, %1.warning_min, %1.warning_max, ");
+        "%1.display_min, %1.display_max, %1.warning_min, %1.warning_max, ")
+        .arg(view, text("name"), text("abbreviation"), text("units"));
     if (columns.neverStale)
-        query += QStringLiteral("%1.never_stale, ");
+        query += QStringLiteral("%1.never_stale, ").arg(view);
     query += QStringLiteral(
-        "%1.category, %1.quantity, %1.variable_name, %1.enumeration_text, "
+        "%1, %2, %3, %4, "
         "prefs.units_override.units_id override_units_id, "
-        "prefs.decimal_places_override.dec_places_offset dec_places_offset, ");
-    query += (columns.accessLevel || translated) ? QStringLiteral("%1.access_level")
+        "prefs.decimal_places_override.dec_places_offset dec_places_offset, ")
+        .arg(text("category"), text("quantity"), text("variable_name"), text("enumeration_text"));
+    query += (columns.accessLevel || translated) ? QStringLiteral("%1.access_level").arg(view)
                                                  : QStringLiteral("0 as access_level");
     query += QStringLiteral(", ");
     query += (columns.lowpassFrequency || translated)
@@ -228,12 +136,11 @@ QString CatalogueReader::channelQuery(bool translated, const Columns &columns) c
         " LEFT JOIN prefs.lowpass_filter_override on %1.base_id = "
         "prefs.lowpass_filter_override.channel_base_id"
         " LEFT JOIN prefs.decimal_places_override on %1.base_id = "
-        "prefs.decimal_places_override.channel_base_id");
+        "prefs.decimal_places_override.channel_base_id").arg(view);
     // The language is bound, never spliced into the text.
     if (translated)
-        query += QStringLiteral(" where %1.language_code = :language_code");
-    const QString view = m_tablePrefix + (translated ? QStringLiteral("base_tr") : QStringLiteral("base"));
-    return query.replace(QStringLiteral("%1"), view);
+        query += QStringLiteral(" where %1.language_code = :language_code").arg(view);
+    return query;
 }
 
 void CatalogueReader::failed(const QSqlQuery &query) const
@@ -255,32 +162,59 @@ std::optional<QList<ChannelRecord>> CatalogueReader::readChannels() const
     if (!columns)
         return std::nullopt;
 
-    const QString text = channelQuery(*translated, *columns);
-    QSqlQuery query(m_database);
-    query.setForwardOnly(true);
-    const bool prepared = query.prepare(text);
-    if (prepared && *translated)
-        query.bindValue(QStringLiteral(":language_code"), m_language);
-    if (!prepared || !query.exec()) {
-        qInfo() << text;
-        qInfo() << query.lastError();
-        failed(query);
-        return std::nullopt;
+    const QString text = channelQuery(*translated, *columns, Texts::AsText);
+    QList<ChannelQueryRun> parts;
+    // A translated catalogue is a view, whose rows have no rowid to split by.
+    if (!*translated)
+        parts = readInRanges(text, channelQuery(*translated, *columns, Texts::AsBytes));
+    if (parts.isEmpty()) {
+        QSqlQuery query(m_database);
+        QList<vardix::channelrows::Binding> bindings;
+        // The language is bound, never spliced into the text.
+        if (*translated)
+            bindings.append({QStringLiteral(":language_code"), m_language});
+        parts.append(vardix::channelrows::run(query, text, bindings, Texts::AsText));
     }
-
-    QList<ChannelRecord> records{noChannelRecord()};
-    PreferenceScreen preferences;
-    const ChannelRow row(query, preferences);
-    const bool complete = vardix::sql::forEachRow(query, [&] {
-        ChannelRecord record = row.record();
-        if (record.id.raw() != 0)
-            records.append(std::move(record));
+    // Any part that failed fails the whole read: no part of a table is handed out.
+    const auto failed = std::find_if(parts.cbegin(), parts.cend(), [](const ChannelQueryRun &part) {
+        return part.outcome != ChannelQueryRun::Outcome::Read;
     });
-    if (!complete) {
-        qInfo() << "Reading the channels stopped part-way:" << query.lastError();
-        failed(query);
+    if (failed != parts.cend()) {
+        if (failed->outcome == ChannelQueryRun::Outcome::NotRun) {
+            qInfo() << text;
+            qInfo() << failed->error;
+        } else {
+            qInfo() << "Reading the channels stopped part-way:" << failed->error;
+        }
+        m_error = vardix::sql::reason(failed->error);
         return std::nullopt;
     }
+    QList<ChannelRecord> records = vardix::channelrows::records(parts);
     qInfo() << "Loaded New Database in" << timer.elapsed() << "number of channels" << records.size();
     return records;
+}
+
+QList<ChannelQueryRun> CatalogueReader::readInRanges(const QString &text, const QString &bytesText) const
+{
+    const QString table = m_tablePrefix + QStringLiteral("base");
+    if (!vardix::channelrows::readExactlyAsBytes(m_database, table))
+        return {};
+    const QList<rowidranges::Range> ranges = rowidranges::plan(
+        m_database, table, text, std::min(maxParts, QThread::idealThreadCount()), minRowsPerPart);
+    if (ranges.size() < 2)
+        return {};
+    const std::optional<QList<ChannelQueryRun>> parts = parallelchannelread::read(
+        m_database, bytesText + QStringLiteral(" where %1._rowid_ between :first and :last").arg(table), ranges);
+    if (!parts)
+        return {};
+    // A part read over a connection of its own may fail where the one
+    // connection of a whole read would not (a file it may not open, a lock),
+    // or may have met texts it cannot read exactly as bytes: the whole read
+    // decides then, and fails as it always did.
+    const bool allRead = std::all_of(parts->cbegin(), parts->cend(), [](const ChannelQueryRun &part) {
+        return part.outcome == ChannelQueryRun::Outcome::Read;
+    });
+    if (!allRead)
+        return {};
+    return *parts;
 }

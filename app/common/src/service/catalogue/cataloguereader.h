@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/catalogue/channelrecord.h"
+#include "service/catalogue/channelrows.h"
 #include "service/catalogue/enumerationtable.h"
 
 #include <QtCore/QList>
@@ -41,7 +42,11 @@ private:
 
     std::optional<bool> isTranslated() const;
     std::optional<Columns> probeColumns() const;
-    QString channelQuery(bool translated, const Columns &columns) const;
+    QString channelQuery(bool translated, const Columns &columns, vardix::channelrows::Texts texts) const;
+    // The channel query `text` read in rowid ranges on threads of their own
+    // through `bytesText`, the same query handing out its texts as bytes; or
+    // nothing when that is not worth it or any part of it failed.
+    QList<ChannelQueryRun> readInRanges(const QString &text, const QString &bytesText) const;
     // Keeps the query's error for errorString().
     void failed(const QSqlQuery &query) const;
 

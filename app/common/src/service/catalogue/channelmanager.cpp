@@ -1,6 +1,7 @@
 #include "service/catalogue/channelmanager.h"
 
 #include "messages.pb.h"
+#include "service/catalogue/backgroundpagecheck.h"
 #include "service/catalogue/catalogueconnection.h"
 #include "service/catalogue/cataloguereader.h"
 #include "service/catalogue/channelflagfilter.h"
@@ -167,12 +168,19 @@ void ChannelManager::loadFixedChannelsFromDatabaseFile()
 
 std::optional<QList<ChannelRecord>> ChannelManager::openAndReadChannels()
 {
+    // Reading stops at a damaged page only when a query reaches it; with every
+    // page checked, a damaged catalogue fails before anything is replaced.
+    BackgroundPageCheck pages(m_cataloguePath);
     if (!connection::open(m_cataloguePath, m_preferencesPath)) {
         qInfo() << "Failed to setup database";
         return std::nullopt;
     }
     std::optional<QList<ChannelRecord>> records
         = CatalogueReader(connection::database(), m_tablePrefix, m_language).readChannels();
+    if (const std::optional<QString> damage = pages.damage(connection::database())) {
+        qInfo() << "The catalogue is damaged:" << m_cataloguePath << *damage;
+        records.reset();
+    }
     if (!records) {
         qInfo() << "Failed to read the channels of" << m_cataloguePath;
         releaseConnection();

@@ -62,3 +62,7 @@ struct ChannelRecord
     // unit the catalogue converts them to.
     bool canShowIn(quint32 targetUnitsId, const UnitConversion &conversion) const;
 };
+
+// Every member moves by its bytes, so lists of thousands of records grow
+// without moving each one.
+Q_DECLARE_TYPEINFO(ChannelRecord, Q_RELOCATABLE_TYPE);

@@ -8,10 +8,12 @@ void ChannelTable::replace(QList<ChannelRecord> records)
     m_rows.reserve(m_records.size());
     for (int row = 0; row < m_records.size(); ++row) {
         const VardixId id = m_records.at(row).id;
-        const auto previous = m_rows.constFind(id);
-        if (previous != m_rows.cend())
-            m_earlierRows[id].append(*previous);
-        m_rows.insert(id, row);
+        // One probe per row: a row of a known identifier leaves the size as it was.
+        const qsizetype known = m_rows.size();
+        int &lastRow = m_rows[id];
+        if (m_rows.size() == known)
+            m_earlierRows[id].append(lastRow);
+        lastRow = row;
     }
 }
 
