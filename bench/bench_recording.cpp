@@ -1,18 +1,25 @@
 // Saving and loading a recording of a full ring: 500 channels of 60000 samples.
-// Counters: ms_per_save, ms_per_load, and file_bytes, the size of the file.
+// Counters: ms_per_save, ms_per_load, and file_bytes, the size of the file;
+// ms_per_bare_read is the least a load can cost: the same file's packed message
+// decoded and its lists found, nothing copied or filtered.
 
 #include "loadedcatalogue.h"
+#include "datalogfile.capnp.h"
 #include "service/datalogger/datalogger.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <capnp/serialize-packed.h>
+#include <kj/io.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -88,5 +95,37 @@ void BM_Load(benchmark::State &state)
     state.counters["ms_per_load"] = elapsed.count() / double(state.iterations());
 }
 BENCHMARK(BM_Load)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The values in the message, for the bare read to have found every list.
+quint64 bareRead(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    kj::FdInputStream stream(file.handle());
+    kj::BufferedInputStreamWrapper buffered(stream);
+    capnp::ReaderOptions options;
+    options.traversalLimitInWords = std::numeric_limits<uint64_t>::max();
+    capnp::PackedMessageReader message(buffered, options);
+    quint64 values = 0;
+    for (const auto channel : message.getRoot<vardix::recording::schema::DataLogFile>().getChannels())
+        values += channel.getValues().size();
+    return values;
+}
+
+void BM_BareRead(benchmark::State &state)
+{
+    FullRecording &full = recording();
+    if (!QFileInfo::exists(full.path))
+        full.logger.saveLogFile(full.path);
+    const auto started = Clock::now();
+    for (auto _ : state) {
+        if (bareRead(full.path) != quint64(channels) * quint64(samples))
+            state.SkipWithError("the recording was not read");
+    }
+    const std::chrono::duration<double, std::milli> elapsed = Clock::now() - started;
+    state.counters["ms_per_bare_read"] = elapsed.count() / double(state.iterations());
+}
+BENCHMARK(BM_BareRead)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,12 +6,18 @@
 #include "service/datalogger/loggedsamples.h"
 #include "service/datalogger/recordingfile.h"
 
+#include "datalogfile.capnp.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <capnp/message.h>
+#include <capnp/orphan.h>
+#include <capnp/serialize-packed.h>
+#include <kj/io.h>
 
 #include <sys/resource.h>
 
@@ -48,6 +54,27 @@ QByteArray encoded(const QString &rootStruct, const QString &text)
     return tool.readAllStandardOutput();
 }
 
+// A message whose data lies in its first segment, and a second segment that no
+// pointer reaches, with the file cut short inside that segment.
+QByteArray unreachedSegmentCutShort()
+{
+    capnp::MallocMessageBuilder message(256, capnp::AllocationStrategy::FIXED_SIZE);
+    auto root = message.initRoot<vardix::recording::schema::DataLogFile>();
+    root.initTimestamps(1).set(0, 1000);
+    auto channel = root.initChannels(1)[0];
+    channel.setChannelId(16838657);
+    channel.initValues(1).set(0, 1.5f);
+    auto unreached = message.getOrphanage().newOrphan<capnp::List<float>>(4096);
+    for (uint i = 0; i < 4096; ++i)
+        unreached.get().set(i, float(i) + 0.5f);
+    if (message.getSegmentsForOutput().size() < 2)
+        return {};
+    kj::VectorOutputStream output;
+    capnp::writePackedMessage(output, message);
+    const kj::ArrayPtr<kj::byte> written = output.getArray();
+    return QByteArray(reinterpret_cast<const char *>(written.begin()), qsizetype(written.size()) - 6);
+}
+
 // A file's content as the Cap'n Proto tool reads it with the test's schema, white space removed.
 QString decoded(const QString &path)
 {
@@ -61,7 +88,7 @@ QString decoded(const QString &path)
 }
 
 // Float values compared by their bits, so that NaN equals NaN.
-QList<quint32> bitsOf(const std::vector<float> &values)
+QList<quint32> bitsOf(std::span<const float> values)
 {
     QList<quint32> bits;
     for (const float value : values)
@@ -71,7 +98,7 @@ QList<quint32> bitsOf(const std::vector<float> &values)
 
 QList<quint32> bitsOf(std::initializer_list<float> values)
 {
-    return bitsOf(std::vector<float>(values));
+    return bitsOf(std::span<const float>(values.begin(), values.size()));
 }
 
 QString repeated(const QString &item, int count)
@@ -139,6 +166,7 @@ private slots:
     void refusedFiles_data();
     void refusedFiles();
     void refusedFileKeepsTheLoadedRecording();
+    void valuesOutliveTheBytesTheyWereReadFrom();
     void windowSaves_data();
     void windowSaves();
     void longRecordingLoadsWholeUntilRecordingResumes();
@@ -252,6 +280,18 @@ void TstRecordingFile::foreignFiles()
     QCOMPARE(fixture.logger.newestRecordedData(), times.back());
 }
 
+void TstRecordingFile::valuesOutliveTheBytesTheyWereReadFrom()
+{
+    QByteArray file = encoded("Recording", "(timestamps = [1000, 1010], channels = ["
+                                           "(channelId = 16838657, values = [1.5, 2.5])])");
+    QString error;
+    const std::optional<Recording> recording = vardix::recording::readBytes(file, &error);
+    QVERIFY2(recording, qPrintable(error));
+    file.fill('\0');
+    file = QByteArray();
+    QCOMPARE(bitsOf(recording->channels.at(0).values), bitsOf({1.5f, 2.5f}));
+}
+
 void TstRecordingFile::refusedFiles_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -272,6 +312,8 @@ void TstRecordingFile::refusedFiles_data()
         << "holds 2 values for 1 times";
     QTest::newRow("cut short") << plain.left(plain.size() - 6) << "";
     QTest::newRow("cut to the segment table") << plain.left(5) << "";
+    // Every segment the message announces is read, whether data lies in it or not.
+    QTest::newRow("unreached segment cut short") << unreachedSegmentCutShort() << "";
     QTest::newRow("empty file") << QByteArray() << "";
     QTest::newRow("text") << QByteArray("Time,Engine Speed\n0,1000\n") << "";
     // A segment table claiming 2 GiB is refused before anything is allocated.
@@ -368,7 +410,7 @@ void TstRecordingFile::windowSaves()
     std::vector<float> values;
     for (const TimestampMs timeMs : written)
         values.push_back(float(timeMs));
-    QCOMPARE(recording->channels.at(0).values, values);
+    QCOMPARE(bitsOf(recording->channels.at(0).values), bitsOf(values));
 }
 
 void TstRecordingFile::longRecordingLoadsWholeUntilRecordingResumes()

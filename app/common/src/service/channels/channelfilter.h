@@ -5,12 +5,30 @@
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 
+#include <cmath>
+
 // Filter state of one channel: the last output and when it was produced.
 struct ChannelFilterState
 {
     // One filter step for a sample at `timestampMs`: returns the output and keeps it
     // as the state. Non-finite inputs pass untouched and leave the state as it was.
-    double step(quint64 timestampMs, double input, double timeConstantSeconds);
+    // Inline: a loaded recording takes a step per value.
+    double step(quint64 timestampMs, double input, double timeConstantSeconds)
+    {
+        if (!std::isfinite(input))
+            return input;
+
+        double output = input;
+        if (lastTimestampMs != 0 && timeConstantSeconds > 0 && timestampMs != lastTimestampMs) {
+            // An earlier timestamp wraps to a huge interval: the output then follows the input.
+            const double dtMs = double(timestampMs - lastTimestampMs);
+            const double alpha = dtMs / (timeConstantSeconds * 1000.0 + dtMs);
+            output = (1.0 - alpha) * value + alpha * input;
+        }
+        value = output;
+        lastTimestampMs = timestampMs;
+        return output;
+    }
 
     // 0 means the channel has no sample yet.
     quint64 lastTimestampMs = 0;

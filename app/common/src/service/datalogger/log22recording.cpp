@@ -33,12 +33,10 @@ std::optional<Recording> fromLog22(log22::Log &log, QString *error)
     }
 
     const std::vector<quint32> channelIds(ids.begin(), ids.end());
+    // Every channel's values in one block, channel after channel.
+    std::vector<float> values(records * channelIds.size(), std::numeric_limits<float>::quiet_NaN());
     Recording recording;
     recording.timesMs.reserve(records);
-    recording.channels.reserve(channelIds.size());
-    const std::vector<float> noValues(records, std::numeric_limits<float>::quiet_NaN());
-    for (const quint32 id : channelIds)
-        recording.channels.push_back({VardixId(id), noValues});
 
     log.seek(0);
     std::size_t sample = 0;
@@ -46,11 +44,16 @@ std::optional<Recording> fromLog22(log22::Log &log, QString *error)
     while (sample < records && (record = log.decodeDataFrame())) {
         recording.timesMs.push_back(record->timeMs);
         for (const auto &[id, value] : record->values) {
-            const auto channel = std::lower_bound(channelIds.begin(), channelIds.end(), id) - channelIds.begin();
-            recording.channels[std::size_t(channel)].values[sample] = narrowToFloat(value);
+            const auto channel = std::size_t(std::lower_bound(channelIds.begin(), channelIds.end(), id)
+                                             - channelIds.begin());
+            values[channel * records + sample] = narrowToFloat(value);
         }
         ++sample;
     }
+    const std::span<const float> kept = recording.keep(std::move(values));
+    recording.channels.reserve(channelIds.size());
+    for (std::size_t channel = 0; channel < channelIds.size(); ++channel)
+        recording.channels.push_back({VardixId(channelIds[channel]), kept.subspan(channel * records, records)});
     return recording;
 }
 

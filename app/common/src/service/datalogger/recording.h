@@ -2,21 +2,35 @@
 
 #include "service/channels/livevalues.h"
 
+#include <memory>
+#include <span>
 #include <vector>
 
 // One channel of a recording read from a file: a value for every sample time.
 struct RecordedChannel
 {
     VardixId id;
-    std::vector<float> values;
+    std::span<const float> values;
 };
 
 // A recording as read from a file or decoded from a device log, checked and
-// whole: every channel holds exactly as many values as there are times.
+// whole: every channel holds exactly as many values as there are times. The
+// values stay where the reader found them (a file's message is not copied
+// again), in the storage the recording holds.
 struct Recording
 {
     std::vector<TimestampMs> timesMs;
     std::vector<RecordedChannel> channels;
+    std::vector<std::shared_ptr<const void>> valueStorage;
+
+    // Values of a channel to be kept with the recording.
+    std::span<const float> keep(std::vector<float> values)
+    {
+        auto kept = std::make_shared<const std::vector<float>>(std::move(values));
+        const std::span<const float> span(*kept);
+        valueStorage.push_back(std::move(kept));
+        return span;
+    }
 };
 
 namespace vardix::recording {

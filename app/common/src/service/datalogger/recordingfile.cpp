@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <memory>
+#include <span>
 
 namespace {
 
@@ -114,20 +116,61 @@ void buildMessage(capnp::MessageBuilder &message, const LoggedSamples &samples, 
     }
 }
 
-// Copies a list of numbers. One that lies in the message as a plain array, as the
-// program writes it, is copied whole; one of wider elements, as another writer may
-// make it, element by element.
+// The decoded message of a file and what it is read from, kept together as long
+// as a recording's values lie in it. The reader reads the message's segments from
+// its stream as they are first reached.
+class ReadMessage
+{
+public:
+    ReadMessage(kj::Own<kj::BufferedInputStream> input, quint64 traversalLimitWords)
+        : m_input(std::move(input))
+        , m_reader(*m_input, options(traversalLimitWords))
+    {
+    }
+
+    schema::DataLogFile::Reader root() { return m_reader.getRoot<schema::DataLogFile>(); }
+
+    // Reads every segment the message announces, also those no pointer reaches,
+    // so that a damaged end fails the read here and not later, when it is let go.
+    void readToTheEnd()
+    {
+        for (uint segment = 0; m_reader.getSegment(segment) != nullptr; ++segment) {
+        }
+    }
+
+private:
+    static capnp::ReaderOptions options(quint64 traversalLimitWords)
+    {
+        capnp::ReaderOptions options;
+        options.traversalLimitInWords = traversalLimitWords;
+        options.nestingLimit = nestingLimit;
+        return options;
+    }
+
+    kj::Own<kj::BufferedInputStream> m_input;
+    capnp::PackedMessageReader m_reader;
+};
+
+// The numbers of a list as they lie in the message, when the list is a plain
+// array of them, as the program writes it; nothing for a list of wider elements,
+// as another writer may make it.
 template <typename Value, typename List>
-std::vector<Value> copied(List list)
+std::span<const Value> plainNumbers(List list)
 {
     const capnp::AnyList::Reader any = capnp::toAny(list);
     constexpr capnp::ElementSize plainSize =
         sizeof(Value) == 4 ? capnp::ElementSize::FOUR_BYTES : capnp::ElementSize::EIGHT_BYTES;
     static_assert(sizeof(Value) == 4 || sizeof(Value) == 8);
-    if (any.getElementSize() == plainSize) {
-        const auto *numbers = reinterpret_cast<const Value *>(any.getRawBytes().begin());
-        return std::vector<Value>(numbers, numbers + list.size());
-    }
+    if (any.getElementSize() != plainSize)
+        return {};
+    return {reinterpret_cast<const Value *>(any.getRawBytes().begin()), list.size()};
+}
+
+template <typename Value, typename List>
+std::vector<Value> copied(List list)
+{
+    if (const std::span<const Value> numbers = plainNumbers<Value>(list); numbers.size() == list.size())
+        return {numbers.begin(), numbers.end()};
     std::vector<Value> values;
     values.reserve(list.size());
     for (const auto value : list)
@@ -165,30 +208,73 @@ std::optional<Recording> checkedRecording(schema::DataLogFile::Reader file, qint
                          .arg(times.size());
             return std::nullopt;
         }
-        recording.channels.push_back({VardixId(channel.getChannelId()), copied<float>(values)});
+        std::span<const float> numbers = plainNumbers<float>(values);
+        if (numbers.size() != values.size())
+            numbers = recording.keep(copied<float>(values));
+        recording.channels.push_back({VardixId(channel.getChannelId()), numbers});
     }
     return recording;
 }
 
-std::optional<Recording> readMessage(kj::BufferedInputStream &input, quint64 traversalLimitWords,
+std::optional<Recording> readMessage(kj::Own<kj::BufferedInputStream> input, quint64 traversalLimitWords,
                                      qint64 memoryBudgetBytes, QString *error)
 {
-    // The reader may read the rest of a damaged message, and fail, when it is
-    // destroyed: it lives in a scope of its own inside the try block, and the
-    // recording counts only once it is gone.
-    std::optional<Recording> recording;
+    // Reading or letting go of a damaged message throws; the recording counts only
+    // once its message was read to the end.
+    std::shared_ptr<ReadMessage> message;
     try {
-        capnp::ReaderOptions options;
-        options.traversalLimitInWords = traversalLimitWords;
-        options.nestingLimit = nestingLimit;
-        capnp::PackedMessageReader message(input, options);
-        recording = checkedRecording(message.getRoot<schema::DataLogFile>(), memoryBudgetBytes, error);
+        message = std::shared_ptr<ReadMessage>(new ReadMessage(std::move(input), traversalLimitWords),
+                                               [](ReadMessage *read) {
+                                                   try {
+                                                       delete read;
+                                                   } catch (const kj::Exception &) {
+                                                       // Read to the end already: nothing is left to fail.
+                                                   }
+                                               });
+        std::optional<Recording> recording = checkedRecording(message->root(), memoryBudgetBytes, error);
+        if (!recording)
+            return std::nullopt;
+        message->readToTheEnd();
+        recording->valueStorage.push_back(std::move(message));
+        return recording;
     } catch (const kj::Exception &exception) {
         *error = describe(exception);
         return std::nullopt;
     }
-    return recording;
 }
+
+// What the streams below read, made before them (a base made first).
+struct OpenFile
+{
+    std::unique_ptr<QFile> file;
+    kj::FdInputStream stream{file->handle()};
+};
+struct HeldBytes
+{
+    QByteArray bytes;
+};
+
+// Streams that hold what they read, so that a message read from them may be kept.
+class FileInputStream : private OpenFile, public kj::BufferedInputStreamWrapper
+{
+public:
+    explicit FileInputStream(std::unique_ptr<QFile> file)
+        : OpenFile{std::move(file)}
+        , kj::BufferedInputStreamWrapper(OpenFile::stream)
+    {
+    }
+};
+
+class BytesInputStream : private HeldBytes, public kj::ArrayInputStream
+{
+public:
+    explicit BytesInputStream(QByteArray bytes)
+        : HeldBytes{std::move(bytes)}
+        , kj::ArrayInputStream(kj::arrayPtr(reinterpret_cast<const kj::byte *>(HeldBytes::bytes.constData()),
+                                            std::size_t(HeldBytes::bytes.size())))
+    {
+    }
+};
 
 } // namespace
 
@@ -230,14 +316,13 @@ bool writeFile(const QString &path, const LoggedSamples &samples, qsizetype firs
 
 std::optional<Recording> readFile(const QString &path, qint64 memoryBudgetBytes, QString *error)
 {
-    QFile file(path);
-    if (QString refusal = localfiles::openRegularFile(file); !refusal.isEmpty()) {
+    auto file = std::make_unique<QFile>(path);
+    if (QString refusal = localfiles::openRegularFile(*file); !refusal.isEmpty()) {
         *error = std::move(refusal);
         return std::nullopt;
     }
-    kj::FdInputStream stream(file.handle());
-    kj::BufferedInputStreamWrapper buffered(stream);
-    return readMessage(buffered, traversalLimitWords(file.size(), memoryBudgetBytes), memoryBudgetBytes, error);
+    const quint64 limitWords = traversalLimitWords(file->size(), memoryBudgetBytes);
+    return readMessage(kj::heap<FileInputStream>(std::move(file)), limitWords, memoryBudgetBytes, error);
 }
 
 std::optional<Recording> readBytes(QByteArrayView bytes, QString *error)
@@ -247,9 +332,9 @@ std::optional<Recording> readBytes(QByteArrayView bytes, QString *error)
 
 std::optional<Recording> readBytes(QByteArrayView bytes, QString *error, quint64 traversalLimitWords)
 {
-    kj::ArrayInputStream stream(
-        kj::arrayPtr(reinterpret_cast<const kj::byte *>(bytes.data()), std::size_t(bytes.size())));
-    return readMessage(stream, traversalLimitWords, LoggedSamples::defaultMemoryBudgetBytes, error);
+    // The recording's values lie in the message read, which may outlive the caller's bytes.
+    return readMessage(kj::heap<BytesInputStream>(bytes.toByteArray()), traversalLimitWords,
+                       LoggedSamples::defaultMemoryBudgetBytes, error);
 }
 
 } // namespace vardix::recording
