@@ -1,0 +1,134 @@
+#include "service/datalogger/channelhistory.h"
+
+#include <algorithm>
+#include <ranges>
+
+void ChannelHistory::record(qint64 sample, LoggedValue value, qsizetype sampleBound)
+{
+    const quint32 number = blockOf(sample);
+    const auto bit = std::size_t(sample % blockSamples);
+    const quint64 mask = quint64(1) << (bit % 64);
+    if (m_blocks.isEmpty() || m_blocks.back().number != number) {
+        if (m_blocks.isEmpty())
+            m_frontBlock = number;
+        m_blocks.push(Block{number, quint32(m_frontValue + quint32(m_values.size())), {}},
+                      sampleBound / blockSamples + 2);
+    } else if (m_blocks.back().present[bit / 64] & mask) {
+        // A batch that names the channel twice: the later value counts.
+        m_values.back() = value;
+        return;
+    }
+    m_blocks.back().present[bit / 64] |= mask;
+    m_values.push(value, sampleBound + blockSamples);
+}
+
+void ChannelHistory::forgetBefore(qint64 firstKept)
+{
+    const quint32 keptBlock = blockOf(firstKept);
+    qsizetype blocks = 0;
+    while (blocks < m_blocks.size() && m_blocks[blocks].number < keptBlock)
+        ++blocks;
+    if (blocks == 0)
+        return;
+    const qsizetype values = blocks == m_blocks.size() ? m_values.size() : valueIndexOf(m_blocks[blocks]);
+    if (values > 0) {
+        m_carriedBeforeFront = m_values[values - 1].carried;
+        m_values.popFront(values);
+        m_frontValue += quint32(values);
+    }
+    m_blocks.popFront(blocks);
+    if (m_blocks.isEmpty()) {
+        // A channel that stopped sending gives its memory back.
+        m_blocks.release();
+        m_values.release();
+    } else {
+        m_frontBlock = m_blocks.front().number;
+    }
+}
+
+void ChannelHistory::restart(float carried)
+{
+    m_blocks.release();
+    m_values.release();
+    m_frontValue = 0;
+    m_carriedBeforeFront = carried;
+}
+
+LoggedValue *ChannelHistory::fillEverySample(qsizetype count)
+{
+    restart(std::numeric_limits<float>::quiet_NaN());
+    const qsizetype blocks = (count + blockSamples - 1) / blockSamples;
+    Block *block = m_blocks.resetTo(blocks);
+    for (qsizetype index = 0; index < blocks; ++index) {
+        block[index] = Block{quint32(index), quint32(index * blockSamples), {}};
+        const qsizetype samples = std::min(blockSamples, count - index * blockSamples);
+        for (qsizetype bit = 0; bit < samples; ++bit)
+            block[index].present[std::size_t(bit / 64)] |= quint64(1) << (bit % 64);
+    }
+    m_frontBlock = 0;
+    return m_values.resetTo(count);
+}
+
+ChannelHistory::Place ChannelHistory::locate(qint64 sample) const
+{
+    if (m_blocks.isEmpty())
+        return {0, false, 0};
+    const quint32 number = blockOf(sample);
+    if (number < m_frontBlock)
+        return {0, false, 0};
+    // Blocks of a channel that sends every block follow one another: the
+    // block's place is its distance from the front; otherwise a search.
+    qsizetype index = qsizetype(number - m_frontBlock);
+    if (index >= m_blocks.size() || m_blocks[index].number != number)
+        index = *std::ranges::partition_point(std::views::iota(qsizetype(0), m_blocks.size()),
+                                              [&](qsizetype at) { return m_blocks[at].number < number; });
+    if (index == m_blocks.size())
+        return {m_values.size(), false, index};
+    const Block &block = m_blocks[index];
+    const qsizetype first = valueIndexOf(block);
+    if (block.number != number)
+        return {first, false, index};
+    const auto bit = std::size_t(sample % blockSamples);
+    qsizetype before = 0;
+    for (std::size_t word = 0; word < bit / 64; ++word)
+        before += std::popcount(block.present[word]);
+    const quint64 below = (quint64(1) << (bit % 64)) - 1;
+    before += std::popcount(block.present[bit / 64] & below);
+    return {first + before, ((block.present[bit / 64] >> (bit % 64)) & 1) != 0, index};
+}
+
+std::optional<NumberedValue> ChannelHistory::firstValueFrom(qint64 sample, qint64 end) const
+{
+    std::optional<NumberedValue> found;
+    visit(sample, end, [&found](qint64 first, qint64, float filtered, float) {
+        if (std::isnan(filtered))
+            return true;
+        found = NumberedValue{first, filtered};
+        return false;
+    });
+    return found;
+}
+
+std::optional<NumberedValue> ChannelHistory::lastValueBefore(qint64 sample, qint64 oldest) const
+{
+    // Only samples whose own value is not a number are passed over: a sample
+    // carrying no value has nothing to carry before it either.
+    for (qint64 at = sample - 1; at >= oldest; --at) {
+        const Place place = locate(at);
+        if (!place.present) {
+            const float carried = carriedBefore(place.valuesBefore);
+            if (std::isnan(carried))
+                return std::nullopt;
+            return NumberedValue{at, carried};
+        }
+        const float filtered = m_values[place.valuesBefore].filtered();
+        if (!std::isnan(filtered))
+            return NumberedValue{at, filtered};
+    }
+    return std::nullopt;
+}
+
+qint64 ChannelHistory::bytesAtMost(qsizetype samples)
+{
+    return (samples / blockSamples + 2) * qint64(sizeof(Block)) + (samples + blockSamples) * qint64(sizeof(LoggedValue));
+}
