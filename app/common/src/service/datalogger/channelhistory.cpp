@@ -3,6 +3,20 @@
 #include <algorithm>
 #include <ranges>
 
+namespace {
+
+// The number of bits set. Without an instruction set that has one, the
+// library's count is a call; this one is inline.
+int bitsSet(quint64 bits)
+{
+    bits -= (bits >> 1) & 0x5555555555555555ull;
+    bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return int((bits * 0x0101010101010101ull) >> 56);
+}
+
+} // namespace
+
 void ChannelHistory::record(qint64 sample, LoggedValue value, qsizetype sampleBound)
 {
     const quint32 number = blockOf(sample);
@@ -76,12 +90,7 @@ ChannelHistory::Place ChannelHistory::locate(qint64 sample) const
     const quint32 number = blockOf(sample);
     if (number < m_frontBlock)
         return {0, false, 0};
-    // Blocks of a channel that sends every block follow one another: the
-    // block's place is its distance from the front; otherwise a search.
-    qsizetype index = qsizetype(number - m_frontBlock);
-    if (index >= m_blocks.size() || m_blocks[index].number != number)
-        index = *std::ranges::partition_point(std::views::iota(qsizetype(0), m_blocks.size()),
-                                              [&](qsizetype at) { return m_blocks[at].number < number; });
+    const qsizetype index = blockIndexOf(number);
     if (index == m_blocks.size())
         return {m_values.size(), false, index};
     const Block &block = m_blocks[index];
@@ -91,22 +100,48 @@ ChannelHistory::Place ChannelHistory::locate(qint64 sample) const
     const auto bit = std::size_t(sample % blockSamples);
     qsizetype before = 0;
     for (std::size_t word = 0; word < bit / 64; ++word)
-        before += std::popcount(block.present[word]);
+        before += bitsSet(block.present[word]);
     const quint64 below = (quint64(1) << (bit % 64)) - 1;
-    before += std::popcount(block.present[bit / 64] & below);
+    before += bitsSet(block.present[bit / 64] & below);
     return {first + before, ((block.present[bit / 64] >> (bit % 64)) & 1) != 0, index};
+}
+
+qsizetype ChannelHistory::blockIndexOf(quint32 number) const
+{
+    // Blocks of a channel that sends every block follow one another: the
+    // block's place is its distance from the front; otherwise a search.
+    const qsizetype index = qsizetype(number - m_frontBlock);
+    if (number >= m_frontBlock && index < m_blocks.size() && m_blocks[index].number == number)
+        return index;
+    return *std::ranges::partition_point(std::views::iota(qsizetype(0), m_blocks.size()),
+                                         [&](qsizetype at) { return m_blocks[at].number < number; });
 }
 
 std::optional<NumberedValue> ChannelHistory::firstValueFrom(qint64 sample, qint64 end) const
 {
-    std::optional<NumberedValue> found;
-    visit(sample, end, [&found](qint64 first, qint64, float filtered, float) {
-        if (std::isnan(filtered))
+    struct FirstValue
+    {
+        std::optional<NumberedValue> found;
+
+        bool gap(qint64 first, qint64, float carried)
+        {
+            if (!std::isnan(carried))
+                found = NumberedValue{first, carried};
+            return !found;
+        }
+        bool values(qint64 first, const LoggedValue *values, qsizetype count)
+        {
+            for (qsizetype index = 0; index < count; ++index) {
+                if (const float filtered = values[index].filtered(); !std::isnan(filtered)) {
+                    found = NumberedValue{first + index, filtered};
+                    return false;
+                }
+            }
             return true;
-        found = NumberedValue{first, filtered};
-        return false;
-    });
-    return found;
+        }
+    } first;
+    visit(sample, end, first);
+    return first.found;
 }
 
 std::optional<NumberedValue> ChannelHistory::lastValueBefore(qint64 sample, qint64 oldest) const
@@ -131,4 +166,48 @@ std::optional<NumberedValue> ChannelHistory::lastValueBefore(qint64 sample, qint
 qint64 ChannelHistory::bytesAtMost(qsizetype samples)
 {
     return (samples / blockSamples + 2) * qint64(sizeof(Block)) + (samples + blockSamples) * qint64(sizeof(LoggedValue));
+}
+
+ChannelHistory::Neighbours ChannelHistory::neighbours(qint64 sample, qint64 oldest, qint64 end) const
+{
+    const Place place = locate(sample);
+    const float carried = carriedBefore(place.valuesBefore);
+    Neighbours found;
+    if (sample < end) {
+        if (place.present) {
+            const LoggedValue &value = m_values[place.valuesBefore];
+            found.after = std::isfinite(value.raw) ? NumberedValue{sample, value.carried}
+                                                   : firstValueFrom(sample + 1, end);
+        } else {
+            found.after = std::isnan(carried) ? firstValueFrom(sample, end) : NumberedValue{sample, carried};
+        }
+    }
+    const qint64 at = sample - 1;
+    if (at < oldest)
+        return found;
+    // Whether the sample before has a value of its own, when its block is the one found.
+    const auto bit = std::size_t(at % blockSamples);
+    if (place.block >= m_blocks.size() || m_blocks[place.block].number != blockOf(at)) {
+        found.before = lastValueBefore(sample, oldest);
+    } else if ((m_blocks[place.block].present[bit / 64] >> (bit % 64)) & 1) {
+        const LoggedValue &value = m_values[place.valuesBefore - 1];
+        found.before = std::isfinite(value.raw) ? NumberedValue{at, value.carried} : lastValueBefore(at, oldest);
+    } else if (!std::isnan(carried)) {
+        found.before = NumberedValue{at, carried};
+    }
+    return found;
+}
+
+void ChannelHistory::prefetchBlockOf(qint64 sample) const
+{
+    const qsizetype index = qsizetype(blockOf(sample) - m_frontBlock);
+    if (!m_blocks.isEmpty() && blockOf(sample) >= m_frontBlock && index < m_blocks.size())
+        __builtin_prefetch(&m_blocks[index]);
+}
+
+void ChannelHistory::prefetchValueOf(qint64 sample) const
+{
+    const qsizetype index = locate(sample).valuesBefore;
+    if (index > 0)
+        __builtin_prefetch(&m_values[index - 1]);
 }

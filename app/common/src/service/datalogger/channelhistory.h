@@ -58,15 +58,28 @@ public:
     // A value in every sample from 0 to `count` − 1, all to be written in order.
     LoggedValue *fillEverySample(qsizetype count);
 
-    // Calls run(first, count, filtered, raw) for the samples `first` to `end` − 1
-    // in order, each sample with a value of its own alone and the samples between
-    // them as one run of the value carried; run returns false to stop.
-    template <typename Run>
-    void visit(qint64 first, qint64 end, Run &&run) const;
+    // Visits the samples `first` to `end` − 1 in order, in two kinds of runs:
+    // visitor.gap(first, count, carried) for samples without a value of their
+    // own, which hold the value carried (raw and filtered alike), and
+    // visitor.values(first, values, count) for consecutive samples that each have
+    // one. Either returns false to stop.
+    template <typename Visitor>
+    void visit(qint64 first, qint64 end, Visitor &&visitor) const;
     // The first sample from `sample` on (before `end`) that has a value.
     std::optional<NumberedValue> firstValueFrom(qint64 sample, qint64 end) const;
     // The last sample before `sample` (from `oldest` on) that has a value.
     std::optional<NumberedValue> lastValueBefore(qint64 sample, qint64 oldest) const;
+    // Both of the above at once, the block of `sample` looked up once.
+    struct Neighbours
+    {
+        std::optional<NumberedValue> before;
+        std::optional<NumberedValue> after;
+    };
+    Neighbours neighbours(qint64 sample, qint64 oldest, qint64 end) const;
+    // Asks the memory for what neighbours(sample, …) will read, so that the
+    // lookups of many channels overlap: first the block, then once it came the value.
+    void prefetchBlockOf(qint64 sample) const;
+    void prefetchValueOf(qint64 sample) const;
 
     qint64 bytesHeld() const { return m_blocks.bytesHeld() + m_values.bytesHeld(); }
     // The most a channel holds in a ring of `samples` samples.
@@ -96,6 +109,8 @@ private:
         return valueIndex > 0 ? m_values[valueIndex - 1].carried : m_carriedBeforeFront;
     }
     Place locate(qint64 sample) const;
+    // The index of the block numbered `number`, or of the first after it.
+    qsizetype blockIndexOf(quint32 number) const;
 
     GrowingRing<Block> m_blocks;
     GrowingRing<LoggedValue> m_values;
@@ -106,15 +121,31 @@ private:
     float m_carriedBeforeFront = std::numeric_limits<float>::quiet_NaN();
 };
 
-template <typename Run>
-void ChannelHistory::visit(qint64 first, qint64 end, Run &&run) const
+template <typename Visitor>
+void ChannelHistory::visit(qint64 first, qint64 end, Visitor &&visitor) const
 {
     if (first >= end)
         return;
     const Place place = locate(first);
     qsizetype valueIndex = place.valuesBefore;
-    float carried = carriedBefore(valueIndex);
     qint64 next = first; // the first sample not yet visited
+    // The values of `count` consecutive samples from `sample` on, taken in
+    // pieces that lie together in memory.
+    const auto visitValues = [&](qint64 sample, qsizetype count) {
+        if (sample > next && !visitor.gap(next, sample - next, carriedBefore(valueIndex)))
+            return false;
+        while (count > 0) {
+            const auto [values, together] = m_values.contiguousFrom(valueIndex);
+            const qsizetype taken = std::min(count, together);
+            if (!visitor.values(sample, values, taken))
+                return false;
+            sample += taken;
+            valueIndex += taken;
+            count -= taken;
+        }
+        next = sample;
+        return true;
+    };
     for (qsizetype blockIndex = place.block; blockIndex < m_blocks.size(); ++blockIndex) {
         const Block &block = m_blocks[blockIndex];
         const qint64 start = blockStart(block);
@@ -127,20 +158,21 @@ void ChannelHistory::visit(qint64 first, qint64 end, Run &&run) const
             quint64 bits = block.present[word];
             if (wordStart < first)
                 bits &= ~quint64(0) << (first - wordStart);
+            if (bits == ~quint64(0) && wordStart + 64 <= end) {
+                // A channel in every sample: its values are read as they lie.
+                if (!visitValues(wordStart, 64))
+                    return;
+                continue;
+            }
             for (; bits != 0; bits &= bits - 1) {
                 const qint64 sample = wordStart + std::countr_zero(bits);
                 if (sample >= end)
                     break;
-                if (sample > next && !run(next, sample - next, carried, carried))
+                if (!visitValues(sample, 1))
                     return;
-                const LoggedValue &value = m_values[valueIndex++];
-                if (!run(sample, qint64(1), value.filtered(), value.raw))
-                    return;
-                carried = value.carried;
-                next = sample + 1;
             }
         }
     }
     if (next < end)
-        run(next, end - next, carried, carried);
+        visitor.gap(next, end - next, carriedBefore(valueIndex));
 }

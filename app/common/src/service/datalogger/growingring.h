@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 // A queue kept in one ring buffer that grows by doubling up to a bound given
 // at each push, so that a channel that sends little takes little, and one that
@@ -19,6 +20,12 @@ public:
 
     const Item &operator[](qsizetype index) const { return m_items[std::size_t(wrapped(m_front + index))]; }
     Item &operator[](qsizetype index) { return m_items[std::size_t(wrapped(m_front + index))]; }
+    // The item at `index` and how many follow it in memory before the ring wraps.
+    std::pair<const Item *, qsizetype> contiguousFrom(qsizetype index) const
+    {
+        const qsizetype at = wrapped(m_front + index);
+        return {m_items.get() + at, std::min(m_size - index, m_capacity - at)};
+    }
     const Item &front() const { return (*this)[0]; }
     const Item &back() const { return (*this)[m_size - 1]; }
     Item &back() { return (*this)[m_size - 1]; }

@@ -70,37 +70,67 @@ void extendRange(LoggedChannel &channel, double value)
     channel.range->max = std::max(channel.range->max, value);
 }
 
-// Appends runs of samples to a series being built.
+// Where a sample lies in the ring of times.
+struct SampleSlots
+{
+    qint64 oldestSample;
+    qsizetype oldestSlot;
+    qsizetype capacity;
+
+    qsizetype of(qint64 sample) const
+    {
+        const qsizetype slot = oldestSlot + qsizetype(sample - oldestSample);
+        return slot >= capacity ? slot - capacity : slot;
+    }
+};
+
+// Builds a series from the runs of a channel's samples (see ChannelHistory::visit).
 class SeriesWriter
 {
 public:
-    SeriesWriter(std::vector<float> &out, const std::vector<TimestampMs> &slotTimes, TimestampMs endMs,
-                 const std::optional<ConversionValues> &conversion, bool withTime)
+    SeriesWriter(std::vector<float> &out, const std::vector<TimestampMs> &slotTimes, SampleSlots sampleSlots,
+                 TimestampMs endMs, const std::optional<ConversionValues> &conversion, bool withTime)
         : m_out(out)
         , m_slotTimes(slotTimes)
+        , m_slots(sampleSlots)
         , m_endMs(endMs)
         , m_conversion(conversion)
         , m_withTime(withTime)
     {
     }
 
-    void reserve(qsizetype samples) { m_out.reserve(std::size_t(samples) * valuesPerSample()); }
+    void reserve(qsizetype samples) { m_out.reserve(std::size_t(samples) * (m_withTime ? 2 : 1)); }
 
-    // `count` samples from `slot` on, the ring wrapping, all with `value`.
-    void append(qsizetype slot, qsizetype count, float value)
+    bool gap(qint64 first, qint64 count, float carried)
     {
-        const float level = m_conversion ? shown(value, m_conversion) : value;
+        if (std::isnan(carried))
+            return true;
+        const float level = shownValue(carried);
         if (!m_withTime) {
             m_out.insert(m_out.end(), std::size_t(count), level);
-            return;
+            return true;
         }
-        const auto slotCount = qsizetype(m_slotTimes.size());
+        qsizetype slot = m_slots.of(first);
         for (; count > 0; --count) {
-            m_out.push_back(relativeMs(m_slotTimes[std::size_t(slot)], m_endMs));
-            m_out.push_back(level);
-            if (++slot == slotCount)
-                slot = 0;
+            appendAt(slot, level);
+            slot = nextSlot(slot);
         }
+        return true;
+    }
+
+    bool values(qint64 first, const LoggedValue *values, qsizetype count)
+    {
+        qsizetype slot = m_slots.of(first);
+        for (qsizetype index = 0; index < count; ++index) {
+            if (const float filtered = values[index].filtered(); !std::isnan(filtered)) {
+                if (m_withTime)
+                    appendAt(slot, shownValue(filtered));
+                else
+                    m_out.push_back(shownValue(filtered));
+            }
+            slot = nextSlot(slot);
+        }
+        return true;
     }
 
     // Turns the series written so far around, newest first.
@@ -115,13 +145,81 @@ public:
     }
 
 private:
-    std::size_t valuesPerSample() const { return m_withTime ? 2 : 1; }
+    float shownValue(float value) const { return m_conversion ? shown(value, m_conversion) : value; }
+    qsizetype nextSlot(qsizetype slot) const { return slot + 1 == qsizetype(m_slotTimes.size()) ? 0 : slot + 1; }
+    void appendAt(qsizetype slot, float value)
+    {
+        m_out.push_back(relativeMs(m_slotTimes[std::size_t(slot)], m_endMs));
+        m_out.push_back(value);
+    }
 
     std::vector<float> &m_out;
     const std::vector<TimestampMs> &m_slotTimes;
+    SampleSlots m_slots;
     TimestampMs m_endMs;
     const std::optional<ConversionValues> &m_conversion;
     bool m_withTime;
+};
+
+// The range of the filtered values of a channel's runs of samples.
+struct RangeOfValues
+{
+    BlockRanges::Range range = BlockRanges::noRange;
+
+    bool gap(qint64, qint64, float carried)
+    {
+        include(carried, carried);
+        return true;
+    }
+
+    bool values(qint64, const LoggedValue *values, qsizetype count)
+    {
+        // NaN compares false either way and is passed over; lanes of their own
+        // let the compiler take several values at once.
+        constexpr int lanes = 8;
+        std::array<float, lanes> lows;
+        std::array<float, lanes> highs;
+        lows.fill(range.first);
+        highs.fill(range.second);
+        const qsizetype whole = count - count % lanes;
+        for (qsizetype at = 0; at < whole; at += lanes) {
+            for (std::size_t lane = 0; lane < lanes; ++lane) {
+                const float value = values[at + qsizetype(lane)].filtered();
+                lows[lane] = value < lows[lane] ? value : lows[lane];
+                highs[lane] = value > highs[lane] ? value : highs[lane];
+            }
+        }
+        for (qsizetype at = whole; at < count; ++at)
+            include(values[at].filtered(), values[at].filtered());
+        for (std::size_t lane = 0; lane < lanes; ++lane)
+            include(lows[lane], highs[lane]);
+        return true;
+    }
+
+    void include(float low, float high)
+    {
+        range.first = low < range.first ? low : range.first;
+        range.second = high > range.second ? high : range.second;
+    }
+};
+
+// The raw values of a channel's runs of samples, written in order.
+struct RawValues
+{
+    float *out;
+
+    bool gap(qint64, qint64 count, float carried)
+    {
+        out = std::fill_n(out, count, carried);
+        return true;
+    }
+
+    bool values(qint64, const LoggedValue *values, qsizetype count)
+    {
+        for (qsizetype index = 0; index < count; ++index)
+            *out++ = values[index].raw;
+        return true;
+    }
 };
 
 } // namespace
@@ -312,31 +410,14 @@ BlockRanges::Range LoggedSamples::rangeOfSlots(const LoggedChannel &channel, qsi
 {
     // The slots hold consecutive positions but where the ring wraps from the
     // newest sample to the oldest; slots never written hold nothing.
-    BlockRanges::Range range = BlockRanges::noRange;
-    const auto summarize = [&](qsizetype first, qsizetype end) {
-        visitValues(channel, first, end, [&range](qsizetype, qsizetype, float value) {
-            range.first = std::min(range.first, value);
-            range.second = std::max(range.second, value);
-        });
-    };
+    RangeOfValues values;
     qsizetype position = firstSlot - m_oldest;
     if (position < 0)
         position += capacity();
     const qsizetype untilWrap = std::min(count, capacity() - position);
-    summarize(position, std::min(position + untilWrap, m_length));
-    summarize(0, std::min(count - untilWrap, m_length));
-    return range;
-}
-
-template <typename Run>
-void LoggedSamples::visitValues(const LoggedChannel &channel, qsizetype first, qsizetype end, Run &&run) const
-{
-    const qint64 oldest = oldestSample();
-    channel.history.visit(oldest + first, oldest + end, [&](qint64 sample, qint64 count, float filtered, float) {
-        if (!std::isnan(filtered))
-            run(slotAt(qsizetype(sample - oldest)), qsizetype(count), filtered);
-        return true;
-    });
+    visitPositions(channel, position, std::min(position + untilWrap, m_length), values);
+    visitPositions(channel, 0, std::min(count - untilWrap, m_length), values);
+    return values.range;
 }
 
 void LoggedSamples::clear(qsizetype capacity)
@@ -397,11 +478,10 @@ void LoggedSamples::seriesInWindow(int channel, TimestampMs startMs, TimestampMs
     const LoggedChannel &logged = m_channels[std::size_t(channel)];
     const qsizetype first = firstPositionAtOrAfter(vardix::saturatingSub(startMs, marginMs));
     const qsizetype end = firstPositionAfter(vardix::saturatingAdd(endMs, marginMs));
-    SeriesWriter series(out, m_times, endMs, conversion, withTime);
+    SeriesWriter series(out, m_times, SampleSlots{oldestSample(), m_oldest, capacity()}, endMs, conversion, withTime);
     if (first < end) {
         series.reserve(end - first);
-        visitValues(logged, first, end,
-                    [&series](qsizetype slot, qsizetype count, float value) { series.append(slot, count, value); });
+        visitPositions(logged, first, end, series);
     }
     if (withTime && out.size() <= 2) {
         const float level = logged.lastValue ? shown(*logged.lastValue, conversion) : 0.0f;
@@ -416,10 +496,9 @@ void LoggedSamples::latestSeries(int channel, TimestampMs endMs, TimestampMs spa
     out.clear();
     const LoggedChannel &logged = m_channels[std::size_t(channel)];
     const qsizetype oldest = firstPositionAtOrAfter(vardix::saturatingSub(endMs, spanMs));
-    SeriesWriter series(out, m_times, endMs, conversion, withTime);
+    SeriesWriter series(out, m_times, SampleSlots{oldestSample(), m_oldest, capacity()}, endMs, conversion, withTime);
     series.reserve(m_length - oldest);
-    visitValues(logged, oldest, m_length,
-                [&series](qsizetype slot, qsizetype count, float value) { series.append(slot, count, value); });
+    visitPositions(logged, oldest, m_length, series);
     series.reverse();
 }
 
@@ -430,8 +509,7 @@ std::optional<float> LoggedSamples::nearestFiltered(const LoggedChannel &channel
     // the closest sample with a value on either side.
     const qint64 oldest = oldestSample();
     const qint64 end = oldest + m_length;
-    std::optional<NumberedValue> before = channel.history.lastValueBefore(oldest + split, oldest);
-    const std::optional<NumberedValue> after = channel.history.firstValueFrom(oldest + split, end);
+    auto [before, after] = channel.history.neighbours(oldest + split, oldest, end);
     if (before) {
         const auto position = qsizetype(before->sample - oldest);
         const TimestampMs beforeMs = timeAt(position);
@@ -460,7 +538,17 @@ LiveValues LoggedSamples::nearestValues(TimestampMs timeMs) const
         return values;
     values.reserve(qsizetype(m_channels.size()));
     const qsizetype split = firstPositionAtOrAfter(timeMs);
-    for (const LoggedChannel &channel : m_channels) {
+    const qint64 splitSample = oldestSample() + split;
+    // Each channel's lookup waits on memory for its block and then for its value:
+    // those of the channels ahead are asked for early, so that the waits overlap.
+    constexpr std::size_t blocksAhead = 16;
+    constexpr std::size_t valuesAhead = 8;
+    for (std::size_t index = 0; index < m_channels.size(); ++index) {
+        if (index + blocksAhead < m_channels.size())
+            m_channels[index + blocksAhead].history.prefetchBlockOf(splitSample);
+        if (index + valuesAhead < m_channels.size())
+            m_channels[index + valuesAhead].history.prefetchValueOf(splitSample);
+        const LoggedChannel &channel = m_channels[index];
         if (const std::optional<float> value = nearestFiltered(channel, split, timeMs))
             values.append({channel.id, QVariant::fromValue(*value)});
     }
@@ -469,10 +557,5 @@ LiveValues LoggedSamples::nearestValues(TimestampMs timeMs) const
 
 void LoggedSamples::rawValues(int channel, qsizetype first, qsizetype count, float *out) const
 {
-    const qint64 oldest = oldestSample();
-    m_channels[std::size_t(channel)].history.visit(oldest + first, oldest + first + count,
-                                                   [&out](qint64, qint64 samples, float, float raw) {
-                                                       out = std::fill_n(out, samples, raw);
-                                                       return true;
-                                                   });
+    visitPositions(m_channels[std::size_t(channel)], first, first + count, RawValues{out});
 }

@@ -131,10 +131,12 @@ private:
     // The number of the sample at position 0.
     qint64 oldestSample() const { return m_samplesRecorded - m_length; }
     std::optional<float> nearestFiltered(const LoggedChannel &channel, qsizetype split, TimestampMs timeMs) const;
-    // Calls run(firstSlot, count, filtered) for the channel's samples from
-    // position `first` to `end` − 1 that have a value, in runs of one value.
-    template <typename Run>
-    void visitValues(const LoggedChannel &channel, qsizetype first, qsizetype end, Run &&run) const;
+    // Visits the channel's samples from position `first` to `end` − 1 (see ChannelHistory::visit).
+    template <typename Visitor>
+    void visitPositions(const LoggedChannel &channel, qsizetype first, qsizetype end, Visitor &&visitor) const
+    {
+        channel.history.visit(oldestSample() + first, oldestSample() + end, visitor);
+    }
     BlockRanges::Range rangeOfSlots(const LoggedChannel &channel, qsizetype firstSlot, qsizetype count) const;
 
     // -1 for a new channel beyond the budget.
