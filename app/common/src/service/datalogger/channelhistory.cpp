@@ -19,21 +19,26 @@ int bitsSet(quint64 bits)
 
 void ChannelHistory::record(qint64 sample, LoggedValue value, qsizetype sampleBound)
 {
-    const quint32 number = blockOf(sample);
-    const auto bit = std::size_t(sample % blockSamples);
-    const quint64 mask = quint64(1) << (bit % 64);
-    if (m_blocks.isEmpty() || m_blocks.back().number != number) {
-        if (m_blocks.isEmpty())
-            m_frontBlock = number;
-        m_blocks.push(Block{number, quint32(m_frontValue + quint32(m_values.size())), {}},
-                      sampleBound / blockSamples + 2);
-    } else if (m_blocks.back().present[bit / 64] & mask) {
+    if (sample == m_lastSample) {
         // A batch that names the channel twice: the later value counts.
         m_values.back() = value;
         return;
     }
-    m_blocks.back().present[bit / 64] |= mask;
+    const quint32 number = blockOf(sample);
+    const auto bit = std::size_t(sample % blockSamples);
+    if (m_blocks.isEmpty() || blockOf(m_lastSample) != number) {
+        if (m_blocks.isEmpty())
+            m_frontBlock = number;
+        m_blocks.push(Block{number, quint32(m_frontValue + quint32(m_values.size())), {}},
+                      sampleBound / blockSamples + 2);
+        m_newestBits = 0;
+    } else if (bit / 64 != std::size_t(m_lastSample % blockSamples) / 64) {
+        m_newestBits = 0;
+    }
+    m_newestBits |= quint64(1) << (bit % 64);
+    m_blocks.back().present[bit / 64] = m_newestBits;
     m_values.push(value, sampleBound + blockSamples);
+    m_lastSample = sample;
 }
 
 void ChannelHistory::forgetBefore(qint64 firstKept)
@@ -55,6 +60,7 @@ void ChannelHistory::forgetBefore(qint64 firstKept)
         // A channel that stopped sending gives its memory back.
         m_blocks.release();
         m_values.release();
+        m_lastSample = -1;
     } else {
         m_frontBlock = m_blocks.front().number;
     }
@@ -64,6 +70,7 @@ void ChannelHistory::restart(float carried)
 {
     m_blocks.release();
     m_values.release();
+    m_lastSample = -1;
     m_frontValue = 0;
     m_carriedBeforeFront = carried;
 }
@@ -80,6 +87,8 @@ LoggedValue *ChannelHistory::fillEverySample(qsizetype count)
             block[index].present[std::size_t(bit / 64)] |= quint64(1) << (bit % 64);
     }
     m_frontBlock = 0;
+    m_lastSample = count - 1;
+    m_newestBits = count > 0 ? block[blocks - 1].present[std::size_t((count - 1) % blockSamples) / 64] : 0;
     return m_values.resetTo(count);
 }
 

@@ -114,6 +114,10 @@ private:
 
     GrowingRing<Block> m_blocks;
     GrowingRing<LoggedValue> m_values;
+    // Recording writes the newest block's bits from here, never reading the
+    // block: with thousands of channels it would wait on memory for each.
+    qint64 m_lastSample = -1;
+    quint64 m_newestBits = 0; // the newest block's word of the last sample
     quint32 m_frontBlock = 0;
     quint32 m_frontValue = 0; // the number of m_values' front, counted like Block::firstValue
     // What the samples before the first value held carry: values let go of
