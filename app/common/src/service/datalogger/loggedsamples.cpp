@@ -85,6 +85,9 @@ struct SampleSlots
 };
 
 // Builds a series from the runs of a channel's samples (see ChannelHistory::visit).
+// It writes over what the vector held, which only grows: a plot reads its series
+// into the same vector frame after frame, and emptying and filling it anew would
+// cost as much as the copy.
 class SeriesWriter
 {
 public:
@@ -99,7 +102,14 @@ public:
     {
     }
 
-    void reserve(qsizetype samples) { m_out.reserve(std::size_t(samples) * (m_withTime ? 2 : 1)); }
+    // Room for `samples` samples.
+    void reserve(qsizetype samples)
+    {
+        const std::size_t needed = std::size_t(samples) * (m_withTime ? 2 : 1);
+        if (m_out.size() < needed)
+            m_out.resize(needed);
+        m_next = m_out.data();
+    }
 
     bool gap(qint64 first, qint64 count, float carried)
     {
@@ -107,7 +117,7 @@ public:
             return true;
         const float level = shownValue(carried);
         if (!m_withTime) {
-            m_out.insert(m_out.end(), std::size_t(count), level);
+            m_next = std::fill_n(m_next, count, level);
             return true;
         }
         qsizetype slot = m_slots.of(first);
@@ -126,16 +136,19 @@ public:
                 if (m_withTime)
                     appendAt(slot, shownValue(filtered));
                 else
-                    m_out.push_back(shownValue(filtered));
+                    *m_next++ = shownValue(filtered);
             }
             slot = nextSlot(slot);
         }
         return true;
     }
 
-    // Turns the series written so far around, newest first.
-    void reverse()
+    // Cuts the vector to the series written; `newestFirst` turns it around.
+    void finish(bool newestFirst)
     {
+        m_out.resize(std::size_t(m_next - m_out.data()));
+        if (!newestFirst)
+            return;
         if (!m_withTime) {
             std::reverse(m_out.begin(), m_out.end());
             return;
@@ -149,8 +162,9 @@ private:
     qsizetype nextSlot(qsizetype slot) const { return slot + 1 == qsizetype(m_slotTimes.size()) ? 0 : slot + 1; }
     void appendAt(qsizetype slot, float value)
     {
-        m_out.push_back(relativeMs(m_slotTimes[std::size_t(slot)], m_endMs));
-        m_out.push_back(value);
+        m_next[0] = relativeMs(m_slotTimes[std::size_t(slot)], m_endMs);
+        m_next[1] = value;
+        m_next += 2;
     }
 
     std::vector<float> &m_out;
@@ -159,6 +173,7 @@ private:
     TimestampMs m_endMs;
     const std::optional<ConversionValues> &m_conversion;
     bool m_withTime;
+    float *m_next = nullptr;
 };
 
 // The range of the filtered values of a channel's runs of samples.
@@ -474,15 +489,13 @@ void LoggedSamples::seriesInWindow(int channel, TimestampMs startMs, TimestampMs
                                    const std::optional<ConversionValues> &conversion, std::vector<float> &out,
                                    bool withTime) const
 {
-    out.clear();
     const LoggedChannel &logged = m_channels[std::size_t(channel)];
     const qsizetype first = firstPositionAtOrAfter(vardix::saturatingSub(startMs, marginMs));
-    const qsizetype end = firstPositionAfter(vardix::saturatingAdd(endMs, marginMs));
+    const qsizetype end = std::max(first, firstPositionAfter(vardix::saturatingAdd(endMs, marginMs)));
     SeriesWriter series(out, m_times, SampleSlots{oldestSample(), m_oldest, capacity()}, endMs, conversion, withTime);
-    if (first < end) {
-        series.reserve(end - first);
-        visitPositions(logged, first, end, series);
-    }
+    series.reserve(end - first);
+    visitPositions(logged, first, end, series);
+    series.finish(false);
     if (withTime && out.size() <= 2) {
         const float level = logged.lastValue ? shown(*logged.lastValue, conversion) : 0.0f;
         out.assign({relativeMs(startMs, endMs), level, 0.0f, level});
@@ -493,13 +506,12 @@ void LoggedSamples::latestSeries(int channel, TimestampMs endMs, TimestampMs spa
                                  const std::optional<ConversionValues> &conversion, std::vector<float> &out,
                                  bool withTime) const
 {
-    out.clear();
     const LoggedChannel &logged = m_channels[std::size_t(channel)];
     const qsizetype oldest = firstPositionAtOrAfter(vardix::saturatingSub(endMs, spanMs));
     SeriesWriter series(out, m_times, SampleSlots{oldestSample(), m_oldest, capacity()}, endMs, conversion, withTime);
     series.reserve(m_length - oldest);
     visitPositions(logged, oldest, m_length, series);
-    series.reverse();
+    series.finish(true);
 }
 
 std::optional<float> LoggedSamples::nearestFiltered(const LoggedChannel &channel, qsizetype split,
