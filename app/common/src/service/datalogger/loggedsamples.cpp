@@ -113,33 +113,21 @@ public:
 
     bool gap(qint64 first, qint64 count, float carried)
     {
-        if (std::isnan(carried))
-            return true;
-        const float level = shownValue(carried);
-        if (!m_withTime) {
-            m_next = std::fill_n(m_next, count, level);
-            return true;
-        }
-        qsizetype slot = m_slots.of(first);
-        for (; count > 0; --count) {
-            appendAt(slot, level);
-            slot = nextSlot(slot);
+        if (!std::isnan(carried)) {
+            const float level = shownValue(carried);
+            forEachStretch(first, qsizetype(count), [&](const TimestampMs *times, qsizetype stretch) {
+                appendStretch(times, stretch, [level](qsizetype) { return level; });
+            });
         }
         return true;
     }
 
     bool values(qint64 first, const LoggedValue *values, qsizetype count)
     {
-        qsizetype slot = m_slots.of(first);
-        for (qsizetype index = 0; index < count; ++index) {
-            if (const float filtered = values[index].filtered(); !std::isnan(filtered)) {
-                if (m_withTime)
-                    appendAt(slot, shownValue(filtered));
-                else
-                    *m_next++ = shownValue(filtered);
-            }
-            slot = nextSlot(slot);
-        }
+        forEachStretch(first, count, [&](const TimestampMs *times, qsizetype stretch) {
+            appendStretch(times, stretch, [values](qsizetype index) { return values[index].filtered(); });
+            values += stretch;
+        });
         return true;
     }
 
@@ -159,12 +147,44 @@ public:
 
 private:
     float shownValue(float value) const { return m_conversion ? shown(value, m_conversion) : value; }
-    qsizetype nextSlot(qsizetype slot) const { return slot + 1 == qsizetype(m_slotTimes.size()) ? 0 : slot + 1; }
-    void appendAt(qsizetype slot, float value)
+
+    // Calls write(times, count) for the stretches of consecutive slots that the
+    // `count` samples from `first` on lie in.
+    template <typename Write>
+    void forEachStretch(qint64 first, qsizetype count, Write &&write) const
     {
-        m_next[0] = relativeMs(m_slotTimes[std::size_t(slot)], m_endMs);
-        m_next[1] = value;
-        m_next += 2;
+        qsizetype slot = m_slots.of(first);
+        while (count > 0) {
+            const qsizetype stretch = std::min(count, qsizetype(m_slotTimes.size()) - slot);
+            write(m_slotTimes.data() + slot, stretch);
+            count -= stretch;
+            slot = 0;
+        }
+    }
+
+    // Appends the samples at `times` whose valueAt(index) is a number.
+    template <typename ValueAt>
+    void appendStretch(const TimestampMs *times, qsizetype count, ValueAt &&valueAt)
+    {
+        if (!m_withTime) {
+            for (qsizetype index = 0; index < count; ++index) {
+                if (const float value = valueAt(index); !std::isnan(value))
+                    *m_next++ = shownValue(value);
+            }
+            return;
+        }
+        // Times never decrease, so when neither end of the stretch is far from
+        // the end of the window, no time between is: plain differences serve.
+        TimestampMs unused;
+        const bool near = !__builtin_sub_overflow(times[0], m_endMs, &unused)
+                          && !__builtin_sub_overflow(times[count - 1], m_endMs, &unused);
+        for (qsizetype index = 0; index < count; ++index) {
+            if (const float value = valueAt(index); !std::isnan(value)) {
+                m_next[0] = near ? float(times[index] - m_endMs) : relativeMs(times[index], m_endMs);
+                m_next[1] = shownValue(value);
+                m_next += 2;
+            }
+        }
     }
 
     std::vector<float> &m_out;
