@@ -10,19 +10,30 @@ namespace {
 
 constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
 
-std::optional<std::pair<float, float>> plainRange(const SampleRow &row)
+using Row = std::vector<float>;
+
+std::optional<BlockRanges::Range> plainRange(const Row &row)
 {
-    std::optional<std::pair<float, float>> range;
-    for (qsizetype slot = 0; slot < row.size(); ++slot) {
-        const LoggedSample &sample = row[slot];
-        if (std::isnan(sample.filtered))
+    std::optional<BlockRanges::Range> range;
+    for (const float value : row) {
+        if (std::isnan(value))
             continue;
         if (!range)
-            range = std::pair(sample.filtered, sample.filtered);
-        range->first = std::min(range->first, sample.filtered);
-        range->second = std::max(range->second, sample.filtered);
+            range = std::pair(value, value);
+        range->first = std::min(range->first, value);
+        range->second = std::max(range->second, value);
     }
     return range;
+}
+
+// The ranges of the row, refreshed through a summary of each block asked for.
+std::optional<BlockRanges::Range> refreshed(BlockRanges &ranges, const Row &row, const SlotStretches &written,
+                                            bool all)
+{
+    return ranges.refresh(qsizetype(row.size()), written, all, [&row](qsizetype first, qsizetype count) {
+        Row block(row.begin() + first, row.begin() + first + count);
+        return plainRange(block).value_or(BlockRanges::noRange);
+    });
 }
 
 } // namespace
@@ -43,7 +54,7 @@ void TstBlockRanges::agreesWithAPlainScan_data()
     QTest::newRow("one partial block") << 100;
     QTest::newRow("whole blocks") << int(4 * BlockRanges::blockSize);
     QTest::newRow("a partial last block") << 1000;
-    QTest::newRow("chunks, one partial") << int(2 * SampleRow::chunkSlots + 300);
+    QTest::newRow("many blocks, one partial") << int(2 * BlockRanges::blockSize + 300);
 }
 
 // Writes stretches of a ring, now and then wrapping, and refreshes after each:
@@ -52,9 +63,9 @@ void TstBlockRanges::agreesWithAPlainScan()
 {
     QFETCH(int, rowSize);
     QRandomGenerator random(7);
-    SampleRow row(rowSize);
+    Row row(std::size_t(rowSize), notANumber);
     BlockRanges ranges;
-    QCOMPARE(ranges.refresh(row, {}, true), std::nullopt);
+    QCOMPARE(refreshed(ranges, row, {}, true), std::nullopt);
 
     qsizetype next = 0;
     for (int round = 0; round < 400; ++round) {
@@ -62,30 +73,26 @@ void TstBlockRanges::agreesWithAPlainScan()
         for (qsizetype i = 0; i < count; ++i) {
             const bool none = random.bounded(10) == 0;
             const float value = none ? notANumber : float(random.bounded(2000.0) - 1000.0);
-            row.writable((next + i) % rowSize).filtered = value;
+            row[std::size_t((next + i) % rowSize)] = value;
         }
         const qsizetype untilEnd = std::min<qsizetype>(count, rowSize - next);
         const SlotStretches written{SlotStretch{next, untilEnd}, SlotStretch{0, count - untilEnd}};
         next = (next + count) % rowSize;
-        QCOMPARE(ranges.refresh(row, written, false), plainRange(row));
+        QCOMPARE(refreshed(ranges, row, written, false), plainRange(row));
     }
     // A row of another size is read whole.
-    SampleRow longer(rowSize + 300);
-    for (qsizetype slot = 0; slot < longer.size(); ++slot)
-        longer.writable(slot).filtered = slot < rowSize ? row[slot].filtered : 5000.0f;
-    QCOMPARE(ranges.refresh(longer, {}, false), plainRange(longer));
+    Row longer = row;
+    longer.resize(row.size() + 300, 5000.0f);
+    QCOMPARE(refreshed(ranges, longer, {}, false), plainRange(longer));
 }
 
 void TstBlockRanges::rowWithoutNumbers()
 {
     BlockRanges ranges;
-    SampleRow row(700);
-    for (qsizetype slot = 0; slot < row.size(); ++slot)
-        row.writable(slot).filtered = 1.0f;
-    QVERIFY(ranges.refresh(row, {}, true));
-    for (qsizetype slot = 0; slot < row.size(); ++slot)
-        row.writable(slot).filtered = notANumber;
-    QCOMPARE(ranges.refresh(row, {SlotStretch{0, 700}, SlotStretch{}}, false), std::nullopt);
+    Row row(700, 1.0f);
+    QVERIFY(refreshed(ranges, row, {}, true));
+    std::fill(row.begin(), row.end(), notANumber);
+    QCOMPARE(refreshed(ranges, row, {SlotStretch{0, 700}, SlotStretch{}}, false), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TstBlockRanges)

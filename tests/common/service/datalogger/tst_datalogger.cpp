@@ -118,6 +118,7 @@ private slots:
     void newValuesLoggedComesFromTheEventLoop();
     void receiversMayUseTheLogger();
     void manyNewChannelsAtOnceHoldLittleMemory();
+    void channelsThatFallSilentGiveTheirMemoryBack();
     void channelsBeyondTheBudgetAreNotRecorded();
     void recordingAfterALoadKeepsTheChannelsTheBudgetAllows();
 };
@@ -459,6 +460,29 @@ void TstDataLogger::manyNewChannelsAtOnceHoldLittleMemory()
     QVERIFY2(fixture.logger.memoryHeldBytes() < 64 * 1024 * 1024,
              qPrintable(QString::number(fixture.logger.memoryHeldBytes())));
     QCOMPARE(fixture.logger.getLastValue(VardixId(0x02000000 + 7)), 7.0);
+}
+
+// Once the ring has moved past the last values of channels that stopped sending,
+// they hold no memory for them, yet carry their last values on.
+void TstDataLogger::channelsThatFallSilentGiveTheirMemoryBack()
+{
+    Logger fixture;
+    LiveValues batch;
+    for (VardixId::Raw channel = 0; channel < 2000; ++channel)
+        batch.append({VardixId(0x02000000 + channel), double(channel)});
+    for (qulonglong timeMs = 0; timeMs < 1000; ++timeMs)
+        fixture.log(timeMs, batch);
+    const qint64 whileSending = fixture.logger.memoryHeldBytes();
+    // Values go in blocks of samples: the last block with theirs must leave too.
+    const qsizetype samples = LoggedSamples::recordingCapacity + ChannelHistory::blockSamples;
+    for (qsizetype sample = 0; sample < samples; ++sample)
+        fixture.log(qulonglong(1000 + sample), liveValues({{channelA, 1.0}}));
+
+    const qint64 silent = fixture.logger.memoryHeldBytes();
+    QVERIFY2(silent < whileSending / 2, qPrintable(QStringLiteral("%1 of %2").arg(silent).arg(whileSending)));
+    QCOMPARE(fixture.logger.getValueAtTime(VardixId(0x02000000 + 7), 0), 7.0);
+    QCOMPARE(fixture.window(0x02000000 + 7, 1000 + samples - 2, 1000 + samples - 1),
+             (std::vector<float>{-1, 7, 0, 7}));
 }
 
 // Channels that would take the samples past their memory budget are not recorded:

@@ -1,7 +1,8 @@
 // The data logger against a plain model of what it must answer: a deque of
 // samples with every channel's value, searched from end to end. A seeded random
-// run wraps the ring, pauses and resumes, clears, steps the device time back and
-// logs NaN and infinities; at checkpoints every query must agree.
+// run pauses and resumes, clears, steps the device time back and logs NaN and
+// infinities; runs without pauses wrap the ring, with a channel that falls silent
+// and a clear after the wrap. At checkpoints every query must agree.
 
 #include "livebatches.h"
 #include "loadedcatalogue.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -197,14 +199,17 @@ public:
         return double(float(below(20000) - 10000) / 8.0f);
     }
 
-    // A few of the channels that have appeared by `step`, some twice.
-    LiveValues batch(int step)
+    // A few of the channels that have appeared by `step`, some twice; the first
+    // channel stands in for `silent`.
+    LiveValues batch(int step, std::optional<VardixId> silent)
     {
         const int available = std::min(int(channels.size()), 1 + step / 12000);
         LiveValues values;
         const int count = 1 + below(available + 1);
-        for (int i = 0; i < count; ++i)
-            values.append({channels[below(available)], value()});
+        for (int i = 0; i < count; ++i) {
+            const VardixId id = channels[below(available)];
+            values.append({id == silent ? channels[0] : id, value()});
+        }
         return values;
     }
 
@@ -229,13 +234,24 @@ private:
 void TstDataLoggerReference::agreesWithThePlainModel_data()
 {
     QTest::addColumn<quint32>("seed");
-    QTest::newRow("seed 1") << 1u;
-    QTest::newRow("seed 20240611") << 20240611u;
+    QTest::addColumn<int>("pausesPerMille"); // chance per step that recording is switched
+    QTest::addColumn<int>("clearsPerMille");
+    QTest::addColumn<int>("silentFrom"); // the step from which the second channel sends no more; 0: never
+    QTest::addColumn<int>("clearAt");    // a step that clears; 0: none
+    QTest::newRow("seed 1") << 1u << 2 << 1 << 0 << 0;
+    QTest::newRow("seed 20240611") << 20240611u << 2 << 1 << 0 << 0;
+    // Its values leave the ring at the wrap, then its last value is all it has.
+    QTest::newRow("wrapping, a channel falls silent") << 7u << 0 << 0 << 14'000 << 0;
+    QTest::newRow("wrapping, cleared while values leave") << 11u << 0 << 0 << 30'000 << 66'000;
 }
 
 void TstDataLoggerReference::agreesWithThePlainModel()
 {
     QFETCH(quint32, seed);
+    QFETCH(int, pausesPerMille);
+    QFETCH(int, clearsPerMille);
+    QFETCH(int, silentFrom);
+    QFETCH(int, clearAt);
     LoadedCatalogue catalogue;
     QVERIFY(catalogue.prepared);
     DataLogger logger(&catalogue.manager);
@@ -245,11 +261,11 @@ void TstDataLoggerReference::agreesWithThePlainModel()
     qulonglong deviceTimeMs = 1'000'000'000'000;
     constexpr int steps = 75'000;
     for (int step = 1; step <= steps; ++step) {
-        if (scenario.chance(2)) {
+        if (scenario.chance(pausesPerMille)) {
             const bool recording = !logger.recordNewData();
             logger.set_recordNewData(recording);
             reference.setRecording(recording);
-        } else if (scenario.chance(1)) {
+        } else if (scenario.chance(clearsPerMille) || step == clearAt) {
             logger.clear();
             reference.clear();
         }
@@ -257,10 +273,11 @@ void TstDataLoggerReference::agreesWithThePlainModel()
             deviceTimeMs -= qulonglong(scenario.below(500'000)) + 1; // a restart or a clock step back
         else
             deviceTimeMs += qulonglong(scenario.below(25)); // equal times now and then
-        const LiveValues batch = scenario.batch(step);
+        const LiveValues batch =
+            scenario.batch(step, silentFrom > 0 && step >= silentFrom ? std::optional(channels[1]) : std::nullopt);
         logger.logValues(deviceTimeMs, batch);
         reference.log(deviceTimeMs, batch);
-        if (step % 7500 == 0 || step == steps) {
+        if (step % 7500 == 0 || step == steps || step == clearAt + 1) {
             compareQueries(scenario, logger, reference);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("differs at step %1").arg(step)));

@@ -107,18 +107,19 @@ void DataLogger::getSeriesInWindow(VardixId id, TimestampMs startTime, Timestamp
                                    std::vector<float> &out, bool withTime) const
 {
     const std::optional<ConversionValues> conversion = m_channelManager->unitConversionFor(id);
-    out.clear();
-    readChannel(id, [&](int channel) {
-        m_samples.seriesInWindow(channel, startTime, endTime, marginMs, conversion, out, withTime);
-    });
+    if (!readChannel(id, [&](int channel) {
+            m_samples.seriesInWindow(channel, startTime, endTime, marginMs, conversion, out, withTime);
+        }))
+        out.clear();
 }
 
 void DataLogger::getLatestSeries(VardixId id, TimestampMs endTime, TimestampMs spanMs, std::vector<float> &out,
                                  bool withTime) const
 {
     const std::optional<ConversionValues> conversion = m_channelManager->unitConversionFor(id);
-    out.clear();
-    readChannel(id, [&](int channel) { m_samples.latestSeries(channel, endTime, spanMs, conversion, out, withTime); });
+    if (!readChannel(id,
+                     [&](int channel) { m_samples.latestSeries(channel, endTime, spanMs, conversion, out, withTime); }))
+        out.clear();
 }
 
 std::pair<double, double> DataLogger::getValueRange(VardixId id) const

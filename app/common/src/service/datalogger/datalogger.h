@@ -113,13 +113,16 @@ private:
     void setLastOpenedLogPath(const QString &path);
     void reportBackwardTime(const QString &where);
     void reportBudgetReached();
-    // Runs `query` with the channel's index under the read lock; not for a channel never seen.
+    // Runs `query` with the channel's index under the read lock; false, without
+    // running it, for a channel never seen.
     template <typename Query>
-    void readChannel(VardixId id, Query &&query) const
+    bool readChannel(VardixId id, Query &&query) const
     {
         const QReadLocker lock(&m_lock);
-        if (const int channel = m_samples.channelIndex(id); channel >= 0)
+        const int channel = m_samples.channelIndex(id);
+        if (channel >= 0)
             query(channel);
+        return channel >= 0;
     }
 
     bool m_recordNewData = true;

@@ -13,14 +13,14 @@ namespace {
 
 constexpr float noValue = std::numeric_limits<float>::quiet_NaN();
 
-// What a channel takes besides its row and its block ranges: its place in the
-// channel list (which may hold twice as many places as channels after growing),
-// its carried value and its entry in the index.
-constexpr qint64 channelBookkeepingBytes = qint64(2 * (sizeof(LoggedChannel) + sizeof(float)) + 32);
+// What a channel takes besides its values and its block ranges: its place in the
+// channel list (which may hold twice as many places as channels after growing)
+// and its entry in the index.
+constexpr qint64 channelBookkeepingBytes = qint64(2 * sizeof(LoggedChannel) + 32);
 
 qint64 channelBytes(qsizetype samples)
 {
-    return SampleRow::bytesAtMost(samples) + BlockRanges::bytesAtMost(samples) + channelBookkeepingBytes;
+    return ChannelHistory::bytesAtMost(samples) + BlockRanges::bytesAtMost(samples) + channelBookkeepingBytes;
 }
 
 // Live values are doubles almost always; anything else converts as QVariant
@@ -70,33 +70,191 @@ void extendRange(LoggedChannel &channel, double value)
     channel.range->max = std::max(channel.range->max, value);
 }
 
-// Appends one sample to a series being built.
+// Where a sample lies in the ring of times.
+struct SampleSlots
+{
+    qint64 oldestSample;
+    qsizetype oldestSlot;
+    qsizetype capacity;
+
+    qsizetype of(qint64 sample) const
+    {
+        const qsizetype slot = oldestSlot + qsizetype(sample - oldestSample);
+        return slot >= capacity ? slot - capacity : slot;
+    }
+};
+
+// Builds a series from the runs of a channel's samples (see ChannelHistory::visit).
+// It writes over what the vector held, which only grows: a plot reads its series
+// into the same vector frame after frame, and emptying and filling it anew would
+// cost as much as the copy.
 class SeriesWriter
 {
 public:
-    SeriesWriter(std::vector<float> &out, TimestampMs endMs, const std::optional<ConversionValues> &conversion,
-                 bool withTime)
+    SeriesWriter(std::vector<float> &out, const std::vector<TimestampMs> &slotTimes, SampleSlots sampleSlots,
+                 TimestampMs endMs, const std::optional<ConversionValues> &conversion, bool withTime)
         : m_out(out)
+        , m_slotTimes(slotTimes)
+        , m_slots(sampleSlots)
         , m_endMs(endMs)
         , m_conversion(conversion)
         , m_withTime(withTime)
     {
     }
 
-    void reserve(qsizetype samples) { m_out.reserve(std::size_t(samples) * (m_withTime ? 2 : 1)); }
-
-    void append(TimestampMs timeMs, float value)
+    // Room for `samples` samples.
+    void reserve(qsizetype samples)
     {
-        if (m_withTime)
-            m_out.push_back(relativeMs(timeMs, m_endMs));
-        m_out.push_back(m_conversion ? shown(value, m_conversion) : value);
+        const std::size_t needed = std::size_t(samples) * (m_withTime ? 2 : 1);
+        if (m_out.size() < needed)
+            m_out.resize(needed);
+        m_next = m_out.data();
+    }
+
+    bool gap(qint64 first, qint64 count, float carried)
+    {
+        if (!std::isnan(carried)) {
+            const float level = shownValue(carried);
+            forEachStretch(first, qsizetype(count), [&](const TimestampMs *times, qsizetype stretch) {
+                appendStretch(times, stretch, [level](qsizetype) { return level; });
+            });
+        }
+        return true;
+    }
+
+    bool values(qint64 first, const LoggedValue *values, qsizetype count)
+    {
+        forEachStretch(first, count, [&](const TimestampMs *times, qsizetype stretch) {
+            appendStretch(times, stretch, [values](qsizetype index) { return values[index].filtered(); });
+            values += stretch;
+        });
+        return true;
+    }
+
+    // Cuts the vector to the series written; `newestFirst` turns it around.
+    void finish(bool newestFirst)
+    {
+        m_out.resize(std::size_t(m_next - m_out.data()));
+        if (!newestFirst)
+            return;
+        if (!m_withTime) {
+            std::reverse(m_out.begin(), m_out.end());
+            return;
+        }
+        auto *pairs = reinterpret_cast<std::array<float, 2> *>(m_out.data());
+        std::reverse(pairs, pairs + m_out.size() / 2);
     }
 
 private:
+    float shownValue(float value) const { return m_conversion ? shown(value, m_conversion) : value; }
+
+    // Calls write(times, count) for the stretches of consecutive slots that the
+    // `count` samples from `first` on lie in.
+    template <typename Write>
+    void forEachStretch(qint64 first, qsizetype count, Write &&write) const
+    {
+        qsizetype slot = m_slots.of(first);
+        while (count > 0) {
+            const qsizetype stretch = std::min(count, qsizetype(m_slotTimes.size()) - slot);
+            write(m_slotTimes.data() + slot, stretch);
+            count -= stretch;
+            slot = 0;
+        }
+    }
+
+    // Appends the samples at `times` whose valueAt(index) is a number.
+    template <typename ValueAt>
+    void appendStretch(const TimestampMs *times, qsizetype count, ValueAt &&valueAt)
+    {
+        if (!m_withTime) {
+            for (qsizetype index = 0; index < count; ++index) {
+                if (const float value = valueAt(index); !std::isnan(value))
+                    *m_next++ = shownValue(value);
+            }
+            return;
+        }
+        // Times never decrease, so when neither end of the stretch is far from
+        // the end of the window, no time between is: plain differences serve.
+        TimestampMs unused;
+        const bool near = !__builtin_sub_overflow(times[0], m_endMs, &unused)
+                          && !__builtin_sub_overflow(times[count - 1], m_endMs, &unused);
+        for (qsizetype index = 0; index < count; ++index) {
+            if (const float value = valueAt(index); !std::isnan(value)) {
+                m_next[0] = near ? float(times[index] - m_endMs) : relativeMs(times[index], m_endMs);
+                m_next[1] = shownValue(value);
+                m_next += 2;
+            }
+        }
+    }
+
     std::vector<float> &m_out;
+    const std::vector<TimestampMs> &m_slotTimes;
+    SampleSlots m_slots;
     TimestampMs m_endMs;
     const std::optional<ConversionValues> &m_conversion;
     bool m_withTime;
+    float *m_next = nullptr;
+};
+
+// The range of the filtered values of a channel's runs of samples.
+struct RangeOfValues
+{
+    BlockRanges::Range range = BlockRanges::noRange;
+
+    bool gap(qint64, qint64, float carried)
+    {
+        include(carried, carried);
+        return true;
+    }
+
+    bool values(qint64, const LoggedValue *values, qsizetype count)
+    {
+        // NaN compares false either way and is passed over; lanes of their own
+        // let the compiler take several values at once.
+        constexpr int lanes = 8;
+        std::array<float, lanes> lows;
+        std::array<float, lanes> highs;
+        lows.fill(range.first);
+        highs.fill(range.second);
+        const qsizetype whole = count - count % lanes;
+        for (qsizetype at = 0; at < whole; at += lanes) {
+            for (std::size_t lane = 0; lane < lanes; ++lane) {
+                const float value = values[at + qsizetype(lane)].filtered();
+                lows[lane] = value < lows[lane] ? value : lows[lane];
+                highs[lane] = value > highs[lane] ? value : highs[lane];
+            }
+        }
+        for (qsizetype at = whole; at < count; ++at)
+            include(values[at].filtered(), values[at].filtered());
+        for (std::size_t lane = 0; lane < lanes; ++lane)
+            include(lows[lane], highs[lane]);
+        return true;
+    }
+
+    void include(float low, float high)
+    {
+        range.first = low < range.first ? low : range.first;
+        range.second = high > range.second ? high : range.second;
+    }
+};
+
+// The raw values of a channel's runs of samples, written in order.
+struct RawValues
+{
+    float *out;
+
+    bool gap(qint64, qint64 count, float carried)
+    {
+        out = std::fill_n(out, count, carried);
+        return true;
+    }
+
+    bool values(qint64, const LoggedValue *values, qsizetype count)
+    {
+        for (qsizetype index = 0; index < count; ++index)
+            *out++ = values[index].raw;
+        return true;
+    }
 };
 
 } // namespace
@@ -114,26 +272,27 @@ LoggedSamples LoggedSamples::fromRecording(Recording &&recording, const TimeCons
     samples.m_times = std::move(recording.timesMs);
     const std::size_t count = samples.m_times.size();
     samples.m_length = qsizetype(count);
+    samples.m_samplesRecorded = qsizetype(count);
     samples.m_position = std::max<qsizetype>(samples.m_length - 1, 0);
     samples.m_channels.reserve(recording.channels.size());
     for (RecordedChannel &recorded : recording.channels) {
         LoggedChannel channel;
         channel.id = recorded.id;
-        channel.row = SampleRow(qsizetype(count));
         const double timeConstant = timeConstantOf(channel.id);
-        LoggedSample *written = channel.row.writableWhole().data();
+        LoggedValue *written = channel.history.fillEverySample(qsizetype(count));
         const float *values = recorded.values.data();
         const TimestampMs *times = samples.m_times.data();
+        float carried = noValue;
         float low = std::numeric_limits<float>::infinity();
         float high = -std::numeric_limits<float>::infinity();
         for (std::size_t k = 0; k < count; ++k) {
             const float value = values[k];
-            written[k] = {noValue, value};
-            if (!std::isfinite(value))
-                continue;
-            written[k].filtered = float(channel.filter.step(quint64(times[k]), value, timeConstant));
-            low = value < low ? value : low;
-            high = value > high ? value : high;
+            if (std::isfinite(value)) {
+                carried = float(channel.filter.step(quint64(times[k]), value, timeConstant));
+                low = value < low ? value : low;
+                high = value > high ? value : high;
+            }
+            written[k] = {value, carried};
         }
         if (low <= high)
             channel.range = ValueRange{low, high};
@@ -141,7 +300,6 @@ LoggedSamples LoggedSamples::fromRecording(Recording &&recording, const TimeCons
         // A channel listed twice is found by its first entry.
         samples.m_indexes.insert(channel.id, samples.m_indexes.value(channel.id, int(samples.m_channels.size())));
         samples.m_channels.push_back(std::move(channel));
-        samples.m_carried.push_back(noValue);
     }
     return samples;
 }
@@ -160,7 +318,7 @@ qint64 LoggedSamples::bytesHeld() const
 {
     qint64 bytes = qint64(m_times.capacity() * sizeof(TimestampMs));
     for (const LoggedChannel &channel : m_channels)
-        bytes += channel.row.bytesHeld() + channel.blockRanges.bytesHeld() + channelBookkeepingBytes;
+        bytes += channel.history.bytesHeld() + channel.blockRanges.bytesHeld() + channelBookkeepingBytes;
     return bytes;
 }
 
@@ -176,21 +334,23 @@ bool LoggedSamples::record(TimestampMs timeMs, const LiveValues &values, const T
     }
     advance(timeMs);
 
+    const qint64 sample = m_samplesRecorded - 1;
+    const qint64 oldest = oldestSample();
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (indexes[i] < 0)
             continue;
-        const auto index = std::size_t(indexes[i]);
-        LoggedChannel &channel = m_channels[index];
+        LoggedChannel &channel = m_channels[std::size_t(indexes[i])];
+        if (channel.history.holdsBefore(oldest))
+            channel.history.forgetBefore(oldest);
         const float number = recordedNumber(values[i].second);
-        LoggedSample &sample = channel.row.writable(m_position);
-        sample = {noValue, number};
-        if (!std::isfinite(number))
-            continue;
-        const double filtered = channel.filter.step(quint64(timeMs), number, timeConstantOf(channel.id));
-        extendRange(channel, filtered);
-        sample.filtered = float(filtered);
-        channel.lastValue = filtered;
-        m_carried[index] = sample.filtered;
+        float carried = channel.lastValue ? float(*channel.lastValue) : noValue;
+        if (std::isfinite(number)) {
+            const double filtered = channel.filter.step(quint64(timeMs), number, timeConstantOf(channel.id));
+            extendRange(channel, filtered);
+            channel.lastValue = filtered;
+            carried = float(filtered);
+        }
+        channel.history.record(sample, LoggedValue{number, carried}, capacity());
     }
     refreshNextRange();
     return everyChannelRecorded;
@@ -206,7 +366,6 @@ int LoggedSamples::indexOrAdd(VardixId id)
     const int index = int(m_channels.size());
     LoggedChannel &channel = m_channels.emplace_back();
     channel.id = id;
-    m_carried.push_back(noValue);
     m_indexes.insert(id, index);
     return index;
 }
@@ -229,34 +388,23 @@ void LoggedSamples::advance(TimestampMs timeMs)
     }
     ++m_samplesRecorded;
     m_times[std::size_t(m_position)] = timeMs;
-    for (std::size_t index = 0; index < m_channels.size(); ++index) {
-        SampleRow &row = m_channels[index].row;
-        // Slots before a channel's first sample hold no value, not a made-up zero.
-        if (row.size() != capacity())
-            row = SampleRow(capacity());
-        row.writable(m_position) = {m_carried[index], m_carried[index]};
-    }
-    allocateNextChunks();
+    forgetSomeLeftValues();
 }
 
-void LoggedSamples::allocateNextChunks()
+void LoggedSamples::forgetSomeLeftValues()
 {
-    // Every sample writes every channel, so all channels would need their next
-    // chunk at the same sample: they get it ahead instead, a few each sample
-    // during the first half of the current chunk's samples, and channels that
-    // came late spread over the samples left.
-    const qsizetype intoChunk = m_position % SampleRow::chunkSlots;
-    if (intoChunk == 0)
-        m_channelsAllocatedAhead = 0;
-    const qsizetype chunkEnd = std::min(m_position - intoChunk + SampleRow::chunkSlots, capacity());
-    const qsizetype nextChunkSlot = chunkEnd == capacity() ? 0 : chunkEnd;
-    const auto samplesLeft = std::size_t(chunkEnd - m_position);
-    const std::size_t waiting = m_channels.size() - std::min(m_channelsAllocatedAhead, m_channels.size());
-    const std::size_t perSample = std::max<std::size_t>(m_channels.size() / (SampleRow::chunkSlots / 2) + 1,
-                                                        (waiting + samplesLeft - 1) / samplesLeft);
-    const std::size_t end = std::min(m_channels.size(), m_channelsAllocatedAhead + perSample);
-    for (; m_channelsAllocatedAhead < end; ++m_channelsAllocatedAhead)
-        m_channels[m_channelsAllocatedAhead].row.allocateChunkOf(nextChunkSlot);
+    // Channels that stopped sending let go of the values that left the ring:
+    // every channel is looked at once in a block's worth of samples.
+    if (m_channels.empty())
+        return;
+    const qint64 oldest = oldestSample();
+    for (std::size_t looked = m_channels.size() / ChannelHistory::blockSamples + 1; looked > 0; --looked) {
+        if (++m_forgetCursor >= m_channels.size())
+            m_forgetCursor = 0;
+        ChannelHistory &history = m_channels[m_forgetCursor].history;
+        if (history.holdsBefore(oldest))
+            history.forgetBefore(oldest);
+    }
 }
 
 void LoggedSamples::refreshNextRange()
@@ -269,14 +417,15 @@ void LoggedSamples::refreshNextRange()
 
 void LoggedSamples::refreshRange(LoggedChannel &channel) const
 {
-    // Samples never written are NaN, so the whole row may count whether or not
-    // the ring is full: only the slots written since the channel's last refresh
-    // are read again.
+    // Only the slots written since the channel's last refresh are read again.
     const qint64 since = m_samplesRecorded - channel.summarizedAt;
     const bool all = channel.summarizedAt < 0 || since >= m_length;
     const qsizetype written = all ? 0 : qsizetype(since);
-    const std::optional<std::pair<float, float>> range =
-        channel.blockRanges.refresh(channel.row, slotStretches(m_length - written, written), all);
+    const std::optional<BlockRanges::Range> range =
+        channel.blockRanges.refresh(capacity(), slotStretches(m_length - written, written), all,
+                                    [&](qsizetype firstSlot, qsizetype count) {
+                                        return rangeOfSlots(channel, firstSlot, count);
+                                    });
     channel.summarizedAt = m_samplesRecorded;
     if (!range)
         return;
@@ -291,6 +440,21 @@ void LoggedSamples::refreshRange(LoggedChannel &channel) const
         channel.range = ValueRange{0.0, 1.0};
 }
 
+BlockRanges::Range LoggedSamples::rangeOfSlots(const LoggedChannel &channel, qsizetype firstSlot,
+                                               qsizetype count) const
+{
+    // The slots hold consecutive positions but where the ring wraps from the
+    // newest sample to the oldest; slots never written hold nothing.
+    RangeOfValues values;
+    qsizetype position = firstSlot - m_oldest;
+    if (position < 0)
+        position += capacity();
+    const qsizetype untilWrap = std::min(count, capacity() - position);
+    visitPositions(channel, position, std::min(position + untilWrap, m_length), values);
+    visitPositions(channel, 0, std::min(count - untilWrap, m_length), values);
+    return values.range;
+}
+
 void LoggedSamples::clear(qsizetype capacity)
 {
     // A new vector: one that held a long loaded recording would keep its memory.
@@ -300,9 +464,10 @@ void LoggedSamples::clear(qsizetype capacity)
     m_position = 0;
     m_oldest = 0;
     m_rangeCursor = 0;
+    m_forgetCursor = 0;
     m_samplesRecorded = 0;
     for (LoggedChannel &channel : m_channels) {
-        channel.row = {};
+        channel.history.restart(channel.lastValue ? float(*channel.lastValue) : noValue);
         channel.range.reset();
         channel.filter = {};
         channel.summarizedAt = -1;
@@ -316,8 +481,6 @@ void LoggedSamples::keepChannelsWithinBudget()
         return;
     m_channels.erase(m_channels.begin() + qsizetype(kept), m_channels.end());
     m_channels.shrink_to_fit();
-    m_carried.resize(kept);
-    m_carried.shrink_to_fit();
     m_indexes.removeIf([kept](const QHash<VardixId, int>::iterator &entry) { return std::size_t(*entry) >= kept; });
 }
 
@@ -346,21 +509,13 @@ void LoggedSamples::seriesInWindow(int channel, TimestampMs startMs, TimestampMs
                                    const std::optional<ConversionValues> &conversion, std::vector<float> &out,
                                    bool withTime) const
 {
-    out.clear();
     const LoggedChannel &logged = m_channels[std::size_t(channel)];
     const qsizetype first = firstPositionAtOrAfter(vardix::saturatingSub(startMs, marginMs));
-    const qsizetype end = firstPositionAfter(vardix::saturatingAdd(endMs, marginMs));
-    SeriesWriter series(out, endMs, conversion, withTime);
-    if (first < end) {
-        series.reserve(end - first);
-        for (const SlotStretch &stretch : slotStretches(first, end - first)) {
-            for (qsizetype slot = stretch.first; slot < stretch.first + stretch.count; ++slot) {
-                const float value = logged.row[slot].filtered;
-                if (!std::isnan(value))
-                    series.append(m_times[std::size_t(slot)], value);
-            }
-        }
-    }
+    const qsizetype end = std::max(first, firstPositionAfter(vardix::saturatingAdd(endMs, marginMs)));
+    SeriesWriter series(out, m_times, SampleSlots{oldestSample(), m_oldest, capacity()}, endMs, conversion, withTime);
+    series.reserve(end - first);
+    visitPositions(logged, first, end, series);
+    series.finish(false);
     if (withTime && out.size() <= 2) {
         const float level = logged.lastValue ? shown(*logged.lastValue, conversion) : 0.0f;
         out.assign({relativeMs(startMs, endMs), level, 0.0f, level});
@@ -371,58 +526,41 @@ void LoggedSamples::latestSeries(int channel, TimestampMs endMs, TimestampMs spa
                                  const std::optional<ConversionValues> &conversion, std::vector<float> &out,
                                  bool withTime) const
 {
-    out.clear();
     const LoggedChannel &logged = m_channels[std::size_t(channel)];
     const qsizetype oldest = firstPositionAtOrAfter(vardix::saturatingSub(endMs, spanMs));
-    SeriesWriter series(out, endMs, conversion, withTime);
+    SeriesWriter series(out, m_times, SampleSlots{oldestSample(), m_oldest, capacity()}, endMs, conversion, withTime);
     series.reserve(m_length - oldest);
-    const SlotStretches stretches = slotStretches(oldest, m_length - oldest);
-    for (auto stretch = stretches.rbegin(); stretch != stretches.rend(); ++stretch) {
-        for (qsizetype slot = stretch->first + stretch->count - 1; slot >= stretch->first; --slot) {
-            const float value = logged.row[slot].filtered;
-            if (!std::isnan(value))
-                series.append(m_times[std::size_t(slot)], value);
-        }
-    }
+    visitPositions(logged, oldest, m_length, series);
+    series.finish(true);
 }
 
-std::optional<qsizetype> LoggedSamples::nearestPosition(const LoggedChannel &channel, qsizetype split,
-                                                        TimestampMs timeMs) const
+std::optional<float> LoggedSamples::nearestFiltered(const LoggedChannel &channel, qsizetype split,
+                                                    TimestampMs timeMs) const
 {
     // Samples before `split` are older than timeMs, the others not: the nearest is
     // the closest sample with a value on either side.
-    const auto hasValue = [&](qsizetype position) {
-        return !std::isnan(channel.row[slotAt(position)].filtered);
-    };
-    qsizetype before = split - 1;
-    while (before >= 0 && !hasValue(before))
-        --before;
-    qsizetype after = split;
-    while (after < m_length && !hasValue(after))
-        ++after;
-    if (before >= 0) {
+    const qint64 oldest = oldestSample();
+    const qint64 end = oldest + m_length;
+    auto [before, after] = channel.history.neighbours(oldest + split, oldest, end);
+    if (before) {
+        const auto position = qsizetype(before->sample - oldest);
+        const TimestampMs beforeMs = timeAt(position);
         // Of samples at the same time the oldest counts.
-        const TimestampMs beforeMs = timeAt(before);
-        for (qsizetype position = before - 1; position >= 0 && timeAt(position) == beforeMs; --position) {
-            if (hasValue(position))
-                before = position;
-        }
-        if (after == m_length
-            || quint64(timeMs) - quint64(beforeMs) <= quint64(timeAt(after)) - quint64(timeMs))
-            return before;
+        if (position > 0 && timeAt(position - 1) == beforeMs)
+            before = channel.history.firstValueFrom(oldest + firstPositionAtOrAfter(beforeMs), end);
+        if (!after
+            || quint64(timeMs) - quint64(beforeMs)
+                   <= quint64(timeAt(qsizetype(after->sample - oldest))) - quint64(timeMs))
+            return before->value;
     }
-    if (after < m_length)
-        return after;
+    if (after)
+        return after->value;
     return std::nullopt;
 }
 
 std::optional<float> LoggedSamples::nearestValue(int channel, TimestampMs timeMs) const
 {
-    const LoggedChannel &logged = m_channels[std::size_t(channel)];
-    const std::optional<qsizetype> position = nearestPosition(logged, firstPositionAtOrAfter(timeMs), timeMs);
-    if (!position)
-        return std::nullopt;
-    return logged.row[slotAt(*position)].filtered;
+    return nearestFiltered(m_channels[std::size_t(channel)], firstPositionAtOrAfter(timeMs), timeMs);
 }
 
 LiveValues LoggedSamples::nearestValues(TimestampMs timeMs) const
@@ -430,10 +568,26 @@ LiveValues LoggedSamples::nearestValues(TimestampMs timeMs) const
     LiveValues values;
     if (m_length == 0)
         return values;
+    values.reserve(qsizetype(m_channels.size()));
     const qsizetype split = firstPositionAtOrAfter(timeMs);
-    for (const LoggedChannel &channel : m_channels) {
-        if (const std::optional<qsizetype> position = nearestPosition(channel, split, timeMs))
-            values.append({channel.id, QVariant::fromValue(channel.row[slotAt(*position)].filtered)});
+    const qint64 splitSample = oldestSample() + split;
+    // Each channel's lookup waits on memory for its block and then for its value:
+    // those of the channels ahead are asked for early, so that the waits overlap.
+    constexpr std::size_t blocksAhead = 16;
+    constexpr std::size_t valuesAhead = 8;
+    for (std::size_t index = 0; index < m_channels.size(); ++index) {
+        if (index + blocksAhead < m_channels.size())
+            m_channels[index + blocksAhead].history.prefetchBlockOf(splitSample);
+        if (index + valuesAhead < m_channels.size())
+            m_channels[index + valuesAhead].history.prefetchValueOf(splitSample);
+        const LoggedChannel &channel = m_channels[index];
+        if (const std::optional<float> value = nearestFiltered(channel, split, timeMs))
+            values.append({channel.id, QVariant::fromValue(*value)});
     }
     return values;
+}
+
+void LoggedSamples::rawValues(int channel, qsizetype first, qsizetype count, float *out) const
+{
+    visitPositions(m_channels[std::size_t(channel)], first, first + count, RawValues{out});
 }

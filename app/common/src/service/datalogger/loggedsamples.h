@@ -4,8 +4,7 @@
 #include "service/channels/livevalues.h"
 #include "service/channels/unitconversion.h"
 #include "service/datalogger/blockranges.h"
-#include "service/datalogger/loggedsample.h"
-#include "service/datalogger/samplerow.h"
+#include "service/datalogger/channelhistory.h"
 #include "service/datalogger/slotstretch.h"
 
 #include <QtCore/QHash>
@@ -28,22 +27,22 @@ struct ValueRange
 struct LoggedChannel
 {
     VardixId id;
-    // By slot, like the ring's times; empty until the channel's first sample
-    // after a clear.
-    SampleRow row;
+    // The values the channel sent, by sample number.
+    ChannelHistory history;
     // The last finite filtered value, carried into samples that lack the channel.
     std::optional<double> lastValue;
     std::optional<ValueRange> range;
     ChannelFilterState filter;
-    // The filtered row's exact minimum and maximum by blocks, as of the ring's
-    // `summarizedAt`-th sample (-1: never).
+    // The exact minimum and maximum of the filtered values by blocks of slots,
+    // as of the ring's `summarizedAt`-th sample (-1: never).
     BlockRanges blockRanges;
     qint64 summarizedAt = -1;
 };
 
 // The samples the data logger keeps: a ring of sample times shared by every
-// channel, and per channel its filtered and raw values in the same slots.
-// Samples are addressed by position, 0 being the oldest. Times never decrease
+// channel, and per channel the filtered and raw values it sent (see
+// ChannelHistory). Samples are addressed by position, 0 being the oldest; the
+// channels number them from the last clear on. Times never decrease
 // from one position to the next, so every time search is a binary search.
 // Channels are taken while the ring, full of them all, would stay within a
 // memory budget; values of channels beyond it are not recorded.
@@ -65,7 +64,7 @@ public:
                                        qint64 memoryBudgetBytes = defaultMemoryBudgetBytes);
 
     // The most memory a ring of `samples` slots takes with `channels` channels,
-    // every slot written.
+    // every channel in every sample.
     static qint64 bytesFor(qsizetype samples, qsizetype channels);
     // How many channels a ring of `samples` slots may have within `budgetBytes`.
     static qsizetype channelsWithin(qint64 budgetBytes, qsizetype samples);
@@ -92,7 +91,7 @@ public:
 
     // Empties the ring, now with `capacity` slots. Channels and their last values
     // stay, as many as the budget allows at that capacity, the first seen first;
-    // their rows are released until the next sample.
+    // their values are released.
     void clear(qsizetype capacity);
 
     // The channel's samples with times from startMs − marginMs to endMs + marginMs,
@@ -110,6 +109,9 @@ public:
     std::optional<float> nearestValue(int channel, TimestampMs timeMs) const;
     // Every channel's nearest sample, in channel order; channels without one are left out.
     LiveValues nearestValues(TimestampMs timeMs) const;
+    // The channel's raw values of `count` samples from position `first` on, a
+    // sample that lacks the channel holding the value carried.
+    void rawValues(int channel, qsizetype first, qsizetype count, float *out) const;
 
     // Positions of the first sample at or after `timeMs` and of the first after it.
     qsizetype firstPositionAtOrAfter(TimestampMs timeMs) const;
@@ -126,27 +128,33 @@ private:
         return slot >= capacity() ? slot - capacity() : slot;
     }
     TimestampMs timeAt(qsizetype position) const { return m_times[std::size_t(slotAt(position))]; }
-    std::optional<qsizetype> nearestPosition(const LoggedChannel &channel, qsizetype split,
-                                             TimestampMs timeMs) const;
+    // The number of the sample at position 0.
+    qint64 oldestSample() const { return m_samplesRecorded - m_length; }
+    std::optional<float> nearestFiltered(const LoggedChannel &channel, qsizetype split, TimestampMs timeMs) const;
+    // Visits the channel's samples from position `first` to `end` − 1 (see ChannelHistory::visit).
+    template <typename Visitor>
+    void visitPositions(const LoggedChannel &channel, qsizetype first, qsizetype end, Visitor &&visitor) const
+    {
+        channel.history.visit(oldestSample() + first, oldestSample() + end, visitor);
+    }
+    BlockRanges::Range rangeOfSlots(const LoggedChannel &channel, qsizetype firstSlot, qsizetype count) const;
 
     // -1 for a new channel beyond the budget.
     int indexOrAdd(VardixId id);
     void keepChannelsWithinBudget();
     void advance(TimestampMs timeMs);
-    void allocateNextChunks();
+    void forgetSomeLeftValues();
     void refreshNextRange();
     void refreshRange(LoggedChannel &channel) const;
 
     std::vector<TimestampMs> m_times;
     std::vector<LoggedChannel> m_channels;
-    // By channel, what a sample that lacks the channel holds: its last value, or NaN.
-    std::vector<float> m_carried;
     QHash<VardixId, int> m_indexes;
     qint64 m_memoryBudgetBytes;
     qsizetype m_length = 0;
     qsizetype m_position = 0; // slot of the newest sample
     qsizetype m_oldest = 0;   // slot of the oldest sample
     qsizetype m_rangeCursor = 0;
-    std::size_t m_channelsAllocatedAhead = 0; // for the chunk after the newest sample's
+    std::size_t m_forgetCursor = 0;
     qint64 m_samplesRecorded = 0; // since the last clear
 };

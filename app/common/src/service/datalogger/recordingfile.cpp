@@ -82,37 +82,16 @@ void copyTimes(const std::vector<TimestampMs> &times, const SlotStretches &stret
         out = std::copy_n(times.data() + stretch.first, stretch.count, out);
 }
 
-// The raw values of the slots of `stretches`, in order, a chunk of the row at a time.
-void copyRawValues(const SampleRow &row, const SlotStretches &stretches, float *out)
-{
-    for (const SlotStretch &stretch : stretches) {
-        const qsizetype end = stretch.first + stretch.count;
-        for (qsizetype slot = stretch.first; slot < end;) {
-            const qsizetype count = std::min(end, (slot / SampleRow::chunkSlots + 1) * SampleRow::chunkSlots) - slot;
-            const std::span<const LoggedSample> samples = row.slotsInChunk(slot, count);
-            if (samples.empty()) {
-                out = std::fill_n(out, count, std::numeric_limits<float>::quiet_NaN());
-            } else {
-                const LoggedSample *sample = samples.data();
-                for (qsizetype i = 0; i < count; ++i)
-                    *out++ = sample[i].raw;
-            }
-            slot += count;
-        }
-    }
-}
-
 void buildMessage(capnp::MessageBuilder &message, const LoggedSamples &samples, qsizetype first, qsizetype count)
 {
     const SlotStretches stretches = samples.slotStretches(first, count);
     auto file = message.initRoot<schema::DataLogFile>();
     copyTimes(samples.slotTimes(), stretches, numbersOf<TimestampMs>(file.initTimestamps(uint(count))));
     auto channels = file.initChannels(uint(samples.channels().size()));
-    uint index = 0;
-    for (const LoggedChannel &logged : samples.channels()) {
-        auto channel = channels[index++];
-        channel.setChannelId(logged.id.raw());
-        copyRawValues(logged.row, stretches, numbersOf<float>(channel.initValues(uint(count))));
+    for (std::size_t index = 0; index < samples.channels().size(); ++index) {
+        auto channel = channels[uint(index)];
+        channel.setChannelId(samples.channels()[index].id.raw());
+        samples.rawValues(int(index), first, count, numbersOf<float>(channel.initValues(uint(count))));
     }
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QtCore/QtGlobal>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+// A queue kept in one ring buffer that grows by doubling up to a bound given
+// at each push, so that a channel that sends little takes little, and one that
+// sends every sample takes no more than the ring it lives in needs. Items are
+// addressed from the front: 0 is the oldest.
+template <typename Item>
+class GrowingRing
+{
+public:
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    qsizetype capacity() const { return m_capacity; }
+
+    const Item &operator[](qsizetype index) const { return m_items[std::size_t(wrapped(m_front + index))]; }
+    Item &operator[](qsizetype index) { return m_items[std::size_t(wrapped(m_front + index))]; }
+    // The item at `index` and how many follow it in memory before the ring wraps.
+    std::pair<const Item *, qsizetype> contiguousFrom(qsizetype index) const
+    {
+        const qsizetype at = wrapped(m_front + index);
+        return {m_items.get() + at, std::min(m_size - index, m_capacity - at)};
+    }
+    const Item &front() const { return (*this)[0]; }
+    const Item &back() const { return (*this)[m_size - 1]; }
+    Item &back() { return (*this)[m_size - 1]; }
+
+    // `bound` is the most items the ring may ever need to hold at once.
+    void push(const Item &item, qsizetype bound)
+    {
+        if (m_size == m_capacity)
+            grow(std::max<qsizetype>(m_size + 1, std::min(bound, std::max<qsizetype>(initialCapacity, 2 * m_capacity))));
+        m_items[std::size_t(wrapped(m_front + m_size))] = item;
+        ++m_size;
+    }
+
+    void popFront(qsizetype count)
+    {
+        m_front = wrapped(m_front + count);
+        m_size -= count;
+    }
+
+    // Makes room for exactly `count` items, all to be written, and gives them up front.
+    Item *resetTo(qsizetype count)
+    {
+        m_items = std::make_unique_for_overwrite<Item[]>(std::size_t(count));
+        m_capacity = count;
+        m_front = 0;
+        m_size = count;
+        return m_items.get();
+    }
+
+    // Gives the memory back.
+    void release() { *this = GrowingRing(); }
+
+    qint64 bytesHeld() const { return qint64(m_capacity) * qint64(sizeof(Item)); }
+
+private:
+    static constexpr qsizetype initialCapacity = 4;
+
+    qsizetype wrapped(qsizetype index) const { return index >= m_capacity ? index - m_capacity : index; }
+
+    void grow(qsizetype capacity)
+    {
+        auto items = std::make_unique_for_overwrite<Item[]>(std::size_t(capacity));
+        for (qsizetype index = 0; index < m_size; ++index)
+            items[std::size_t(index)] = (*this)[index];
+        m_items = std::move(items);
+        m_capacity = capacity;
+        m_front = 0;
+    }
+
+    std::unique_ptr<Item[]> m_items;
+    qsizetype m_capacity = 0;
+    qsizetype m_front = 0;
+    qsizetype m_size = 0;
+};
