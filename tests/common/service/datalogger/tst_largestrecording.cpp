@@ -32,9 +32,10 @@ Recording fullRecording(qsizetype samples, qsizetype channels)
     for (qsizetype channel = 0; channel < channels; ++channel) {
         RecordedChannel &recorded = recording.channels[std::size_t(channel)];
         recorded.id = VardixId(firstChannel + VardixId::Raw(channel));
-        recorded.values.resize(std::size_t(samples));
+        std::vector<float> values(static_cast<std::size_t>(samples));
         for (qsizetype sample = 0; sample < samples; ++sample)
-            recorded.values[std::size_t(sample)] = valueOf(channel, sample);
+            values[std::size_t(sample)] = valueOf(channel, sample);
+        recorded.values = recording.keep(std::move(values));
     }
     return recording;
 }

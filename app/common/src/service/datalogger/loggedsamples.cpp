@@ -1,6 +1,7 @@
 #include "service/datalogger/loggedsamples.h"
 
 #include "service/channels/numericcasts.h"
+#include "service/datalogger/parallelwork.h"
 #include "service/datalogger/recording.h"
 
 #include <QtCore/QVarLengthArray>
@@ -274,14 +275,25 @@ LoggedSamples LoggedSamples::fromRecording(Recording &&recording, const TimeCons
     samples.m_length = qsizetype(count);
     samples.m_samplesRecorded = qsizetype(count);
     samples.m_position = std::max<qsizetype>(samples.m_length - 1, 0);
-    samples.m_channels.reserve(recording.channels.size());
-    for (RecordedChannel &recorded : recording.channels) {
-        LoggedChannel channel;
-        channel.id = recorded.id;
-        const double timeConstant = timeConstantOf(channel.id);
+    // The catalogue is asked on this thread; the channels are then filled side by
+    // side, each from its own values into its own history.
+    const std::size_t channelCount = recording.channels.size();
+    std::vector<double> timeConstants;
+    timeConstants.reserve(channelCount);
+    samples.m_channels.resize(channelCount);
+    for (std::size_t index = 0; index < channelCount; ++index) {
+        const VardixId id = recording.channels[index].id;
+        samples.m_channels[index].id = id;
+        timeConstants.push_back(timeConstantOf(id));
+        // A channel listed twice is found by its first entry.
+        samples.m_indexes.insert(id, samples.m_indexes.value(id, int(index)));
+    }
+    const TimestampMs *times = samples.m_times.data();
+    vardix::datalogger::runInParallel(qsizetype(channelCount), [&](qsizetype index) {
+        LoggedChannel &channel = samples.m_channels[std::size_t(index)];
+        const double timeConstant = timeConstants[std::size_t(index)];
         LoggedValue *written = channel.history.fillEverySample(qsizetype(count));
-        const float *values = recorded.values.data();
-        const TimestampMs *times = samples.m_times.data();
+        const float *values = recording.channels[std::size_t(index)].values.data();
         float carried = noValue;
         float low = std::numeric_limits<float>::infinity();
         float high = -std::numeric_limits<float>::infinity();
@@ -296,11 +308,7 @@ LoggedSamples LoggedSamples::fromRecording(Recording &&recording, const TimeCons
         }
         if (low <= high)
             channel.range = ValueRange{low, high};
-        recorded.values = {};
-        // A channel listed twice is found by its first entry.
-        samples.m_indexes.insert(channel.id, samples.m_indexes.value(channel.id, int(samples.m_channels.size())));
-        samples.m_channels.push_back(std::move(channel));
-    }
+    });
     return samples;
 }
 
