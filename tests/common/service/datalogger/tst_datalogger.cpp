@@ -423,6 +423,20 @@ void TstDataLogger::newValuesLoggedComesFromTheEventLoop()
     fixture.log(1000, liveValues({{channelA, 1.0}}));
     QCOMPARE(logged.size(), 0);
     QTRY_COMPARE(logged.size(), 1);
+    // Each batch is told of, also when several pass before the loop turns, and a
+    // receiver that logs one more is told of that one too.
+    fixture.log(1010, liveValues({{channelA, 2.0}}));
+    fixture.log(1020, liveValues({{channelA, 3.0}}));
+    fixture.log(1030, liveValues({{channelA, 4.0}}));
+    QCOMPARE(logged.size(), 1);
+    QTRY_COMPARE(logged.size(), 4);
+    const QMetaObject::Connection again = connect(&fixture.logger, &DataLogger::newValuesLogged, this, [&] {
+        if (logged.size() == 5)
+            fixture.log(1050, liveValues({{channelA, 6.0}}));
+    });
+    fixture.log(1040, liveValues({{channelA, 5.0}}));
+    QTRY_COMPARE(logged.size(), 6);
+    disconnect(again);
 }
 
 void TstDataLogger::receiversMayUseTheLogger()

@@ -13,6 +13,7 @@
 #include <QtCore/QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -69,8 +70,18 @@ void DataLogger::logValues(qulonglong monotonicTimestampMs, const LiveValues &va
     if (!everyChannelRecorded)
         reportBudgetReached();
     setRecordedSpan(oldest, newest);
-    // Receivers run once the whole live batch has passed, from the event loop.
-    QMetaObject::invokeMethod(this, &DataLogger::newValuesLogged, Qt::QueuedConnection);
+    // Receivers run once the whole live batch has passed, from the event loop. The
+    // batches of one turn of the loop share one posted event (posting wakes the loop,
+    // a system call each time), which tells of each of them.
+    if (m_batchesNotTold++ == 0)
+        QMetaObject::invokeMethod(this, &DataLogger::tellNewValuesLogged, Qt::QueuedConnection);
+}
+
+void DataLogger::tellNewValuesLogged()
+{
+    // A receiver that logs a batch posts anew.
+    for (int batches = std::exchange(m_batchesNotTold, 0); batches > 0; --batches)
+        emit newValuesLogged();
 }
 
 void DataLogger::clear()

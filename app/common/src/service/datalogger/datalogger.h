@@ -113,6 +113,7 @@ private:
     void setLastOpenedLogPath(const QString &path);
     void reportBackwardTime(const QString &where);
     void reportBudgetReached();
+    void tellNewValuesLogged();
     // Runs `query` with the channel's index under the read lock; false, without
     // running it, for a channel never seen.
     template <typename Query>
@@ -142,6 +143,7 @@ private:
     bool m_reloadScheduled = false;
     bool m_backwardTimeReported = false;
     bool m_budgetReachedReported = false;
+    int m_batchesNotTold = 0;
     const qint64 m_memoryBudgetBytes;
     ChannelManager *m_channelManager;
     vardix::livedata::MillisecondClock m_clock;
