@@ -1,7 +1,8 @@
 #include "service/datalogger/channelhistory.h"
 
+#include "service/datalogger/partitionpoint.h"
+
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
@@ -122,8 +123,8 @@ qsizetype ChannelHistory::blockIndexOf(quint32 number) const
     const qsizetype index = qsizetype(number - m_frontBlock);
     if (number >= m_frontBlock && index < m_blocks.size() && m_blocks[index].number == number)
         return index;
-    return *std::ranges::partition_point(std::views::iota(qsizetype(0), m_blocks.size()),
-                                         [&](qsizetype at) { return m_blocks[at].number < number; });
+    return vardix::datalogger::partitionPoint(m_blocks.size(),
+                                              [&](qsizetype at) { return m_blocks[at].number < number; });
 }
 
 std::optional<NumberedValue> ChannelHistory::firstValueFrom(qint64 sample, qint64 end) const

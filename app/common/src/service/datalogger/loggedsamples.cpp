@@ -2,6 +2,7 @@
 
 #include "service/channels/numericcasts.h"
 #include "service/datalogger/parallelwork.h"
+#include "service/datalogger/partitionpoint.h"
 #include "service/datalogger/recording.h"
 
 #include <QtCore/QVarLengthArray>
@@ -41,24 +42,6 @@ float shown(double value, const std::optional<ConversionValues> &conversion)
 float relativeMs(TimestampMs timeMs, TimestampMs endMs)
 {
     return float(vardix::saturatingSub(timeMs, endMs));
-}
-
-// The first of the positions 0 to `count` for which `before` is false; the
-// positions for which it holds all come first.
-template <typename Before>
-qsizetype partitionPoint(qsizetype count, Before before)
-{
-    qsizetype first = 0;
-    while (count > 0) {
-        const qsizetype half = count / 2;
-        if (before(first + half)) {
-            first += half + 1;
-            count -= half + 1;
-        } else {
-            count = half;
-        }
-    }
-    return first;
 }
 
 void extendRange(LoggedChannel &channel, double value)
@@ -494,12 +477,12 @@ void LoggedSamples::keepChannelsWithinBudget()
 
 qsizetype LoggedSamples::firstPositionAtOrAfter(TimestampMs timeMs) const
 {
-    return partitionPoint(m_length, [&](qsizetype position) { return timeAt(position) < timeMs; });
+    return vardix::datalogger::partitionPoint(m_length, [&](qsizetype position) { return timeAt(position) < timeMs; });
 }
 
 qsizetype LoggedSamples::firstPositionAfter(TimestampMs timeMs) const
 {
-    return partitionPoint(m_length, [&](qsizetype position) { return timeAt(position) <= timeMs; });
+    return vardix::datalogger::partitionPoint(m_length, [&](qsizetype position) { return timeAt(position) <= timeMs; });
 }
 
 SlotStretches LoggedSamples::slotStretches(qsizetype first, qsizetype count) const
