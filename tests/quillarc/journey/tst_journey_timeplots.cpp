@@ -152,7 +152,9 @@ bool TimePlotJourney::dropOnFirstPlot(const QString &channel)
 bool TimePlotJourney::openFirstPlotSetup()
 {
     const QString available = QStringLiteral("availableChannels");
-    if (!ui().click(ui().items(QStringLiteral("editPlotSettings")).value(0))
+    // Right after a setup closes, the plot's button may still lie under the closing pop-up.
+    if (!ui().waitShown(QStringLiteral("editPlotSettings"))
+        || !ui().click(ui().items(QStringLiteral("editPlotSettings")).value(0))
         || !ui().waitFor([&] { return popupShowing(ui(), available) != nullptr; },
                          QStringLiteral("the quick-add setup"))
         || !waitAtRest(ui(), [&] { return ui().item(available); }, QStringLiteral("the quick-add setup")))
@@ -175,7 +177,8 @@ bool TimePlotJourney::addInPlotSetup(const QString &channel)
                          channel + QStringLiteral(" offered first")))
         return false;
     const QQuickItem *list = ui().item(QStringLiteral("availableChannels"), m_plotSetup);
-    return ui().click(ui().items(QStringLiteral("addChannel"), list).value(0));
+    return ui().waitShown(QStringLiteral("addChannel"), list)
+           && ui().click(ui().items(QStringLiteral("addChannel"), list).value(0));
 }
 
 bool TimePlotJourney::removeInPlotSetup(const QString &channel)
@@ -201,6 +204,8 @@ bool TimePlotJourney::pressUndoKey(int key)
     }
     QQuickItem *setup = nullptr;
     if (!openSetup(ui(), QStringLiteral("editLoggingButton"), QStringLiteral("loggingSetupPopup"), setup)
+        || !ui().waitFor([&] { return !listItems(ui(), QStringLiteral("groupList"), setup).isEmpty(); },
+                         QStringLiteral("the logging setup's groups"))
         || !ui().click(listItems(ui(), QStringLiteral("groupList"), setup).value(0))
         || !ui().typeInto(QStringLiteral("groupNameField"), QString(), setup))
         return false;
