@@ -41,6 +41,60 @@ constexpr quint8 tagOf(quint8 field, WireType wireType)
     return quint8(field << 3 | wireType);
 }
 
+// A read position in wire data that never passes its end.
+class WireCursor
+{
+public:
+    explicit WireCursor(std::string_view data)
+        : m_begin(reinterpret_cast<const quint8 *>(data.data()))
+        , m_position(m_begin)
+        , m_end(m_begin + data.size())
+    {
+    }
+
+    bool atEnd() const { return m_position == m_end; }
+    qsizetype offset() const { return m_position - m_begin; }
+    qsizetype left() const { return m_end - m_position; }
+    const quint8 *position() const { return m_position; }
+    quint8 takeByte() { return *m_position++; }
+
+    // A varint of at most ten bytes; as in the parser, bits beyond 64 are dropped.
+    bool readVarint(quint64 &value)
+    {
+        value = 0;
+        for (int shift = 0; shift < 64 && m_position != m_end; shift += 7) {
+            const quint8 byte = *m_position++;
+            value |= quint64(byte & 0x7F) << shift;
+            if (!(byte & 0x80))
+                return true;
+        }
+        return false;
+    }
+
+    bool advance(quint64 bytes)
+    {
+        if (bytes > quint64(m_end - m_position))
+            return false;
+        m_position += bytes;
+        return true;
+    }
+
+    // The cursor limited to the next `bytes` bytes, which must lie within it.
+    WireCursor first(qsizetype bytes) const { return WireCursor(m_begin, m_position, m_position + bytes); }
+
+private:
+    WireCursor(const quint8 *begin, const quint8 *position, const quint8 *end)
+        : m_begin(begin)
+        , m_position(position)
+        , m_end(end)
+    {
+    }
+
+    const quint8 *m_begin;
+    const quint8 *m_position;
+    const quint8 *m_end;
+};
+
 // The top level of a serialised TelemetryContent, read field by field without building
 // anything, so that a content listing hundreds of thousands of values is parsed only as
 // far as the values that are taken.
@@ -52,7 +106,7 @@ public:
     {
         ContentOutline outline(content);
         outline.m_parsedBytes = qsizetype(content.size());
-        while (outline.m_position < content.size()) {
+        while (!outline.m_cursor.atEnd()) {
             if (!outline.readField(valuesTaken))
                 return std::nullopt;
         }
@@ -69,21 +123,21 @@ private:
     static constexpr quint64 timestampField = 1;
     static constexpr quint64 channelsField = 2;
 
-    explicit ContentOutline(std::string_view content) : m_content(content) {}
+    explicit ContentOutline(std::string_view content) : m_cursor(content) {}
 
     bool readField(qsizetype valuesTaken)
     {
-        const std::size_t start = m_position;
+        const qsizetype start = m_cursor.offset();
         quint64 tag = 0;
-        if (!readVarint(tag) || tag > std::numeric_limits<quint32>::max() || (tag >> 3) == 0)
+        if (!m_cursor.readVarint(tag) || tag > std::numeric_limits<quint32>::max() || (tag >> 3) == 0)
             return false;
         const quint64 field = tag >> 3;
         const quint64 wireType = tag & 7;
         if (field == channelsField && wireType == LengthDelimited && m_values++ == valuesTaken)
-            m_parsedBytes = qsizetype(start);
-        if (field == timestampField && wireType == Varint && qsizetype(start) >= m_parsedBytes) {
+            m_parsedBytes = start;
+        if (field == timestampField && wireType == Varint && start >= m_parsedBytes) {
             quint64 timestamp = 0;
-            if (!readVarint(timestamp))
+            if (!m_cursor.readVarint(timestamp))
                 return false;
             m_laterTimestamp = timestamp;
             return true;
@@ -96,40 +150,19 @@ private:
         quint64 length = 0;
         switch (wireType) {
         case Varint:
-            return readVarint(length);
+            return m_cursor.readVarint(length);
         case Fixed64:
-            return advance(8);
+            return m_cursor.advance(8);
         case Fixed32:
-            return advance(4);
+            return m_cursor.advance(4);
         case LengthDelimited:
-            return readVarint(length) && advance(length);
+            return m_cursor.readVarint(length) && m_cursor.advance(length);
         default: // groups, which proto3 has none of, and invalid types
             return false;
         }
     }
 
-    bool readVarint(quint64 &value)
-    {
-        value = 0;
-        for (int shift = 0; shift < 64 && m_position < m_content.size(); shift += 7) {
-            const auto byte = quint8(m_content[m_position++]);
-            value |= quint64(byte & 0x7F) << shift;
-            if (!(byte & 0x80))
-                return true;
-        }
-        return false;
-    }
-
-    bool advance(quint64 bytes)
-    {
-        if (bytes > m_content.size() - m_position)
-            return false;
-        m_position += std::size_t(bytes);
-        return true;
-    }
-
-    std::string_view m_content;
-    std::size_t m_position = 0;
+    WireCursor m_cursor;
     qsizetype m_parsedBytes = 0;
     qsizetype m_values = 0;
     std::optional<quint64> m_laterTimestamp;
@@ -145,8 +178,7 @@ class ContentReader
 {
 public:
     explicit ContentReader(std::string_view content)
-        : m_position(reinterpret_cast<const quint8 *>(content.data()))
-        , m_end(m_position + content.size())
+        : m_cursor(content)
     {
     }
 
@@ -154,25 +186,26 @@ public:
     // partly written.
     bool read(quint64 &timestampMs, TelemetrySamples &samples, qsizetype &valuesSent)
     {
-        while (m_position < m_end) {
-            const quint8 tag = *m_position++;
+        WireCursor &cursor = m_cursor;
+        while (!cursor.atEnd()) {
+            const quint8 tag = cursor.takeByte();
             if (tag == timestampTag) {
-                if (!readVarint(timestampMs, m_end))
+                if (!cursor.readVarint(timestampMs))
                     return false;
             } else if (tag == channelsTag) {
                 quint64 length = 0;
-                if (!readLength(length, m_end))
+                if (!readLength(cursor, length))
                     return false;
-                const quint8 *entryEnd = m_position + length;
+                WireCursor entry = cursor.first(qsizetype(length));
                 // Values beyond those taken are counted, not read.
                 if (valuesSent++ < TelemetryIntake::maxValuesPerUpdate) {
                     TelemetrySample sample;
-                    if (!readSample(sample, entryEnd))
+                    if (!readSample(entry, sample))
                         return false;
                     samples.append(sample);
                 }
-                m_position = entryEnd;
-            } else if (!skipOtherField(tag, m_end)) {
+                cursor.advance(length);
+            } else if (!skipOtherField(cursor, tag)) {
                 return false;
             }
         }
@@ -185,87 +218,65 @@ private:
     static constexpr quint8 channelIdTag = tagOf(1, Varint);
     static constexpr quint8 valueTag = tagOf(2, Fixed64);
 
-    bool readSample(TelemetrySample &sample, const quint8 *end)
+    static bool readSample(WireCursor &entry, TelemetrySample &sample)
     {
-        while (m_position < end) {
-            const quint8 tag = *m_position++;
+        while (!entry.atEnd()) {
+            const quint8 tag = entry.takeByte();
             if (tag == channelIdTag) {
                 quint64 id = 0;
-                if (!readVarint(id, end))
+                if (!entry.readVarint(id))
                     return false;
                 sample.channelId = quint32(id); // as the parser reads a uint32: the low 32 bits
             } else if (tag == valueTag) {
-                if (end - m_position < qsizetype(sizeof(quint64)))
+                if (entry.left() < qsizetype(sizeof(quint64)))
                     return false;
-                sample.value = std::bit_cast<double>(qFromLittleEndian<quint64>(m_position));
-                m_position += sizeof(quint64);
-            } else if (!skipOtherField(tag, end)) {
+                sample.value = std::bit_cast<double>(qFromLittleEndian<quint64>(entry.position()));
+                entry.advance(sizeof(quint64));
+            } else if (!skipOtherField(entry, tag)) {
                 return false;
             }
         }
         return true;
     }
 
-    bool skipOtherField(quint8 tag, const quint8 *end)
+    static bool skipOtherField(WireCursor &cursor, quint8 tag)
     {
         if ((tag & 0x80) || (tag >> 3) == 0)
             return false;
         quint64 ignored = 0;
         switch (tag & 7) {
         case Varint:
-            return readVarint(ignored, end);
+            return cursor.readVarint(ignored);
         case Fixed64:
-            return advance(8, end);
+            return cursor.advance(8);
         case Fixed32:
-            return advance(4, end);
+            return cursor.advance(4);
         case LengthDelimited:
-            return readLength(ignored, end) && advance(ignored, end);
+            return readLength(cursor, ignored) && cursor.advance(ignored);
         default:
             return false;
         }
     }
 
-    // A varint of at most ten bytes; as in the parser, bits beyond 64 are dropped.
-    bool readVarint(quint64 &value, const quint8 *end)
+    // A length of one or two bytes that stays within the cursor.
+    static bool readLength(WireCursor &cursor, quint64 &length)
     {
-        value = 0;
-        for (int shift = 0; shift < 64; shift += 7) {
-            if (m_position == end)
-                return false;
-            const quint8 byte = *m_position++;
-            value |= quint64(byte & 0x7F) << shift;
-            if (!(byte & 0x80))
-                return true;
-        }
-        return false;
-    }
-
-    // A length of one or two bytes that stays within `end`.
-    bool readLength(quint64 &length, const quint8 *end)
-    {
-        if (end - m_position < 1)
+        if (cursor.left() < 1)
             return false;
-        length = m_position[0];
-        if (length & 0x80) {
-            if (end - m_position < 2 || (m_position[1] & 0x80))
+        const quint8 low = cursor.position()[0];
+        length = low;
+        if (low & 0x80) {
+            if (cursor.left() < 2 || (cursor.position()[1] & 0x80))
                 return false;
-            length = (length & 0x7F) | quint64(m_position[1]) << 7;
-            ++m_position;
+            length = (low & 0x7F) | quint64(cursor.position()[1]) << 7;
+            cursor.advance(2);
+        } else {
+            cursor.advance(1);
         }
-        ++m_position;
-        return length <= quint64(end - m_position);
+        return length <= quint64(cursor.left());
     }
 
-    bool advance(quint64 bytes, const quint8 *end)
-    {
-        if (bytes > quint64(end - m_position))
-            return false;
-        m_position += bytes;
-        return true;
-    }
-
-    const quint8 *m_position;
-    const quint8 *m_end;
+    WireCursor m_cursor;
 };
 
 } // namespace
