@@ -105,6 +105,7 @@ private slots:
     void nonFiniteValuesAreNoValue();
     void valueTextsThatAreNoNumberCountAsZero();
     void filtersOnTheLogTime();
+    void filtersWithTheCutOffOfTheMoment();
     void valueRanges_data();
     void valueRanges();
     void valuesThatLeftTheRingLeaveTheRange();
@@ -243,6 +244,35 @@ void TstDataLogger::filtersOnTheLogTime()
     const double second = expected.step(1010, 2000.0, timeConstant);
     QCOMPARE(fixture.logger.getValueAtTime(engineSpeed, 1009), double(float(second)));
     QCOMPARE(fixture.logger.getLastValue(engineSpeed), 5000.0);
+}
+
+void TstDataLogger::filtersWithTheCutOffOfTheMoment()
+{
+    // The first value of an unfiltered channel, then a cut-off set while
+    // logging, then the cut-off taken back: each value is filtered with the
+    // cut-off the catalogue has when it arrives.
+    Logger fixture;
+    const VardixId engineSpeed(vardix::samplechannel::engineSpeed);
+    const quint16 baseId = engineSpeed.baseId();
+    QVERIFY(fixture.catalogue.manager.setLowpassFilterOverride(baseId, 0));
+    const double unfiltered = fixture.catalogue.manager.lowpassTimeConstant(engineSpeed);
+    fixture.log(1000, liveValues({{engineSpeed.raw(), 1000.0}}));
+    fixture.log(1010, liveValues({{engineSpeed.raw(), 2000.0}}));
+    QVERIFY(fixture.catalogue.manager.setLowpassFilterOverride(baseId, 1));
+    const double oneHertz = fixture.catalogue.manager.lowpassTimeConstant(engineSpeed);
+    QVERIFY(oneHertz > 0);
+    fixture.log(1020, liveValues({{engineSpeed.raw(), 3000.0}}));
+    QVERIFY(fixture.catalogue.manager.clearLowpassFilterOverride(baseId));
+    const double catalogued = fixture.catalogue.manager.lowpassTimeConstant(engineSpeed);
+    QVERIFY(catalogued != oneHertz);
+    fixture.log(1030, liveValues({{engineSpeed.raw(), 4000.0}}));
+
+    ChannelFilterState expected;
+    QCOMPARE(fixture.logger.getValueAtTime(engineSpeed, 1000), double(float(expected.step(1000, 1000.0, unfiltered))));
+    QCOMPARE(fixture.logger.getValueAtTime(engineSpeed, 1010), double(float(expected.step(1010, 2000.0, unfiltered))));
+    QCOMPARE(fixture.logger.getValueAtTime(engineSpeed, 1020), double(float(expected.step(1020, 3000.0, oneHertz))));
+    QCOMPARE(fixture.logger.getValueAtTime(engineSpeed, 1030),
+             double(float(expected.step(1030, 4000.0, catalogued))));
 }
 
 void TstDataLogger::valueRanges_data()

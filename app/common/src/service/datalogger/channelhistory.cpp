@@ -215,6 +215,14 @@ void ChannelHistory::prefetchBlockOf(qint64 sample) const
         __builtin_prefetch(&m_blocks[index]);
 }
 
+void ChannelHistory::prefetchRecord() const
+{
+    if (!m_blocks.isEmpty())
+        __builtin_prefetch(&m_blocks.back(), 1);
+    if (const LoggedValue *next = m_values.nextSlot())
+        __builtin_prefetch(next, 1);
+}
+
 void ChannelHistory::prefetchValueOf(qint64 sample) const
 {
     const qsizetype index = locate(sample).valuesBefore;

@@ -80,6 +80,9 @@ public:
     // lookups of many channels overlap: first the block, then once it came the value.
     void prefetchBlockOf(qint64 sample) const;
     void prefetchValueOf(qint64 sample) const;
+    // Asks the memory for what record(…) will write next, so that the channels of
+    // a batch are written without waiting on memory one after another.
+    void prefetchRecord() const;
 
     qint64 bytesHeld() const { return m_blocks.bytesHeld() + m_values.bytesHeld(); }
     // The most a channel holds in a ring of `samples` samples.

@@ -41,6 +41,10 @@ DataLogger::DataLogger(ChannelManager *channelManager, QObject *parent, vardix::
     connect(this, &DataLogger::recordNewDataChanged, this, &DataLogger::onRecordNewDataChanged,
             Qt::DirectConnection);
     connect(m_channelManager, &ChannelManagerCommon::channelLowpassFilterChanged, this, &DataLogger::scheduleReload);
+    connect(m_channelManager, &ChannelManagerCommon::channelLowpassFilterChanged, this,
+            &DataLogger::forgetTimeConstants);
+    connect(m_channelManager, &ChannelManagerCommon::channelPropertiesChanged, this,
+            &DataLogger::forgetTimeConstants);
     clear();
 }
 
@@ -258,6 +262,12 @@ void DataLogger::reloadLogIfOpen()
 {
     if (m_reloadable && !m_lastOpenedLogPath.isEmpty())
         loadLogFile(m_lastOpenedLogPath);
+}
+
+void DataLogger::forgetTimeConstants()
+{
+    const QWriteLocker lock(&m_lock);
+    m_samples.forgetTimeConstants();
 }
 
 void DataLogger::scheduleReload()

@@ -106,6 +106,7 @@ signals:
 private:
     void onRecordNewDataChanged(bool recordNewData);
     void scheduleReload();
+    void forgetTimeConstants();
     void clearRing(qsizetype capacity);
     bool saveSamples(const QString &path, qsizetype first, qsizetype count, QString *error) const;
     bool replaceWithRecording(Recording recording, const QString &path, bool reloadable);

@@ -26,6 +26,11 @@ public:
         const qsizetype at = wrapped(m_front + index);
         return {m_items.get() + at, std::min(m_size - index, m_capacity - at)};
     }
+    // Where the next push writes, or nothing when the ring must grow first.
+    const Item *nextSlot() const
+    {
+        return m_size < m_capacity ? m_items.get() + wrapped(m_front + m_size) : nullptr;
+    }
     const Item &front() const { return (*this)[0]; }
     const Item &back() const { return (*this)[m_size - 1]; }
     Item &back() { return (*this)[m_size - 1]; }

@@ -267,7 +267,8 @@ LoggedSamples LoggedSamples::fromRecording(Recording &&recording, const TimeCons
     for (std::size_t index = 0; index < channelCount; ++index) {
         const VardixId id = recording.channels[index].id;
         samples.m_channels[index].id = id;
-        timeConstants.push_back(timeConstantOf(id));
+        samples.m_channels[index].timeConstant = timeConstantOf(id);
+        timeConstants.push_back(*samples.m_channels[index].timeConstant);
         // A channel listed twice is found by its first entry.
         samples.m_indexes.insert(id, samples.m_indexes.value(id, int(index)));
     }
@@ -327,7 +328,16 @@ bool LoggedSamples::record(TimestampMs timeMs, const LiveValues &values, const T
 
     const qint64 sample = m_samplesRecorded - 1;
     const qint64 oldest = oldestSample();
+    // With thousands of channels each one's record and newest values wait on
+    // memory: those of the channels a little ahead in the batch are asked for
+    // early, so that the waits overlap.
+    constexpr qsizetype recordsAhead = 16;
+    constexpr qsizetype valuesAhead = 8;
     for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i + recordsAhead < values.size())
+            prefetchChannel(indexes[i + recordsAhead]);
+        if (i + valuesAhead < values.size())
+            prefetchNewestValues(indexes[i + valuesAhead]);
         if (indexes[i] < 0)
             continue;
         LoggedChannel &channel = m_channels[std::size_t(indexes[i])];
@@ -336,7 +346,9 @@ bool LoggedSamples::record(TimestampMs timeMs, const LiveValues &values, const T
         const float number = recordedNumber(values[i].second);
         float carried = channel.lastValue ? float(*channel.lastValue) : noValue;
         if (std::isfinite(number)) {
-            const double filtered = channel.filter.step(quint64(timeMs), number, timeConstantOf(channel.id));
+            if (!channel.timeConstant)
+                channel.timeConstant = timeConstantOf(channel.id);
+            const double filtered = channel.filter.step(quint64(timeMs), number, *channel.timeConstant);
             extendRange(channel, filtered);
             channel.lastValue = filtered;
             carried = float(filtered);
@@ -345,6 +357,29 @@ bool LoggedSamples::record(TimestampMs timeMs, const LiveValues &values, const T
     }
     refreshNextRange();
     return everyChannelRecorded;
+}
+
+void LoggedSamples::prefetchChannel(int channel) const
+{
+    if (channel < 0)
+        return;
+    // What recording touches lies before the id.
+    const LoggedChannel &record = m_channels[std::size_t(channel)];
+    const auto *from = reinterpret_cast<const char *>(&record);
+    for (const char *line = from; line < reinterpret_cast<const char *>(&record.id); line += 64)
+        __builtin_prefetch(line, 1);
+}
+
+void LoggedSamples::prefetchNewestValues(int channel) const
+{
+    if (channel >= 0)
+        m_channels[std::size_t(channel)].history.prefetchRecord();
+}
+
+void LoggedSamples::forgetTimeConstants()
+{
+    for (LoggedChannel &channel : m_channels)
+        channel.timeConstant.reset();
 }
 
 int LoggedSamples::indexOrAdd(VardixId id)

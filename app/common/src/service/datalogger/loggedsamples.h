@@ -23,16 +23,19 @@ struct ValueRange
     double max = 0.0;
 };
 
-// One channel in the ring.
+// One channel in the ring. What recording a value touches comes first, so
+// that it lies in as few cache lines as can be.
 struct LoggedChannel
 {
-    VardixId id;
     // The values the channel sent, by sample number.
     ChannelHistory history;
     // The last finite filtered value, carried into samples that lack the channel.
     std::optional<double> lastValue;
     std::optional<ValueRange> range;
     ChannelFilterState filter;
+    // The catalogue's filter time constant, asked once until the catalogue changes.
+    std::optional<double> timeConstant;
+    VardixId id;
     // The exact minimum and maximum of the filtered values by blocks of slots,
     // as of the ring's `summarizedAt`-th sample (-1: never).
     BlockRanges blockRanges;
@@ -89,6 +92,9 @@ public:
     // left out.
     bool record(TimestampMs timeMs, const LiveValues &values, const TimeConstantOf &timeConstantOf);
 
+    // The catalogue changed: the channels' time constants are asked again.
+    void forgetTimeConstants();
+
     // Empties the ring, now with `capacity` slots. Channels and their last values
     // stay, as many as the budget allows at that capacity, the first seen first;
     // their values are released.
@@ -144,6 +150,9 @@ private:
     void keepChannelsWithinBudget();
     void advance(TimestampMs timeMs);
     void forgetSomeLeftValues();
+    // Ask the memory for a channel's record, then for what recording its value writes.
+    void prefetchChannel(int channel) const;
+    void prefetchNewestValues(int channel) const;
     void refreshNextRange();
     void refreshRange(LoggedChannel &channel) const;
 
