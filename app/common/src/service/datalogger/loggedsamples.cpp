@@ -98,9 +98,9 @@ public:
     bool gap(qint64 first, qint64 count, float carried)
     {
         if (!std::isnan(carried)) {
-            const float level = shownValue(carried);
+            // appendStretch shows it in the active units, as any value.
             forEachStretch(first, qsizetype(count), [&](const TimestampMs *times, qsizetype stretch) {
-                appendStretch(times, stretch, [level](qsizetype) { return level; });
+                appendStretch(times, stretch, [carried](qsizetype) { return carried; });
             });
         }
         return true;
