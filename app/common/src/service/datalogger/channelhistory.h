@@ -151,8 +151,10 @@ void ChannelHistory::visit(qint64 first, qint64 end, Visitor &&visitor) const
         return true;
     };
     // Samples with values of their own are gathered into runs across words and
-    // blocks, so that a channel in every sample is visited in one run per piece
-    // of memory, not one per 64 samples.
+    // blocks, so that a channel in every sample is visited in a few long runs,
+    // not one per 64 samples. A run stops growing at longestRun samples, so a
+    // visitor that stops at its first values waits for no long scan of bits.
+    constexpr qsizetype longestRun = 16 * blockSamples;
     qint64 runStart = first;
     qsizetype runLength = 0;
     for (qsizetype blockIndex = place.block; blockIndex < m_blocks.size(); ++blockIndex) {
@@ -174,7 +176,7 @@ void ChannelHistory::visit(qint64 first, qint64 end, Visitor &&visitor) const
                 if (sample >= end)
                     break;
                 const qsizetype length = qsizetype(std::min<qint64>(ones, end - sample));
-                if (runLength > 0 && runStart + runLength != sample) {
+                if (runLength > 0 && (runStart + runLength != sample || runLength >= longestRun)) {
                     if (!visitValues(runStart, runLength))
                         return;
                     runLength = 0;
