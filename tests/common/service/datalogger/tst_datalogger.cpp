@@ -111,6 +111,7 @@ private slots:
     void valuesThatLeftTheRingLeaveTheRange();
     void seriesVisitEverySample();
     void seriesAreInTheActiveUnits();
+    void longSeriesAreInTheActiveUnits();
     void nearestValueTakesTheOlderOfTwo_data();
     void nearestValueTakesTheOlderOfTwo();
     void historicValues();
@@ -360,6 +361,32 @@ void TstDataLogger::seriesAreInTheActiveUnits()
     QSignalSpy historic(&fixture.logger, &DataLogger::historicValuesChanged);
     fixture.logger.emitHistoricValues(1000);
     QCOMPARE(caughtBatch(historic.at(0)).values, liveValues({{coolantTemperature, 100.0f}}));
+}
+
+// Hundreds of samples in a row, one of them not a number, and a long stretch
+// without the channel: the value carried through it is converted once, as any.
+void TstDataLogger::longSeriesAreInTheActiveUnits()
+{
+    Logger fixture;
+    using vardix::samplechannel::coolantTemperature;
+    QVERIFY(fixture.catalogue.manager.setUnitsOverride(VardixId(coolantTemperature).baseId(), QStringLiteral("°F")));
+    constexpr int samples = 1500;
+    constexpr int notANumberAt = 400;
+    std::vector<float> expected;
+    for (int sample = 0; sample < samples; ++sample) {
+        const auto timeMs = qulonglong(1000 + 10 * sample);
+        const bool absent = sample >= 600 && sample < 1200;
+        fixture.log(timeMs, absent ? liveValues({{channelA, 1.0}})
+                                   : liveValues({{coolantTemperature, sample == notANumberAt ? notANumber : 100.0}}));
+        if (sample != notANumberAt)
+            expected.insert(expected.end(), {float(10 * sample - 10 * (samples - 1)), 212.0f});
+    }
+    constexpr TimestampMs newestMs = 1000 + 10 * (samples - 1);
+    QCOMPARE(fixture.window(coolantTemperature, 1000, newestMs), expected);
+    std::vector<float> newestFirst;
+    for (auto pair = expected.rbegin(); pair != expected.rend(); pair += 2)
+        newestFirst.insert(newestFirst.end(), {pair[1], pair[0]});
+    QCOMPARE(fixture.latest(coolantTemperature, newestMs, newestMs), newestFirst);
 }
 
 void TstDataLogger::nearestValueTakesTheOlderOfTwo_data()

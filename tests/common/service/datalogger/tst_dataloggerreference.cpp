@@ -226,6 +226,8 @@ class TstDataLoggerReference : public QObject
 private slots:
     void agreesWithThePlainModel_data();
     void agreesWithThePlainModel();
+    void longRunsAgreeWithThePlainModel_data();
+    void longRunsAgreeWithThePlainModel();
 
 private:
     void compareQueries(Scenario &scenario, const DataLogger &logger, const ReferenceLogger &reference);
@@ -281,6 +283,84 @@ void TstDataLoggerReference::agreesWithThePlainModel()
             compareQueries(scenario, logger, reference);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("differs at step %1").arg(step)));
+        }
+    }
+}
+
+void TstDataLoggerReference::longRunsAgreeWithThePlainModel_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<qulonglong>("intervalMs");
+    QTest::addColumn<int>("nonFiniteEvery"); // a step that gives one channel NaN or an infinity; 0: none
+    QTest::newRow("every value a number") << 3000 << 10ull << 0;
+    QTest::newRow("now and then no number") << 3000 << 10ull << 97;
+    QTest::newRow("often no number") << 3000 << 10ull << 5;
+    QTest::newRow("wrapped") << 61'234 << 10ull << 1009;
+    // The ring spans more than 2^31 ms, so its oldest times lie far from its newest.
+    QTest::newRow("wrapped, a month long") << 61'234 << 40'000ull << 1009;
+}
+
+// Channels that send in (nearly) every sample: their values are read in runs of
+// hundreds and thousands, across the ring's wrap, with a channel that joins late
+// and one that falls silent for a long stretch.
+void TstDataLoggerReference::longRunsAgreeWithThePlainModel()
+{
+    QFETCH(int, steps);
+    QFETCH(qulonglong, intervalMs);
+    QFETCH(int, nonFiniteEvery);
+    LoadedCatalogue catalogue;
+    QVERIFY(catalogue.prepared);
+    DataLogger logger(&catalogue.manager);
+    ReferenceLogger reference;
+
+    for (int step = 0; step < steps; ++step) {
+        LiveValues batch;
+        for (qsizetype channel = 0; channel < channels.size(); ++channel) {
+            const bool joined = channel != 3 || step >= 300;
+            const bool silent = channel == 4 && step > steps / 3 && step < steps / 2;
+            if (!joined || silent)
+                continue;
+            double value = double(step % 1000) / 4 + double(channel);
+            if (nonFiniteEvery > 0 && step % nonFiniteEvery == 0 && (step / nonFiniteEvery) % channels.size() == channel)
+                value = step % 2 == 0 ? std::numeric_limits<double>::quiet_NaN()
+                                      : std::numeric_limits<double>::infinity();
+            batch.append({channels[channel], value});
+        }
+        logger.logValues(1'000'000 + qulonglong(step) * intervalMs, batch);
+        reference.log(1'000'000 + qulonglong(step) * intervalMs, batch);
+    }
+
+    const TimestampMs oldestMs = reference.oldestMs();
+    const TimestampMs newestMs = reference.newestMs();
+    const TimestampMs farMs = TimestampMs(1) << 32;
+    const struct
+    {
+        TimestampMs startMs;
+        TimestampMs endMs;
+        TimestampMs marginMs;
+        bool withTime;
+    } windows[] = {
+        {oldestMs, newestMs, 0, true},
+        {oldestMs + 1234, newestMs - 5678, 100, true},
+        {oldestMs, newestMs, 0, false},
+        {oldestMs, newestMs + farMs, 0, true},
+        {newestMs + 10, newestMs + 20, 0, true}, // the flat line at the last value
+    };
+    // An emptied vector, as the plots pass it, and one holding a longer series.
+    const std::vector<float> emptied;
+    const std::vector<float> longer(std::size_t(4 * LoggedSamples::recordingCapacity), 7.0f);
+    for (const VardixId id : channels) {
+        for (const auto &window : windows) {
+            for (const std::vector<float> &held : {emptied, longer}) {
+                std::vector<float> out = held;
+                logger.getSeriesInWindow(id, window.startMs, window.endMs, window.marginMs, out, window.withTime);
+                QCOMPARE(out, reference.window(id, window.startMs, window.endMs, window.marginMs, window.withTime));
+            }
+        }
+        for (const TimestampMs endMs : {newestMs, newestMs + farMs}) {
+            std::vector<float> out;
+            logger.getLatestSeries(id, endMs, endMs - oldestMs, out, true);
+            QCOMPARE(out, reference.latest(id, endMs, endMs - oldestMs));
         }
     }
 }

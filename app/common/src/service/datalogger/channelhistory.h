@@ -153,6 +153,13 @@ void ChannelHistory::visit(qint64 first, qint64 end, Visitor &&visitor) const
         next = sample;
         return true;
     };
+    // Samples with values of their own are gathered into runs across words and
+    // blocks, so that a channel in every sample is visited in a few long runs,
+    // not one per 64 samples. A run stops growing at longestRun samples, so a
+    // visitor that stops at its first values waits for no long scan of bits.
+    constexpr qsizetype longestRun = 16 * blockSamples;
+    qint64 runStart = first;
+    qsizetype runLength = 0;
     for (qsizetype blockIndex = place.block; blockIndex < m_blocks.size(); ++blockIndex) {
         const Block &block = m_blocks[blockIndex];
         const qint64 start = blockStart(block);
@@ -165,21 +172,27 @@ void ChannelHistory::visit(qint64 first, qint64 end, Visitor &&visitor) const
             quint64 bits = block.present[word];
             if (wordStart < first)
                 bits &= ~quint64(0) << (first - wordStart);
-            if (bits == ~quint64(0) && wordStart + 64 <= end) {
-                // A channel in every sample: its values are read as they lie.
-                if (!visitValues(wordStart, 64))
-                    return;
-                continue;
-            }
-            for (; bits != 0; bits &= bits - 1) {
-                const qint64 sample = wordStart + std::countr_zero(bits);
+            while (bits != 0) {
+                const int offset = std::countr_zero(bits);
+                const int ones = std::countr_one(bits >> offset);
+                const qint64 sample = wordStart + offset;
                 if (sample >= end)
                     break;
-                if (!visitValues(sample, 1))
-                    return;
+                const qsizetype length = qsizetype(std::min<qint64>(ones, end - sample));
+                if (runLength > 0 && (runStart + runLength != sample || runLength >= longestRun)) {
+                    if (!visitValues(runStart, runLength))
+                        return;
+                    runLength = 0;
+                }
+                if (runLength == 0)
+                    runStart = sample;
+                runLength += length;
+                bits = offset + ones < 64 ? bits & (~quint64(0) << (offset + ones)) : 0;
             }
         }
     }
+    if (runLength > 0 && !visitValues(runStart, runLength))
+        return;
     if (next < end)
         visitor.gap(next, end - next, carriedBefore(valueIndex));
 }

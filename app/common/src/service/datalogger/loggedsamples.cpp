@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -34,9 +35,14 @@ float recordedNumber(const QVariant &value)
     return value.toFloat();
 }
 
+float inUnits(const ConversionValues &conversion, double value)
+{
+    return vardix::narrowToFloat(UnitConversion::applyConversion(conversion, value));
+}
+
 float shown(double value, const std::optional<ConversionValues> &conversion)
 {
-    return vardix::narrowToFloat(conversion ? UnitConversion::applyConversion(*conversion, value) : value);
+    return conversion ? inUnits(*conversion, value) : vardix::narrowToFloat(value);
 }
 
 float relativeMs(TimestampMs timeMs, TimestampMs endMs)
@@ -68,10 +74,60 @@ struct SampleSlots
     }
 };
 
+// The time of a sample relative to the end of a window, for the samples of a
+// stretch whose times all lie within 2^31 ms of it: taken through 32 bits, which
+// the compiler converts several at a time; the float is the same.
+struct NearTimes
+{
+    const TimestampMs *times;
+    TimestampMs endMs;
+
+    static bool cover(const TimestampMs *times, qsizetype count, TimestampMs endMs)
+    {
+        // Times never decrease, so the ends of the stretch bound every time between.
+        const auto near = [endMs](TimestampMs timeMs) {
+            qint32 unused;
+            return !__builtin_sub_overflow(timeMs, endMs, &unused);
+        };
+        return near(times[0]) && near(times[count - 1]);
+    }
+    float operator()(qsizetype index) const { return float(qint32(times[index] - endMs)); }
+};
+
+// Any time relative to the end of a window, saturating far from it.
+struct FarTimes
+{
+    const TimestampMs *times;
+    TimestampMs endMs;
+
+    float operator()(qsizetype index) const { return relativeMs(times[index], endMs); }
+};
+
+// A series of values alone.
+struct NoTimes
+{
+};
+
+template <typename TimeAt>
+constexpr std::size_t floatsPerSample = std::is_same_v<TimeAt, NoTimes> ? 1 : 2;
+
+struct AsLogged
+{
+    float operator()(float value) const { return value; }
+};
+
+struct InActiveUnits
+{
+    const ConversionValues &conversion;
+
+    float operator()(float value) const { return inUnits(conversion, value); }
+};
+
 // Builds a series from the runs of a channel's samples (see ChannelHistory::visit).
-// It writes over what the vector held, which only grows: a plot reads its series
-// into the same vector frame after frame, and emptying and filling it anew would
-// cost as much as the copy.
+// It writes over what the vector held and grows it a chunk at a time as it
+// writes: a plot reads its series into the same vector frame after frame,
+// having emptied it, and filling the whole room in up front would cost as much
+// as the copy.
 class SeriesWriter
 {
 public:
@@ -86,21 +142,19 @@ public:
     {
     }
 
-    // Room for `samples` samples.
+    // Room for `samples` samples, without filling it.
     void reserve(qsizetype samples)
     {
-        const std::size_t needed = std::size_t(samples) * (m_withTime ? 2 : 1);
-        if (m_out.size() < needed)
-            m_out.resize(needed);
-        m_next = m_out.data();
+        m_out.reserve(std::size_t(samples) * (m_withTime ? 2 : 1));
+        m_written = 0;
     }
 
     bool gap(qint64 first, qint64 count, float carried)
     {
         if (!std::isnan(carried)) {
-            const float level = shownValue(carried);
+            // appendStretch shows it in the active units, as any value.
             forEachStretch(first, qsizetype(count), [&](const TimestampMs *times, qsizetype stretch) {
-                appendStretch(times, stretch, [level](qsizetype) { return level; });
+                appendStretch(times, stretch, [carried](qsizetype) { return carried; });
             });
         }
         return true;
@@ -118,7 +172,7 @@ public:
     // Cuts the vector to the series written; `newestFirst` turns it around.
     void finish(bool newestFirst)
     {
-        m_out.resize(std::size_t(m_next - m_out.data()));
+        m_out.resize(m_written);
         if (!newestFirst)
             return;
         if (!m_withTime) {
@@ -130,7 +184,8 @@ public:
     }
 
 private:
-    float shownValue(float value) const { return m_conversion ? shown(value, m_conversion) : value; }
+    // A chunk's samples are written and read again while in the first level of cache.
+    static constexpr qsizetype chunkSamples = 256;
 
     // Calls write(times, count) for the stretches of consecutive slots that the
     // `count` samples from `first` on lie in.
@@ -148,27 +203,73 @@ private:
 
     // Appends the samples at `times` whose valueAt(index) is a number.
     template <typename ValueAt>
-    void appendStretch(const TimestampMs *times, qsizetype count, ValueAt &&valueAt)
+    void appendStretch(const TimestampMs *times, qsizetype count, const ValueAt &valueAt)
     {
-        if (!m_withTime) {
-            for (qsizetype index = 0; index < count; ++index) {
-                if (const float value = valueAt(index); !std::isnan(value))
-                    *m_next++ = shownValue(value);
-            }
-            return;
+        if (m_conversion)
+            appendStretch(times, count, valueAt, InActiveUnits{*m_conversion});
+        else
+            appendStretch(times, count, valueAt, AsLogged{});
+    }
+
+    template <typename ValueAt, typename Shown>
+    void appendStretch(const TimestampMs *times, qsizetype count, const ValueAt &valueAt, const Shown &shownAs)
+    {
+        if (!m_withTime)
+            appendChunks(count, NoTimes{}, valueAt, shownAs);
+        else if (NearTimes::cover(times, count, m_endMs))
+            appendChunks(count, NearTimes{times, m_endMs}, valueAt, shownAs);
+        else
+            appendChunks(count, FarTimes{times, m_endMs}, valueAt, shownAs);
+    }
+
+    // Each chunk is first written whole, every sample in its place, in a loop the
+    // compiler vectorises; only a chunk that turns out to hold NaN is written
+    // again, leaving those samples out.
+    template <typename TimeAt, typename ValueAt, typename Shown>
+    void appendChunks(qsizetype count, const TimeAt &timeAt, const ValueAt &valueAt, const Shown &shownAs)
+    {
+        for (qsizetype first = 0; first < count; first += chunkSamples) {
+            const qsizetype chunk = std::min(chunkSamples, count - first);
+            float *const out = roomFor(std::size_t(chunk) * floatsPerSample<TimeAt>);
+            float *end = writeSamples<false>(out, first, chunk, timeAt, valueAt, shownAs);
+            if (!end)
+                end = writeSamples<true>(out, first, chunk, timeAt, valueAt, shownAs);
+            m_written += std::size_t(end - out);
         }
-        // Times never decrease, so when neither end of the stretch is far from
-        // the end of the window, no time between is: plain differences serve.
-        TimestampMs unused;
-        const bool near = !__builtin_sub_overflow(times[0], m_endMs, &unused)
-                          && !__builtin_sub_overflow(times[count - 1], m_endMs, &unused);
-        for (qsizetype index = 0; index < count; ++index) {
-            if (const float value = valueAt(index); !std::isnan(value)) {
-                m_next[0] = near ? float(times[index] - m_endMs) : relativeMs(times[index], m_endMs);
-                m_next[1] = shownValue(value);
-                m_next += 2;
+    }
+
+    // Writes the samples from `first` on to `out`, each value after its time when
+    // there are times, and returns the end of what it wrote. Leaving out NaN,
+    // it writes every sample but moves on only past those kept; else it returns
+    // null when it met NaN.
+    template <bool LeaveOutNaN, typename TimeAt, typename ValueAt, typename Shown>
+    static float *writeSamples(float *out, qsizetype first, qsizetype count, const TimeAt &timeAt,
+                               const ValueAt &valueAt, const Shown &shownAs)
+    {
+        constexpr std::size_t width = floatsPerSample<TimeAt>;
+        int metNaN = 0; // not a bool: the compiler vectorises an or of ints
+        for (qsizetype index = first; index < first + count; ++index) {
+            const float value = valueAt(index);
+            if constexpr (width == 2)
+                out[0] = timeAt(index);
+            out[width - 1] = shownAs(value);
+            if constexpr (LeaveOutNaN) {
+                out += std::isnan(value) ? 0 : width;
+            } else {
+                out += width;
+                metNaN |= std::isnan(value);
             }
         }
+        return metNaN ? nullptr : out;
+    }
+
+    // Room for `floats` more floats after the series written so far.
+    float *roomFor(std::size_t floats)
+    {
+        const std::size_t needed = m_written + floats;
+        if (m_out.size() < needed)
+            m_out.resize(needed);
+        return m_out.data() + m_written;
     }
 
     std::vector<float> &m_out;
@@ -177,7 +278,7 @@ private:
     TimestampMs m_endMs;
     const std::optional<ConversionValues> &m_conversion;
     bool m_withTime;
-    float *m_next = nullptr;
+    std::size_t m_written = 0;
 };
 
 // The range of the filtered values of a channel's runs of samples.
