@@ -28,6 +28,9 @@
 #include <capnp/serialize-packed.h>
 #include <kj/io.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -130,6 +133,30 @@ bool writeForeignDatabase(const QString &path)
     QSqlDatabase::removeDatabase(connection);
     return written;
 }
+
+// While it lives no file may grow, as on a full disk.
+class NoRoomForFiles
+{
+public:
+    NoRoomForFiles()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_former);
+        rlimit none = m_former;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoRoomForFiles()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_former);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    NoRoomForFiles(const NoRoomForFiles &) = delete;
+    NoRoomForFiles &operator=(const NoRoomForFiles &) = delete;
+
+private:
+    rlimit m_former{};
+};
 
 ProgramAction loadingRecording(const QByteArray &bytes)
 {
@@ -301,6 +328,11 @@ void TranslationsTest::noticesRaisedInCodeFollowTheLanguage_data()
     QTest::newRow("recording not saved") << ProgramAction([](const ServiceRecord &services, const QString &file) {
         services.dataLoggerPresenter->saveToFile(QUrl::fromLocalFile(file));
     }) << "missing/run.dlf" << "Die Aufzeichnung konnte nicht unter %1 gespeichert werden: " << int(ToastManager::Error);
+    QTest::newRow("recording out of room") << ProgramAction([](const ServiceRecord &services, const QString &file) {
+        const NoRoomForFiles full;
+        services.dataLoggerPresenter->saveToFile(QUrl::fromLocalFile(file));
+    }) << "full.dlf" << "Die Aufzeichnung konnte nicht unter %1 gespeichert werden: Schreiben fehlgeschlagen: "
+       << int(ToastManager::Error);
     QTest::newRow("chat login refused") << ProgramAction([](const ServiceRecord &services, const QString &) {
         services.textClient->connectToServer();
     }) << "" << "Chat-Anmeldung fehlgeschlagen: Verbindungsangaben fehlen" << int(ToastManager::Error);
