@@ -82,6 +82,46 @@
         <source>Unable to write the channel preferences to %1: %2</source>
         <translation>Die Kanaleinstellungen können nicht nach %1 geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>die Datei kann nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <source>its tables cannot be created</source>
+        <translation>die Tabellen der Datei können nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>cannot write beside %1: %2</source>
+        <translation>neben %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <translation>die Datei ist keine SQLite-Datenbank</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>die Datei ist beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>its channels cannot be read (%1)</source>
+        <translation>die Kanäle der Datei können nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>table %1 has no column %2</source>
+        <translation>der Tabelle %1 fehlt die Spalte %2</translation>
+    </message>
+    <message>
+        <source>it holds none of the channel preference tables</source>
+        <translation>die Datei enthält keine der Tabellen der Kanaleinstellungen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -173,6 +213,26 @@
     <message>
         <source>The recording has reached its memory limit of %1 MiB: further channels are shown live but not recorded</source>
         <translation>Die Aufzeichnung hat ihre Speichergrenze von %1 MiB erreicht: weitere Kanäle werden live angezeigt, aber nicht aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>writing failed: %1</source>
+        <translation>Schreiben fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>the recording holds no samples</source>
+        <translation>die Aufzeichnung enthält keine Messwerte</translation>
+    </message>
+    <message>
+        <source>the recording has more than %1 channels</source>
+        <translation>die Aufzeichnung hat mehr als %1 Kanäle</translation>
+    </message>
+    <message>
+        <source>the recording needs more than the %1 MiB the data logger may hold</source>
+        <translation>die Aufzeichnung braucht mehr als die %1 MiB, die der Datenlogger halten darf</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 times</source>
+        <translation>Kanal %1 enthält %2 Werte für %3 Zeitpunkte</translation>
     </message>
 </context>
 <context>

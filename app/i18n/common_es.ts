@@ -82,6 +82,46 @@
         <source>Unable to write the channel preferences to %1: %2</source>
         <translation>No se pueden escribir las preferencias de canales en %1: %2</translation>
     </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>no se puede abrir (%1)</translation>
+    </message>
+    <message>
+        <source>its tables cannot be created</source>
+        <translation>no se pueden crear sus tablas</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>cannot write beside %1: %2</source>
+        <translation>no se puede escribir junto a %1: %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <translation>no es una base de datos SQLite</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>está dañado (%1)</translation>
+    </message>
+    <message>
+        <source>its channels cannot be read (%1)</source>
+        <translation>no se pueden leer sus canales (%1)</translation>
+    </message>
+    <message>
+        <source>table %1 has no column %2</source>
+        <translation>la tabla %1 no tiene la columna %2</translation>
+    </message>
+    <message>
+        <source>it holds none of the channel preference tables</source>
+        <translation>no contiene ninguna de las tablas de preferencias de canales</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -173,6 +213,26 @@
     <message>
         <source>The recording has reached its memory limit of %1 MiB: further channels are shown live but not recorded</source>
         <translation>La grabación ha alcanzado su límite de memoria de %1 MiB: los demás canales se muestran en directo, pero no se graban</translation>
+    </message>
+    <message>
+        <source>writing failed: %1</source>
+        <translation>la escritura falló: %1</translation>
+    </message>
+    <message>
+        <source>the recording holds no samples</source>
+        <translation>la grabación no contiene muestras</translation>
+    </message>
+    <message>
+        <source>the recording has more than %1 channels</source>
+        <translation>la grabación tiene más de %1 canales</translation>
+    </message>
+    <message>
+        <source>the recording needs more than the %1 MiB the data logger may hold</source>
+        <translation>la grabación necesita más de los %1 MiB que puede guardar el registrador</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 times</source>
+        <translation>el canal %1 contiene %2 valores para %3 instantes</translation>
     </message>
 </context>
 <context>

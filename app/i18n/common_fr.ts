@@ -82,6 +82,46 @@
         <source>Unable to write the channel preferences to %1: %2</source>
         <translation>Impossible d&apos;écrire les préférences des canaux dans %1 : %2</translation>
     </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>il ne peut pas être ouvert (%1)</translation>
+    </message>
+    <message>
+        <source>its tables cannot be created</source>
+        <translation>ses tables ne peuvent pas être créées</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>cannot write beside %1: %2</source>
+        <translation>impossible d&apos;écrire à côté de %1 : %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <translation>ce n&apos;est pas une base de données SQLite</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>il est endommagé (%1)</translation>
+    </message>
+    <message>
+        <source>its channels cannot be read (%1)</source>
+        <translation>ses canaux sont illisibles (%1)</translation>
+    </message>
+    <message>
+        <source>table %1 has no column %2</source>
+        <translation>la table %1 n&apos;a pas de colonne %2</translation>
+    </message>
+    <message>
+        <source>it holds none of the channel preference tables</source>
+        <translation>il ne contient aucune des tables de préférences des canaux</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -173,6 +213,26 @@
     <message>
         <source>The recording has reached its memory limit of %1 MiB: further channels are shown live but not recorded</source>
         <translation>L&apos;enregistrement a atteint sa limite de mémoire de %1 Mio : les autres canaux sont affichés en direct mais ne sont pas enregistrés</translation>
+    </message>
+    <message>
+        <source>writing failed: %1</source>
+        <translation>l&apos;écriture a échoué : %1</translation>
+    </message>
+    <message>
+        <source>the recording holds no samples</source>
+        <translation>l&apos;enregistrement ne contient aucun échantillon</translation>
+    </message>
+    <message>
+        <source>the recording has more than %1 channels</source>
+        <translation>l&apos;enregistrement a plus de %1 canaux</translation>
+    </message>
+    <message>
+        <source>the recording needs more than the %1 MiB the data logger may hold</source>
+        <translation>l&apos;enregistrement nécessite plus que les %1 Mio que l&apos;enregistreur peut conserver</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 times</source>
+        <translation>le canal %1 contient %2 valeurs pour %3 instants</translation>
     </message>
 </context>
 <context>

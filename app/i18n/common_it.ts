@@ -82,6 +82,46 @@
         <source>Unable to write the channel preferences to %1: %2</source>
         <translation>Impossibile scrivere le preferenze dei canali in %1: %2</translation>
     </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>non è possibile aprirlo (%1)</translation>
+    </message>
+    <message>
+        <source>its tables cannot be created</source>
+        <translation>non è possibile crearne le tabelle</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>la cartella %1 non esiste</translation>
+    </message>
+    <message>
+        <source>cannot write beside %1: %2</source>
+        <translation>impossibile scrivere accanto a %1: %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>è vuoto</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <translation>non è un database SQLite</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>è danneggiato (%1)</translation>
+    </message>
+    <message>
+        <source>its channels cannot be read (%1)</source>
+        <translation>non è possibile leggerne i canali (%1)</translation>
+    </message>
+    <message>
+        <source>table %1 has no column %2</source>
+        <translation>la tabella %1 non ha la colonna %2</translation>
+    </message>
+    <message>
+        <source>it holds none of the channel preference tables</source>
+        <translation>non contiene nessuna delle tabelle delle preferenze dei canali</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -173,6 +213,26 @@
     <message>
         <source>The recording has reached its memory limit of %1 MiB: further channels are shown live but not recorded</source>
         <translation>La registrazione ha raggiunto il limite di memoria di %1 MiB: gli altri canali vengono mostrati in tempo reale ma non registrati</translation>
+    </message>
+    <message>
+        <source>writing failed: %1</source>
+        <translation>scrittura non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>the recording holds no samples</source>
+        <translation>la registrazione non contiene campioni</translation>
+    </message>
+    <message>
+        <source>the recording has more than %1 channels</source>
+        <translation>la registrazione ha più di %1 canali</translation>
+    </message>
+    <message>
+        <source>the recording needs more than the %1 MiB the data logger may hold</source>
+        <translation>la registrazione richiede più dei %1 MiB che il registratore può contenere</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 times</source>
+        <translation>il canale %1 contiene %2 valori per %3 istanti</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,46 @@
         <source>Unable to write the channel preferences to %1: %2</source>
         <translation>チャンネル設定を %1 に書き込めません: %2</translation>
     </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>ファイルを開けません (%1)</translation>
+    </message>
+    <message>
+        <source>its tables cannot be created</source>
+        <translation>テーブルを作成できません</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>フォルダー %1 が存在しません</translation>
+    </message>
+    <message>
+        <source>cannot write beside %1: %2</source>
+        <translation>%1 と同じ場所に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <translation>SQLite データベースではありません</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>ファイルが破損しています (%1)</translation>
+    </message>
+    <message>
+        <source>its channels cannot be read (%1)</source>
+        <translation>チャンネルを読み込めません (%1)</translation>
+    </message>
+    <message>
+        <source>table %1 has no column %2</source>
+        <translation>テーブル %1 に列 %2 がありません</translation>
+    </message>
+    <message>
+        <source>it holds none of the channel preference tables</source>
+        <translation>チャンネル設定のテーブルが一つも含まれていません</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -173,6 +213,26 @@
     <message>
         <source>The recording has reached its memory limit of %1 MiB: further channels are shown live but not recorded</source>
         <translation>記録がメモリ上限の %1 MiB に達しました。以降のチャンネルはライブ表示されますが、記録されません</translation>
+    </message>
+    <message>
+        <source>writing failed: %1</source>
+        <translation>書き込みに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>the recording holds no samples</source>
+        <translation>記録にサンプルがありません</translation>
+    </message>
+    <message>
+        <source>the recording has more than %1 channels</source>
+        <translation>記録のチャンネル数が %1 を超えています</translation>
+    </message>
+    <message>
+        <source>the recording needs more than the %1 MiB the data logger may hold</source>
+        <translation>記録には、ロガーが保持できる %1 MiB を超えるメモリが必要です</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 times</source>
+        <translation>チャンネル %1 の値は %2 個ですが、時刻は %3 個です</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,46 @@
         <source>Unable to write the channel preferences to %1: %2</source>
         <translation>채널 환경설정을 %1에 쓸 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>파일을 열 수 없습니다(%1)</translation>
+    </message>
+    <message>
+        <source>its tables cannot be created</source>
+        <translation>테이블을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>폴더 %1이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>cannot write beside %1: %2</source>
+        <translation>%1 옆에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>파일이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <translation>SQLite 데이터베이스가 아닙니다</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>파일이 손상되었습니다(%1)</translation>
+    </message>
+    <message>
+        <source>its channels cannot be read (%1)</source>
+        <translation>채널을 읽을 수 없습니다(%1)</translation>
+    </message>
+    <message>
+        <source>table %1 has no column %2</source>
+        <translation>테이블 %1에 %2 열이 없습니다</translation>
+    </message>
+    <message>
+        <source>it holds none of the channel preference tables</source>
+        <translation>채널 환경설정 테이블이 하나도 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -173,6 +213,26 @@
     <message>
         <source>The recording has reached its memory limit of %1 MiB: further channels are shown live but not recorded</source>
         <translation>기록이 메모리 한도 %1 MiB에 도달했습니다. 추가 채널은 실시간으로 표시되지만 기록되지 않습니다</translation>
+    </message>
+    <message>
+        <source>writing failed: %1</source>
+        <translation>쓰기에 실패했습니다: %1</translation>
+    </message>
+    <message>
+        <source>the recording holds no samples</source>
+        <translation>기록에 샘플이 없습니다</translation>
+    </message>
+    <message>
+        <source>the recording has more than %1 channels</source>
+        <translation>기록의 채널이 %1개를 넘습니다</translation>
+    </message>
+    <message>
+        <source>the recording needs more than the %1 MiB the data logger may hold</source>
+        <translation>기록에 로거가 보관할 수 있는 %1 MiB보다 많은 메모리가 필요합니다</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 times</source>
+        <translation>채널 %1의 값은 %2개이지만 시각은 %3개입니다</translation>
     </message>
 </context>
 <context>

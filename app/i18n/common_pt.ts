@@ -82,6 +82,46 @@
         <source>Unable to write the channel preferences to %1: %2</source>
         <translation>Não foi possível gravar as preferências de canais em %1: %2</translation>
     </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>o arquivo não pode ser aberto (%1)</translation>
+    </message>
+    <message>
+        <source>its tables cannot be created</source>
+        <translation>as tabelas do arquivo não podem ser criadas</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>a pasta %1 não existe</translation>
+    </message>
+    <message>
+        <source>cannot write beside %1: %2</source>
+        <translation>não é possível gravar ao lado de %1: %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <translation>o arquivo não é um banco de dados SQLite</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>o arquivo está danificado (%1)</translation>
+    </message>
+    <message>
+        <source>its channels cannot be read (%1)</source>
+        <translation>os canais do arquivo não podem ser lidos (%1)</translation>
+    </message>
+    <message>
+        <source>table %1 has no column %2</source>
+        <translation>a tabela %1 não tem a coluna %2</translation>
+    </message>
+    <message>
+        <source>it holds none of the channel preference tables</source>
+        <translation>o arquivo não contém nenhuma das tabelas de preferências de canais</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -173,6 +213,26 @@
     <message>
         <source>The recording has reached its memory limit of %1 MiB: further channels are shown live but not recorded</source>
         <translation>A gravação atingiu seu limite de memória de %1 MiB: os demais canais são exibidos ao vivo, mas não são gravados</translation>
+    </message>
+    <message>
+        <source>writing failed: %1</source>
+        <translation>falha ao escrever: %1</translation>
+    </message>
+    <message>
+        <source>the recording holds no samples</source>
+        <translation>a gravação não contém amostras</translation>
+    </message>
+    <message>
+        <source>the recording has more than %1 channels</source>
+        <translation>a gravação tem mais de %1 canais</translation>
+    </message>
+    <message>
+        <source>the recording needs more than the %1 MiB the data logger may hold</source>
+        <translation>a gravação precisa de mais do que os %1 MiB que o registrador pode manter</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 times</source>
+        <translation>o canal %1 contém %2 valores para %3 instantes</translation>
     </message>
 </context>
 <context>

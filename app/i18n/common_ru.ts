@@ -82,6 +82,46 @@
         <source>Unable to write the channel preferences to %1: %2</source>
         <translation>Не удаётся записать настройки каналов в %1: %2</translation>
     </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>не удаётся открыть файл (%1)</translation>
+    </message>
+    <message>
+        <source>its tables cannot be created</source>
+        <translation>не удаётся создать таблицы файла</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>папка %1 не существует</translation>
+    </message>
+    <message>
+        <source>cannot write beside %1: %2</source>
+        <translation>не удаётся записать рядом с %1: %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <translation>файл не является базой данных SQLite</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>файл повреждён (%1)</translation>
+    </message>
+    <message>
+        <source>its channels cannot be read (%1)</source>
+        <translation>не удаётся прочитать каналы файла (%1)</translation>
+    </message>
+    <message>
+        <source>table %1 has no column %2</source>
+        <translation>в таблице %1 нет столбца %2</translation>
+    </message>
+    <message>
+        <source>it holds none of the channel preference tables</source>
+        <translation>файл не содержит ни одной из таблиц настроек каналов</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -173,6 +213,26 @@
     <message>
         <source>The recording has reached its memory limit of %1 MiB: further channels are shown live but not recorded</source>
         <translation>Запись достигла предела памяти в %1 МиБ: остальные каналы отображаются в реальном времени, но не записываются</translation>
+    </message>
+    <message>
+        <source>writing failed: %1</source>
+        <translation>не удалось записать данные: %1</translation>
+    </message>
+    <message>
+        <source>the recording holds no samples</source>
+        <translation>запись не содержит отсчётов</translation>
+    </message>
+    <message>
+        <source>the recording has more than %1 channels</source>
+        <translation>в записи больше %1 каналов</translation>
+    </message>
+    <message>
+        <source>the recording needs more than the %1 MiB the data logger may hold</source>
+        <translation>записи нужно больше %1 МиБ, которые может хранить регистратор</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 times</source>
+        <translation>канал %1: значений — %2, отметок времени — %3</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,46 @@
         <source>Unable to write the channel preferences to %1: %2</source>
         <translation>无法将通道首选项写入 %1：%2</translation>
     </message>
+    <message>
+        <source>it cannot be opened (%1)</source>
+        <translation>无法打开文件（%1）</translation>
+    </message>
+    <message>
+        <source>its tables cannot be created</source>
+        <translation>无法创建其中的表</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>文件夹 %1 不存在</translation>
+    </message>
+    <message>
+        <source>cannot write beside %1: %2</source>
+        <translation>无法在 %1 旁边写入：%2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <translation>文件不是 SQLite 数据库</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>文件已损坏（%1）</translation>
+    </message>
+    <message>
+        <source>its channels cannot be read (%1)</source>
+        <translation>无法读取其中的通道（%1）</translation>
+    </message>
+    <message>
+        <source>table %1 has no column %2</source>
+        <translation>表 %1 中没有列 %2</translation>
+    </message>
+    <message>
+        <source>it holds none of the channel preference tables</source>
+        <translation>文件中没有任何通道首选项表</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -173,6 +213,26 @@
     <message>
         <source>The recording has reached its memory limit of %1 MiB: further channels are shown live but not recorded</source>
         <translation>记录已达到 %1 MiB 的内存上限：其他通道仅实时显示，不再记录</translation>
+    </message>
+    <message>
+        <source>writing failed: %1</source>
+        <translation>写入失败：%1</translation>
+    </message>
+    <message>
+        <source>the recording holds no samples</source>
+        <translation>记录中没有采样</translation>
+    </message>
+    <message>
+        <source>the recording has more than %1 channels</source>
+        <translation>记录的通道超过 %1 个</translation>
+    </message>
+    <message>
+        <source>the recording needs more than the %1 MiB the data logger may hold</source>
+        <translation>记录所需的内存超过记录器可容纳的 %1 MiB</translation>
+    </message>
+    <message>
+        <source>channel %1 holds %2 values for %3 times</source>
+        <translation>通道 %1 有 %2 个值，但时间点有 %3 个</translation>
     </message>
 </context>
 <context>

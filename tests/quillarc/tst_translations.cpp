@@ -8,8 +8,11 @@
 #include "presenter/plotdata/dataloggerpresenter.h"
 #include "presenter/settings/settingspresenter.h"
 #include "presenter/toast/toastmanager.h"
+#include "service/catalogue/channelmanager.h"
 #include "service/chat/textclient.h"
 #include "view/window/vxquickview.h"
+
+#include "datalogfile.capnp.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -18,8 +21,16 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QUrl>
 #include <QtCore/QXmlStreamReader>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
 #include <QtTest/QTest>
+#include <capnp/message.h>
+#include <capnp/serialize-packed.h>
+#include <kj/io.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -86,6 +97,81 @@ QString appDataFile(const QString &name)
 }
 
 using ProgramAction = std::function<void(const ServiceRecord &, const QString &file)>;
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A recording of `times` samples whose channels, numbered from 1, hold `values` values each.
+QByteArray recordingBytes(uint times, uint channels, uint values)
+{
+    capnp::MallocMessageBuilder message;
+    auto root = message.initRoot<vardix::recording::schema::DataLogFile>();
+    root.initTimestamps(times);
+    auto list = root.initChannels(channels);
+    for (uint channel = 0; channel < channels; ++channel) {
+        list[channel].setChannelId(channel + 1);
+        list[channel].initValues(values);
+    }
+    kj::VectorOutputStream output;
+    capnp::writePackedMessage(output, message);
+    return QByteArray(reinterpret_cast<const char *>(output.getArray().begin()), qsizetype(output.getArray().size()));
+}
+
+// A database at `path` that holds a table of its own and no channel preferences.
+bool writeForeignDatabase(const QString &path)
+{
+    const QString connection = QStringLiteral("foreign-database");
+    bool written = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(path);
+        written = database.open() && QSqlQuery(database).exec(QStringLiteral("CREATE TABLE laps (id INTEGER)"));
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return written;
+}
+
+// While it lives no file may grow, as on a full disk.
+class NoRoomForFiles
+{
+public:
+    NoRoomForFiles()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_former);
+        rlimit none = m_former;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoRoomForFiles()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_former);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    NoRoomForFiles(const NoRoomForFiles &) = delete;
+    NoRoomForFiles &operator=(const NoRoomForFiles &) = delete;
+
+private:
+    rlimit m_former{};
+};
+
+ProgramAction loadingRecording(const QByteArray &bytes)
+{
+    return [bytes](const ServiceRecord &services, const QString &file) {
+        QVERIFY(writeBytes(file, bytes));
+        services.dataLoggerPresenter->loadFromFile(QUrl::fromLocalFile(file));
+    };
+}
+
+ProgramAction offeringCatalogue(const QByteArray &bytes)
+{
+    return [bytes](const ServiceRecord &services, const QString &) {
+        services.channelManager->loadFixedChannelsFromDatabaseData(bytes);
+    };
+}
 
 } // namespace
 
@@ -226,8 +312,9 @@ void TranslationsTest::aGermanStartShowsPanelsAndDialogsInGerman()
 }
 
 // Toasts of the composition root and of the presenters, each composed from texts of both
-// catalogues, read in the language chosen in the menu by the time they are raised. A row
-// that names a file gets it in the program's data folder; the text names it as %1.
+// catalogues, read in the language chosen in the menu by the time they are raised, and so
+// do the reasons the services give for a file they refuse. A row that names a file gets it
+// in the program's data folder; the text names it as %1.
 void TranslationsTest::noticesRaisedInCodeFollowTheLanguage_data()
 {
     QTest::addColumn<ProgramAction>("action");
@@ -241,9 +328,40 @@ void TranslationsTest::noticesRaisedInCodeFollowTheLanguage_data()
     QTest::newRow("recording not saved") << ProgramAction([](const ServiceRecord &services, const QString &file) {
         services.dataLoggerPresenter->saveToFile(QUrl::fromLocalFile(file));
     }) << "missing/run.dlf" << "Die Aufzeichnung konnte nicht unter %1 gespeichert werden: " << int(ToastManager::Error);
+    QTest::newRow("recording out of room") << ProgramAction([](const ServiceRecord &services, const QString &file) {
+        const NoRoomForFiles full;
+        services.dataLoggerPresenter->saveToFile(QUrl::fromLocalFile(file));
+    }) << "full.dlf" << "Die Aufzeichnung konnte nicht unter %1 gespeichert werden: Schreiben fehlgeschlagen: "
+       << int(ToastManager::Error);
     QTest::newRow("chat login refused") << ProgramAction([](const ServiceRecord &services, const QString &) {
         services.textClient->connectToServer();
     }) << "" << "Chat-Anmeldung fehlgeschlagen: Verbindungsangaben fehlen" << int(ToastManager::Error);
+
+    const QString recordingRefused = QStringLiteral("Die Aufzeichnung %1 konnte nicht geladen werden: ");
+    QTest::newRow("recording without samples")
+        << loadingRecording(recordingBytes(0, 0, 0)) << "empty.dlf"
+        << recordingRefused + "die Aufzeichnung enthält keine Messwerte" << int(ToastManager::Error);
+    QTest::newRow("recording short of values")
+        << loadingRecording(recordingBytes(3, 1, 2)) << "short.dlf"
+        << recordingRefused + "Kanal 1 enthält 2 Werte für 3 Zeitpunkte" << int(ToastManager::Error);
+    QTest::newRow("recording of too many channels")
+        << loadingRecording(recordingBytes(1, 65537, 1)) << "wide.dlf"
+        << recordingRefused + "die Aufzeichnung hat mehr als 65536 Kanäle" << int(ToastManager::Error);
+    QTest::newRow("empty catalogue offered")
+        << offeringCatalogue(QByteArray()) << ""
+        << "Die Datei ist keine Kanaldatenbank: die Datei ist leer." << int(ToastManager::Error);
+    QTest::newRow("text offered as catalogue")
+        << offeringCatalogue("Time,Engine Speed\n0,1000\n") << ""
+        << "Die Datei ist keine Kanaldatenbank: die Datei ist keine SQLite-Datenbank." << int(ToastManager::Error);
+    QTest::newRow("foreign database as preferences")
+        << ProgramAction([](const ServiceRecord &services, const QString &file) {
+               QVERIFY(writeForeignDatabase(file));
+               services.channelManager->readPreferencesFromFile(QUrl::fromLocalFile(file));
+           })
+        << "foreign.db"
+        << "Die Datei ist keine Datenbank mit Kanaleinstellungen: "
+           "die Datei enthält keine der Tabellen der Kanaleinstellungen."
+        << int(ToastManager::Error);
 }
 
 void TranslationsTest::noticesRaisedInCodeFollowTheLanguage()

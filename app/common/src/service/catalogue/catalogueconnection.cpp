@@ -3,6 +3,7 @@
 #include "service/catalogue/preferenceschema.h"
 #include "service/channels/sqlrows.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QFileInfo>
 #include <QtSql/QSqlDatabase>
@@ -31,7 +32,8 @@ bool attach(QSqlDatabase &database, const QString &preferencesPath, QString *pro
             return true;
     }
     qInfo() << "Prefs attach failed" << statement << preferencesPath << attach.lastError();
-    *problem = QStringLiteral("it cannot be opened (%1)").arg(vardix::sql::reason(attach.lastError()));
+    *problem = QCoreApplication::translate("ChannelManager", "it cannot be opened (%1)")
+                   .arg(vardix::sql::reason(attach.lastError()));
     return false;
 }
 
@@ -68,7 +70,7 @@ bool attachPreferences(QSqlDatabase &database, const QString &preferencesPath, Q
         } else if (vardix::preferenceschema::create(database)) {
             return true;
         } else {
-            found = QStringLiteral("its tables cannot be created");
+            found = QCoreApplication::translate("ChannelManager", "its tables cannot be created");
         }
     }
     if (problem)

@@ -5,6 +5,7 @@
 #include "service/catalogue/databasefile.h"
 #include "service/channels/sqlrows.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -32,9 +33,10 @@ public:
     {
         const QDir folder = QFileInfo(targetPath).absoluteDir();
         if (!folder.exists())
-            m_error = QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(folder.path()));
+            m_error = QCoreApplication::translate("ChannelManager", "the folder %1 does not exist")
+                          .arg(QDir::toNativeSeparators(folder.path()));
         else if (!m_file.open() || m_file.write(bytes) != bytes.size() || !m_file.flush())
-            m_error = QStringLiteral("cannot write beside %1: %2")
+            m_error = QCoreApplication::translate("ChannelManager", "cannot write beside %1: %2")
                           .arg(QDir::toNativeSeparators(targetPath), m_file.errorString());
         m_file.close();
     }
@@ -79,9 +81,9 @@ private:
 std::optional<Refusal> refuseNonDatabase(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
-        return badData(QStringLiteral("it is empty"));
+        return badData(QCoreApplication::translate("ChannelManager", "it is empty"));
     if (!vardix::databasefile::isDatabaseImage(bytes))
-        return badData(QStringLiteral("it is not an SQLite database"));
+        return badData(QCoreApplication::translate("ChannelManager", "it is not an SQLite database"));
     return std::nullopt;
 }
 
@@ -106,7 +108,7 @@ std::optional<Refusal> refuseCatalogueCopy(const QString &path, const QString &t
     if (!database.isOpen())
         return badData(vardix::sql::reason(database.lastError()));
     if (const std::optional<QString> damage = vardix::sql::damage(database, QStringLiteral("main")))
-        return badData(QStringLiteral("it is damaged (%1)").arg(*damage));
+        return badData(QCoreApplication::translate("ChannelManager", "it is damaged (%1)").arg(*damage));
     // The channel query joins the preference tables; empty ones in memory let
     // it run without touching the user's.
     QString problem;
@@ -114,7 +116,8 @@ std::optional<Refusal> refuseCatalogueCopy(const QString &path, const QString &t
         return Refusal{Refusal::Cause::Trial, problem};
     const CatalogueReader reader(database, tablePrefix, language);
     if (!reader.readChannels())
-        return badData(QStringLiteral("its channels cannot be read (%1)").arg(reader.errorString()));
+        return badData(QCoreApplication::translate("ChannelManager", "its channels cannot be read (%1)")
+                           .arg(reader.errorString()));
     return std::nullopt;
 }
 

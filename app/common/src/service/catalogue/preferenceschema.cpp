@@ -2,6 +2,7 @@
 
 #include "service/channels/sqlrows.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QSet>
 #include <QtSql/QSqlDatabase>
@@ -38,7 +39,7 @@ constexpr std::array preferenceTables{
 
 QString damaged(const QString &reason)
 {
-    return QStringLiteral("it is damaged (%1)").arg(reason);
+    return QCoreApplication::translate("ChannelManager", "it is damaged (%1)").arg(reason);
 }
 
 // Names from the first column of every row of `statement`, or the reason it failed.
@@ -65,7 +66,8 @@ std::optional<QString> missingColumn(const QSqlDatabase &database, const Prefere
         return damaged(failure);
     for (const char *column : table.columns) {
         if (column && !columns->contains(QLatin1String(column)))
-            return QStringLiteral("table %1 has no column %2").arg(QLatin1String(table.name), QLatin1String(column));
+            return QCoreApplication::translate("ChannelManager", "table %1 has no column %2")
+                .arg(QLatin1String(table.name), QLatin1String(column));
     }
     return std::nullopt;
 }
@@ -104,7 +106,7 @@ std::optional<QString> problem(const QSqlDatabase &database)
             return unreadable;
     }
     if (!tables->isEmpty() && !holdsPreferences)
-        return QStringLiteral("it holds none of the channel preference tables");
+        return QCoreApplication::translate("ChannelManager", "it holds none of the channel preference tables");
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 
 #include "datalogfile.capnp.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 
@@ -53,7 +54,9 @@ public:
         if (m_device.write(static_cast<const char *>(buffer), qint64(size)) == qint64(size))
             return;
         // Qt gives no words for a short write (a full disk, the file-size limit).
-        const QByteArray reason = "writing failed: " + vardix::lastFileErrorText().toUtf8();
+        const QByteArray reason = QCoreApplication::translate("DataLogger", "writing failed: %1")
+                                      .arg(vardix::lastFileErrorText())
+                                      .toUtf8();
         kj::throwFatalException(
             kj::Exception(kj::Exception::Type::FAILED, __FILE__, __LINE__, kj::heapString(reason.constData())));
     }
@@ -162,16 +165,18 @@ std::optional<Recording> checkedRecording(schema::DataLogFile::Reader file, qint
 {
     const auto times = file.getTimestamps();
     if (times.size() == 0) {
-        *error = QStringLiteral("the recording holds no samples");
+        *error = QCoreApplication::translate("DataLogger", "the recording holds no samples");
         return std::nullopt;
     }
     const auto channels = file.getChannels();
     if (channels.size() > vardix::recording::maxChannels) {
-        *error = QStringLiteral("the recording has more than %1 channels").arg(vardix::recording::maxChannels);
+        *error = QCoreApplication::translate("DataLogger", "the recording has more than %1 channels")
+                     .arg(vardix::recording::maxChannels);
         return std::nullopt;
     }
     if (LoggedSamples::bytesFor(times.size(), channels.size()) > memoryBudgetBytes) {
-        *error = QStringLiteral("the recording needs more than the %1 MiB the data logger may hold")
+        *error = QCoreApplication::translate("DataLogger",
+                                             "the recording needs more than the %1 MiB the data logger may hold")
                      .arg(memoryBudgetBytes >> 20);
         return std::nullopt;
     }
@@ -181,7 +186,7 @@ std::optional<Recording> checkedRecording(schema::DataLogFile::Reader file, qint
     for (const auto channel : channels) {
         const auto values = channel.getValues();
         if (values.size() != times.size()) {
-            *error = QStringLiteral("channel %1 holds %2 values for %3 times")
+            *error = QCoreApplication::translate("DataLogger", "channel %1 holds %2 values for %3 times")
                          .arg(channel.getChannelId())
                          .arg(values.size())
                          .arg(times.size());
