@@ -178,9 +178,9 @@ qint64 ChannelHistory::bytesAtMost(qsizetype samples)
     return (samples / blockSamples + 2) * qint64(sizeof(Block)) + (samples + blockSamples) * qint64(sizeof(LoggedValue));
 }
 
-ChannelHistory::Neighbours ChannelHistory::neighbours(qint64 sample, const Place &place, qint64 oldest,
-                                                      qint64 end) const
+ChannelHistory::Neighbours ChannelHistory::neighbours(qint64 sample, qint64 oldest, qint64 end) const
 {
+    const Place place = locate(sample);
     const float carried = carriedBefore(place.valuesBefore);
     Neighbours found;
     if (sample < end) {
@@ -223,8 +223,9 @@ void ChannelHistory::prefetchRecord() const
         __builtin_prefetch(next, 1);
 }
 
-void ChannelHistory::prefetchValuesAt(const Place &place) const
+void ChannelHistory::prefetchValueOf(qint64 sample) const
 {
-    if (place.valuesBefore > 0)
-        __builtin_prefetch(&m_values[place.valuesBefore - 1]);
+    const qsizetype index = locate(sample).valuesBefore;
+    if (index > 0)
+        __builtin_prefetch(&m_values[index - 1]);
 }

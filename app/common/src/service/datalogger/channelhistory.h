@@ -69,29 +69,17 @@ public:
     std::optional<NumberedValue> firstValueFrom(qint64 sample, qint64 end) const;
     // The last sample before `sample` (from `oldest` on) that has a value.
     std::optional<NumberedValue> lastValueBefore(qint64 sample, qint64 oldest) const;
-    // Where a sample lies: how many held values come before it, whether it has
-    // one itself, and the first block not before it.
-    struct Place
-    {
-        qsizetype valuesBefore;
-        bool present;
-        qsizetype block;
-    };
-    Place locate(qint64 sample) const;
     // Both of the above at once, the block of `sample` looked up once.
     struct Neighbours
     {
         std::optional<NumberedValue> before;
         std::optional<NumberedValue> after;
     };
-    Neighbours neighbours(qint64 sample, qint64 oldest, qint64 end) const { return neighbours(sample, locate(sample), oldest, end); }
-    // The same, `sample` already located.
-    Neighbours neighbours(qint64 sample, const Place &place, qint64 oldest, qint64 end) const;
+    Neighbours neighbours(qint64 sample, qint64 oldest, qint64 end) const;
     // Asks the memory for what neighbours(sample, …) will read, so that the
-    // lookups of many channels overlap: first the block, then once it came and
-    // the sample is located the values around it.
+    // lookups of many channels overlap: first the block, then once it came the value.
     void prefetchBlockOf(qint64 sample) const;
-    void prefetchValuesAt(const Place &place) const;
+    void prefetchValueOf(qint64 sample) const;
     // Asks the memory for what record(…) will write next, so that the channels of
     // a batch are written without waiting on memory one after another.
     void prefetchRecord() const;
@@ -107,6 +95,15 @@ private:
         quint32 firstValue; // the number of the block's first value, counted from the last restart
         std::array<quint64, blockSamples / 64> present;
     };
+    // Where a sample lies: how many held values come before it, whether it has
+    // one itself, and the first block not before it.
+    struct Place
+    {
+        qsizetype valuesBefore;
+        bool present;
+        qsizetype block;
+    };
+
     static quint32 blockOf(qint64 sample) { return quint32(sample / blockSamples); }
     static qint64 blockStart(const Block &block) { return qint64(block.number) * blockSamples; }
     qsizetype valueIndexOf(const Block &block) const { return qsizetype(quint32(block.firstValue - m_frontValue)); }
@@ -114,6 +111,7 @@ private:
     {
         return valueIndex > 0 ? m_values[valueIndex - 1].carried : m_carriedBeforeFront;
     }
+    Place locate(qint64 sample) const;
     // The index of the block numbered `number`, or of the first after it.
     qsizetype blockIndexOf(quint32 number) const;
 

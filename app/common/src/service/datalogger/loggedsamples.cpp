@@ -661,20 +661,20 @@ void LoggedSamples::latestSeries(int channel, TimestampMs endMs, TimestampMs spa
     series.finish(true);
 }
 
-std::optional<float> LoggedSamples::nearestFiltered(const LoggedChannel &channel,
-                                                    const ChannelHistory::Neighbours &neighbours,
+std::optional<float> LoggedSamples::nearestFiltered(const LoggedChannel &channel, qsizetype split,
                                                     TimestampMs timeMs) const
 {
-    // The neighbours are of the first sample not older than timeMs: the nearest
-    // is the closest sample with a value on either side.
+    // Samples before `split` are older than timeMs, the others not: the nearest is
+    // the closest sample with a value on either side.
     const qint64 oldest = oldestSample();
-    auto [before, after] = neighbours;
+    const qint64 end = oldest + m_length;
+    auto [before, after] = channel.history.neighbours(oldest + split, oldest, end);
     if (before) {
         const auto position = qsizetype(before->sample - oldest);
         const TimestampMs beforeMs = timeAt(position);
         // Of samples at the same time the oldest counts.
         if (position > 0 && timeAt(position - 1) == beforeMs)
-            before = channel.history.firstValueFrom(oldest + firstPositionAtOrAfter(beforeMs), oldest + m_length);
+            before = channel.history.firstValueFrom(oldest + firstPositionAtOrAfter(beforeMs), end);
         if (!after
             || quint64(timeMs) - quint64(beforeMs)
                    <= quint64(timeAt(qsizetype(after->sample - oldest))) - quint64(timeMs))
@@ -687,10 +687,7 @@ std::optional<float> LoggedSamples::nearestFiltered(const LoggedChannel &channel
 
 std::optional<float> LoggedSamples::nearestValue(int channel, TimestampMs timeMs) const
 {
-    const LoggedChannel &logged = m_channels[std::size_t(channel)];
-    const qint64 oldest = oldestSample();
-    const qint64 sample = oldest + firstPositionAtOrAfter(timeMs);
-    return nearestFiltered(logged, logged.history.neighbours(sample, oldest, oldest + m_length), timeMs);
+    return nearestFiltered(m_channels[std::size_t(channel)], firstPositionAtOrAfter(timeMs), timeMs);
 }
 
 LiveValues LoggedSamples::nearestValues(TimestampMs timeMs) const
@@ -699,34 +696,20 @@ LiveValues LoggedSamples::nearestValues(TimestampMs timeMs) const
     if (m_length == 0)
         return values;
     values.reserve(qsizetype(m_channels.size()));
-    const qint64 oldest = oldestSample();
-    const qint64 end = oldest + m_length;
-    const qint64 sample = oldest + firstPositionAtOrAfter(timeMs);
-    // Each channel's lookup waits on memory for its record, its block and then
-    // its values. The channels are taken in groups: while one group's places
-    // are found and their values asked for, the blocks of the next group and
-    // the records of the one after are on their way; only then are the values read.
-    constexpr std::size_t group = 16;
-    std::array<ChannelHistory::Place, group> places;
-    const std::size_t count = m_channels.size();
-    for (std::size_t first = 0; first < count; first += group) {
-        for (std::size_t index = first + 2 * group; index < std::min(first + 3 * group, count); ++index)
-            prefetchChannel(int(index));
-        for (std::size_t index = first + group; index < std::min(first + 2 * group, count); ++index)
-            m_channels[index].history.prefetchBlockOf(sample);
-        const std::size_t last = std::min(first + group, count);
-        for (std::size_t index = first; index < last; ++index) {
-            const ChannelHistory &history = m_channels[index].history;
-            places[index - first] = history.locate(sample);
-            history.prefetchValuesAt(places[index - first]);
-        }
-        for (std::size_t index = first; index < last; ++index) {
-            const LoggedChannel &channel = m_channels[index];
-            const ChannelHistory::Neighbours neighbours =
-                channel.history.neighbours(sample, places[index - first], oldest, end);
-            if (const std::optional<float> value = nearestFiltered(channel, neighbours, timeMs))
-                values.append({channel.id, QVariant::fromValue(*value)});
-        }
+    const qsizetype split = firstPositionAtOrAfter(timeMs);
+    const qint64 splitSample = oldestSample() + split;
+    // Each channel's lookup waits on memory for its block and then for its value:
+    // those of the channels ahead are asked for early, so that the waits overlap.
+    constexpr std::size_t blocksAhead = 16;
+    constexpr std::size_t valuesAhead = 8;
+    for (std::size_t index = 0; index < m_channels.size(); ++index) {
+        if (index + blocksAhead < m_channels.size())
+            m_channels[index + blocksAhead].history.prefetchBlockOf(splitSample);
+        if (index + valuesAhead < m_channels.size())
+            m_channels[index + valuesAhead].history.prefetchValueOf(splitSample);
+        const LoggedChannel &channel = m_channels[index];
+        if (const std::optional<float> value = nearestFiltered(channel, split, timeMs))
+            values.append({channel.id, QVariant::fromValue(*value)});
     }
     return values;
 }

@@ -136,8 +136,7 @@ private:
     TimestampMs timeAt(qsizetype position) const { return m_times[std::size_t(slotAt(position))]; }
     // The number of the sample at position 0.
     qint64 oldestSample() const { return m_samplesRecorded - m_length; }
-    std::optional<float> nearestFiltered(const LoggedChannel &channel, const ChannelHistory::Neighbours &neighbours,
-                                         TimestampMs timeMs) const;
+    std::optional<float> nearestFiltered(const LoggedChannel &channel, qsizetype split, TimestampMs timeMs) const;
     // Visits the channel's samples from position `first` to `end` − 1 (see ChannelHistory::visit).
     template <typename Visitor>
     void visitPositions(const LoggedChannel &channel, qsizetype first, qsizetype end, Visitor &&visitor) const
