@@ -7,6 +7,14 @@ function(quillarc_set_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
 endfunction()
 
+# Parsing the Qt and protobuf headers costs most of each compile of our sources and of the
+# code qmlcachegen writes; compiling a library's sources in batches of eight parses them once
+# a batch. A batch is one translation unit, so names local to a file (anonymous namespaces,
+# statics) must differ between the files of one library.
+function(quillarc_compile_in_batches target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+endfunction()
+
 # A static library of our own code. Its sources are collected in the global property
 # QUILLARC_LIBRARY_SOURCES, where the translation catalogue of the library finds them.
 #   quillarc_add_library(<name> SOURCES <files...> [PUBLIC_DEPS <targets...>] [PRIVATE_DEPS <targets...>])
@@ -18,6 +26,7 @@ function(quillarc_add_library name)
     target_include_directories(${name} PUBLIC ${QUILLARC_COMMON_SOURCE_ROOT})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     quillarc_set_warnings(${name})
+    quillarc_compile_in_batches(${name})
 endfunction()
 
 # A QtTest executable registered with CTest. Every test runs in a fresh HOME/XDG

@@ -4,7 +4,7 @@
 set -eu
 
 packages="
-build-essential cmake ninja-build pkg-config ccache
+build-essential cmake ninja-build pkg-config ccache lld
 qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-private-dev
 qt6-websockets-dev qt6-multimedia-dev qt6-5compat-dev qt6-shadertools-dev
 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libqt6opengl6-dev libqt6sql6-sqlite qt6-qpa-plugins

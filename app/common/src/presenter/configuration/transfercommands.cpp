@@ -28,7 +28,7 @@ using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 using namespace vardix::reflection;
 
-QClipboard *systemClipboard()
+QClipboard *transferClipboard()
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         qInfo() << "No clipboard";
@@ -110,7 +110,7 @@ void insertElement(CommandRequest &request, Message &list, const FieldDescriptor
 
 std::optional<QByteArray> clipboardContainer(const QString &format)
 {
-    QClipboard *clipboard = systemClipboard();
+    QClipboard *clipboard = transferClipboard();
     const QMimeData *mimeData = clipboard ? clipboard->mimeData() : nullptr;
     if (!mimeData) {
         qInfo() << "No mime data";
@@ -227,7 +227,7 @@ bool copy(CommandRequest &request)
     if (!message->SerializeToString(&bytes))
         return true;
     const QByteArray container = container::packConfigString(QByteArray::fromStdString(bytes));
-    QClipboard *clipboard = systemClipboard();
+    QClipboard *clipboard = transferClipboard();
     if (container.isEmpty() || !clipboard)
         return true;
     auto *mimeData = new QMimeData;

@@ -4,7 +4,7 @@ namespace vardix::plot {
 
 namespace {
 
-constexpr quint32 initialVertexBytes = 120000;
+constexpr quint32 initialXyVertexBytes = 120000;
 
 constexpr PlotLayerTexts lineTexts{"Failed to create line vertex buffer", "Failed to create line uniform buffer",
                                    "Failed to create line SRB", "Failed to create line pipeline",
@@ -49,7 +49,7 @@ void XyPlotDrawing::create(QRhiRenderPassDescriptor *renderPass)
     auto &[lines, points] = m_layers;
     lines.release();
     points.release();
-    lines.createVertexBuffer(m_rhi, initialVertexBytes) && points.createVertexBuffer(m_rhi, initialVertexBytes)
+    lines.createVertexBuffer(m_rhi, initialXyVertexBytes) && points.createVertexBuffer(m_rhi, initialXyVertexBytes)
         && lines.createUniformBuffer(m_rhi) && points.createUniformBuffer(m_rhi) && lines.createBindings(m_rhi)
         && points.createBindings(m_rhi) && lines.createPipeline(m_rhi, renderPass)
         && points.createPipeline(m_rhi, renderPass);

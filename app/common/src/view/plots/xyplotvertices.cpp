@@ -10,7 +10,7 @@ namespace vardix::plot {
 namespace {
 
 // The joining strokes between grid lines run this far beyond both ranges, out of sight.
-constexpr float joinOverhang = 1000;
+constexpr float xyJoinOverhang = 1000;
 
 // Nine lines dividing one range into tenths, across the other range and beyond;
 // each line is a piece of its own, left through a transparent copy of its end.
@@ -20,8 +20,8 @@ void appendGridLines(AxisRange divided, AxisRange across, quint32 colour, std::v
     for (int i = 1; i <= 9; ++i) {
         const float at = (divided.high - divided.low) * float(i) / 10 + divided.low;
         const bool forwards = i % 2 == 1;
-        const float from = forwards ? across.low - joinOverhang : across.high + joinOverhang;
-        const float to = forwards ? across.high + joinOverhang : across.low - joinOverhang;
+        const float from = forwards ? across.low - xyJoinOverhang : across.high + xyJoinOverhang;
+        const float to = forwards ? across.high + xyJoinOverhang : across.low - xyJoinOverhang;
         StripPiece line(lines, StripPiece::NoLeadingCopy);
         line.add(place(at, from, colour));
         line.add(place(at, to, colour));
