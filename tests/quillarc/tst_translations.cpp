@@ -13,6 +13,7 @@
 #include "view/window/vxquickview.h"
 
 #include "datalogfile.capnp.h"
+#include "filesizelimit.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -28,9 +29,6 @@
 #include <capnp/serialize-packed.h>
 #include <kj/io.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
 
 namespace {
@@ -133,30 +131,6 @@ bool writeForeignDatabase(const QString &path)
     QSqlDatabase::removeDatabase(connection);
     return written;
 }
-
-// While it lives no file may grow, as on a full disk.
-class NoRoomForFiles
-{
-public:
-    NoRoomForFiles()
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_former);
-        rlimit none = m_former;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~NoRoomForFiles()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_former);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-    NoRoomForFiles(const NoRoomForFiles &) = delete;
-    NoRoomForFiles &operator=(const NoRoomForFiles &) = delete;
-
-private:
-    rlimit m_former{};
-};
 
 ProgramAction loadingRecording(const QByteArray &bytes)
 {
@@ -329,7 +303,7 @@ void TranslationsTest::noticesRaisedInCodeFollowTheLanguage_data()
         services.dataLoggerPresenter->saveToFile(QUrl::fromLocalFile(file));
     }) << "missing/run.dlf" << "Die Aufzeichnung konnte nicht unter %1 gespeichert werden: " << int(ToastManager::Error);
     QTest::newRow("recording out of room") << ProgramAction([](const ServiceRecord &services, const QString &file) {
-        const NoRoomForFiles full;
+        const vardix::testfiles::FileSizeLimit full(0);
         services.dataLoggerPresenter->saveToFile(QUrl::fromLocalFile(file));
     }) << "full.dlf" << "Die Aufzeichnung konnte nicht unter %1 gespeichert werden: Schreiben fehlgeschlagen: "
        << int(ToastManager::Error);

@@ -17,8 +17,7 @@
 #include <numbers>
 
 #ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
+#include "filesizelimit.h"
 #endif
 
 using List = ChannelManager::ChannelList;
@@ -53,24 +52,7 @@ QList<VardixId::Raw> changedRecords(const QSignalSpy &spy, const ChannelManager 
 }
 
 #ifdef Q_OS_UNIX
-// Makes writes past `bytes` fail for as long as it lives, whoever the user is.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        const rlimit limit{bytes, m_previous.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_previous{};
-};
+using vardix::testfiles::FileSizeLimit;
 #endif
 
 } // namespace

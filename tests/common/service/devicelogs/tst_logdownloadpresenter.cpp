@@ -4,6 +4,7 @@
 #include "service/devicelogs/logdownloadlistmodel.h"
 #include "service/devicelogs/logdownloadpresenter.h"
 
+#include "filesizelimit.h"
 #include "loghttpstub.h"
 #include "rawfile.h"
 
@@ -16,9 +17,7 @@
 
 #include <xxhash.h>
 
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 
 using vardix::testfiles::readRaw;
 using vardix::testfiles::writeRaw;
@@ -40,25 +39,7 @@ LogHttpStub::ListedLog listed(const QString &name, const QByteArray &contents)
 
 enum class Operation { List, Download, DeleteOne, DeleteAll, Finish };
 
-// Limits the size of files this process may write while it exists.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limited = m_saved;
-        limited.rlim_cur = bytes;
-        m_active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-    bool isActive() const { return m_active; }
-
-private:
-    rlimit m_saved{};
-    bool m_active = false;
-};
+using vardix::testfiles::FileSizeLimit;
 
 } // namespace
 
