@@ -362,21 +362,18 @@ LoggedSamples LoggedSamples::fromRecording(Recording &&recording, const TimeCons
     // The catalogue is asked on this thread; the channels are then filled side by
     // side, each from its own values into its own history.
     const std::size_t channelCount = recording.channels.size();
-    std::vector<double> timeConstants;
-    timeConstants.reserve(channelCount);
     samples.m_channels.resize(channelCount);
     for (std::size_t index = 0; index < channelCount; ++index) {
         const VardixId id = recording.channels[index].id;
         samples.m_channels[index].id = id;
         samples.m_channels[index].timeConstant = timeConstantOf(id);
-        timeConstants.push_back(*samples.m_channels[index].timeConstant);
         // A channel listed twice is found by its first entry.
         samples.m_indexes.insert(id, samples.m_indexes.value(id, int(index)));
     }
     const TimestampMs *times = samples.m_times.data();
     vardix::datalogger::runInParallel(qsizetype(channelCount), [&](qsizetype index) {
         LoggedChannel &channel = samples.m_channels[std::size_t(index)];
-        const double timeConstant = timeConstants[std::size_t(index)];
+        const double timeConstant = *channel.timeConstant;
         LoggedValue *written = channel.history.fillEverySample(qsizetype(count));
         const float *values = recording.channels[std::size_t(index)].values.data();
         float carried = noValue;
