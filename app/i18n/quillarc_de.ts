@@ -971,5 +971,9 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
         <source>Chat login failed: </source>
         <translation>Chat-Anmeldung fehlgeschlagen: </translation>
     </message>
+    <message>
+        <source>Older chat lines were removed: the chat keeps the newest %1</source>
+        <translation>Ältere Chatzeilen wurden entfernt: der Chat behält die neuesten %1</translation>
+    </message>
 </context>
 </TS>

@@ -970,5 +970,9 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <source>Chat login failed: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Older chat lines were removed: the chat keeps the newest %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

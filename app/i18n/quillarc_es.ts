@@ -971,5 +971,9 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
         <source>Chat login failed: </source>
         <translation>Error al iniciar sesión en el chat: </translation>
     </message>
+    <message>
+        <source>Older chat lines were removed: the chat keeps the newest %1</source>
+        <translation>Se eliminaron líneas antiguas del chat: el chat conserva las %1 más recientes</translation>
+    </message>
 </context>
 </TS>

@@ -971,5 +971,9 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
         <source>Chat login failed: </source>
         <translation>Échec de la connexion au chat : </translation>
     </message>
+    <message>
+        <source>Older chat lines were removed: the chat keeps the newest %1</source>
+        <translation>Les anciennes lignes du chat ont été supprimées : le chat garde les %1 plus récentes</translation>
+    </message>
 </context>
 </TS>

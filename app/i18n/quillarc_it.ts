@@ -971,5 +971,9 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
         <source>Chat login failed: </source>
         <translation>Accesso alla chat non riuscito: </translation>
     </message>
+    <message>
+        <source>Older chat lines were removed: the chat keeps the newest %1</source>
+        <translation>Le righe più vecchie della chat sono state rimosse: la chat conserva le %1 più recenti</translation>
+    </message>
 </context>
 </TS>

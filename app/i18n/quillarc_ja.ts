@@ -971,5 +971,9 @@ Shift または Ctrl+Shift で細かく調整します</translation>
         <source>Chat login failed: </source>
         <translation>チャットのログインに失敗しました: </translation>
     </message>
+    <message>
+        <source>Older chat lines were removed: the chat keeps the newest %1</source>
+        <translation>古いチャット行を削除しました: チャットには最新の %1 行が残ります</translation>
+    </message>
 </context>
 </TS>

@@ -971,5 +971,9 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
         <source>Chat login failed: </source>
         <translation>채팅 로그인 실패: </translation>
     </message>
+    <message>
+        <source>Older chat lines were removed: the chat keeps the newest %1</source>
+        <translation>오래된 채팅 줄을 삭제했습니다: 채팅에는 최신 %1줄이 남습니다</translation>
+    </message>
 </context>
 </TS>

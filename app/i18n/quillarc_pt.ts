@@ -971,5 +971,9 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
         <source>Chat login failed: </source>
         <translation>Falha no login do chat: </translation>
     </message>
+    <message>
+        <source>Older chat lines were removed: the chat keeps the newest %1</source>
+        <translation>As linhas mais antigas do chat foram removidas: o chat mantém as %1 mais recentes</translation>
+    </message>
 </context>
 </TS>

@@ -971,5 +971,9 @@ Shift или Ctrl+Shift — для точной настройки</translation>
         <source>Chat login failed: </source>
         <translation>Не удалось войти в чат: </translation>
     </message>
+    <message>
+        <source>Older chat lines were removed: the chat keeps the newest %1</source>
+        <translation>Старые строки чата удалены: в чате хранятся последние %1</translation>
+    </message>
 </context>
 </TS>

@@ -971,5 +971,9 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <source>Chat login failed: </source>
         <translation>聊天登录失败：</translation>
     </message>
+    <message>
+        <source>Older chat lines were removed: the chat keeps the newest %1</source>
+        <translation>已删除较早的聊天内容：聊天仅保留最新的 %1 行</translation>
+    </message>
 </context>
 </TS>
