@@ -27,7 +27,7 @@ bool fillInConnectionSettings(JourneyDriver &ui, const JourneyProgram &journey)
     // Held weakly: the page may still be replacing its fields while it loads.
     const QPointer<QQuickItem> host = ui.item(QStringLiteral("hostField"), page);
     const auto hostEditable = [host] { return host && host->isEnabled(); };
-    if (!QTest::qWaitFor(hostEditable, 500)) {
+    if (!QTest::qWaitFor(hostEditable, JourneyDriver::scaled(500))) {
         const QString custom = QStringLiteral("Custom");
         if (!ui.click(QStringLiteral("serverBox"), page)
             || !ui.waitFor([&] { return ui.itemWithText(custom) != nullptr; }, QStringLiteral("the server list open"))
