@@ -591,6 +591,15 @@ void TstDataLoggerPresenter::clearing()
     PlotTrace trace;
     fixture.presenter.getSeries(realtime, channelA, trace);
     QCOMPARE(trace.y, std::vector<float>());
+
+    // Paused, then cleared while values still arrive: the stored view holds nothing recorded.
+    fixture.log(2000, 2.0);
+    fixture.log(3000, 3.0);
+    fixture.presenter.set_paused(true);
+    fixture.presenter.clearDataLogger();
+    fixture.log(4000, 4.0);
+    fixture.presenter.getSeries(realtime, channelA, trace);
+    QCOMPARE(trace.y, std::vector<float>());
 }
 
 QTEST_GUILESS_MAIN(TstDataLoggerPresenter)
