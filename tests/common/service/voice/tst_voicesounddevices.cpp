@@ -4,6 +4,7 @@
 
 #include "microphonefeeder.h"
 #include "voicechatpeer.h"
+#include "voicepeerconnection.h"
 
 #include "service/voice/deviceaudioendpoints.h"
 #include "service/voice/voiceclient.h"
@@ -22,21 +23,6 @@ namespace {
 constexpr int prerollFrames = 7;
 // Decoded levels: the test tone comes back near 0.35.
 constexpr double toneLevel = 0.1;
-
-PeerSettings peerSettings()
-{
-    return PeerSettings::withCredentials(QStringLiteral("car-7"), QStringLiteral("s3cret"));
-}
-
-// Points the client at the peer and waits for the connection.
-bool connectTo(VoiceClient &client, const VoiceChatPeer &peer)
-{
-    client.set_voiceHost(peer.hostAndPort());
-    client.set_voiceUsername(QStringLiteral("car-7"));
-    client.set_voicePassword(QStringLiteral("s3cret"));
-    client.connectToServer();
-    return QTest::qWaitFor([&client] { return client.connected(); }, 5000);
-}
 
 } // namespace
 
@@ -66,19 +52,19 @@ void tst_VoiceSoundDevices::initTestCase()
 
 void tst_VoiceSoundDevices::capturedAudioReachesThePeerAndItsEchoPlays()
 {
-    PeerSettings settings = peerSettings();
+    PeerSettings settings = voicePeerSettings();
     settings.echo = true;
-    VoiceChatPeer peer(settings);
+    CollectingPeer echoing(settings);
+    VoiceChatPeer &peer = echoing.peer;
+    const QList<PeerVoicePacket> &packets = echoing.packets;
     QVERIFY(peer.listen());
-    QList<PeerVoicePacket> packets;
-    connect(&peer, &VoiceChatPeer::voicePacketReceived, [&](const PeerVoicePacket &packet) { packets << packet; });
 
     auto endpoints = std::make_unique<DeviceAudioEndpoints>();
     const DeviceAudioEndpoints &devices = *endpoints;
     VoiceClient client(std::move(endpoints));
     QSignalSpy errors(&client, &VoiceClient::errorOccurred);
     QSignalSpy played(&client, &VoiceClient::audioFrameReceived);
-    QVERIFY(connectTo(client, peer));
+    QVERIFY(connectToPeer(client, peer));
     client.startAudioCapture();
     client.startAudioPlayback();
 
@@ -110,13 +96,13 @@ void tst_VoiceSoundDevices::pushToTalkSendsWhatWasSaidUpToEachRelease()
     constexpr int presses = 3;
     constexpr double mostMissingMs = 60;
 
-    VoiceChatPeer peer(peerSettings());
+    CollectingPeer listener;
+    VoiceChatPeer &peer = listener.peer;
+    const QList<PeerVoicePacket> &packets = listener.packets;
     QVERIFY(peer.listen());
-    QList<PeerVoicePacket> packets;
-    connect(&peer, &VoiceChatPeer::voicePacketReceived, [&](const PeerVoicePacket &packet) { packets << packet; });
     VoiceClient client;
     client.set_pushToTalkMode(true);
-    QVERIFY(connectTo(client, peer));
+    QVERIFY(connectToPeer(client, peer));
     client.startAudioCapture();
     QCOMPARE(client.statusMessage(), QStringLiteral("Audio capture started"));
     QTest::qWait(gapMs);
