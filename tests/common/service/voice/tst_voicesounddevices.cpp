@@ -72,7 +72,9 @@ void tst_VoiceSoundDevices::capturedAudioReachesThePeerAndItsEchoPlays()
     qInfo("device buffers granted: capture %d bytes (asked %d), playback %d bytes (asked %d)",
           devices.captureBufferSize(), DeviceAudioEndpoints::captureBufferBytes, devices.playbackBufferSize(),
           DeviceAudioEndpoints::playbackBufferBytes);
+    // Short fragments: captured audio is handed over within a frame or two, not in blocks.
     QVERIFY(devices.captureBufferSize() > 0);
+    QVERIFY(devices.captureBufferSize() <= 2 * vardix::voice::frameBytes);
     QVERIFY(devices.playbackBufferSize() > 0);
 
     // Silence is audio too: half a second of it goes out in 25 frames.
