@@ -96,14 +96,36 @@ void MicrophoneFeeder::feed()
     }
 }
 
+namespace {
+
+bool loud(QByteArrayView pcm, qsizetype index)
+{
+    constexpr int threshold = 32768 / 10;
+    qint16 sample;
+    std::memcpy(&sample, pcm.data() + index * qsizetype(sizeof sample), sizeof sample);
+    return std::abs(int(sample)) > threshold;
+}
+
+qsizetype sampleCount(QByteArrayView pcm)
+{
+    return pcm.size() / qsizetype(sizeof(qint16));
+}
+
+} // namespace
+
 qsizetype firstLoudSample(QByteArrayView pcm, qsizetype from)
 {
-    constexpr int loud = 32768 / 10;
-    const qsizetype count = pcm.size() / qsizetype(sizeof(qint16));
-    for (qsizetype i = std::max<qsizetype>(from, 0); i < count; ++i) {
-        qint16 sample;
-        std::memcpy(&sample, pcm.data() + i * qsizetype(sizeof sample), sizeof sample);
-        if (std::abs(int(sample)) > loud)
+    for (qsizetype i = std::max<qsizetype>(from, 0); i < sampleCount(pcm); ++i) {
+        if (loud(pcm, i))
+            return i;
+    }
+    return -1;
+}
+
+qsizetype lastLoudSample(QByteArrayView pcm)
+{
+    for (qsizetype i = sampleCount(pcm) - 1; i >= 0; --i) {
+        if (loud(pcm, i))
             return i;
     }
     return -1;

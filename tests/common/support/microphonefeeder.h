@@ -64,3 +64,5 @@ private:
 // The first sample of 16-bit PCM louder than a tenth of full scale, from `from` on; -1
 // when there is none.
 qsizetype firstLoudSample(QByteArrayView pcm, qsizetype from = 0);
+// The last such sample; -1 when there is none.
+qsizetype lastLoudSample(QByteArrayView pcm);

@@ -115,23 +115,33 @@ void tst_VoiceSoundDevices::pushToTalkSendsWhatWasSaidUpToEachRelease()
         client.setPushToTalkActive(true);
         QTest::qWait(holdMs);
         const qint64 spokenUpTo = m_microphone->stopTone();
+        // The microphone goes on, with silence, until the key is up: on a busy machine this
+        // thread may stop for a while in between, and what it hears meanwhile is said before
+        // the release too.
+        const qint64 fedBeforeRelease = m_microphone->fedSamples();
         client.setPushToTalkActive(false);
         QTest::qWait(gapMs);
 
         const QList<PeerVoicePacket> sent = packets.mid(sentBefore);
         QVERIFY2(sent.size() >= 45, qPrintable(QStringLiteral("press %1: %2 packets").arg(press).arg(sent.size())));
-        QVERIFY2(vardix::voice::pcmLevel(sent.last().pcm) > toneLevel, qPrintable(QString::number(press)));
-        // The tone's first sample found in what the peer heard, after the (silent) pre-roll,
-        // gives how much of what was said up to the release never went out.
+        // The tone's first and last samples found in what the peer heard, after the
+        // (silent) pre-roll, give how much of the tone, and of all that was said up to the
+        // release, never went out.
         QByteArray heard;
         for (const PeerVoicePacket &packet : sent)
             heard += packet.pcm;
         const qsizetype toneHeardFrom = firstLoudSample(heard, prerollFrames * vardix::voice::frameSamples);
         QVERIFY(toneHeardFrom >= 0);
-        const qint64 spoken = spokenUpTo - m_microphone->onsets().last().sample;
-        const qint64 toneHeard = heard.size() / vardix::voice::bytesPerSample - toneHeardFrom;
-        const double missingMs = double(spoken - toneHeard) * 1000 / vardix::voice::sampleRate;
-        qInfo("press %d: %lld packets, %.1f ms of the tone not sent", press, qlonglong(sent.size()), missingMs);
+        const qint64 onset = m_microphone->onsets().last().sample;
+        const qint64 toneHeard = lastLoudSample(heard) + 1 - toneHeardFrom;
+        const qint64 heardFromOnset = heard.size() / vardix::voice::bytesPerSample - toneHeardFrom;
+        const auto ms = [](qint64 samples) { return double(samples) * 1000 / vardix::voice::sampleRate; };
+        const double toneMissingMs = ms(spokenUpTo - onset - toneHeard);
+        const double missingMs = ms(fedBeforeRelease - onset - heardFromOnset);
+        qInfo("press %d: %lld packets, %.1f ms of the tone and %.1f ms of all said up to the release not sent", press,
+              qlonglong(sent.size()), toneMissingMs, missingMs);
+        QVERIFY2(toneMissingMs <= mostMissingMs,
+                 qPrintable(QStringLiteral("press %1: %2 ms of the tone").arg(press).arg(toneMissingMs)));
         QVERIFY2(missingMs <= mostMissingMs, qPrintable(QStringLiteral("press %1: %2 ms").arg(press).arg(missingMs)));
     }
 }
