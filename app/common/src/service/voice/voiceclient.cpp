@@ -260,7 +260,7 @@ void VoiceClient::startAudioCapture()
     m_captureDevice = m_audio->startCapture(voiceAudioFormat());
     setMicrophoneUnavailable(!m_captureDevice);
     if (!m_captureDevice) {
-        // A key held now goes on air no more than it would have.
+        // A key held already shows nothing on air from now on.
         setVoiceActivityDetected(false);
         emit errorOccurred(tr("Failed to start audio capture"));
         showAudioStatus(captureStartedStatus);
