@@ -1,11 +1,14 @@
 #!/bin/sh
 # Runs one test executable in a fresh HOME and XDG tree that is removed afterwards.
-#   run-isolated.sh offscreen|rendering|audio <executable> [arguments...]
+#   run-isolated.sh offscreen|rendering|audio|rendering-audio <executable> [arguments...]
 # audio: a private sound server with a silent output and a microphone runs for the test, so
 # the real audio path works without a sound card; without the server the test is skipped
 # (77). The microphone is a pipe, named by QUILLARC_MICROPHONE, that the test feeds in real
 # time with 16 kHz mono 16-bit PCM; it hears nothing until the test speaks.
+# QUILLARC_SOUND_DEVICES chooses what the server offers: "speaker microphone" (the default),
+# "speaker" or "microphone" alone, or "" for a server without devices.
 # rendering: a private X server (Xvfb) for the test.
+# rendering-audio: as rendering, beside that sound server.
 # Whatever way the test ends (passing, failing, crashing, or this script stopped or killed by
 # a time-out), the test and the servers started for it end too.
 set -eu
@@ -66,6 +69,43 @@ wait_for_server() {
     done
 }
 
+# Starts the sound server with the devices QUILLARC_SOUND_DEVICES names; the test is
+# skipped where there is no sound server.
+start_sound_server() {
+    if ! command -v pulseaudio >/dev/null 2>&1; then
+        echo "SKIP: pulseaudio is not installed"
+        exit 77
+    fi
+    devices=${QUILLARC_SOUND_DEVICES-speaker microphone}
+    set -- -L module-native-protocol-unix
+    microphone=""
+    case " $devices " in *" speaker "*)
+        set -- "$@" -L "module-null-sink sink_name=quillarc_sink" ;;
+    esac
+    case " $devices " in *" microphone "*)
+        microphone="$sandbox/microphone"
+        export QUILLARC_MICROPHONE="$microphone"
+        set -- "$@" -L "module-pipe-source source_name=quillarc_source file='$microphone' format=s16ne rate=16000 channels=1" ;;
+    esac
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 "$@" >"$sandbox/pulseaudio.log" 2>&1 &
+    sound_server=$!
+    track "$sound_server"
+    wait_for_server '[ -S "$XDG_RUNTIME_DIR/pulse/native" ] && { [ -z "$microphone" ] || [ -p "$microphone" ]; }' \
+        "$sound_server" "$sandbox/pulseaudio.log" "the sound server"
+}
+
+# Starts a private X server for rendering with OpenGL: the software scene graph draws no
+# custom geometry.
+start_display() {
+    # The server picks a free display itself and writes its number once it takes clients.
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$sandbox/display" >"$sandbox/xvfb.log" 2>&1 &
+    display_server=$!
+    track "$display_server"
+    wait_for_server 'grep -q "^[0-9][0-9]*$" "$sandbox/display"' "$display_server" "$sandbox/xvfb.log" \
+        "the X server"
+    export DISPLAY=":$(cat "$sandbox/display")" QT_QPA_PLATFORM=xcb
+}
+
 # Runs the test in the background, so that a signal to this script is taken at once
 # rather than when the test ends, and exits with its status.
 run_test() {
@@ -77,46 +117,32 @@ run_test() {
     exit "$status"
 }
 
+# Under AddressSanitizer the leak checker runs after Mesa has unloaded its GL driver, whose
+# memory is then unreachable and cannot even be named. Preloaded (after the sanitizer's
+# runtime, which must come first) the driver stays to the end and what it holds stays reachable.
+run_rendering_test() {
+    sanitizer_runtime=$(ldd "$1" 2>/dev/null | awk '/libasan/ { print $3; exit }')
+    gl_driver=$(find /usr/lib -path '*/dri/swrast_dri.so' 2>/dev/null | head -n 1)
+    if [ -n "$sanitizer_runtime" ] && [ -n "$gl_driver" ]; then
+        set -- env LD_PRELOAD="$sanitizer_runtime $gl_driver" "$@"
+    fi
+    start_display
+    run_test "$@"
+}
+
 case "$mode" in
     offscreen)
         export QT_QPA_PLATFORM=offscreen
         run_test "$@" ;;
     audio)
-        if ! command -v pulseaudio >/dev/null 2>&1; then
-            echo "SKIP: pulseaudio is not installed"
-            exit 77
-        fi
-        export QUILLARC_MICROPHONE="$sandbox/microphone"
-        pulseaudio -n --daemonize=no --exit-idle-time=-1 \
-            -L module-native-protocol-unix \
-            -L "module-null-sink sink_name=quillarc_sink" \
-            -L "module-pipe-source source_name=quillarc_source file='$QUILLARC_MICROPHONE' format=s16ne rate=16000 channels=1" \
-            >"$sandbox/pulseaudio.log" 2>&1 &
-        sound_server=$!
-        track "$sound_server"
-        wait_for_server '[ -S "$XDG_RUNTIME_DIR/pulse/native" ] && [ -p "$QUILLARC_MICROPHONE" ]' \
-            "$sound_server" "$sandbox/pulseaudio.log" "the sound server"
+        start_sound_server
         export QT_QPA_PLATFORM=offscreen
         run_test "$@" ;;
     rendering)
-        # The software scene graph draws no custom geometry: render with OpenGL on Xvfb.
-        # Under AddressSanitizer the leak checker runs after Mesa has unloaded its GL
-        # driver, whose memory is then unreachable and cannot even be named. Preloaded
-        # (after the sanitizer's runtime, which must come first) the driver stays to the
-        # end and what it holds stays reachable.
-        sanitizer_runtime=$(ldd "$1" 2>/dev/null | awk '/libasan/ { print $3; exit }')
-        gl_driver=$(find /usr/lib -path '*/dri/swrast_dri.so' 2>/dev/null | head -n 1)
-        if [ -n "$sanitizer_runtime" ] && [ -n "$gl_driver" ]; then
-            set -- env LD_PRELOAD="$sanitizer_runtime $gl_driver" "$@"
-        fi
-        # The server picks a free display itself and writes its number once it takes clients.
-        Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$sandbox/display" >"$sandbox/xvfb.log" 2>&1 &
-        display_server=$!
-        track "$display_server"
-        wait_for_server 'grep -q "^[0-9][0-9]*$" "$sandbox/display"' "$display_server" "$sandbox/xvfb.log" \
-            "the X server"
-        export DISPLAY=":$(cat "$sandbox/display")" QT_QPA_PLATFORM=xcb
-        run_test "$@" ;;
+        run_rendering_test "$@" ;;
+    rendering-audio)
+        start_sound_server
+        run_rendering_test "$@" ;;
     *)
         echo "unknown mode: $mode" >&2; exit 2 ;;
 esac

@@ -361,5 +361,33 @@
         <source>Failed to start audio playback</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Connected to voice server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio capture started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio playback started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected from voice server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone unavailable: nothing you say is sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker unavailable: you cannot hear the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone and speaker unavailable: you can neither speak nor listen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -361,5 +361,33 @@
         <source>Failed to start audio playback</source>
         <translation>No se pudo iniciar la reproducción de audio</translation>
     </message>
+    <message>
+        <source>Connected to voice server</source>
+        <translation>Conectado al servidor de voz</translation>
+    </message>
+    <message>
+        <source>Audio capture started</source>
+        <translation>Captura de audio iniciada</translation>
+    </message>
+    <message>
+        <source>Audio playback started</source>
+        <translation>Reproducción de audio iniciada</translation>
+    </message>
+    <message>
+        <source>Disconnected from voice server</source>
+        <translation>Desconectado del servidor de voz</translation>
+    </message>
+    <message>
+        <source>Microphone unavailable: nothing you say is sent</source>
+        <translation>Micrófono no disponible: no se envía nada de lo que dice</translation>
+    </message>
+    <message>
+        <source>Speaker unavailable: you cannot hear the others</source>
+        <translation>Altavoz no disponible: no puede oír a los demás</translation>
+    </message>
+    <message>
+        <source>Microphone and speaker unavailable: you can neither speak nor listen</source>
+        <translation>Micrófono y altavoz no disponibles: no puede hablar ni escuchar</translation>
+    </message>
 </context>
 </TS>

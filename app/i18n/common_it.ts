@@ -361,5 +361,33 @@
         <source>Failed to start audio playback</source>
         <translation>Impossibile avviare la riproduzione audio</translation>
     </message>
+    <message>
+        <source>Connected to voice server</source>
+        <translation>Connesso al server vocale</translation>
+    </message>
+    <message>
+        <source>Audio capture started</source>
+        <translation>Acquisizione audio avviata</translation>
+    </message>
+    <message>
+        <source>Audio playback started</source>
+        <translation>Riproduzione audio avviata</translation>
+    </message>
+    <message>
+        <source>Disconnected from voice server</source>
+        <translation>Disconnesso dal server vocale</translation>
+    </message>
+    <message>
+        <source>Microphone unavailable: nothing you say is sent</source>
+        <translation>Microfono non disponibile: nulla di ciò che dici viene inviato</translation>
+    </message>
+    <message>
+        <source>Speaker unavailable: you cannot hear the others</source>
+        <translation>Altoparlante non disponibile: non puoi sentire gli altri</translation>
+    </message>
+    <message>
+        <source>Microphone and speaker unavailable: you can neither speak nor listen</source>
+        <translation>Microfono e altoparlante non disponibili: non puoi né parlare né ascoltare</translation>
+    </message>
 </context>
 </TS>

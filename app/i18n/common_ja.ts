@@ -361,5 +361,33 @@
         <source>Failed to start audio playback</source>
         <translation>音声の再生を開始できませんでした</translation>
     </message>
+    <message>
+        <source>Connected to voice server</source>
+        <translation>音声サーバーに接続しました</translation>
+    </message>
+    <message>
+        <source>Audio capture started</source>
+        <translation>音声の取り込みを開始しました</translation>
+    </message>
+    <message>
+        <source>Audio playback started</source>
+        <translation>音声の再生を開始しました</translation>
+    </message>
+    <message>
+        <source>Disconnected from voice server</source>
+        <translation>音声サーバーから切断されました</translation>
+    </message>
+    <message>
+        <source>Microphone unavailable: nothing you say is sent</source>
+        <translation>マイクを使用できません: 話した内容は送信されません</translation>
+    </message>
+    <message>
+        <source>Speaker unavailable: you cannot hear the others</source>
+        <translation>スピーカーを使用できません: 他の人の声は聞こえません</translation>
+    </message>
+    <message>
+        <source>Microphone and speaker unavailable: you can neither speak nor listen</source>
+        <translation>マイクとスピーカーを使用できません: 話すことも聞くこともできません</translation>
+    </message>
 </context>
 </TS>

@@ -361,5 +361,33 @@
         <source>Failed to start audio playback</source>
         <translation>Não foi possível iniciar a reprodução de áudio</translation>
     </message>
+    <message>
+        <source>Connected to voice server</source>
+        <translation>Conectado ao servidor de voz</translation>
+    </message>
+    <message>
+        <source>Audio capture started</source>
+        <translation>Captura de áudio iniciada</translation>
+    </message>
+    <message>
+        <source>Audio playback started</source>
+        <translation>Reprodução de áudio iniciada</translation>
+    </message>
+    <message>
+        <source>Disconnected from voice server</source>
+        <translation>Desconectado do servidor de voz</translation>
+    </message>
+    <message>
+        <source>Microphone unavailable: nothing you say is sent</source>
+        <translation>Microfone indisponível: nada do que você diz é enviado</translation>
+    </message>
+    <message>
+        <source>Speaker unavailable: you cannot hear the others</source>
+        <translation>Alto-falante indisponível: você não pode ouvir os outros</translation>
+    </message>
+    <message>
+        <source>Microphone and speaker unavailable: you can neither speak nor listen</source>
+        <translation>Microfone e alto-falante indisponíveis: você não pode falar nem ouvir</translation>
+    </message>
 </context>
 </TS>

@@ -361,5 +361,33 @@
         <source>Failed to start audio playback</source>
         <translation>无法启动音频播放</translation>
     </message>
+    <message>
+        <source>Connected to voice server</source>
+        <translation>已连接到语音服务器</translation>
+    </message>
+    <message>
+        <source>Audio capture started</source>
+        <translation>音频采集已启动</translation>
+    </message>
+    <message>
+        <source>Audio playback started</source>
+        <translation>音频播放已启动</translation>
+    </message>
+    <message>
+        <source>Disconnected from voice server</source>
+        <translation>已与语音服务器断开连接</translation>
+    </message>
+    <message>
+        <source>Microphone unavailable: nothing you say is sent</source>
+        <translation>麦克风不可用：您说的话不会被发送</translation>
+    </message>
+    <message>
+        <source>Speaker unavailable: you cannot hear the others</source>
+        <translation>扬声器不可用：您听不到其他人</translation>
+    </message>
+    <message>
+        <source>Microphone and speaker unavailable: you can neither speak nor listen</source>
+        <translation>麦克风和扬声器均不可用：您既不能说话也不能收听</translation>
+    </message>
 </context>
 </TS>

@@ -339,6 +339,18 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
         <source>Live Data</source>
         <translation>Live-Daten</translation>
     </message>
+    <message>
+        <source>Voice [%1]: No Microphone or Speaker</source>
+        <translation>Sprachfunk [%1]: Kein Mikrofon und kein Lautsprecher</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Microphone</source>
+        <translation>Sprachfunk [%1]: Kein Mikrofon</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Speaker</source>
+        <translation>Sprachfunk [%1]: Kein Lautsprecher</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>

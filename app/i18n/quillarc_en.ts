@@ -338,6 +338,18 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <source>Live Data</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Voice [%1]: No Microphone or Speaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Speaker</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>

@@ -339,6 +339,18 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
         <source>Live Data</source>
         <translation>Données en direct</translation>
     </message>
+    <message>
+        <source>Voice [%1]: No Microphone or Speaker</source>
+        <translation>Voix [%1] : ni microphone ni haut-parleur</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Microphone</source>
+        <translation>Voix [%1] : pas de microphone</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Speaker</source>
+        <translation>Voix [%1] : pas de haut-parleur</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>

@@ -339,6 +339,18 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
         <source>Live Data</source>
         <translation>Dati in tempo reale</translation>
     </message>
+    <message>
+        <source>Voice [%1]: No Microphone or Speaker</source>
+        <translation>Voce [%1]: né microfono né altoparlante</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Microphone</source>
+        <translation>Voce [%1]: nessun microfono</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Speaker</source>
+        <translation>Voce [%1]: nessun altoparlante</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>

@@ -339,6 +339,18 @@ Shift または Ctrl+Shift で細かく調整します</translation>
         <source>Live Data</source>
         <translation>ライブデータ</translation>
     </message>
+    <message>
+        <source>Voice [%1]: No Microphone or Speaker</source>
+        <translation>音声 [%1]: マイクもスピーカーもなし</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Microphone</source>
+        <translation>音声 [%1]: マイクなし</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Speaker</source>
+        <translation>音声 [%1]: スピーカーなし</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>

@@ -339,6 +339,18 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
         <source>Live Data</source>
         <translation>실시간 데이터</translation>
     </message>
+    <message>
+        <source>Voice [%1]: No Microphone or Speaker</source>
+        <translation>음성 [%1]: 마이크와 스피커 없음</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Microphone</source>
+        <translation>음성 [%1]: 마이크 없음</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Speaker</source>
+        <translation>음성 [%1]: 스피커 없음</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>

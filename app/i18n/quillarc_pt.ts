@@ -339,6 +339,18 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
         <source>Live Data</source>
         <translation>Dados ao vivo</translation>
     </message>
+    <message>
+        <source>Voice [%1]: No Microphone or Speaker</source>
+        <translation>Voz [%1]: sem microfone nem alto-falante</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Microphone</source>
+        <translation>Voz [%1]: sem microfone</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Speaker</source>
+        <translation>Voz [%1]: sem alto-falante</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>

@@ -339,6 +339,18 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <source>Live Data</source>
         <translation>实时数据</translation>
     </message>
+    <message>
+        <source>Voice [%1]: No Microphone or Speaker</source>
+        <translation>语音 [%1]：无麦克风和扬声器</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Microphone</source>
+        <translation>语音 [%1]：无麦克风</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Speaker</source>
+        <translation>语音 [%1]：无扬声器</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>

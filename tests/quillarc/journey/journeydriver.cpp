@@ -360,6 +360,16 @@ void JourneyDriver::pressKey(int key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(&m_window, Qt::Key(key), modifiers);
 }
 
+void JourneyDriver::holdKey(int key)
+{
+    QTest::keyPress(&m_window, Qt::Key(key));
+}
+
+void JourneyDriver::releaseKey(int key)
+{
+    QTest::keyRelease(&m_window, Qt::Key(key));
+}
+
 void JourneyDriver::typeText(const QString &text)
 {
     for (const QChar character : text) {

@@ -97,6 +97,9 @@ public:
 
     // --- Keyboard
     void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The key goes down and stays down until releaseKey.
+    void holdKey(int key);
+    void releaseKey(int key);
     void typeText(const QString &text);
     // Clicks into the field, selects what it holds and types over it.
     bool typeInto(const QString &fieldName, const QString &text, const QQuickItem *within = nullptr);
