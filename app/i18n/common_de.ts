@@ -234,6 +234,10 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>Kanal %1 enthält %2 Werte für %3 Zeitpunkte</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
+        <translation>Die Uhr des Fahrzeugs ist weit vorgesprungen: Die Aufzeichnung lässt den Sprung aus, sodass ihre Messwerte ihren tatsächlichen Abstand behalten</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>

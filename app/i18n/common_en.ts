@@ -234,6 +234,10 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>

@@ -234,6 +234,10 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>el canal %1 contiene %2 valores para %3 instantes</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
+        <translation>El reloj del vehículo saltó muy hacia adelante: la grabación omite el salto, de modo que sus muestras conservan su separación real</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>

@@ -234,6 +234,10 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>le canal %1 contient %2 valeurs pour %3 instants</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
+        <translation>L&apos;horloge du véhicule a fait un grand bond en avant : l&apos;enregistrement ignore ce saut, ses échantillons gardent donc leur espacement réel</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>

@@ -234,6 +234,10 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>il canale %1 contiene %2 valori per %3 istanti</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
+        <translation>L&apos;orologio del veicolo è saltato molto in avanti: la registrazione tralascia il salto, così i suoi campioni mantengono la loro spaziatura reale</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>

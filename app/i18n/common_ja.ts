@@ -234,6 +234,10 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>チャンネル %1 の値は %2 個ですが、時刻は %3 個です</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
+        <translation>車両の時計が大きく先へ飛びました。記録はこの飛びを除くため、サンプルは実際の間隔を保ちます</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>

@@ -234,6 +234,10 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>채널 %1의 값은 %2개이지만 시각은 %3개입니다</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
+        <translation>차량 시계가 크게 앞으로 건너뛰었습니다. 기록은 이 건너뜀을 제외하므로 샘플이 실제 간격을 유지합니다</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>

@@ -234,6 +234,10 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>o canal %1 contém %2 valores para %3 instantes</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
+        <translation>O relógio do veículo saltou muito para a frente: a gravação ignora o salto, para que as suas amostras mantenham o espaçamento real</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>

@@ -234,6 +234,10 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>канал %1: значений — %2, отметок времени — %3</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
+        <translation>Часы автомобиля скачком ушли далеко вперёд: запись пропускает этот скачок, поэтому её отсчёты сохраняют реальные интервалы</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>

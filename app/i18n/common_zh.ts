@@ -234,6 +234,10 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>通道 %1 有 %2 个值，但时间点有 %3 个</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
+        <translation>车辆的时钟大幅向前跳跃：记录略去了这次跳跃，因此其采样保持实际间隔</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -29,9 +30,13 @@ struct Fixture
     {
     }
 
-    // Logs one value, then lets the queued notice of it arrive.
+    // Logs one value, then lets the queued notice of it arrive. The batches arrive at
+    // least as far apart as they were sent.
     void log(qulonglong timeMs, double value)
     {
+        if (lastLoggedMs && timeMs > *lastLoggedMs)
+            clockMs += qint64(timeMs - *lastLoggedMs);
+        lastLoggedMs = timeMs;
         logger.logValues(timeMs, liveValues({{channelA, value}}));
         QCoreApplication::processEvents();
     }
@@ -59,6 +64,7 @@ struct Fixture
 
     LoadedCatalogue catalogue;
     qint64 clockMs = 0;
+    std::optional<qulonglong> lastLoggedMs;
     DataLogger logger;
     DataLoggerPresenter presenter;
 };

@@ -490,8 +490,10 @@ void TstDataLogger::nearestValueTakesTheOlderOfTwo()
     QFETCH(QList<double>, values);
     QFETCH(TimestampMs, at);
     Logger fixture;
-    for (qsizetype i = 0; i < times.size(); ++i)
+    for (qsizetype i = 0; i < times.size(); ++i) {
+        fixture.clockMs = qint64(times[i]); // batches arrive as far apart as they were sent
         fixture.log(times[i], liveValues({{channelA, values[i]}, {channelB, 0.0}}));
+    }
 
     QTEST(fixture.logger.getValueAtTime(VardixId(channelA), at), "nearest");
 }

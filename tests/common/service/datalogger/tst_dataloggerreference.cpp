@@ -317,10 +317,12 @@ void TstDataLoggerReference::longRunsAgreeWithThePlainModel()
     QFETCH(int, nonFiniteEvery);
     LoadedCatalogue catalogue;
     QVERIFY(catalogue.prepared);
-    DataLogger logger(&catalogue.manager);
+    qint64 arrivalMs = 0; // batches arrive as far apart as they were sent
+    DataLogger logger(&catalogue.manager, nullptr, [&arrivalMs] { return arrivalMs; });
     ReferenceLogger reference;
 
     for (int step = 0; step < steps; ++step) {
+        arrivalMs = step * qint64(intervalMs);
         LiveValues batch;
         for (qsizetype channel = 0; channel < channels.size(); ++channel) {
             const bool joined = channel != 3 || step >= 300;

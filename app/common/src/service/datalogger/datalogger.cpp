@@ -60,17 +60,18 @@ void DataLogger::logValues(qulonglong monotonicTimestampMs, const LiveValues &va
     TimestampMs oldest = 0;
     TimestampMs newest = 0;
     bool wentBack = false;
+    bool jumpedAhead = false;
     bool everyChannelRecorded = true;
     {
         const QWriteLocker lock(&m_lock);
         m_lastSampleClockMs = m_clock();
-        newest = m_timeLine.place(vardix::saturatingSigned(monotonicTimestampMs));
+        newest = m_timeLine.place(vardix::saturatingSigned(monotonicTimestampMs), m_lastSampleClockMs);
         wentBack = m_timeLine.wentBack();
+        jumpedAhead = m_timeLine.jumpedAhead();
         everyChannelRecorded = m_samples.record(newest, values, m_timeConstantOf);
         oldest = m_samples.oldestTimeMs();
     }
-    if (wentBack)
-        reportBackwardTime(QStringLiteral("the live data"));
+    reportTimeLineMends(wentBack, jumpedAhead, QStringLiteral("the live data"));
     if (!everyChannelRecorded)
         reportBudgetReached();
     setRecordedSpan(oldest, newest);
@@ -102,6 +103,7 @@ void DataLogger::clearRing(qsizetype capacity)
     }
     vardix::returnFreedMemory();
     m_backwardTimeReported = false;
+    m_clockJumpReported = false;
     setLastOpenedLogPath(QString());
 }
 
@@ -232,7 +234,7 @@ void DataLogger::loadFromLog22(std::shared_ptr<log22::Log> log)
 
 bool DataLogger::replaceWithRecording(Recording recording, const QString &path, bool reloadable)
 {
-    const bool wentBack = vardix::datalogger::continueTimeLine(recording.timesMs);
+    const LogTimeLine continued = vardix::datalogger::continueTimeLine(recording.timesMs);
     // Filtered outside the lock: the plots keep reading the old samples meanwhile.
     LoggedSamples loaded = LoggedSamples::fromRecording(std::move(recording), m_timeConstantOf, m_memoryBudgetBytes);
 
@@ -250,8 +252,8 @@ bool DataLogger::replaceWithRecording(Recording recording, const QString &path, 
     m_logLoaded = true;
     m_reloadable = reloadable;
     m_backwardTimeReported = false;
-    if (wentBack)
-        reportBackwardTime(path);
+    m_clockJumpReported = false;
+    reportTimeLineMends(continued.wentBack(), continued.jumpedAhead(), path);
     setLastOpenedLogPath(path);
     setRecordedSpan(oldest, newest);
     emit logFileOpened();
@@ -323,11 +325,18 @@ void DataLogger::reportBudgetReached()
     emit userWarningMessage(warning);
 }
 
-void DataLogger::reportBackwardTime(const QString &where)
+void DataLogger::reportTimeLineMends(bool wentBack, bool jumpedAhead, const QString &where)
 {
-    if (m_backwardTimeReported)
-        return;
-    m_backwardTimeReported = true;
-    qInfo().noquote() << "[DataLogger] Time went back in" << where
-                      << "(a device restart or a clock step); the log time continues from the last time";
+    if (wentBack && !m_backwardTimeReported) {
+        m_backwardTimeReported = true;
+        qInfo().noquote() << "[DataLogger] Time went back in" << where
+                          << "(a device restart or a clock step); the log time continues from the last time";
+    }
+    if (jumpedAhead && !m_clockJumpReported) {
+        m_clockJumpReported = true;
+        const QString warning = tr("The vehicle's clock jumped far ahead: the recording leaves the jump out, so its "
+                                   "samples keep their real spacing");
+        qWarning().noquote() << "[DataLogger]" << warning << "(in" << where + u')';
+        emit userWarningMessage(warning);
+    }
 }

@@ -100,7 +100,7 @@ signals:
     void logFileOpened();
     void historicValuesChanged(TimestampMs monotonicTimestampMs, const LiveValues &values);
     void newValuesLogged();
-    // For the user, once: new channels are no longer recorded.
+    // For the user, once: new channels are no longer recorded, or the vehicle's clock jumped.
     void userWarningMessage(const QString &warning);
 
 private:
@@ -112,7 +112,8 @@ private:
     bool replaceWithRecording(Recording recording, const QString &path, bool reloadable);
     void setRecordedSpan(TimestampMs oldest, TimestampMs newest);
     void setLastOpenedLogPath(const QString &path);
-    void reportBackwardTime(const QString &where);
+    // Tells once per recording that times in `where` went back (in the log) or jumped ahead (to the user).
+    void reportTimeLineMends(bool wentBack, bool jumpedAhead, const QString &where);
     void reportBudgetReached();
     void tellNewValuesLogged();
     // Runs `query` with the channel's index under the read lock; false, without
@@ -143,6 +144,7 @@ private:
     bool m_reloadable = false;
     bool m_reloadScheduled = false;
     bool m_backwardTimeReported = false;
+    bool m_clockJumpReported = false;
     bool m_budgetReachedReported = false;
     int m_batchesNotTold = 0;
     const qint64 m_memoryBudgetBytes;
