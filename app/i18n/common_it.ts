@@ -234,6 +234,22 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>il canale %1 contiene %2 valori per %3 istanti</translation>
     </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>il file è troncato</translation>
+    </message>
+    <message>
+        <source>the file is not a recording</source>
+        <translation>il file non è una registrazione</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>il file è danneggiato</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>

@@ -234,6 +234,22 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>채널 %1의 값은 %2개이지만 시각은 %3개입니다</translation>
     </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>파일이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>파일이 중간에 잘려 있습니다</translation>
+    </message>
+    <message>
+        <source>the file is not a recording</source>
+        <translation>이 파일은 기록이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>파일이 손상되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>

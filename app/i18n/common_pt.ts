@@ -234,6 +234,22 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>o canal %1 contém %2 valores para %3 instantes</translation>
     </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>o arquivo está incompleto</translation>
+    </message>
+    <message>
+        <source>the file is not a recording</source>
+        <translation>o arquivo não é uma gravação</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>o arquivo está danificado</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>

@@ -234,6 +234,22 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>канал %1: значений — %2, отметок времени — %3</translation>
     </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>файл обрезан</translation>
+    </message>
+    <message>
+        <source>the file is not a recording</source>
+        <translation>файл не является записью</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>файл повреждён</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
