@@ -282,6 +282,25 @@
     </message>
 </context>
 <context>
+    <name>MessageFiles</name>
+    <message>
+        <source>The grids and pages could not be read (%1) and start afresh.</source>
+        <translation>Die Raster und Seiten konnten nicht gelesen werden (%1) und beginnen neu.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> Die alte Datei wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source> The old file could not be kept: the next change replaces it.</source>
+        <translation> Die alte Datei konnte nicht aufbewahrt werden: die nächste Änderung ersetzt sie.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+</context>
+<context>
     <name>PlotConfig</name>
     <message>
         <source>The plot configuration was not loaded: it lists %1 z series, more than the %2 a plot can hold.</source>

@@ -282,6 +282,25 @@
     </message>
 </context>
 <context>
+    <name>MessageFiles</name>
+    <message>
+        <source>The grids and pages could not be read (%1) and start afresh.</source>
+        <translation>No se pudieron leer las cuadrículas y páginas (%1) y se empieza de cero.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> El archivo anterior se conservó como %1.</translation>
+    </message>
+    <message>
+        <source> The old file could not be kept: the next change replaces it.</source>
+        <translation> No se pudo conservar el archivo anterior: el próximo cambio lo reemplazará.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>el archivo está dañado</translation>
+    </message>
+</context>
+<context>
     <name>PlotConfig</name>
     <message>
         <source>The plot configuration was not loaded: it lists %1 z series, more than the %2 a plot can hold.</source>

@@ -282,6 +282,25 @@
     </message>
 </context>
 <context>
+    <name>MessageFiles</name>
+    <message>
+        <source>The grids and pages could not be read (%1) and start afresh.</source>
+        <translation>Les grilles et les pages n&apos;ont pas pu être lues (%1) et repartent de zéro.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> L&apos;ancien fichier a été conservé sous %1.</translation>
+    </message>
+    <message>
+        <source> The old file could not be kept: the next change replaces it.</source>
+        <translation> L&apos;ancien fichier n&apos;a pas pu être conservé : la prochaine modification le remplacera.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>le fichier est endommagé</translation>
+    </message>
+</context>
+<context>
     <name>PlotConfig</name>
     <message>
         <source>The plot configuration was not loaded: it lists %1 z series, more than the %2 a plot can hold.</source>

@@ -282,6 +282,25 @@
     </message>
 </context>
 <context>
+    <name>MessageFiles</name>
+    <message>
+        <source>The grids and pages could not be read (%1) and start afresh.</source>
+        <translation>Non è stato possibile leggere le griglie e le pagine (%1), che ripartono da zero.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> Il vecchio file è stato conservato come %1.</translation>
+    </message>
+    <message>
+        <source> The old file could not be kept: the next change replaces it.</source>
+        <translation> Non è stato possibile conservare il vecchio file: la prossima modifica lo sostituirà.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>il file è danneggiato</translation>
+    </message>
+</context>
+<context>
     <name>PlotConfig</name>
     <message>
         <source>The plot configuration was not loaded: it lists %1 z series, more than the %2 a plot can hold.</source>

@@ -282,6 +282,25 @@
     </message>
 </context>
 <context>
+    <name>MessageFiles</name>
+    <message>
+        <source>The grids and pages could not be read (%1) and start afresh.</source>
+        <translation>그리드와 페이지를 읽을 수 없어(%1) 새로 시작합니다.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> 이전 파일은 %1(으)로 보관했습니다.</translation>
+    </message>
+    <message>
+        <source> The old file could not be kept: the next change replaces it.</source>
+        <translation> 이전 파일을 보관할 수 없었습니다. 다음 변경 시 대체됩니다.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>파일이 손상되었습니다</translation>
+    </message>
+</context>
+<context>
     <name>PlotConfig</name>
     <message>
         <source>The plot configuration was not loaded: it lists %1 z series, more than the %2 a plot can hold.</source>

@@ -282,6 +282,25 @@
     </message>
 </context>
 <context>
+    <name>MessageFiles</name>
+    <message>
+        <source>The grids and pages could not be read (%1) and start afresh.</source>
+        <translation>Não foi possível ler as grades e páginas (%1) e elas recomeçam do zero.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> O arquivo antigo foi mantido como %1.</translation>
+    </message>
+    <message>
+        <source> The old file could not be kept: the next change replaces it.</source>
+        <translation> Não foi possível manter o arquivo antigo: a próxima alteração o substituirá.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>o arquivo está danificado</translation>
+    </message>
+</context>
+<context>
     <name>PlotConfig</name>
     <message>
         <source>The plot configuration was not loaded: it lists %1 z series, more than the %2 a plot can hold.</source>

@@ -282,6 +282,25 @@
     </message>
 </context>
 <context>
+    <name>MessageFiles</name>
+    <message>
+        <source>The grids and pages could not be read (%1) and start afresh.</source>
+        <translation>Не удалось прочитать сетки и страницы (%1), они созданы заново.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> Старый файл сохранён как %1.</translation>
+    </message>
+    <message>
+        <source> The old file could not be kept: the next change replaces it.</source>
+        <translation> Старый файл сохранить не удалось: следующее изменение заменит его.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>файл повреждён</translation>
+    </message>
+</context>
+<context>
     <name>PlotConfig</name>
     <message>
         <source>The plot configuration was not loaded: it lists %1 z series, more than the %2 a plot can hold.</source>

@@ -282,6 +282,25 @@
     </message>
 </context>
 <context>
+    <name>MessageFiles</name>
+    <message>
+        <source>The grids and pages could not be read (%1) and start afresh.</source>
+        <translation>无法读取网格和页面（%1），将重新开始。</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation>旧文件已保留为 %1。</translation>
+    </message>
+    <message>
+        <source> The old file could not be kept: the next change replaces it.</source>
+        <translation>无法保留旧文件：下一次更改将替换它。</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>文件已损坏</translation>
+    </message>
+</context>
+<context>
     <name>PlotConfig</name>
     <message>
         <source>The plot configuration was not loaded: it lists %1 z series, more than the %2 a plot can hold.</source>
