@@ -237,6 +237,20 @@
     <message>
         <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
         <translation>Die Uhr des Fahrzeugs ist weit vorgesprungen: Die Aufzeichnung lässt den Sprung aus, sodass ihre Messwerte ihren tatsächlichen Abstand behalten</translation>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>die Datei ist unvollständig</translation>
+    </message>
+    <message>
+        <source>the file is not a recording</source>
+        <translation>die Datei ist keine Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
     </message>
 </context>
 <context>
@@ -267,6 +281,25 @@
     <message>
         <source>Larger than %1 bytes</source>
         <translation>Größer als %1 Byte</translation>
+    </message>
+</context>
+<context>
+    <name>MessageFiles</name>
+    <message>
+        <source>The grids and pages could not be read (%1) and start afresh.</source>
+        <translation>Die Raster und Seiten konnten nicht gelesen werden (%1) und beginnen neu.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> Die alte Datei wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source> The old file could not be kept: the next change replaces it.</source>
+        <translation> Die alte Datei konnte nicht aufbewahrt werden: die nächste Änderung ersetzt sie.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,20 @@
     <message>
         <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
         <translation>El reloj del vehículo saltó muy hacia adelante: la grabación omite el salto, de modo que sus muestras conservan su separación real</translation>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>el archivo está incompleto</translation>
+    </message>
+    <message>
+        <source>the file is not a recording</source>
+        <translation>el archivo no es una grabación</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>el archivo está dañado</translation>
     </message>
 </context>
 <context>
@@ -267,6 +281,25 @@
     <message>
         <source>Larger than %1 bytes</source>
         <translation>Mayor que %1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>MessageFiles</name>
+    <message>
+        <source>The grids and pages could not be read (%1) and start afresh.</source>
+        <translation>No se pudieron leer las cuadrículas y páginas (%1) y se empieza de cero.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> El archivo anterior se conservó como %1.</translation>
+    </message>
+    <message>
+        <source> The old file could not be kept: the next change replaces it.</source>
+        <translation> No se pudo conservar el archivo anterior: el próximo cambio lo reemplazará.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>el archivo está dañado</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,20 @@
     <message>
         <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
         <translation>L&apos;horloge du véhicule a fait un grand bond en avant : l&apos;enregistrement ignore ce saut, ses échantillons gardent donc leur espacement réel</translation>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>le fichier est tronqué</translation>
+    </message>
+    <message>
+        <source>the file is not a recording</source>
+        <translation>le fichier n&apos;est pas un enregistrement</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>le fichier est endommagé</translation>
     </message>
 </context>
 <context>
@@ -267,6 +281,25 @@
     <message>
         <source>Larger than %1 bytes</source>
         <translation>Plus de %1 octets</translation>
+    </message>
+</context>
+<context>
+    <name>MessageFiles</name>
+    <message>
+        <source>The grids and pages could not be read (%1) and start afresh.</source>
+        <translation>Les grilles et les pages n&apos;ont pas pu être lues (%1) et repartent de zéro.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> L&apos;ancien fichier a été conservé sous %1.</translation>
+    </message>
+    <message>
+        <source> The old file could not be kept: the next change replaces it.</source>
+        <translation> L&apos;ancien fichier n&apos;a pas pu être conservé : la prochaine modification le remplacera.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>le fichier est endommagé</translation>
     </message>
 </context>
 <context>

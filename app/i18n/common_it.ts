@@ -237,6 +237,20 @@
     <message>
         <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
         <translation>L&apos;orologio del veicolo è saltato molto in avanti: la registrazione tralascia il salto, così i suoi campioni mantengono la loro spaziatura reale</translation>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>il file è troncato</translation>
+    </message>
+    <message>
+        <source>the file is not a recording</source>
+        <translation>il file non è una registrazione</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>il file è danneggiato</translation>
     </message>
 </context>
 <context>
@@ -267,6 +281,25 @@
     <message>
         <source>Larger than %1 bytes</source>
         <translation>Più grande di %1 byte</translation>
+    </message>
+</context>
+<context>
+    <name>MessageFiles</name>
+    <message>
+        <source>The grids and pages could not be read (%1) and start afresh.</source>
+        <translation>Non è stato possibile leggere le griglie e le pagine (%1), che ripartono da zero.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> Il vecchio file è stato conservato come %1.</translation>
+    </message>
+    <message>
+        <source> The old file could not be kept: the next change replaces it.</source>
+        <translation> Non è stato possibile conservare il vecchio file: la prossima modifica lo sostituirà.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>il file è danneggiato</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,20 @@
     <message>
         <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
         <translation>車両の時計が大きく先へ飛びました。記録はこの飛びを除くため、サンプルは実際の間隔を保ちます</translation>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>ファイルが途中で切れています</translation>
+    </message>
+    <message>
+        <source>the file is not a recording</source>
+        <translation>このファイルは記録ではありません</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>ファイルが破損しています</translation>
     </message>
 </context>
 <context>
@@ -267,6 +281,25 @@
     <message>
         <source>Larger than %1 bytes</source>
         <translation>%1 バイトを超えています</translation>
+    </message>
+</context>
+<context>
+    <name>MessageFiles</name>
+    <message>
+        <source>The grids and pages could not be read (%1) and start afresh.</source>
+        <translation>グリッドとページを読み込めなかったため (%1)、新しく作成し直します。</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation>古いファイルは %1 として保存されています。</translation>
+    </message>
+    <message>
+        <source> The old file could not be kept: the next change replaces it.</source>
+        <translation>古いファイルを保存できませんでした。次の変更で置き換えられます。</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>ファイルが破損しています</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,20 @@
     <message>
         <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
         <translation>차량 시계가 크게 앞으로 건너뛰었습니다. 기록은 이 건너뜀을 제외하므로 샘플이 실제 간격을 유지합니다</translation>
+        <source>the file is empty</source>
+        <translation>파일이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>파일이 중간에 잘려 있습니다</translation>
+    </message>
+    <message>
+        <source>the file is not a recording</source>
+        <translation>이 파일은 기록이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>파일이 손상되었습니다</translation>
     </message>
 </context>
 <context>
@@ -267,6 +281,25 @@
     <message>
         <source>Larger than %1 bytes</source>
         <translation>%1바이트보다 큽니다</translation>
+    </message>
+</context>
+<context>
+    <name>MessageFiles</name>
+    <message>
+        <source>The grids and pages could not be read (%1) and start afresh.</source>
+        <translation>그리드와 페이지를 읽을 수 없어(%1) 새로 시작합니다.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> 이전 파일은 %1(으)로 보관했습니다.</translation>
+    </message>
+    <message>
+        <source> The old file could not be kept: the next change replaces it.</source>
+        <translation> 이전 파일을 보관할 수 없었습니다. 다음 변경 시 대체됩니다.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>파일이 손상되었습니다</translation>
     </message>
 </context>
 <context>

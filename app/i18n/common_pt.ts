@@ -237,6 +237,20 @@
     <message>
         <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
         <translation>O relógio do veículo saltou muito para a frente: a gravação ignora o salto, para que as suas amostras mantenham o espaçamento real</translation>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>o arquivo está incompleto</translation>
+    </message>
+    <message>
+        <source>the file is not a recording</source>
+        <translation>o arquivo não é uma gravação</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>o arquivo está danificado</translation>
     </message>
 </context>
 <context>
@@ -267,6 +281,25 @@
     <message>
         <source>Larger than %1 bytes</source>
         <translation>Maior que %1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>MessageFiles</name>
+    <message>
+        <source>The grids and pages could not be read (%1) and start afresh.</source>
+        <translation>Não foi possível ler as grades e páginas (%1) e elas recomeçam do zero.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> O arquivo antigo foi mantido como %1.</translation>
+    </message>
+    <message>
+        <source> The old file could not be kept: the next change replaces it.</source>
+        <translation> Não foi possível manter o arquivo antigo: a próxima alteração o substituirá.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>o arquivo está danificado</translation>
     </message>
 </context>
 <context>

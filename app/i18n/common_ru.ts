@@ -237,6 +237,20 @@
     <message>
         <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
         <translation>Часы автомобиля скачком ушли далеко вперёд: запись пропускает этот скачок, поэтому её отсчёты сохраняют реальные интервалы</translation>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>файл обрезан</translation>
+    </message>
+    <message>
+        <source>the file is not a recording</source>
+        <translation>файл не является записью</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>файл повреждён</translation>
     </message>
 </context>
 <context>
@@ -267,6 +281,25 @@
     <message>
         <source>Larger than %1 bytes</source>
         <translation>Больше %1 байт</translation>
+    </message>
+</context>
+<context>
+    <name>MessageFiles</name>
+    <message>
+        <source>The grids and pages could not be read (%1) and start afresh.</source>
+        <translation>Не удалось прочитать сетки и страницы (%1), они созданы заново.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> Старый файл сохранён как %1.</translation>
+    </message>
+    <message>
+        <source> The old file could not be kept: the next change replaces it.</source>
+        <translation> Старый файл сохранить не удалось: следующее изменение заменит его.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>файл повреждён</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,20 @@
     <message>
         <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
         <translation>车辆的时钟大幅向前跳跃：记录略去了这次跳跃，因此其采样保持实际间隔</translation>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>文件不完整</translation>
+    </message>
+    <message>
+        <source>the file is not a recording</source>
+        <translation>该文件不是记录</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>文件已损坏</translation>
     </message>
 </context>
 <context>
@@ -267,6 +281,25 @@
     <message>
         <source>Larger than %1 bytes</source>
         <translation>大于 %1 字节</translation>
+    </message>
+</context>
+<context>
+    <name>MessageFiles</name>
+    <message>
+        <source>The grids and pages could not be read (%1) and start afresh.</source>
+        <translation>无法读取网格和页面（%1），将重新开始。</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation>旧文件已保留为 %1。</translation>
+    </message>
+    <message>
+        <source> The old file could not be kept: the next change replaces it.</source>
+        <translation>无法保留旧文件：下一次更改将替换它。</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>文件已损坏</translation>
     </message>
 </context>
 <context>

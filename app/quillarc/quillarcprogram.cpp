@@ -138,8 +138,10 @@ void QuillarcProgram::createCatalogueAndConfiguration()
                               Qt::QueuedConnection);
     m_config = std::make_unique<ConfigurationPresenter>(m_channelManager.get(), QStringLiteral("api"),
                                                         api::EnumReflectionAnchor_descriptor());
-    vardix::configuration::attachClientConfiguration(*m_config,
-                                                     m_appDataFolder.filePath(QStringLiteral("client.bin")));
+    const std::optional<QString> setAside = vardix::configuration::attachClientConfiguration(
+        *m_config, m_appDataFolder.filePath(QStringLiteral("client.bin")));
+    if (setAside)
+        vardix::wiring::showWarningToastOnceEventsRun(*setAside);
 }
 
 void QuillarcProgram::createDataLogger()

@@ -162,6 +162,12 @@ void connectCatalogueToasts(ChannelManager &catalogue)
                      [](const QString &error) { showErrorToast(QString(), error); });
 }
 
+void showWarningToastOnceEventsRun(const QString &warning)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [warning] { showWarningToast(warning); }, Qt::QueuedConnection);
+}
+
 HeldToasts::HeldToasts()
     : m_holding(QObject::connect(&ToastManager::instance(), &ToastManager::toastRequested,
                                  [this](const QString &message, int type, int durationMs) {

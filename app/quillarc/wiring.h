@@ -45,6 +45,10 @@ void connectFileToasts(DataLoggerPresenter &dataLogger, SettingsPresenter &setti
 // load that failed.
 void connectCatalogueToasts(ChannelManager &catalogue);
 
+// A warning found before events run, such as a damaged file set aside at the start,
+// raised once they do: the windows that open then are told of it.
+void showWarningToastOnceEventsRun(const QString &warning);
+
 // Toasts asked for while no window exists to show them (each window's overlay shows only
 // what comes after it), asked for again once the windows are open.
 class HeldToasts

@@ -80,8 +80,8 @@ private slots:
     void clientsStartWithTheStoredSettings();
     void clientConfigurationIsSavedAtEveryChange();
     void damagedClientConfigurationIsKeptAside();
-    void damagedCatalogueFilesAreReplacedAndToldOnce_data();
-    void damagedCatalogueFilesAreReplacedAndToldOnce();
+    void damagedFilesAreSetAsideAndToldOnce_data();
+    void damagedFilesAreSetAsideAndToldOnce();
     void fileCommandsAreToldInEveryWindow();
     void storedLanguageTranslatesFromTheStart();
     void languageChangeTranslatesOpenWindows();
@@ -478,18 +478,19 @@ void ProgramTest::damagedClientConfigurationIsKeptAside()
     QCOMPARE(log.allMessages().filter(QStringLiteral("client.bin.bad")).size(), 1);
 }
 
-void ProgramTest::damagedCatalogueFilesAreReplacedAndToldOnce_data()
+void ProgramTest::damagedFilesAreSetAsideAndToldOnce_data()
 {
     QTest::addColumn<QString>("file"); // in the application data folder
     QTest::addColumn<QString>("told");
 
     QTest::newRow("device catalogue") << "device/channels.db" << "The channel catalogue could not be used";
     QTest::newRow("preferences") << "channels-prefs.db" << "The channel preferences could not be used";
+    QTest::newRow("grids and pages") << "client.bin" << "The grids and pages could not be read";
 }
 
-// Damaged at the start, the file is set aside once and the catalogue works; the toast
-// about it waits for the windows, which open after the catalogue has loaded.
-void ProgramTest::damagedCatalogueFilesAreReplacedAndToldOnce()
+// Damaged at the start, the file is set aside once and the program works without it; the
+// toast about it waits for the windows, which open after the catalogue has loaded.
+void ProgramTest::damagedFilesAreSetAsideAndToldOnce()
 {
     QFETCH(QString, file);
     QFETCH(QString, told);

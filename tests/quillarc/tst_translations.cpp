@@ -329,6 +329,13 @@ void TranslationsTest::noticesRaisedInCodeFollowTheLanguage_data()
     QTest::newRow("recording of too many channels")
         << loadingRecording(recordingBytes(1, 65537, 1)) << "wide.dlf"
         << recordingRefused + "die Aufzeichnung hat mehr als 65536 Kanäle" << int(ToastManager::Error);
+    QTest::newRow("recording cut short")
+        << loadingRecording(recordingBytes(3, 1, 3).chopped(6)) << "cut.dlf"
+        << recordingRefused + "die Datei ist unvollständig" << int(ToastManager::Error);
+    QTest::newRow("picture as recording")
+        << loadingRecording(QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8"
+                                                   "z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg=="))
+        << "picture.dlf" << recordingRefused + "die Datei ist keine Aufzeichnung" << int(ToastManager::Error);
     QTest::newRow("empty catalogue offered")
         << offeringCatalogue(QByteArray()) << ""
         << "Die Datei ist keine Kanaldatenbank: die Datei ist leer." << int(ToastManager::Error);

@@ -478,7 +478,7 @@ void ConfigurationTransferTest::clientConfigurationFile()
     const QString file = m_folder.filePath("client.bin");
     QFile::remove(file);
     ConfigurationPresenter presenter(nullptr, "api", api::reflectionEntry());
-    configuration::attachClientConfiguration(presenter, file);
+    QCOMPARE(configuration::attachClientConfiguration(presenter, file), std::nullopt);
     QVERIFY(presenter.clientMessage());
     QCOMPARE(toText(*presenter.clientMessage()), QString());
     QVERIFY(!QFile::exists(file));
@@ -496,10 +496,11 @@ void ConfigurationTransferTest::clientConfigurationFile()
 
     // The next start reads it back.
     ConfigurationPresenter next(nullptr, "api", api::reflectionEntry());
-    configuration::attachClientConfiguration(next, file);
+    QCOMPARE(configuration::attachClientConfiguration(next, file), std::nullopt);
     QCOMPARE(toText(*next.clientMessage()), QString(R"(gridGroups { name: "Group" })"));
 }
 
+// Set aside beside the copy an earlier start set aside, and the user is told where.
 void ConfigurationTransferTest::damagedClientConfigurationIsKept()
 {
     const QString file = m_folder.filePath("damaged/client.bin");
@@ -508,10 +509,14 @@ void ConfigurationTransferTest::damagedClientConfigurationIsKept()
     QVERIFY(writeRaw(file, damaged));
     QVERIFY(writeRaw(file + ".bad", "an older damaged file"));
     ConfigurationPresenter presenter(nullptr, "api", api::reflectionEntry());
-    configuration::attachClientConfiguration(presenter, file);
+    const std::optional<QString> told = configuration::attachClientConfiguration(presenter, file);
     QCOMPARE(toText(*presenter.clientMessage()), QString());
-    QCOMPARE(readRaw(file + ".bad"), damaged);
+    QCOMPARE(readRaw(file + ".bad"), QByteArray("an older damaged file"));
+    QCOMPARE(readRaw(file + ".bad.1"), damaged);
     QVERIFY(!QFile::exists(file));
+    QCOMPARE(told, QString("The grids and pages could not be read (the file is damaged) and start afresh. "
+                           "The old file was kept as %1.")
+                       .arg(QDir::toNativeSeparators(file + ".bad.1")));
 }
 
 QTEST_MAIN(ConfigurationTransferTest)

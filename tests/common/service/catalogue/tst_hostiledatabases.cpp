@@ -244,6 +244,8 @@ private slots:
     void foundOnDiskAtLoad();
     void damagedCatalogueGivesWayToTheBundledOne_data();
     void damagedCatalogueGivesWayToTheBundledOne();
+    void copiesSetAsideBeforeStay_data();
+    void copiesSetAsideBeforeStay();
     void catalogueDamagedWhereNoLoadReads();
     void outOfRangePreferencesAreSkippedOnceEach();
     void decimalPlacesAtTheExtremes_data();
@@ -423,6 +425,46 @@ void TestHostileDatabases::damagedCatalogueGivesWayToTheBundledOne()
     manager.loadFixedChannelsFromDatabaseFile();
     QVERIFY(manager.ready());
     QCOMPARE(userWarning.count(), 1);
+}
+
+void TestHostileDatabases::copiesSetAsideBeforeStay_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("catalogue") << Kind::Catalogue << QStringLiteral("The channel catalogue could not be used");
+    QTest::newRow("preferences") << Kind::Preferences << QStringLiteral("The channel preferences could not be used");
+}
+
+// The user was told where each damaged file went: a later one goes beside it.
+void TestHostileDatabases::copiesSetAsideBeforeStay()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, told);
+    PreparedCatalogue prepared;
+    QVERIFY(prepared.prepared);
+    ChannelManager &manager = prepared.catalogue.manager;
+    const QString path = prepared.path(kind);
+    const QTemporaryDir shipped;
+    manager.setBundledCatalogueFilePath(
+        writeRawInto(shipped, QStringLiteral("channels.db"), readRaw(prepared.path(Kind::Catalogue))));
+    const QByteArray earlier("damaged the day before");
+    QVERIFY(writeRaw(path + QStringLiteral(".bad"), earlier));
+    const QByteArray found = headerAndJunk(readRaw(path));
+    QVERIFY(writeRaw(path, found));
+    QSignalSpy userWarning(&manager, &ChannelManager::userWarningMessage);
+
+    manager.loadFixedChannelsFromDatabaseFile();
+
+    QVERIFY(manager.ready());
+    QCOMPARE(readRaw(path + QStringLiteral(".bad")), earlier);
+    QCOMPARE(readRaw(path + QStringLiteral(".bad.1")), found);
+    QCOMPARE(userWarning.count(), 1);
+    const QString warning = userWarning.at(0).at(0).toString();
+    QVERIFY2(warning.startsWith(told)
+                 && warning.endsWith(QStringLiteral("The old file was kept as %1.")
+                                         .arg(QDir::toNativeSeparators(path + QStringLiteral(".bad.1")))),
+             qPrintable(warning));
 }
 
 // A damaged page that no query of the load reaches (notes the program never

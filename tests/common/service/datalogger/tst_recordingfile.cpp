@@ -10,6 +10,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
@@ -29,6 +30,7 @@
 using vardix::testfiles::makeFifoInto;
 using vardix::testfiles::readRaw;
 using vardix::testfiles::writeRaw;
+using vardix::testfiles::writeRawInto;
 
 namespace {
 
@@ -54,6 +56,11 @@ QByteArray encoded(const QString &rootStruct, const QString &text)
     return tool.readAllStandardOutput();
 }
 
+QByteArray bytesOf(kj::VectorOutputStream &output)
+{
+    return QByteArray(reinterpret_cast<const char *>(output.getArray().begin()), qsizetype(output.getArray().size()));
+}
+
 // A message whose data lies in its first segment, and a second segment that no
 // pointer reaches, with the file cut short inside that segment.
 QByteArray unreachedSegmentCutShort()
@@ -71,8 +78,91 @@ QByteArray unreachedSegmentCutShort()
         return {};
     kj::VectorOutputStream output;
     capnp::writePackedMessage(output, message);
-    const kj::ArrayPtr<kj::byte> written = output.getArray();
-    return QByteArray(reinterpret_cast<const char *>(written.begin()), qsizetype(written.size()) - 6);
+    return bytesOf(output).chopped(6);
+}
+
+// A message of one segment written word by word, packed: for messages no writer would
+// make. The pointers below are laid out as the Cap'n Proto encoding defines them.
+QByteArray packedWords(const std::vector<quint64> &words)
+{
+    const kj::ArrayPtr<const capnp::word> segment(reinterpret_cast<const capnp::word *>(words.data()), words.size());
+    kj::VectorOutputStream output;
+    capnp::writePackedMessage(output, kj::arrayPtr(&segment, 1));
+    return bytesOf(output);
+}
+
+quint64 structPointer(qint32 offsetWords, quint16 dataWords, quint16 pointers)
+{
+    return quint64(quint32(offsetWords) << 2) | quint64(dataWords) << 32 | quint64(pointers) << 48;
+}
+
+enum ListElements : quint8 { FourBytes = 4, EightBytes = 5, Composite = 7 };
+
+quint64 listPointer(qint32 offsetWords, ListElements elements, quint32 count)
+{
+    return 1 | quint64(quint32(offsetWords) << 2) | quint64(elements) << 32 | quint64(count) << 35;
+}
+
+// The words of a recording's root: times at word 5, channels right behind them.
+std::vector<quint64> rootWords(quint32 times, quint32 channelWords)
+{
+    return {structPointer(0, 0, 4), 0, 0, listPointer(1, EightBytes, times),
+            listPointer(qint32(times), Composite, channelWords)};
+}
+
+// A small file whose channels all point at one list of values: read whole, it would be
+// its values over and over, far more than its size.
+QByteArray valuesSharedByEveryChannel()
+{
+    constexpr quint32 times = 60000;
+    constexpr quint32 channels = 200;
+    std::vector<quint64> words = rootWords(times, 2 * channels);
+    words.resize(words.size() + times); // all at time 0
+    words.push_back(structPointer(channels, 1, 1));
+    const qsizetype shared = qsizetype(words.size()) + 2 * channels;
+    for (quint32 channel = 0; channel < channels; ++channel) {
+        words.push_back(channel + 1);
+        const qsizetype pointerEnd = qsizetype(words.size()) + 1;
+        words.push_back(listPointer(qint32(shared - pointerEnd), FourBytes, times));
+    }
+    words.resize(words.size() + times / 2); // the shared values, all 0
+    return packedWords(words);
+}
+
+// One time, and channels of no size at all in the millions: a list that costs nothing
+// to write and a lot to go through.
+QByteArray millionsOfEmptyChannels()
+{
+    std::vector<quint64> words = rootWords(1, 0);
+    words.push_back(1000);
+    words.push_back(structPointer(5'000'000, 0, 0));
+    return packedWords(words);
+}
+
+// A recording as the program writes it, of `times` samples counting up and one channel.
+QByteArray builtRecording(uint times)
+{
+    capnp::MallocMessageBuilder message;
+    auto root = message.initRoot<vardix::recording::schema::DataLogFile>();
+    auto timestamps = root.initTimestamps(times);
+    auto values = root.initChannels(1)[0].initValues(times);
+    for (uint i = 0; i < times; ++i) {
+        timestamps.set(i, TimestampMs(i) * 10);
+        values.set(i, float(i));
+    }
+    kj::VectorOutputStream output;
+    capnp::writePackedMessage(output, message);
+    return bytesOf(output);
+}
+
+// Bytes as a generator draws them, the same on every run.
+QByteArray randomBytes(quint32 seed, qsizetype size)
+{
+    QRandomGenerator generator(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
 }
 
 // A file's content as the Cap'n Proto tool reads it with the test's schema, white space removed.
@@ -165,6 +255,7 @@ private slots:
     void foreignFiles();
     void refusedFiles_data();
     void refusedFiles();
+    void refusedBeyondTheMemoryBudget();
     void refusedFileKeepsTheLoadedRecording();
     void valuesOutliveTheBytesTheyWereReadFrom();
     void windowSaves_data();
@@ -293,42 +384,60 @@ void TstRecordingFile::valuesOutliveTheBytesTheyWereReadFrom()
     QCOMPARE(bitsOf(recording->channels.at(0).values), bitsOf({1.5f, 2.5f}));
 }
 
+// Each refusal tells the user what it means for the file, and leaves the reader's own
+// words, where it has any, to the log.
 void TstRecordingFile::refusedFiles_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("logged");
 
+    const QString cutShort = QStringLiteral("the file is cut short");
+    const QString notARecording = QStringLiteral("the file is not a recording");
+    const QString damaged = QStringLiteral("the file is damaged");
+    const QString noSamples = QStringLiteral("the recording holds no samples");
     const QByteArray plain = encoded("Recording", "(timestamps = [1000, 1010, 1020], channels = ["
                                                   "(channelId = 16838657, values = [1.5, 2.5, 3.5])])");
-    QTest::newRow("no times") << encoded("Recording", "(channels = [(channelId = 1, values = [])])")
-                              << "no samples";
-    QTest::newRow("empty times") << encoded("Recording", "(timestamps = [], channels = [])") << "no samples";
-    QTest::newRow("root of two pointers") << encoded("TwoPointerRoot", "(timestamps = [1, 2])") << "no samples";
-    QTest::newRow("times that are texts") << encoded("RecordingWithTextTimes", "(timestamps = [\"1\"])") << "";
+    QTest::newRow("no times") << encoded("Recording", "(channels = [(channelId = 1, values = [])])") << noSamples
+                              << "";
+    QTest::newRow("empty times") << encoded("Recording", "(timestamps = [], channels = [])") << noSamples << "";
+    QTest::newRow("root of two pointers") << encoded("TwoPointerRoot", "(timestamps = [1, 2])") << noSamples << "";
+    QTest::newRow("times that are texts") << encoded("RecordingWithTextTimes", "(timestamps = [\"1\"])")
+                                          << notARecording << "incompatible element type";
     QTest::newRow("fewer values than times")
         << encoded("Recording", "(timestamps = [1, 2, 3], channels = [(channelId = 1, values = [1, 2])])")
-        << "holds 2 values for 3 times";
+        << "channel 1 holds 2 values for 3 times" << "";
     QTest::newRow("more values than times")
         << encoded("Recording", "(timestamps = [1], channels = [(channelId = 1, values = [1, 2])])")
-        << "holds 2 values for 1 times";
-    QTest::newRow("cut short") << plain.left(plain.size() - 6) << "";
-    QTest::newRow("cut to the segment table") << plain.left(5) << "";
+        << "channel 1 holds 2 values for 1 times" << "";
+    QTest::newRow("cut short") << plain.left(plain.size() - 6) << cutShort << "Premature EOF";
+    QTest::newRow("cut to the segment table") << plain.left(5) << cutShort << "Premature EOF";
     // Every segment the message announces is read, whether data lies in it or not.
-    QTest::newRow("unreached segment cut short") << unreachedSegmentCutShort() << "";
-    QTest::newRow("empty file") << QByteArray() << "";
-    QTest::newRow("text") << QByteArray("Time,Engine Speed\n0,1000\n") << "";
+    QTest::newRow("unreached segment cut short") << unreachedSegmentCutShort() << cutShort << "Premature EOF";
+    QTest::newRow("empty file") << QByteArray() << "the file is empty" << "";
+    QTest::newRow("text") << QByteArray("Time,Engine Speed\n0,1000\n") << notARecording << "too many segments";
+    QTest::newRow("picture") << QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8"
+                                                       "z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==")
+                             << notARecording << "too many segments";
+    for (const quint32 seed : {1u, 2u, 3u})
+        QTest::addRow("random bytes %u", seed) << randomBytes(seed, 4096) << notARecording << "";
     // A segment table claiming 2 GiB is refused before anything is allocated.
-    QTest::newRow("outsize segment") << QByteArray::fromHex("f0ffffff0f") << "too large";
+    QTest::newRow("outsize segment") << QByteArray::fromHex("f0ffffff0f") << notARecording << "too large";
+    QTest::newRow("pointer out of the message") << packedWords({structPointer(1000, 0, 4)}) << damaged
+                                                << "out-of-bounds";
+    QTest::newRow("values shared by every channel") << valuesSharedByEveryChannel() << damaged << "traversal limit";
+    QTest::newRow("millions of empty channels") << millionsOfEmptyChannels() << damaged << "traversal limit";
     QTest::newRow("too many channels")
         << encoded("Recording", QStringLiteral("(timestamps = [1], channels = [%1])")
                                     .arg(repeated(QStringLiteral("(channelId = %1, values = [0])"), 65537)))
-        << "more than 65536 channels";
+        << "the recording has more than 65536 channels" << "";
 }
 
 void TstRecordingFile::refusedFiles()
 {
     QFETCH(QByteArray, file);
-    QFETCH(QString, reason);
+    QFETCH(QString, told);
+    QFETCH(QString, logged);
     Logger fixture;
     fixture.logger.logValues(500, liveValues({{channelA, 1.0}}));
     fixture.logger.logValues(510, liveValues({{channelA, 2.0}}));
@@ -340,11 +449,30 @@ void TstRecordingFile::refusedFiles()
     QSignalSpy opened(&fixture.logger, &DataLogger::logFileOpened);
     const MessageLog messages;
 
-    QVERIFY(!fixture.logger.loadLogFile(path));
+    QString error;
+    QVERIFY(!fixture.logger.loadLogFile(path, &error));
+    QCOMPARE(error, told);
     QVERIFY(LoggerState(fixture) == before);
     QCOMPARE(recordingChanged.size() + pathChanged.size() + opened.size(), 0);
     const QString said = messages.infoMessages().join(u'\n');
-    QVERIFY2(said.contains(QStringLiteral("Could not load")) && said.contains(reason), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("Could not load")) && said.contains(logged), qPrintable(said));
+}
+
+// A file larger than the data logger may hold is refused as that, from what its segment
+// table claims, before its segments are read.
+void TstRecordingFile::refusedBeyondTheMemoryBudget()
+{
+    QTemporaryDir folder;
+    const QString path = writeRawInto(folder, QStringLiteral("long.dlf"), builtRecording(200'000));
+    constexpr qint64 budgetBytes = 1 << 20;
+    const MessageLog messages;
+
+    QString error;
+    QVERIFY(!vardix::recording::readFile(path, budgetBytes, &error));
+    QCOMPARE(error, QStringLiteral("the recording needs more than the 1 MiB the data logger may hold"));
+    const QString said = messages.infoMessages().join(u'\n');
+    QVERIFY2(said.contains(QStringLiteral("too large")), qPrintable(said));
+    QVERIFY(vardix::recording::readFile(path, LoggedSamples::defaultMemoryBudgetBytes, &error));
 }
 
 void TstRecordingFile::refusedFileKeepsTheLoadedRecording()

@@ -70,6 +70,7 @@ private slots:
     void refusedNames_data();
     void refusedNames();
     void startFailures();
+    void writeFailureAbortsAndKeepsEarlierCopy_data();
     void writeFailureAbortsAndKeepsEarlierCopy();
     void commandsRefreshOnSuccess();
     void failedFinishCommandIsLogged();
@@ -518,15 +519,31 @@ void LogDownloadPresenterTest::startFailures()
     QVERIFY(m_stub->requests().isEmpty());
 }
 
+void LogDownloadPresenterTest::writeFailureAbortsAndKeepsEarlierCopy_data()
+{
+    QTest::addColumn<qint64>("logBytes");
+    QTest::addColumn<qint64>("limitBytes"); // no file may grow beyond it
+    QTest::addColumn<qint64>("chunkBytes"); // sent at a time, 0: flat out
+
+    QTest::newRow("far beyond the limit") << qint64(4 * 1024 * 1024) << qint64(256 * 1024) << qint64(0);
+    // Arriving in small pieces, the last bytes would wait in a buffer for the end, where
+    // a failure to write them went unnoticed.
+    QTest::newRow("just beyond the limit") << qint64(66036) << qint64(65536) << qint64(500);
+}
+
 void LogDownloadPresenterTest::writeFailureAbortsAndKeepsEarlierCopy()
 {
+    QFETCH(qint64, logBytes);
+    QFETCH(qint64, limitBytes);
+    QFETCH(qint64, chunkBytes);
     const QString name = QStringLiteral("big.zrl");
     QVERIFY(QDir().mkpath(folderPath()));
     QVERIFY(writeRaw(folderPath(name), "good"));
-    m_stub->setSyntheticLogFile(name, 4 * 1024 * 1024);
+    m_stub->setSyntheticLogFile(name, logBytes);
+    m_stub->setThrottle(chunkBytes, 1);
     QSignalSpy finished(&*m_presenter, &LogDownloadPresenter::downloadFinished);
     {
-        const FileSizeLimit limit(256 * 1024);
+        const FileSizeLimit limit{rlim_t(limitBytes)};
         if (!limit.isActive())
             QSKIP("the file size limit cannot be set here");
         QVERIFY(!m_presenter->startDownload(name).isEmpty());

@@ -24,6 +24,7 @@ private slots:
     void replacesWholeOrNotAtAll_data();
     void replacesWholeOrNotAtAll();
     void ownerOnlyFilesAreNeverReadableByOthers();
+    void setAsideKeepsEveryEarlierCopy();
 
 private:
     void addFileKinds();
@@ -153,6 +154,30 @@ void TstLocalFile::ownerOnlyFilesAreNeverReadableByOthers()
     QVERIFY(replaceWhole(file, "password", Access::OwnerOnly).written());
     QCOMPARE(QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// Each file set aside takes a name of its own, so none the user was told of goes; past
+// the last name a file stays where it is.
+void TstLocalFile::setAsideKeepsEveryEarlierCopy()
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("client.bin"));
+    QCOMPARE(setAside(path), std::nullopt);
+
+    QStringList kept;
+    for (int copy = 0; copy < MaxSetAsideCopies; ++copy) {
+        vardix::testfiles::writeRaw(path, QByteArray::number(copy));
+        const std::optional<QString> name = setAside(path);
+        QVERIFY(name);
+        QCOMPARE(*name, copy == 0 ? path + QStringLiteral(".bad") : path + QStringLiteral(".bad.%1").arg(copy));
+        QVERIFY(!QFileInfo::exists(path));
+        kept.append(*name);
+    }
+    vardix::testfiles::writeRaw(path, "one too many");
+    QCOMPARE(setAside(path), std::nullopt);
+    QCOMPARE(vardix::testfiles::readRaw(path), QByteArray("one too many"));
+    for (int copy = 0; copy < MaxSetAsideCopies; ++copy)
+        QCOMPARE(vardix::testfiles::readRaw(kept.at(copy)), QByteArray::number(copy));
 }
 
 QTEST_GUILESS_MAIN(TstLocalFile)

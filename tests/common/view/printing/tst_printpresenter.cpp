@@ -3,6 +3,9 @@
 
 #include "view/printing/printpresenter.h"
 
+#include "filesizelimit.h"
+#include "rawfile.h"
+
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -30,6 +33,7 @@ private slots:
     void pdfIsOneImageOnAnA2LandscapePage();
     void pdfThatCannotBeWrittenFails_data();
     void pdfThatCannotBeWrittenFails();
+    void pdfCutShortKeepsTheEarlierFile();
     void cancelledDialogReportsNothing();
     void imageIsCentredAndFits_data();
     void imageIsCentredAndFits();
@@ -164,6 +168,32 @@ void PrintPresenterTest::pdfThatCannotBeWrittenFails()
     QVERIFY(completed.wait());
     QCOMPARE(completed.at(0).at(0).toBool(), false);
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList());
+}
+
+// A disk that fills up before the last bytes of the PDF are in: the painting went well,
+// yet the file is not whole, so it is not saved.
+void PrintPresenterTest::pdfCutShortKeepsTheEarlierFile()
+{
+    const QString path = m_folder->filePath(QStringLiteral("grid.pdf"));
+    PrintPresenter presenter;
+    QSignalSpy completed(&presenter, &PrintPresenter::printComplete);
+    presenter.printToPdf(m_item, QUrl::fromLocalFile(path));
+    QVERIFY(completed.wait());
+    QVERIFY(completed.takeFirst().at(0).toBool());
+    const QByteArray earlier = vardix::testfiles::readRaw(path);
+    QVERIFY(earlier.size() > 4096);
+
+    {
+        const vardix::testfiles::FileSizeLimit limit{rlim_t(earlier.size() - 500)};
+        if (!limit.isActive())
+            QSKIP("the file size limit cannot be set here");
+        presenter.printToPdf(m_item, QUrl::fromLocalFile(path));
+        QVERIFY(completed.wait());
+    }
+
+    QCOMPARE(completed.takeFirst().at(0).toBool(), false);
+    QCOMPARE(vardix::testfiles::readRaw(path), earlier);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{QStringLiteral("grid.pdf")});
 }
 
 void PrintPresenterTest::cancelledDialogReportsNothing()

@@ -5,37 +5,51 @@
 
 #include "messages_quillarc.pb.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 
 namespace {
 
-// A damaged file is moved aside before anything can write over it.
-void keepDamagedFile(const QString &fileName)
+// Moved aside before anything can write over it; the user hears of it once, at the
+// start that found it.
+QString setAsideDamagedClientConfiguration(const QString &fileName, const QString &reason)
 {
-    const QString kept = fileName + QStringLiteral(".bad");
-    QFile::remove(kept);
-    if (QFile::rename(fileName, kept))
-        qWarning() << "Client configuration could not be read; kept as" << kept;
+    const std::optional<QString> kept = vardix::localfiles::setAside(fileName);
+    QString told =
+        QCoreApplication::translate("MessageFiles", "The grids and pages could not be read (%1) and start afresh.")
+            .arg(reason);
+    if (kept)
+        told += QCoreApplication::translate("MessageFiles", " The old file was kept as %1.")
+                    .arg(QDir::toNativeSeparators(*kept));
     else
-        qWarning() << "Client configuration could not be read, nor kept as" << kept;
+        told += QCoreApplication::translate("MessageFiles",
+                                            " The old file could not be kept: the next change replaces it.");
+    return told;
 }
 
 } // namespace
 
 namespace vardix::configuration {
 
-bool readMessageFromFile(const QString &fileName, const std::shared_ptr<google::protobuf::Message> &message)
+bool readMessageFromFile(const QString &fileName, const std::shared_ptr<google::protobuf::Message> &message,
+                         QString *reason)
 {
-    if (!message)
+    const auto refuse = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
         return false;
+    };
+    if (!message)
+        return refuse(QString());
     const localfiles::FileBytes file = localfiles::readRegularFile(fileName, MaxMessageFileSize);
     if (file.status != localfiles::FileBytes::Status::Read)
-        return false;
+        return refuse(file.error);
     const QByteArray &bytes = file.bytes;
     const std::unique_ptr<google::protobuf::Message> fresh(message->New());
     if (!fresh->ParseFromArray(bytes.constData(), int(bytes.size())))
-        return false;
+        return refuse(QCoreApplication::translate("MessageFiles", "the file is damaged"));
     message->GetReflection()->Swap(message.get(), fresh.get());
     return true;
 }
@@ -62,17 +76,19 @@ bool writeMessageToFile(const QString &fileName, const std::shared_ptr<google::p
     return true;
 }
 
-void attachClientConfiguration(ConfigurationPresenter &presenter, const QString &fileName)
+std::optional<QString> attachClientConfiguration(ConfigurationPresenter &presenter, const QString &fileName)
 {
     const auto config = std::make_shared<api::QuillarcClientConfig>();
-    if (QFile::exists(fileName) && !readMessageFromFile(fileName, config))
-        keepDamagedFile(fileName);
+    std::optional<QString> told;
+    if (QString reason; QFile::exists(fileName) && !readMessageFromFile(fileName, config, &reason))
+        told = setAsideDamagedClientConfiguration(fileName, reason);
     presenter.setBinaryClientConfiguration(config);
     QObject::connect(&presenter, &ConfigurationPresenter::configChanged, &presenter,
                      [fileName](const ConfigurationPresenter::MessagePointer &message) {
                          if (dynamic_cast<const api::QuillarcClientConfig *>(message.get()))
                              writeMessageToFile(fileName, message);
                      });
+    return told;
 }
 
 } // namespace vardix::configuration

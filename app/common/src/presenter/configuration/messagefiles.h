@@ -3,6 +3,7 @@
 #include <QtCore/QString>
 
 #include <memory>
+#include <optional>
 
 namespace google::protobuf {
 class Message;
@@ -17,18 +18,21 @@ namespace vardix::configuration {
 inline constexpr qint64 MaxMessageFileSize = 64 * 1024 * 1024;
 
 // Parses the whole file into a fresh message and only then replaces the given one's
-// content: false, with the message untouched, when the file is missing, unreadable,
-// too large or does not parse. Nothing is logged.
-bool readMessageFromFile(const QString &fileName, const std::shared_ptr<google::protobuf::Message> &message);
+// content: false, with the message untouched and `reason` (when given) saying why in
+// the user's words, when the file is missing, unreadable, too large or does not parse.
+// Nothing is logged.
+bool readMessageFromFile(const QString &fileName, const std::shared_ptr<google::protobuf::Message> &message,
+                         QString *reason = nullptr);
 
 // Replaces the file atomically with the message's serialization. True only once the new
 // content is committed; on failure the old file stays and the failure is logged.
 bool writeMessageToFile(const QString &fileName, const std::shared_ptr<google::protobuf::Message> &message);
 
 // The client configuration's start-up wiring: reads the file into a fresh client
-// configuration (a file that exists but does not read is kept beside it as
-// fileName + ".bad", and the configuration starts empty), mounts it on the presenter's
-// Client root and saves every later published client configuration to the same file.
-void attachClientConfiguration(ConfigurationPresenter &presenter, const QString &fileName);
+// configuration, mounts it on the presenter's Client root and saves every later
+// published client configuration to the same file. A file that exists but does not
+// read is set aside (localfiles::setAside) and the configuration starts empty; what
+// the user is to be told of that is returned, nothing otherwise.
+std::optional<QString> attachClientConfiguration(ConfigurationPresenter &presenter, const QString &fileName);
 
 } // namespace vardix::configuration

@@ -2,9 +2,6 @@
 
 #include "service/localfiles/localfile.h"
 
-#include <QtCore/QDebug>
-#include <QtCore/QFile>
-
 namespace vardix::databasefile {
 
 std::optional<QByteArray> read(const QString &path)
@@ -28,14 +25,7 @@ QString replace(const QString &path, const QByteArray &bytes)
 
 std::optional<QString> setAside(const QString &path)
 {
-    const QString kept = path + QStringLiteral(".bad");
-    QFile::remove(kept);
-    if (!QFile::rename(path, kept)) {
-        qWarning() << "Could not set aside" << path << "as" << kept;
-        return std::nullopt;
-    }
-    qWarning() << "Set aside" << path << "as" << kept;
-    return kept;
+    return localfiles::setAside(path);
 }
 
 } // namespace vardix::databasefile

@@ -2,11 +2,13 @@
 
 #include "platform/filewrites.h"
 #include "service/datalogger/loggedsamples.h"
+#include "service/datalogger/recordingrefusal.h"
 #include "service/localfiles/localfile.h"
 
 #include "datalogfile.capnp.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 
@@ -39,6 +41,12 @@ constexpr quint64 wordsPerPackedByte = 128;
 // The message's root and list headers, and the far pointers between its segments.
 constexpr quint64 headroomWords = 64;
 constexpr quint64 bytesPerWord = 8;
+
+// The most words of message a file of that size can hold, with the message's frame.
+quint64 fileCapacityWords(qint64 fileBytes)
+{
+    return quint64(fileBytes) * wordsPerPackedByte + headroomWords;
+}
 
 // Hands the packed bytes to a Qt device; a write that fails ends the save.
 class DeviceOutputStream : public kj::OutputStream
@@ -175,9 +183,7 @@ std::optional<Recording> checkedRecording(schema::DataLogFile::Reader file, qint
         return std::nullopt;
     }
     if (LoggedSamples::bytesFor(times.size(), channels.size()) > memoryBudgetBytes) {
-        *error = QCoreApplication::translate("DataLogger",
-                                             "the recording needs more than the %1 MiB the data logger may hold")
-                     .arg(memoryBudgetBytes >> 20);
+        *error = vardix::recording::refusal::beyondMemoryBudget(memoryBudgetBytes);
         return std::nullopt;
     }
     Recording recording;
@@ -200,9 +206,16 @@ std::optional<Recording> checkedRecording(schema::DataLogFile::Reader file, qint
     return recording;
 }
 
-std::optional<Recording> readMessage(kj::Own<kj::BufferedInputStream> input, quint64 traversalLimitWords,
-                                     qint64 memoryBudgetBytes, QString *error)
+// A refusal tells the user in `error` what it means for the file, and gives the
+// reader's own words, where it has any, in `readerText`.
+std::optional<Recording> readMessage(kj::Own<kj::BufferedInputStream> input, qint64 fileBytes,
+                                     quint64 traversalLimitWords, qint64 memoryBudgetBytes, QString *error,
+                                     QString *readerText)
 {
+    if (fileBytes == 0) {
+        *error = vardix::recording::refusal::emptyFile();
+        return std::nullopt;
+    }
     // Reading or letting go of a damaged message throws; the recording counts only
     // once its message was read to the end.
     std::shared_ptr<ReadMessage> message;
@@ -222,7 +235,10 @@ std::optional<Recording> readMessage(kj::Own<kj::BufferedInputStream> input, qui
         recording->valueStorage.push_back(std::move(message));
         return recording;
     } catch (const kj::Exception &exception) {
-        *error = describe(exception);
+        *readerText = describe(exception);
+        *error = vardix::recording::refusal::ofReader(exception.getDescription().cStr(),
+                                                      traversalLimitWords < fileCapacityWords(fileBytes),
+                                                      memoryBudgetBytes);
         return std::nullopt;
     }
 }
@@ -266,8 +282,7 @@ namespace vardix::recording {
 
 quint64 traversalLimitWords(qint64 fileBytes, qint64 memoryBudgetBytes)
 {
-    return std::min(quint64(fileBytes) * wordsPerPackedByte, quint64(memoryBudgetBytes) / bytesPerWord)
-           + headroomWords;
+    return std::min(fileCapacityWords(fileBytes), quint64(memoryBudgetBytes) / bytesPerWord + headroomWords);
 }
 
 bool writeFile(const QString &path, const LoggedSamples &samples, qsizetype first, qsizetype count,
@@ -305,8 +320,14 @@ std::optional<Recording> readFile(const QString &path, qint64 memoryBudgetBytes,
         *error = std::move(refusal);
         return std::nullopt;
     }
-    const quint64 limitWords = traversalLimitWords(file->size(), memoryBudgetBytes);
-    return readMessage(kj::heap<FileInputStream>(std::move(file)), limitWords, memoryBudgetBytes, error);
+    const qint64 fileBytes = file->size();
+    QString readerText;
+    std::optional<Recording> recording =
+        readMessage(kj::heap<FileInputStream>(std::move(file)), fileBytes,
+                    traversalLimitWords(fileBytes, memoryBudgetBytes), memoryBudgetBytes, error, &readerText);
+    if (!readerText.isEmpty())
+        qInfo().noquote() << "[DataLogger] Reading" << path << "stopped:" << readerText;
+    return recording;
 }
 
 std::optional<Recording> readBytes(QByteArrayView bytes, QString *error)
@@ -317,8 +338,9 @@ std::optional<Recording> readBytes(QByteArrayView bytes, QString *error)
 std::optional<Recording> readBytes(QByteArrayView bytes, QString *error, quint64 traversalLimitWords)
 {
     // The recording's values lie in the message read, which may outlive the caller's bytes.
-    return readMessage(kj::heap<BytesInputStream>(bytes.toByteArray()), traversalLimitWords,
-                       LoggedSamples::defaultMemoryBudgetBytes, error);
+    QString readerText;
+    return readMessage(kj::heap<BytesInputStream>(bytes.toByteArray()), bytes.size(), traversalLimitWords,
+                       LoggedSamples::defaultMemoryBudgetBytes, error, &readerText);
 }
 
 } // namespace vardix::recording

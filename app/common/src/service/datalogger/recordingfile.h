@@ -27,14 +27,16 @@ quint64 traversalLimitWords(qint64 fileBytes, qint64 memoryBudgetBytes);
 bool writeFile(const QString &path, const LoggedSamples &samples, qsizetype first, qsizetype count,
                QString *error);
 
-// Reads a recording file whole. Nothing is returned, and `error` says why, for
-// a file that cannot be opened, is no readable message, holds no sample, has a
-// channel whose value count differs from the number of times, or needs more
-// memory in the data logger than `memoryBudgetBytes`.
+// Reads a recording file whole. Nothing is returned, and `error` says why in the
+// user's words (recordingrefusal.h), for a file that cannot be opened, is empty,
+// cut short, damaged or no recording, holds no sample, has a channel whose value
+// count differs from the number of times, or needs more memory in the data logger
+// than `memoryBudgetBytes`. What the message reader itself said goes to the log.
 std::optional<Recording> readFile(const QString &path, qint64 memoryBudgetBytes, QString *error);
 
 // The same checks of a recording in memory, with the default budget, reading
-// as much as a file of its size may, or at most `traversalLimitWords`.
+// as much as a file of its size may, or at most `traversalLimitWords`; nothing
+// is logged.
 std::optional<Recording> readBytes(QByteArrayView bytes, QString *error);
 std::optional<Recording> readBytes(QByteArrayView bytes, QString *error, quint64 traversalLimitWords);
 

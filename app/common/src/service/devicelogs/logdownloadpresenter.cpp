@@ -174,7 +174,9 @@ QString LogDownloadPresenter::startDownload(const QString &logName)
         return {};
     }
     auto *file = new QSaveFile(destination);
-    if (!file->open(QIODevice::WriteOnly)) {
+    // Unbuffered: every write reaches the system and its count tells whether it fit. Bytes
+    // left in a buffer would be written at the commit, which takes no note of their failure.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         delete file;
         failToStart(id, QUrl::fromLocalFile(destination), QStringLiteral("Unable to open destination file"));
         return {};

@@ -3,6 +3,7 @@
 #include "platform/filewrites.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
@@ -85,6 +86,27 @@ WriteOutcome replaceWhole(const QString &localPath, const QByteArray &bytes, Acc
     if (!file.commit())
         return {Status::NotWritten, file.errorString()};
     return {};
+}
+
+std::optional<QString> setAside(const QString &localPath)
+{
+    if (!QFileInfo::exists(localPath))
+        return std::nullopt;
+    const QString first = localPath + QStringLiteral(".bad");
+    for (int copy = 0; copy < MaxSetAsideCopies; ++copy) {
+        const QString kept = copy == 0 ? first : first + u'.' + QString::number(copy);
+        // Never over an earlier copy: the user was told it is there.
+        if (QFileInfo::exists(kept))
+            continue;
+        if (!QFile::rename(localPath, kept)) {
+            qWarning() << "Could not set aside" << localPath << "as" << kept;
+            return std::nullopt;
+        }
+        qWarning() << "Set aside" << localPath << "as" << kept;
+        return kept;
+    }
+    qWarning() << "Could not set aside" << localPath << "beside" << MaxSetAsideCopies << "earlier copies";
+    return std::nullopt;
 }
 
 } // namespace vardix::localfiles

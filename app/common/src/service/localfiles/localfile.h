@@ -5,6 +5,8 @@
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 
+#include <optional>
+
 // Local files chosen from outside, read only when they are ordinary files.
 namespace vardix::localfiles {
 
@@ -47,5 +49,14 @@ struct WriteOutcome
 // OwnerOnly keeps others from reading the file at any moment, for files that hold
 // secrets.
 WriteOutcome replaceWhole(const QString &localPath, const QByteArray &bytes, Access access = Access::AsUsual);
+
+// How many copies of one file setAside keeps at the most.
+inline constexpr int MaxSetAsideCopies = 10;
+
+// Moves a file that cannot be used out of the way, where nothing writes over it and the
+// user can still look at it: to `localPath` + ".bad", or, where earlier copies lie, to
+// the first free one of ".bad.1" to ".bad.9". Returns where it went, or nothing when
+// there is no file, every name is taken or it cannot be moved.
+std::optional<QString> setAside(const QString &localPath);
 
 } // namespace vardix::localfiles

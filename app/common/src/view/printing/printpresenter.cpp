@@ -1,7 +1,9 @@
 #include "view/printing/printpresenter.h"
 
+#include "service/localfiles/localfile.h"
+
+#include <QtCore/QBuffer>
 #include <QtCore/QPointer>
-#include <QtCore/QSaveFile>
 #include <QtCore/QTimer>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPainter>
@@ -104,17 +106,17 @@ bool PrintPresenter::writePdf(const QImage &image, const QString &path)
 {
     if (path.isEmpty())
         return false;
-    // A painting that fails halfway leaves the file that was there before.
-    QSaveFile file(path);
-    // Unbuffered: Qt commits a buffered write that ran out of room as if it were whole.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    QPdfWriter pdf(&file);
+    // Painted in memory and written whole: the PDF writer takes no note of a write that
+    // fails, so a disk that fills up would leave a PDF cut short yet reported saved.
+    QBuffer pdfBytes;
+    pdfBytes.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&pdfBytes);
     pdf.setResolution(pdfResolutionDpi);
     if (!pdf.setPageLayout(pdfPageLayout()))
         return false;
     const QSizeF area = pdf.pageLayout().paintRectPixels(pdf.resolution()).size();
     if (!paintImage(pdf, area, image))
         return false;
-    return file.commit();
+    // A failed write leaves the file that was there before.
+    return vardix::localfiles::replaceWhole(path, pdfBytes.data()).written();
 }
