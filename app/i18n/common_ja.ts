@@ -122,6 +122,14 @@
         <source>it holds none of the channel preference tables</source>
         <translation>チャンネル設定のテーブルが一つも含まれていません</translation>
     </message>
+    <message>
+        <source>Unknown - %1 %2</source>
+        <translation>不明 - %1 %2</translation>
+    </message>
+    <message>
+        <source>NO CHANNEL</source>
+        <translation>チャンネルなし</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -360,6 +368,22 @@
     <message>
         <source>Failed to start audio playback</source>
         <translation>音声の再生を開始できませんでした</translation>
+    </message>
+    <message>
+        <source>Connected to voice server</source>
+        <translation>音声サーバーに接続しました</translation>
+    </message>
+    <message>
+        <source>Disconnected from voice server</source>
+        <translation>音声サーバーから切断しました</translation>
+    </message>
+    <message>
+        <source>Audio capture started</source>
+        <translation>音声の録音を開始しました</translation>
+    </message>
+    <message>
+        <source>Audio playback started</source>
+        <translation>音声の再生を開始しました</translation>
     </message>
 </context>
 </TS>

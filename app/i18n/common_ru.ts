@@ -122,6 +122,14 @@
         <source>it holds none of the channel preference tables</source>
         <translation>файл не содержит ни одной из таблиц настроек каналов</translation>
     </message>
+    <message>
+        <source>Unknown - %1 %2</source>
+        <translation>Неизвестно - %1 %2</translation>
+    </message>
+    <message>
+        <source>NO CHANNEL</source>
+        <translation>НЕТ КАНАЛА</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -360,6 +368,22 @@
     <message>
         <source>Failed to start audio playback</source>
         <translation>Не удалось начать воспроизведение звука</translation>
+    </message>
+    <message>
+        <source>Connected to voice server</source>
+        <translation>Подключено к голосовому серверу</translation>
+    </message>
+    <message>
+        <source>Disconnected from voice server</source>
+        <translation>Отключено от голосового сервера</translation>
+    </message>
+    <message>
+        <source>Audio capture started</source>
+        <translation>Запись звука начата</translation>
+    </message>
+    <message>
+        <source>Audio playback started</source>
+        <translation>Воспроизведение звука начато</translation>
     </message>
 </context>
 </TS>

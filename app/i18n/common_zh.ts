@@ -122,6 +122,14 @@
         <source>it holds none of the channel preference tables</source>
         <translation>文件中没有任何通道首选项表</translation>
     </message>
+    <message>
+        <source>Unknown - %1 %2</source>
+        <translation>未知 - %1 %2</translation>
+    </message>
+    <message>
+        <source>NO CHANNEL</source>
+        <translation>无通道</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -360,6 +368,22 @@
     <message>
         <source>Failed to start audio playback</source>
         <translation>无法启动音频播放</translation>
+    </message>
+    <message>
+        <source>Connected to voice server</source>
+        <translation>已连接到语音服务器</translation>
+    </message>
+    <message>
+        <source>Disconnected from voice server</source>
+        <translation>已与语音服务器断开</translation>
+    </message>
+    <message>
+        <source>Audio capture started</source>
+        <translation>音频采集已开始</translation>
+    </message>
+    <message>
+        <source>Audio playback started</source>
+        <translation>音频播放已开始</translation>
     </message>
 </context>
 </TS>

@@ -172,7 +172,7 @@ void VoiceClient::onConnected()
         transport->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // The status first: the program starts audio on connectedChanged, and the audio's
     // statuses are to follow this one.
-    setStatusMessage(QStringLiteral("Connected to voice server"));
+    setStatusMessage(tr("Connected to voice server"));
     setConnected(true);
     emit connectionStatusChanged();
     m_audio->playCue(AudioEndpoints::Cue::Connected);
@@ -181,7 +181,7 @@ void VoiceClient::onConnected()
 void VoiceClient::onDisconnected()
 {
     setConnected(false);
-    setStatusMessage(QStringLiteral("Disconnected from voice server"));
+    setStatusMessage(tr("Disconnected from voice server"));
     emit connectionStatusChanged();
     stopAudioCapture();
     m_audio->playCue(AudioEndpoints::Cue::TalkStop);
@@ -231,7 +231,7 @@ void VoiceClient::startAudioCapture()
         return;
     }
     connect(m_captureDevice, &QIODevice::readyRead, this, &VoiceClient::takeCapturedAudio);
-    setStatusMessage(QStringLiteral("Audio capture started"));
+    setStatusMessage(tr("Audio capture started"));
     emit connectionStatusChanged();
 }
 
@@ -267,7 +267,7 @@ void VoiceClient::startAudioPlayback()
         emit errorOccurred(tr("Failed to start audio playback"));
         return;
     }
-    setStatusMessage(QStringLiteral("Audio playback started"));
+    setStatusMessage(tr("Audio playback started"));
     emit connectionStatusChanged();
 }
 
