@@ -139,10 +139,10 @@ Item {
                 LoadConfigButton {
                     objectName: "importGroupButton"
                     Layout.fillWidth: true
-                    text: "Import Group"
+                    text: qsTr("Import Group")
                     path: "gridGroups"
                     configType: ConfigurationPresenter.Client
-                    nameFilters: ["Grid Group (*.gridgroup)"]
+                    nameFilters: [qsTr("Grid Group (*.gridgroup)")]
                 }
             }
 
@@ -164,10 +164,10 @@ Item {
                 SaveConfigButton {
                     objectName: "saveGroupButton"
                     Layout.fillWidth: true
-                    text: "Save Group"
+                    text: qsTr("Save Group")
                     path: setup.groupPath
                     configType: ConfigurationPresenter.Client
-                    nameFilters: ["Grid Group (*.gridgroup)"]
+                    nameFilters: [qsTr("Grid Group (*.gridgroup)")]
                 }
                 VxConfirmButton {
                     id: deleteGroupButton
@@ -203,10 +203,10 @@ Item {
                 LoadConfigButton {
                     objectName: "importGridButton"
                     Layout.fillWidth: true
-                    text: "Import Grid"
+                    text: qsTr("Import Grid")
                     path: setup.groupPath + ".gridViews"
                     configType: ConfigurationPresenter.Client
-                    nameFilters: ["Data Grid (*.datagrid)"]
+                    nameFilters: [qsTr("Data Grid (*.datagrid)")]
                 }
             }
 
@@ -228,10 +228,10 @@ Item {
                 SaveConfigButton {
                     objectName: "saveGridButton"
                     Layout.fillWidth: true
-                    text: "Save Grid"
+                    text: qsTr("Save Grid")
                     path: setup.gridPath
                     configType: ConfigurationPresenter.Client
-                    nameFilters: ["Data Grid (*.datagrid)"]
+                    nameFilters: [qsTr("Data Grid (*.datagrid)")]
                 }
                 VxConfirmButton {
                     id: deleteGridButton

@@ -161,10 +161,10 @@ Item {
                     objectName: "importGroupButton"
                     Layout.fillWidth: true
                     enabled: groups.length < setup.maxGroups
-                    text: "Import Group"
+                    text: qsTr("Import Group")
                     path: "loggingGroups"
                     configType: ConfigurationPresenter.Client
-                    nameFilters: ["Logging Group (*.logginggroup)"]
+                    nameFilters: [qsTr("Logging Group (*.logginggroup)")]
                 }
             }
 
@@ -183,10 +183,10 @@ Item {
                 SaveConfigButton {
                     objectName: "saveGroupButton"
                     Layout.fillWidth: true
-                    text: "Save Group"
+                    text: qsTr("Save Group")
                     path: setup.groupPath
                     configType: ConfigurationPresenter.Client
-                    nameFilters: ["Logging Group (*.logginggroup)"]
+                    nameFilters: [qsTr("Logging Group (*.logginggroup)")]
                 }
                 VxConfirmButton {
                     id: deleteGroupButton
@@ -224,10 +224,10 @@ Item {
                     objectName: "importPageButton"
                     Layout.fillWidth: true
                     enabled: pages.length < setup.maxPages
-                    text: "Import Page"
+                    text: qsTr("Import Page")
                     path: setup.groupPath + ".pages"
                     configType: ConfigurationPresenter.Client
-                    nameFilters: ["Logging Page (*.loggingpage)"]
+                    nameFilters: [qsTr("Logging Page (*.loggingpage)")]
                 }
             }
 
@@ -255,10 +255,10 @@ Item {
                 SaveConfigButton {
                     objectName: "savePageButton"
                     Layout.fillWidth: true
-                    text: "Save Page"
+                    text: qsTr("Save Page")
                     path: setup.pagePath
                     configType: ConfigurationPresenter.Client
-                    nameFilters: ["Logging Page (*.loggingpage)"]
+                    nameFilters: [qsTr("Logging Page (*.loggingpage)")]
                 }
                 VxConfirmButton {
                     id: deletePageButton

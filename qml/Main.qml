@@ -81,7 +81,7 @@ Rectangle {
                     Text {
                         id: betaLabel
                         anchors.centerIn: parent
-                        text: "BETA"
+                        text: qsTr("BETA")
                         font.pixelSize: 10
                         font.bold: true
                         color: "#000000"

@@ -276,32 +276,32 @@ Item {
                 objectName: "acceleratorBar"
                 fraction: accelerator.valid ? accelerator.value / 100 : 0
                 barColor: Style.colorGood
-                text: "Accel: " + accelerator.displayValue + "%"
+                text: qsTr("Accel: %1%").arg(accelerator.displayValue)
             }
             ValueBar {
                 objectName: "brakeBar"
                 fraction: brake.valid ? brake.value / 10000 : 0
                 barColor: Style.colorError
-                text: "Brake: " + (brake.displayValue !== "" ? Math.round(Number(brake.displayValue)) : "") + " kPa"
+                text: qsTr("Brake: %1 kPa").arg(brake.displayValue !== "" ? Math.round(Number(brake.displayValue)) : "")
             }
             VxText {
                 objectName: "gearText"
-                text: "Gear: " + (gear.valid ? gear.displayValue : "N/A")
+                text: qsTr("Gear: %1").arg(gear.valid ? gear.displayValue : qsTr("N/A"))
                 font.pixelSize: 24
             }
             VxText {
                 objectName: "speedText"
-                text: "Speed: " + speed.displayValue + " kph"
+                text: qsTr("Speed: %1 kph").arg(speed.displayValue)
                 font.pixelSize: 16
             }
             VxText {
                 objectName: "powerText"
-                text: "Power: " + power.displayValue + " kW"
+                text: qsTr("Power: %1 kW").arg(power.displayValue)
                 font.pixelSize: 16
             }
             VxText {
                 objectName: "torqueText"
-                text: "Torque: " + torque.displayValue + " Nm"
+                text: qsTr("Torque: %1 Nm").arg(torque.displayValue)
                 font.pixelSize: 16
             }
         }
@@ -358,7 +358,7 @@ Item {
             objectName: "longitudinalText"
             x: ggCanvas.x + ggCanvas.width / 2 + 5
             y: ggCanvas.y + 10
-            text: longitudinal.valid ? longitudinal.displayValue + " g" : "N/A"
+            text: longitudinal.valid ? qsTr("%1 g").arg(longitudinal.displayValue) : qsTr("N/A")
             font.pixelSize: 14
         }
         VxText {
@@ -366,7 +366,7 @@ Item {
             anchors.right: ggCanvas.right
             anchors.rightMargin: 12
             y: ggCanvas.y + ggCanvas.height / 2 + 5
-            text: lateral.valid ? lateral.displayValue + " g" : "N/A"
+            text: lateral.valid ? qsTr("%1 g").arg(lateral.displayValue) : qsTr("N/A")
             font.pixelSize: 14
         }
     }

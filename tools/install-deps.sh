@@ -18,7 +18,7 @@ libgtest-dev libgmock-dev libbenchmark-dev
 clang-14 libclang-rt-14-dev
 sqlite3 python3
 pulseaudio
-xvfb xauth libgl1-mesa-dri fonts-dejavu-core
+xvfb xauth libgl1-mesa-dri fonts-dejavu-core fonts-wqy-microhei
 stress-ng
 "
 

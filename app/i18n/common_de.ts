@@ -122,6 +122,14 @@
         <source>it holds none of the channel preference tables</source>
         <translation>die Datei enthält keine der Tabellen der Kanaleinstellungen</translation>
     </message>
+    <message>
+        <source>Unknown - %1 %2</source>
+        <translation>Unbekannt - %1 %2</translation>
+    </message>
+    <message>
+        <source>NO CHANNEL</source>
+        <translation>KEIN KANAL</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -403,16 +411,16 @@
         <translation>Mit dem Sprachfunkserver verbunden</translation>
     </message>
     <message>
+        <source>Disconnected from voice server</source>
+        <translation>Vom Sprachfunkserver getrennt</translation>
+    </message>
+    <message>
         <source>Audio capture started</source>
         <translation>Audioaufnahme gestartet</translation>
     </message>
     <message>
         <source>Audio playback started</source>
         <translation>Audiowiedergabe gestartet</translation>
-    </message>
-    <message>
-        <source>Disconnected from voice server</source>
-        <translation>Vom Sprachfunkserver getrennt</translation>
     </message>
     <message>
         <source>Microphone unavailable: nothing you say is sent</source>

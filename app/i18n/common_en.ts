@@ -122,6 +122,14 @@
         <source>it holds none of the channel preference tables</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unknown - %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO CHANNEL</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -402,15 +410,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Disconnected from voice server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Audio capture started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Audio playback started</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disconnected from voice server</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

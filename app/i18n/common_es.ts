@@ -122,6 +122,14 @@
         <source>it holds none of the channel preference tables</source>
         <translation>no contiene ninguna de las tablas de preferencias de canales</translation>
     </message>
+    <message>
+        <source>Unknown - %1 %2</source>
+        <translation>Desconocido - %1 %2</translation>
+    </message>
+    <message>
+        <source>NO CHANNEL</source>
+        <translation>SIN CANAL</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -403,16 +411,16 @@
         <translation>Conectado al servidor de voz</translation>
     </message>
     <message>
+        <source>Disconnected from voice server</source>
+        <translation>Desconectado del servidor de voz</translation>
+    </message>
+    <message>
         <source>Audio capture started</source>
         <translation>Captura de audio iniciada</translation>
     </message>
     <message>
         <source>Audio playback started</source>
         <translation>Reproducción de audio iniciada</translation>
-    </message>
-    <message>
-        <source>Disconnected from voice server</source>
-        <translation>Desconectado del servidor de voz</translation>
     </message>
     <message>
         <source>Microphone unavailable: nothing you say is sent</source>

@@ -122,6 +122,14 @@
         <source>it holds none of the channel preference tables</source>
         <translation>il ne contient aucune des tables de préférences des canaux</translation>
     </message>
+    <message>
+        <source>Unknown - %1 %2</source>
+        <translation>Inconnu - %1 %2</translation>
+    </message>
+    <message>
+        <source>NO CHANNEL</source>
+        <translation>AUCUN CANAL</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -403,16 +411,16 @@
         <translation>Connecté au serveur vocal</translation>
     </message>
     <message>
+        <source>Disconnected from voice server</source>
+        <translation>Déconnecté du serveur vocal</translation>
+    </message>
+    <message>
         <source>Audio capture started</source>
         <translation>Capture audio démarrée</translation>
     </message>
     <message>
         <source>Audio playback started</source>
         <translation>Lecture audio démarrée</translation>
-    </message>
-    <message>
-        <source>Disconnected from voice server</source>
-        <translation>Déconnecté du serveur vocal</translation>
     </message>
     <message>
         <source>Microphone unavailable: nothing you say is sent</source>

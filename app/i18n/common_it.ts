@@ -122,6 +122,14 @@
         <source>it holds none of the channel preference tables</source>
         <translation>non contiene nessuna delle tabelle delle preferenze dei canali</translation>
     </message>
+    <message>
+        <source>Unknown - %1 %2</source>
+        <translation>Sconosciuto - %1 %2</translation>
+    </message>
+    <message>
+        <source>NO CHANNEL</source>
+        <translation>NESSUN CANALE</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -403,16 +411,16 @@
         <translation>Connesso al server vocale</translation>
     </message>
     <message>
+        <source>Disconnected from voice server</source>
+        <translation>Disconnesso dal server vocale</translation>
+    </message>
+    <message>
         <source>Audio capture started</source>
         <translation>Acquisizione audio avviata</translation>
     </message>
     <message>
         <source>Audio playback started</source>
         <translation>Riproduzione audio avviata</translation>
-    </message>
-    <message>
-        <source>Disconnected from voice server</source>
-        <translation>Disconnesso dal server vocale</translation>
     </message>
     <message>
         <source>Microphone unavailable: nothing you say is sent</source>

@@ -122,6 +122,14 @@
         <source>it holds none of the channel preference tables</source>
         <translation>チャンネル設定のテーブルが一つも含まれていません</translation>
     </message>
+    <message>
+        <source>Unknown - %1 %2</source>
+        <translation>不明 - %1 %2</translation>
+    </message>
+    <message>
+        <source>NO CHANNEL</source>
+        <translation>チャンネルなし</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -405,6 +413,8 @@
     <message>
         <source>Audio capture started</source>
         <translation>音声の取り込みを開始しました</translation>
+        <source>Disconnected from voice server</source>
+        <translation>音声サーバーから切断しました</translation>
     </message>
     <message>
         <source>Audio playback started</source>

@@ -122,6 +122,14 @@
         <source>it holds none of the channel preference tables</source>
         <translation>채널 환경설정 테이블이 하나도 없습니다</translation>
     </message>
+    <message>
+        <source>Unknown - %1 %2</source>
+        <translation>알 수 없음 - %1 %2</translation>
+    </message>
+    <message>
+        <source>NO CHANNEL</source>
+        <translation>채널 없음</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -405,6 +413,8 @@
     <message>
         <source>Audio capture started</source>
         <translation>오디오 캡처 시작됨</translation>
+        <source>Disconnected from voice server</source>
+        <translation>음성 서버 연결 끊김</translation>
     </message>
     <message>
         <source>Audio playback started</source>

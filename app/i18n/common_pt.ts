@@ -122,6 +122,14 @@
         <source>it holds none of the channel preference tables</source>
         <translation>o arquivo não contém nenhuma das tabelas de preferências de canais</translation>
     </message>
+    <message>
+        <source>Unknown - %1 %2</source>
+        <translation>Desconhecido - %1 %2</translation>
+    </message>
+    <message>
+        <source>NO CHANNEL</source>
+        <translation>SEM CANAL</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -403,16 +411,16 @@
         <translation>Conectado ao servidor de voz</translation>
     </message>
     <message>
+        <source>Disconnected from voice server</source>
+        <translation>Desconectado do servidor de voz</translation>
+    </message>
+    <message>
         <source>Audio capture started</source>
         <translation>Captura de áudio iniciada</translation>
     </message>
     <message>
         <source>Audio playback started</source>
         <translation>Reprodução de áudio iniciada</translation>
-    </message>
-    <message>
-        <source>Disconnected from voice server</source>
-        <translation>Desconectado do servidor de voz</translation>
     </message>
     <message>
         <source>Microphone unavailable: nothing you say is sent</source>

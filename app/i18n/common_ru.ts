@@ -122,6 +122,14 @@
         <source>it holds none of the channel preference tables</source>
         <translation>файл не содержит ни одной из таблиц настроек каналов</translation>
     </message>
+    <message>
+        <source>Unknown - %1 %2</source>
+        <translation>Неизвестно - %1 %2</translation>
+    </message>
+    <message>
+        <source>NO CHANNEL</source>
+        <translation>НЕТ КАНАЛА</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -405,14 +413,15 @@
     <message>
         <source>Audio capture started</source>
         <translation>Захват звука начат</translation>
+        <translation>Подключено к голосовому серверу</translation>
+    </message>
+    <message>
+        <source>Disconnected from voice server</source>
+        <translation>Отключено от голосового сервера</translation>
     </message>
     <message>
         <source>Audio playback started</source>
         <translation>Воспроизведение звука начато</translation>
-    </message>
-    <message>
-        <source>Disconnected from voice server</source>
-        <translation>Отключено от сервера голосовой связи</translation>
     </message>
     <message>
         <source>Microphone unavailable: nothing you say is sent</source>

@@ -122,6 +122,14 @@
         <source>it holds none of the channel preference tables</source>
         <translation>文件中没有任何通道首选项表</translation>
     </message>
+    <message>
+        <source>Unknown - %1 %2</source>
+        <translation>未知 - %1 %2</translation>
+    </message>
+    <message>
+        <source>NO CHANNEL</source>
+        <translation>无通道</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineParser</name>
@@ -425,6 +433,8 @@
     <message>
         <source>Microphone and speaker unavailable: you can neither speak nor listen</source>
         <translation>麦克风和扬声器均不可用：您既不能说话也不能收听</translation>
+        <source>Disconnected from voice server</source>
+        <translation>已与语音服务器断开</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,10 @@
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
 </context>
 <context>
     <name>ColorSlider</name>
@@ -147,6 +151,30 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
         <source>Columns</source>
         <translation>Spalten</translation>
     </message>
+    <message>
+        <source>Import Group</source>
+        <translation>Gruppe importieren</translation>
+    </message>
+    <message>
+        <source>Grid Group (*.gridgroup)</source>
+        <translation>Rastergruppe (*.gridgroup)</translation>
+    </message>
+    <message>
+        <source>Save Group</source>
+        <translation>Gruppe speichern</translation>
+    </message>
+    <message>
+        <source>Import Grid</source>
+        <translation>Raster importieren</translation>
+    </message>
+    <message>
+        <source>Data Grid (*.datagrid)</source>
+        <translation>Datenraster (*.datagrid)</translation>
+    </message>
+    <message>
+        <source>Save Grid</source>
+        <translation>Raster speichern</translation>
+    </message>
 </context>
 <context>
     <name>DataGridView</name>
@@ -266,6 +294,30 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
         <source>Delete Page</source>
         <translation>Seite löschen</translation>
     </message>
+    <message>
+        <source>Import Group</source>
+        <translation>Gruppe importieren</translation>
+    </message>
+    <message>
+        <source>Logging Group (*.logginggroup)</source>
+        <translation>Aufzeichnungsgruppe (*.logginggroup)</translation>
+    </message>
+    <message>
+        <source>Save Group</source>
+        <translation>Gruppe speichern</translation>
+    </message>
+    <message>
+        <source>Import Page</source>
+        <translation>Seite importieren</translation>
+    </message>
+    <message>
+        <source>Logging Page (*.loggingpage)</source>
+        <translation>Aufzeichnungsseite (*.loggingpage)</translation>
+    </message>
+    <message>
+        <source>Save Page</source>
+        <translation>Seite speichern</translation>
+    </message>
 </context>
 <context>
     <name>LiveEventPanel</name>
@@ -350,6 +402,8 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
     <message>
         <source>Voice [%1]: No Speaker</source>
         <translation>Sprachfunk [%1]: Kein Lautsprecher</translation>
+        <source>BETA</source>
+        <translation>BETA</translation>
     </message>
 </context>
 <context>
@@ -699,6 +753,45 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
         <source>Channel 8</source>
         <translation>Kanal 8</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+</context>
+<context>
+    <name>TrackView</name>
+    <message>
+        <source>Accel: %1%</source>
+        <translation>Gas: %1 %</translation>
+    </message>
+    <message>
+        <source>Brake: %1 kPa</source>
+        <translation>Bremse: %1 kPa</translation>
+    </message>
+    <message>
+        <source>Gear: %1</source>
+        <translation>Gang: %1</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Speed: %1 kph</source>
+        <translation>Tempo: %1 km/h</translation>
+    </message>
+    <message>
+        <source>Power: %1 kW</source>
+        <translation>Leistung: %1 kW</translation>
+    </message>
+    <message>
+        <source>Torque: %1 Nm</source>
+        <translation>Drehmoment: %1 Nm</translation>
+    </message>
+    <message>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
 </context>
 <context>
     <name>VoiceSettingsView</name>
@@ -798,6 +891,10 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
         <source>Silent</source>
         <translation>Stille</translation>
     </message>
+    <message>
+        <source>Key(%1)</source>
+        <translation>Taste (%1)</translation>
+    </message>
 </context>
 <context>
     <name>VxColorPicker</name>
@@ -888,6 +985,10 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
         <source>Selected Channels:</source>
         <translation>Ausgewählte Kanäle:</translation>
     </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
 </context>
 <context>
     <name>VxFilterComboBox</name>
@@ -932,6 +1033,10 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
     <message>
         <source>Known Issues</source>
         <translation>Bekannte Probleme</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>BETA</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>Chat</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ColorSlider</name>
@@ -146,6 +150,30 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <source>Columns</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Import Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid Group (*.gridgroup)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Grid (*.datagrid)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataGridView</name>
@@ -265,6 +293,30 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <source>Delete Page</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Import Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging Group (*.logginggroup)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging Page (*.loggingpage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Page</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LiveEventPanel</name>
@@ -348,6 +400,7 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
     <message>
         <source>Voice [%1]: No Speaker</source>
+        <source>BETA</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -698,6 +751,45 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <source>Channel 8</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrackView</name>
+    <message>
+        <source>Accel: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brake: %1 kPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gear: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed: %1 kph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power: %1 kW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torque: %1 Nm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 g</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VoiceSettingsView</name>
@@ -797,6 +889,10 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <source>Silent</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Key(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VxColorPicker</name>
@@ -887,6 +983,10 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <source>Selected Channels:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VxFilterComboBox</name>
@@ -930,6 +1030,10 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
     <message>
         <source>Known Issues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BETA</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

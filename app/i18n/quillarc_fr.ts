@@ -7,6 +7,10 @@
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
 </context>
 <context>
     <name>ColorSlider</name>
@@ -147,6 +151,30 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
         <source>Columns</source>
         <translation>Colonnes</translation>
     </message>
+    <message>
+        <source>Import Group</source>
+        <translation>Importer un groupe</translation>
+    </message>
+    <message>
+        <source>Grid Group (*.gridgroup)</source>
+        <translation>Groupe de grilles (*.gridgroup)</translation>
+    </message>
+    <message>
+        <source>Save Group</source>
+        <translation>Enregistrer le groupe</translation>
+    </message>
+    <message>
+        <source>Import Grid</source>
+        <translation>Importer une grille</translation>
+    </message>
+    <message>
+        <source>Data Grid (*.datagrid)</source>
+        <translation>Grille de données (*.datagrid)</translation>
+    </message>
+    <message>
+        <source>Save Grid</source>
+        <translation>Enregistrer la grille</translation>
+    </message>
 </context>
 <context>
     <name>DataGridView</name>
@@ -266,6 +294,30 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
         <source>Delete Page</source>
         <translation>Supprimer la page</translation>
     </message>
+    <message>
+        <source>Import Group</source>
+        <translation>Importer un groupe</translation>
+    </message>
+    <message>
+        <source>Logging Group (*.logginggroup)</source>
+        <translation>Groupe d&apos;enregistrement (*.logginggroup)</translation>
+    </message>
+    <message>
+        <source>Save Group</source>
+        <translation>Enregistrer le groupe</translation>
+    </message>
+    <message>
+        <source>Import Page</source>
+        <translation>Importer une page</translation>
+    </message>
+    <message>
+        <source>Logging Page (*.loggingpage)</source>
+        <translation>Page d&apos;enregistrement (*.loggingpage)</translation>
+    </message>
+    <message>
+        <source>Save Page</source>
+        <translation>Enregistrer la page</translation>
+    </message>
 </context>
 <context>
     <name>LiveEventPanel</name>
@@ -350,6 +402,8 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
     <message>
         <source>Voice [%1]: No Speaker</source>
         <translation>Voix [%1] : pas de haut-parleur</translation>
+        <source>BETA</source>
+        <translation>BÊTA</translation>
     </message>
 </context>
 <context>
@@ -699,6 +753,45 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
         <source>Channel 8</source>
         <translation>Canal 8</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>TrackView</name>
+    <message>
+        <source>Accel: %1%</source>
+        <translation>Accél. : %1 %</translation>
+    </message>
+    <message>
+        <source>Brake: %1 kPa</source>
+        <translation>Frein : %1 kPa</translation>
+    </message>
+    <message>
+        <source>Gear: %1</source>
+        <translation>Rapport : %1</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Speed: %1 kph</source>
+        <translation>Vitesse : %1 km/h</translation>
+    </message>
+    <message>
+        <source>Power: %1 kW</source>
+        <translation>Puissance : %1 kW</translation>
+    </message>
+    <message>
+        <source>Torque: %1 Nm</source>
+        <translation>Couple : %1 N·m</translation>
+    </message>
+    <message>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
 </context>
 <context>
     <name>VoiceSettingsView</name>
@@ -798,6 +891,10 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
         <source>Silent</source>
         <translation>Silence</translation>
     </message>
+    <message>
+        <source>Key(%1)</source>
+        <translation>Touche (%1)</translation>
+    </message>
 </context>
 <context>
     <name>VxColorPicker</name>
@@ -888,6 +985,10 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
         <source>Selected Channels:</source>
         <translation>Canaux sélectionnés :</translation>
     </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
 </context>
 <context>
     <name>VxFilterComboBox</name>
@@ -932,6 +1033,10 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
     <message>
         <source>Known Issues</source>
         <translation>Problèmes connus</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>BÊTA</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
 </context>
 <context>
     <name>ColorSlider</name>
@@ -147,6 +151,30 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
         <source>Columns</source>
         <translation>Colonne</translation>
     </message>
+    <message>
+        <source>Import Group</source>
+        <translation>Importa gruppo</translation>
+    </message>
+    <message>
+        <source>Grid Group (*.gridgroup)</source>
+        <translation>Gruppo di griglie (*.gridgroup)</translation>
+    </message>
+    <message>
+        <source>Save Group</source>
+        <translation>Salva gruppo</translation>
+    </message>
+    <message>
+        <source>Import Grid</source>
+        <translation>Importa griglia</translation>
+    </message>
+    <message>
+        <source>Data Grid (*.datagrid)</source>
+        <translation>Griglia dati (*.datagrid)</translation>
+    </message>
+    <message>
+        <source>Save Grid</source>
+        <translation>Salva griglia</translation>
+    </message>
 </context>
 <context>
     <name>DataGridView</name>
@@ -266,6 +294,30 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
         <source>Delete Page</source>
         <translation>Elimina pagina</translation>
     </message>
+    <message>
+        <source>Import Group</source>
+        <translation>Importa gruppo</translation>
+    </message>
+    <message>
+        <source>Logging Group (*.logginggroup)</source>
+        <translation>Gruppo di registrazione (*.logginggroup)</translation>
+    </message>
+    <message>
+        <source>Save Group</source>
+        <translation>Salva gruppo</translation>
+    </message>
+    <message>
+        <source>Import Page</source>
+        <translation>Importa pagina</translation>
+    </message>
+    <message>
+        <source>Logging Page (*.loggingpage)</source>
+        <translation>Pagina di registrazione (*.loggingpage)</translation>
+    </message>
+    <message>
+        <source>Save Page</source>
+        <translation>Salva pagina</translation>
+    </message>
 </context>
 <context>
     <name>LiveEventPanel</name>
@@ -350,6 +402,8 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
     <message>
         <source>Voice [%1]: No Speaker</source>
         <translation>Voce [%1]: nessun altoparlante</translation>
+        <source>BETA</source>
+        <translation>BETA</translation>
     </message>
 </context>
 <context>
@@ -699,6 +753,45 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
         <source>Channel 8</source>
         <translation>Canale 8</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+</context>
+<context>
+    <name>TrackView</name>
+    <message>
+        <source>Accel: %1%</source>
+        <translation>Acc.: %1%</translation>
+    </message>
+    <message>
+        <source>Brake: %1 kPa</source>
+        <translation>Freno: %1 kPa</translation>
+    </message>
+    <message>
+        <source>Gear: %1</source>
+        <translation>Marcia: %1</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Speed: %1 kph</source>
+        <translation>Velocità: %1 km/h</translation>
+    </message>
+    <message>
+        <source>Power: %1 kW</source>
+        <translation>Potenza: %1 kW</translation>
+    </message>
+    <message>
+        <source>Torque: %1 Nm</source>
+        <translation>Coppia: %1 Nm</translation>
+    </message>
+    <message>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
 </context>
 <context>
     <name>VoiceSettingsView</name>
@@ -798,6 +891,10 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
         <source>Silent</source>
         <translation>Silenzio</translation>
     </message>
+    <message>
+        <source>Key(%1)</source>
+        <translation>Tasto (%1)</translation>
+    </message>
 </context>
 <context>
     <name>VxColorPicker</name>
@@ -888,6 +985,10 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
         <source>Selected Channels:</source>
         <translation>Canali selezionati:</translation>
     </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
 </context>
 <context>
     <name>VxFilterComboBox</name>
@@ -932,6 +1033,10 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
     <message>
         <source>Known Issues</source>
         <translation>Problemi noti</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>BETA</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>Chat</source>
         <translation>チャット</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
 </context>
 <context>
     <name>ColorSlider</name>
@@ -147,6 +151,30 @@ Shift または Ctrl+Shift で細かく調整します</translation>
         <source>Columns</source>
         <translation>列</translation>
     </message>
+    <message>
+        <source>Import Group</source>
+        <translation>グループをインポート</translation>
+    </message>
+    <message>
+        <source>Grid Group (*.gridgroup)</source>
+        <translation>グリッドグループ (*.gridgroup)</translation>
+    </message>
+    <message>
+        <source>Save Group</source>
+        <translation>グループを保存</translation>
+    </message>
+    <message>
+        <source>Import Grid</source>
+        <translation>グリッドをインポート</translation>
+    </message>
+    <message>
+        <source>Data Grid (*.datagrid)</source>
+        <translation>データグリッド (*.datagrid)</translation>
+    </message>
+    <message>
+        <source>Save Grid</source>
+        <translation>グリッドを保存</translation>
+    </message>
 </context>
 <context>
     <name>DataGridView</name>
@@ -266,6 +294,30 @@ Shift または Ctrl+Shift で細かく調整します</translation>
         <source>Delete Page</source>
         <translation>ページを削除</translation>
     </message>
+    <message>
+        <source>Import Group</source>
+        <translation>グループをインポート</translation>
+    </message>
+    <message>
+        <source>Logging Group (*.logginggroup)</source>
+        <translation>記録グループ (*.logginggroup)</translation>
+    </message>
+    <message>
+        <source>Save Group</source>
+        <translation>グループを保存</translation>
+    </message>
+    <message>
+        <source>Import Page</source>
+        <translation>ページをインポート</translation>
+    </message>
+    <message>
+        <source>Logging Page (*.loggingpage)</source>
+        <translation>記録ページ (*.loggingpage)</translation>
+    </message>
+    <message>
+        <source>Save Page</source>
+        <translation>ページを保存</translation>
+    </message>
 </context>
 <context>
     <name>LiveEventPanel</name>
@@ -350,6 +402,8 @@ Shift または Ctrl+Shift で細かく調整します</translation>
     <message>
         <source>Voice [%1]: No Speaker</source>
         <translation>音声 [%1]: スピーカーなし</translation>
+        <source>BETA</source>
+        <translation>ベータ</translation>
     </message>
 </context>
 <context>
@@ -699,6 +753,45 @@ Shift または Ctrl+Shift で細かく調整します</translation>
         <source>Channel 8</source>
         <translation>チャンネル 8</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+</context>
+<context>
+    <name>TrackView</name>
+    <message>
+        <source>Accel: %1%</source>
+        <translation>アクセル: %1%</translation>
+    </message>
+    <message>
+        <source>Brake: %1 kPa</source>
+        <translation>ブレーキ: %1 kPa</translation>
+    </message>
+    <message>
+        <source>Gear: %1</source>
+        <translation>ギア: %1</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Speed: %1 kph</source>
+        <translation>速度: %1 km/h</translation>
+    </message>
+    <message>
+        <source>Power: %1 kW</source>
+        <translation>出力: %1 kW</translation>
+    </message>
+    <message>
+        <source>Torque: %1 Nm</source>
+        <translation>トルク: %1 N·m</translation>
+    </message>
+    <message>
+        <source>%1 g</source>
+        <translation>%1 G</translation>
+    </message>
 </context>
 <context>
     <name>VoiceSettingsView</name>
@@ -798,6 +891,10 @@ Shift または Ctrl+Shift で細かく調整します</translation>
         <source>Silent</source>
         <translation>無音</translation>
     </message>
+    <message>
+        <source>Key(%1)</source>
+        <translation>キー(%1)</translation>
+    </message>
 </context>
 <context>
     <name>VxColorPicker</name>
@@ -888,6 +985,10 @@ Shift または Ctrl+Shift で細かく調整します</translation>
         <source>Selected Channels:</source>
         <translation>選択したチャンネル:</translation>
     </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
 </context>
 <context>
     <name>VxFilterComboBox</name>
@@ -932,6 +1033,10 @@ Shift または Ctrl+Shift で細かく調整します</translation>
     <message>
         <source>Known Issues</source>
         <translation>既知の問題</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>ベータ</translation>
     </message>
 </context>
 <context>

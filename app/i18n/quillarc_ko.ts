@@ -7,6 +7,10 @@
         <source>Chat</source>
         <translation>채팅</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>보내기</translation>
+    </message>
 </context>
 <context>
     <name>ColorSlider</name>
@@ -147,6 +151,30 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
         <source>Columns</source>
         <translation>열</translation>
     </message>
+    <message>
+        <source>Import Group</source>
+        <translation>그룹 가져오기</translation>
+    </message>
+    <message>
+        <source>Grid Group (*.gridgroup)</source>
+        <translation>그리드 그룹 (*.gridgroup)</translation>
+    </message>
+    <message>
+        <source>Save Group</source>
+        <translation>그룹 저장</translation>
+    </message>
+    <message>
+        <source>Import Grid</source>
+        <translation>그리드 가져오기</translation>
+    </message>
+    <message>
+        <source>Data Grid (*.datagrid)</source>
+        <translation>데이터 그리드 (*.datagrid)</translation>
+    </message>
+    <message>
+        <source>Save Grid</source>
+        <translation>그리드 저장</translation>
+    </message>
 </context>
 <context>
     <name>DataGridView</name>
@@ -266,6 +294,30 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
         <source>Delete Page</source>
         <translation>페이지 삭제</translation>
     </message>
+    <message>
+        <source>Import Group</source>
+        <translation>그룹 가져오기</translation>
+    </message>
+    <message>
+        <source>Logging Group (*.logginggroup)</source>
+        <translation>기록 그룹 (*.logginggroup)</translation>
+    </message>
+    <message>
+        <source>Save Group</source>
+        <translation>그룹 저장</translation>
+    </message>
+    <message>
+        <source>Import Page</source>
+        <translation>페이지 가져오기</translation>
+    </message>
+    <message>
+        <source>Logging Page (*.loggingpage)</source>
+        <translation>기록 페이지 (*.loggingpage)</translation>
+    </message>
+    <message>
+        <source>Save Page</source>
+        <translation>페이지 저장</translation>
+    </message>
 </context>
 <context>
     <name>LiveEventPanel</name>
@@ -350,6 +402,8 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
     <message>
         <source>Voice [%1]: No Speaker</source>
         <translation>음성 [%1]: 스피커 없음</translation>
+        <source>BETA</source>
+        <translation>베타</translation>
     </message>
 </context>
 <context>
@@ -699,6 +753,45 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
         <source>Channel 8</source>
         <translation>채널 8</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>끄기</translation>
+    </message>
+</context>
+<context>
+    <name>TrackView</name>
+    <message>
+        <source>Accel: %1%</source>
+        <translation>가속: %1%</translation>
+    </message>
+    <message>
+        <source>Brake: %1 kPa</source>
+        <translation>브레이크: %1 kPa</translation>
+    </message>
+    <message>
+        <source>Gear: %1</source>
+        <translation>기어: %1</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Speed: %1 kph</source>
+        <translation>속도: %1 km/h</translation>
+    </message>
+    <message>
+        <source>Power: %1 kW</source>
+        <translation>출력: %1 kW</translation>
+    </message>
+    <message>
+        <source>Torque: %1 Nm</source>
+        <translation>토크: %1 N·m</translation>
+    </message>
+    <message>
+        <source>%1 g</source>
+        <translation>%1 G</translation>
+    </message>
 </context>
 <context>
     <name>VoiceSettingsView</name>
@@ -798,6 +891,10 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
         <source>Silent</source>
         <translation>무음</translation>
     </message>
+    <message>
+        <source>Key(%1)</source>
+        <translation>키(%1)</translation>
+    </message>
 </context>
 <context>
     <name>VxColorPicker</name>
@@ -888,6 +985,10 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
         <source>Selected Channels:</source>
         <translation>선택한 채널:</translation>
     </message>
+    <message>
+        <source>Options</source>
+        <translation>옵션</translation>
+    </message>
 </context>
 <context>
     <name>VxFilterComboBox</name>
@@ -932,6 +1033,10 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
     <message>
         <source>Known Issues</source>
         <translation>알려진 문제</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>베타</translation>
     </message>
 </context>
 <context>

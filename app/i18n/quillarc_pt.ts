@@ -7,6 +7,10 @@
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
 </context>
 <context>
     <name>ColorSlider</name>
@@ -147,6 +151,30 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
         <source>Columns</source>
         <translation>Colunas</translation>
     </message>
+    <message>
+        <source>Import Group</source>
+        <translation>Importar grupo</translation>
+    </message>
+    <message>
+        <source>Grid Group (*.gridgroup)</source>
+        <translation>Grupo de grades (*.gridgroup)</translation>
+    </message>
+    <message>
+        <source>Save Group</source>
+        <translation>Salvar grupo</translation>
+    </message>
+    <message>
+        <source>Import Grid</source>
+        <translation>Importar grade</translation>
+    </message>
+    <message>
+        <source>Data Grid (*.datagrid)</source>
+        <translation>Grade de dados (*.datagrid)</translation>
+    </message>
+    <message>
+        <source>Save Grid</source>
+        <translation>Salvar grade</translation>
+    </message>
 </context>
 <context>
     <name>DataGridView</name>
@@ -266,6 +294,30 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
         <source>Delete Page</source>
         <translation>Excluir página</translation>
     </message>
+    <message>
+        <source>Import Group</source>
+        <translation>Importar grupo</translation>
+    </message>
+    <message>
+        <source>Logging Group (*.logginggroup)</source>
+        <translation>Grupo de registro (*.logginggroup)</translation>
+    </message>
+    <message>
+        <source>Save Group</source>
+        <translation>Salvar grupo</translation>
+    </message>
+    <message>
+        <source>Import Page</source>
+        <translation>Importar página</translation>
+    </message>
+    <message>
+        <source>Logging Page (*.loggingpage)</source>
+        <translation>Página de registro (*.loggingpage)</translation>
+    </message>
+    <message>
+        <source>Save Page</source>
+        <translation>Salvar página</translation>
+    </message>
 </context>
 <context>
     <name>LiveEventPanel</name>
@@ -350,6 +402,8 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
     <message>
         <source>Voice [%1]: No Speaker</source>
         <translation>Voz [%1]: sem alto-falante</translation>
+        <source>BETA</source>
+        <translation>BETA</translation>
     </message>
 </context>
 <context>
@@ -699,6 +753,45 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
         <source>Channel 8</source>
         <translation>Canal 8</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+</context>
+<context>
+    <name>TrackView</name>
+    <message>
+        <source>Accel: %1%</source>
+        <translation>Acel.: %1%</translation>
+    </message>
+    <message>
+        <source>Brake: %1 kPa</source>
+        <translation>Freio: %1 kPa</translation>
+    </message>
+    <message>
+        <source>Gear: %1</source>
+        <translation>Marcha: %1</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Speed: %1 kph</source>
+        <translation>Velocidade: %1 km/h</translation>
+    </message>
+    <message>
+        <source>Power: %1 kW</source>
+        <translation>Potência: %1 kW</translation>
+    </message>
+    <message>
+        <source>Torque: %1 Nm</source>
+        <translation>Torque: %1 Nm</translation>
+    </message>
+    <message>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
 </context>
 <context>
     <name>VoiceSettingsView</name>
@@ -798,6 +891,10 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
         <source>Silent</source>
         <translation>Silêncio</translation>
     </message>
+    <message>
+        <source>Key(%1)</source>
+        <translation>Tecla (%1)</translation>
+    </message>
 </context>
 <context>
     <name>VxColorPicker</name>
@@ -888,6 +985,10 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
         <source>Selected Channels:</source>
         <translation>Canais selecionados:</translation>
     </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
 </context>
 <context>
     <name>VxFilterComboBox</name>
@@ -932,6 +1033,10 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
     <message>
         <source>Known Issues</source>
         <translation>Problemas conhecidos</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>BETA</translation>
     </message>
 </context>
 <context>

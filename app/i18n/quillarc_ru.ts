@@ -7,6 +7,10 @@
         <source>Chat</source>
         <translation>Чат</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
 </context>
 <context>
     <name>ColorSlider</name>
@@ -147,6 +151,30 @@ Shift или Ctrl+Shift — для точной настройки</translation>
         <source>Columns</source>
         <translation>Столбцы</translation>
     </message>
+    <message>
+        <source>Import Group</source>
+        <translation>Импортировать группу</translation>
+    </message>
+    <message>
+        <source>Grid Group (*.gridgroup)</source>
+        <translation>Группа сеток (*.gridgroup)</translation>
+    </message>
+    <message>
+        <source>Save Group</source>
+        <translation>Сохранить группу</translation>
+    </message>
+    <message>
+        <source>Import Grid</source>
+        <translation>Импортировать сетку</translation>
+    </message>
+    <message>
+        <source>Data Grid (*.datagrid)</source>
+        <translation>Сетка данных (*.datagrid)</translation>
+    </message>
+    <message>
+        <source>Save Grid</source>
+        <translation>Сохранить сетку</translation>
+    </message>
 </context>
 <context>
     <name>DataGridView</name>
@@ -266,6 +294,30 @@ Shift или Ctrl+Shift — для точной настройки</translation>
         <source>Delete Page</source>
         <translation>Удалить страницу</translation>
     </message>
+    <message>
+        <source>Import Group</source>
+        <translation>Импортировать группу</translation>
+    </message>
+    <message>
+        <source>Logging Group (*.logginggroup)</source>
+        <translation>Группа записи (*.logginggroup)</translation>
+    </message>
+    <message>
+        <source>Save Group</source>
+        <translation>Сохранить группу</translation>
+    </message>
+    <message>
+        <source>Import Page</source>
+        <translation>Импортировать страницу</translation>
+    </message>
+    <message>
+        <source>Logging Page (*.loggingpage)</source>
+        <translation>Страница записи (*.loggingpage)</translation>
+    </message>
+    <message>
+        <source>Save Page</source>
+        <translation>Сохранить страницу</translation>
+    </message>
 </context>
 <context>
     <name>LiveEventPanel</name>
@@ -350,6 +402,8 @@ Shift или Ctrl+Shift — для точной настройки</translation>
     <message>
         <source>Voice [%1]: No Speaker</source>
         <translation>Голосовая связь [%1]: нет динамика</translation>
+        <source>BETA</source>
+        <translation>БЕТА</translation>
     </message>
 </context>
 <context>
@@ -699,6 +753,45 @@ Shift или Ctrl+Shift — для точной настройки</translation>
         <source>Channel 8</source>
         <translation>Канал 8</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+</context>
+<context>
+    <name>TrackView</name>
+    <message>
+        <source>Accel: %1%</source>
+        <translation>Газ: %1 %</translation>
+    </message>
+    <message>
+        <source>Brake: %1 kPa</source>
+        <translation>Тормоз: %1 кПа</translation>
+    </message>
+    <message>
+        <source>Gear: %1</source>
+        <translation>Передача: %1</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>Н/Д</translation>
+    </message>
+    <message>
+        <source>Speed: %1 kph</source>
+        <translation>Скорость: %1 км/ч</translation>
+    </message>
+    <message>
+        <source>Power: %1 kW</source>
+        <translation>Мощность: %1 кВт</translation>
+    </message>
+    <message>
+        <source>Torque: %1 Nm</source>
+        <translation>Момент: %1 Н·м</translation>
+    </message>
+    <message>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
 </context>
 <context>
     <name>VoiceSettingsView</name>
@@ -798,6 +891,10 @@ Shift или Ctrl+Shift — для точной настройки</translation>
         <source>Silent</source>
         <translation>Тишина</translation>
     </message>
+    <message>
+        <source>Key(%1)</source>
+        <translation>Клавиша (%1)</translation>
+    </message>
 </context>
 <context>
     <name>VxColorPicker</name>
@@ -888,6 +985,10 @@ Shift или Ctrl+Shift — для точной настройки</translation>
         <source>Selected Channels:</source>
         <translation>Выбранные каналы:</translation>
     </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
 </context>
 <context>
     <name>VxFilterComboBox</name>
@@ -932,6 +1033,10 @@ Shift или Ctrl+Shift — для точной настройки</translation>
     <message>
         <source>Known Issues</source>
         <translation>Известные проблемы</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>БЕТА</translation>
     </message>
 </context>
 <context>

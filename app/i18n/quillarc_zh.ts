@@ -7,6 +7,10 @@
         <source>Chat</source>
         <translation>聊天</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
 </context>
 <context>
     <name>ColorSlider</name>
@@ -147,6 +151,30 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <source>Columns</source>
         <translation>列</translation>
     </message>
+    <message>
+        <source>Import Group</source>
+        <translation>导入组</translation>
+    </message>
+    <message>
+        <source>Grid Group (*.gridgroup)</source>
+        <translation>网格组 (*.gridgroup)</translation>
+    </message>
+    <message>
+        <source>Save Group</source>
+        <translation>保存组</translation>
+    </message>
+    <message>
+        <source>Import Grid</source>
+        <translation>导入网格</translation>
+    </message>
+    <message>
+        <source>Data Grid (*.datagrid)</source>
+        <translation>数据网格 (*.datagrid)</translation>
+    </message>
+    <message>
+        <source>Save Grid</source>
+        <translation>保存网格</translation>
+    </message>
 </context>
 <context>
     <name>DataGridView</name>
@@ -266,6 +294,30 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <source>Delete Page</source>
         <translation>删除页面</translation>
     </message>
+    <message>
+        <source>Import Group</source>
+        <translation>导入组</translation>
+    </message>
+    <message>
+        <source>Logging Group (*.logginggroup)</source>
+        <translation>记录组 (*.logginggroup)</translation>
+    </message>
+    <message>
+        <source>Save Group</source>
+        <translation>保存组</translation>
+    </message>
+    <message>
+        <source>Import Page</source>
+        <translation>导入页面</translation>
+    </message>
+    <message>
+        <source>Logging Page (*.loggingpage)</source>
+        <translation>记录页面 (*.loggingpage)</translation>
+    </message>
+    <message>
+        <source>Save Page</source>
+        <translation>保存页面</translation>
+    </message>
 </context>
 <context>
     <name>LiveEventPanel</name>
@@ -350,6 +402,8 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     <message>
         <source>Voice [%1]: No Speaker</source>
         <translation>语音 [%1]：无扬声器</translation>
+        <source>BETA</source>
+        <translation>测试版</translation>
     </message>
 </context>
 <context>
@@ -699,6 +753,45 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <source>Channel 8</source>
         <translation>通道 8</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>TrackView</name>
+    <message>
+        <source>Accel: %1%</source>
+        <translation>油门: %1%</translation>
+    </message>
+    <message>
+        <source>Brake: %1 kPa</source>
+        <translation>刹车: %1 kPa</translation>
+    </message>
+    <message>
+        <source>Gear: %1</source>
+        <translation>挡位: %1</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Speed: %1 kph</source>
+        <translation>速度: %1 km/h</translation>
+    </message>
+    <message>
+        <source>Power: %1 kW</source>
+        <translation>功率: %1 kW</translation>
+    </message>
+    <message>
+        <source>Torque: %1 Nm</source>
+        <translation>扭矩: %1 N·m</translation>
+    </message>
+    <message>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
 </context>
 <context>
     <name>VoiceSettingsView</name>
@@ -798,6 +891,10 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <source>Silent</source>
         <translation>静音</translation>
     </message>
+    <message>
+        <source>Key(%1)</source>
+        <translation>按键(%1)</translation>
+    </message>
 </context>
 <context>
     <name>VxColorPicker</name>
@@ -888,6 +985,10 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <source>Selected Channels:</source>
         <translation>已选通道：</translation>
     </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
 </context>
 <context>
     <name>VxFilterComboBox</name>
@@ -932,6 +1033,10 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     <message>
         <source>Known Issues</source>
         <translation>已知问题</translation>
+    </message>
+    <message>
+        <source>BETA</source>
+        <translation>测试版</translation>
     </message>
 </context>
 <context>

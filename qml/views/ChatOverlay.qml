@@ -215,7 +215,7 @@ Rectangle {
                 objectName: "sendButton"
                 Layout.preferredWidth: 60
                 Layout.preferredHeight: 36
-                text: "Send"
+                text: qsTr("Send")
                 onClicked: overlay.send()
             }
         }

@@ -25,7 +25,7 @@ SettingsPanel {
 
     function pttKeyText() {
         const text = client ? client.keyToString(pttKeyCode) : ""
-        return text !== "" ? text : "Key(" + pttKeyCode + ")"
+        return text !== "" ? text : qsTr("Key(%1)").arg(pttKeyCode)
     }
     function playbackEnabled() {
         if (!settings || !settings.custom)

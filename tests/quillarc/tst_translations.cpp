@@ -79,6 +79,17 @@ QStringList placeholdersOf(const QString &text)
     return found;
 }
 
+// The file patterns of a file-type filter's text, such as "(*.dlf)": a file dialog finds
+// the files, and the extension to give a typed name, by them.
+QStringList filePatternsOf(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*[^()]*\\)"));
+    QStringList found;
+    for (const QRegularExpressionMatch &match : pattern.globalMatch(text))
+        found.append(match.captured());
+    return found;
+}
+
 // The `text` of every object in the tree of `root`.
 QStringList textsUnder(const QObject *root)
 {
@@ -244,6 +255,8 @@ void TranslationsTest::everyMessageIsTranslated()
         QVERIFY2(message.type.isEmpty(), qPrintable(where + QStringLiteral(" is ") + message.type));
         QVERIFY2(!message.translation.trimmed().isEmpty(), qPrintable(where));
         QVERIFY2(placeholdersOf(message.translation) == placeholdersOf(message.source),
+                 qPrintable(where + QStringLiteral(" -> ") + message.translation));
+        QVERIFY2(filePatternsOf(message.translation) == filePatternsOf(message.source),
                  qPrintable(where + QStringLiteral(" -> ") + message.translation));
     }
 }

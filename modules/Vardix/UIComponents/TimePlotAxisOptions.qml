@@ -82,7 +82,7 @@ GridLayout {
         Layout.preferredWidth: 300
         label: qsTr("Autoscale")
         font: options.font
-        model: ["Off", qsTr("Channel 1"), qsTr("Channel 2"), qsTr("Channel 3"), qsTr("Channel 4"),
+        model: [qsTr("Off"), qsTr("Channel 1"), qsTr("Channel 2"), qsTr("Channel 3"), qsTr("Channel 4"),
                 qsTr("Channel 5"), qsTr("Channel 6"), qsTr("Channel 7"), qsTr("Channel 8")]
         onActivated: (index) => {
             if (options.plotComponent)

@@ -234,7 +234,7 @@ Item {
         }
 
         VxText {
-            text: "Options"
+            text: qsTr("Options")
             font.family: root.font.family
             font.pixelSize: Style.fontSizeHeaderPx
             font.bold: true

@@ -165,7 +165,7 @@ Item {
                             Text {
                                 id: betaText
                                 anchors.centerIn: parent
-                                text: "BETA"
+                                text: qsTr("BETA")
                                 font.pixelSize: 10
                                 color: "#f0a500"
                             }

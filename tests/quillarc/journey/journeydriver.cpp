@@ -186,6 +186,23 @@ bool JourneyDriver::waitFor(const std::function<bool()> &condition, const QStrin
     return fail(QStringLiteral("after %1 ms still not: %2").arg(ceilingMs).arg(what));
 }
 
+// Clicks while a pop-up still grows to its place, or before its rows are laid out, land
+// elsewhere than where a person aims.
+bool JourneyDriver::waitAtRest(const std::function<QQuickItem *()> &item, const QString &what, int timeoutMs)
+{
+    QRectF last;
+    return waitFor(
+        [&] {
+            const QQuickItem *found = item();
+            const QRectF now = found ? sceneRect(found) : QRectF();
+            const bool settled = !now.isEmpty() && now == last;
+            last = now;
+            QTest::qWait(50);
+            return settled;
+        },
+        what + QStringLiteral(" at rest"), timeoutMs);
+}
+
 bool JourneyDriver::expect(bool condition, const QString &what)
 {
     return condition || fail(QStringLiteral("not so: %1").arg(what));
@@ -345,6 +362,9 @@ bool JourneyDriver::chooseMenu(const QStringList &path)
         QQuickItem *row = menu ? item(path.at(level), menu) : nullptr;
         if (!row)
             return fail(QStringLiteral("menu %1 shows no row %2").arg(path.at(level - 1), path.at(level)));
+        // Rows made anew, as after a change of language, are laid out only once their menu opens.
+        if (!waitAtRest([&] { return item(path.at(level), popup(path.at(level - 1))); }, path.at(level)))
+            return false;
         if (level + 1 < path.size()) {
             if (!hover(row) || !waitPopup(path.at(level)))
                 return false;

@@ -70,6 +70,9 @@ public:
     bool waitPopupClosed(const QString &name, int timeoutMs = defaultTimeoutMs);
     bool waitText(const QString &name, const QString &text, int timeoutMs = defaultTimeoutMs);
     bool waitFor(const std::function<bool()> &condition, const QString &what, int timeoutMs = defaultTimeoutMs);
+    // Until the item that `item` finds stands still where it is shown.
+    bool waitAtRest(const std::function<QQuickItem *()> &item, const QString &what,
+                    int timeoutMs = defaultTimeoutMs);
     // A check inside a step: false, with `what` as the failure, unless `condition` holds.
     bool expect(bool condition, const QString &what);
 

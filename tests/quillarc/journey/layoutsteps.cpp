@@ -27,21 +27,9 @@ QList<QQuickItem *> inReadingOrder(QList<QQuickItem *> items)
 
 } // namespace
 
-// Waits until the item stands still: clicks while a pop-up still grows to its place land
-// elsewhere than where a person aims.
 bool waitAtRest(JourneyDriver &ui, const std::function<QQuickItem *()> &item, const QString &what)
 {
-    QRectF last;
-    return ui.waitFor(
-        [&] {
-            const QQuickItem *found = item();
-            const QRectF now = found ? JourneyDriver::sceneRect(found) : QRectF();
-            const bool settled = !now.isEmpty() && now == last;
-            last = now;
-            QTest::qWait(50);
-            return settled;
-        },
-        what + QStringLiteral(" at rest"));
+    return ui.waitAtRest(item, what);
 }
 
 bool openSetup(JourneyDriver &ui, const QString &editButton, const QString &popupName, QQuickItem *&setup)

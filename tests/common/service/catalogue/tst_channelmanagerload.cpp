@@ -5,8 +5,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QStringListModel>
+#include <QtCore/QTranslator>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+
+#include <optional>
 
 using List = ChannelManager::ChannelList;
 
@@ -39,6 +42,28 @@ int sampleChannelCount()
     return 124; // rows of "base" in the sample catalogue
 }
 
+// Translations that give the placeholder's name and nothing else, installed while it lives.
+class PlaceholderTranslations : public QTranslator
+{
+public:
+    explicit PlaceholderTranslations(QString name)
+        : m_name(std::move(name))
+    {
+        QCoreApplication::installTranslator(this);
+    }
+    ~PlaceholderTranslations() override { QCoreApplication::removeTranslator(this); }
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        const bool placeholder = qstrcmp(context, "ChannelManager") == 0 && qstrcmp(sourceText, "NO CHANNEL") == 0;
+        return placeholder ? m_name : QString();
+    }
+
+private:
+    QString m_name;
+};
+
 } // namespace
 
 class TestChannelManagerLoad : public QObject
@@ -63,6 +88,7 @@ private slots:
     void unusableUnitsOverrideIsIgnoredAtLoad();
     void translatedCatalogueFollowsTheLanguage();
     void sameLanguageDoesNotReload();
+    void placeholderIsNamedInTheLanguageOfTheTranslations();
 };
 
 void TestChannelManagerLoad::languageFromLocale_data()
@@ -372,6 +398,36 @@ void TestChannelManagerLoad::sameLanguageDoesNotReload()
     QCOMPARE(ready.count(), 2);
     QCOMPARE(catalogue.manager.language(), QStringLiteral("fr"));
     QVERIFY(catalogue.manager.ready());
+}
+
+void TestChannelManagerLoad::placeholderIsNamedInTheLanguageOfTheTranslations()
+{
+    std::optional<PlaceholderTranslations> translations(std::in_place, QStringLiteral("KEIN KANAL"));
+    LoadedCatalogue catalogue;
+    QCOMPARE(catalogue.manager.name(0), QStringLiteral("KEIN KANAL"));
+    QCOMPARE(catalogue.fixed().at(0).abbreviation, QStringLiteral("KEIN KANAL"));
+    QSignalSpy ready(&catalogue.manager, &ChannelManager::readyChanged);
+    QSignalSpy properties(&catalogue.manager, &ChannelManagerCommon::channelPropertiesChanged);
+    QSignalSpy rowChanged(catalogue.manager.fixedChannelsAndEvents(), &QAbstractItemModel::dataChanged);
+
+    // A language whose channel names the catalogue does not have keeps the channels
+    // loaded; only the placeholder takes the name of the translations now loaded.
+    translations.emplace(QStringLiteral("채널 없음"));
+    catalogue.manager.setLanguage(QStringLiteral("ko_KR"));
+
+    QCOMPARE(ready.count(), 0);
+    QCOMPARE(catalogue.manager.name(0), QStringLiteral("채널 없음"));
+    const QModelIndex placeholderRow = catalogue.manager.fixedChannelsAndEvents()->index(0, 0);
+    QCOMPARE(placeholderRow.data(ChannelRole::Name).toString(), QStringLiteral("채널 없음"));
+    QCOMPARE(placeholderRow.data(ChannelRole::Abbreviation).toString(), QStringLiteral("채널 없음"));
+    QCOMPARE(rowChanged.count(), 1);
+    QCOMPARE(rowChanged.at(0).at(0).toModelIndex(), placeholderRow);
+    QCOMPARE(properties.count(), 1);
+
+    // The same translations again change nothing.
+    catalogue.manager.setLanguage(QStringLiteral("ko"));
+    QCOMPARE(rowChanged.count(), 1);
+    QCOMPARE(properties.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestChannelManagerLoad)

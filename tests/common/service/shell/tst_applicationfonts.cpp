@@ -4,6 +4,8 @@
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontInfo>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QRawFont>
+#include <QtGui/QTextLayout>
 #include <QtTest/QtTest>
 
 class TestApplicationFonts : public QObject
@@ -62,6 +64,42 @@ private slots:
         QCOMPARE(font.pixelSize(), 13);
         QVERIFY(!font.italic());
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("Inter"));
+    }
+
+    // The shipped fonts hold Latin, Greek and Cyrillic only; the language menu and the
+    // translations also write Hangul, kana and Chinese, which the font the installer
+    // brings draws, whatever other fonts the system has.
+    void otherScriptsDrawInTheInstalledFallback_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("drawnBy");
+
+        QTest::newRow("Korean") << "Korean (한국어)" << "WenQuanYi Micro Hei";
+        QTest::newRow("Japanese") << "日本語 (Japanese) テレメトリ切断" << "WenQuanYi Micro Hei";
+        QTest::newRow("Chinese") << "中文 (Mandarin) 遥测已断开" << "WenQuanYi Micro Hei";
+        QTest::newRow("Russian") << "Russian (Русский)" << "Inter";
+    }
+
+    void otherScriptsDrawInTheInstalledFallback()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, drawnBy);
+        vardix::applicationfonts::install();
+
+        QTextLayout layout(text, QGuiApplication::font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+
+        QStringList families;
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            QVERIFY2(!glyphs.contains(0u), qPrintable(run.rawFont().familyName() + QStringLiteral(" misses a glyph")));
+            families.append(run.rawFont().familyName());
+        }
+        families.removeDuplicates();
+        families.removeOne(QStringLiteral("Inter"));
+        QCOMPARE(families, drawnBy == u"Inter" ? QStringList() : QStringList{drawnBy});
     }
 };
 

@@ -6,6 +6,7 @@
 #include "service/catalogue/cataloguereader.h"
 #include "service/catalogue/channelflagfilter.h"
 #include "service/catalogue/channellistmodel.h"
+#include "service/catalogue/channelrows.h"
 #include "service/catalogue/databasecandidate.h"
 #include "service/catalogue/databasefile.h"
 #include "service/catalogue/enumlistmodel.h"
@@ -103,8 +104,10 @@ QString ChannelManager::supportedLanguage(const QString &locale)
 void ChannelManager::setLanguage(const QString &locale)
 {
     const QString language = supportedLanguage(locale);
-    if (language == m_language)
+    if (language == m_language) {
+        renamePlaceholder();
         return;
+    }
     m_language = language;
     loadFixedChannelsFromDatabaseFile();
 }
@@ -372,6 +375,22 @@ void ChannelManager::reloadExportedChannels()
         m_exportedChannels = std::move(*exported);
 }
 
+void ChannelManager::renamePlaceholder()
+{
+    const QString name = vardix::channelrows::noChannelName();
+    bool renamed = false;
+    m_fixedRecords.updateEach(VardixId(0), [&](ChannelRecord &record, int row) {
+        if (record.name == name)
+            return;
+        record.name = name;
+        record.abbreviation = name;
+        m_fixedChannelsAndEvents->recordChanged(row);
+        renamed = true;
+    });
+    if (renamed)
+        emit channelPropertiesChanged();
+}
+
 // --- User channels ---------------------------------------------------------
 
 void ChannelManager::setUserChannelsFromProtobuf(const std::shared_ptr<api::Channels> &channels)
@@ -420,7 +439,7 @@ QString ChannelManager::name(VardixId::Raw id) const
     const VardixId channel(id);
     if (const ChannelRecord *record = findChannel(channel))
         return record->name;
-    return QStringLiteral("Unknown - %1 %2").arg(channel.baseId()).arg(channel.index());
+    return tr("Unknown - %1 %2").arg(channel.baseId()).arg(channel.index());
 }
 
 QString ChannelManager::variableName(VardixId::Raw id) const

@@ -100,7 +100,8 @@ public:
     // The catalogue file's bytes, or nothing when it cannot be read.
     QByteArray getChannelsDatabaseAsBytes() const;
 
-    // Chooses the catalogue language and reloads when it changed.
+    // Chooses the catalogue language and reloads when it changed; otherwise gives the
+    // "NO CHANNEL" placeholder its name in the translations now loaded.
     void setLanguage(const QString &locale);
 
     const QList<ChannelRecord> &records(ChannelList list) const;
@@ -215,6 +216,7 @@ private:
     void replaceChannels(ChannelList list, QList<ChannelRecord> records);
     void replaceEnumerations(ChannelList list, EnumerationTable enumerations);
     void reloadExportedChannels();
+    void renamePlaceholder();
     void refuseDatabaseData(const QString &path, const QString &userMessage);
     // Clears the SQL console, whose rows belong to the connection, and closes it.
     void releaseConnection();

@@ -5,6 +5,7 @@
 #include "service/channels/enumparser.h"
 #include "service/channels/sqlrows.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtSql/QSqlDatabase>
@@ -189,7 +190,7 @@ private:
 ChannelRecord noChannelRecord()
 {
     ChannelRecord record;
-    record.name = QStringLiteral("NO CHANNEL");
+    record.name = vardix::channelrows::noChannelName();
     record.abbreviation = record.name;
     return record;
 }
@@ -197,6 +198,11 @@ ChannelRecord noChannelRecord()
 } // namespace
 
 namespace vardix::channelrows {
+
+QString noChannelName()
+{
+    return QCoreApplication::translate("ChannelManager", "NO CHANNEL");
+}
 
 bool readExactlyAsBytes(const QSqlDatabase &database, const QString &table)
 {

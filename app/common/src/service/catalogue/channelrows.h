@@ -65,6 +65,10 @@ QString column(const QString &table, const char *column, Texts texts);
 // Runs the channel query `text` on `query` with `bindings` and reads every row.
 ChannelQueryRun run(QSqlQuery &query, const QString &text, const QList<Binding> &bindings, Texts texts);
 
+// The name of the placeholder record of identifier 0, "NO CHANNEL" in the
+// translations loaded now.
+QString noChannelName();
+
 // The records of `parts` read one after the other, after the "NO CHANNEL"
 // placeholder, without the rows of identifier 0; the stored preferences that
 // the setters would have refused are left out, each logged once.

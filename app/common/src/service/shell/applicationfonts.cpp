@@ -21,10 +21,20 @@ QStringList resourcePaths()
     };
 }
 
+QStringList scriptFallbacks()
+{
+    return {QStringLiteral("WenQuanYi Micro Hei")};
+}
+
 void install()
 {
     for (const QString &path : resourcePaths())
         QFontDatabase::addApplicationFont(path);
+
+    // A family's substitutes are the first places Qt looks for a glyph the family lacks.
+    for (const QString &family : {QStringLiteral("Inter"), QStringLiteral("Exo 2"), QStringLiteral("Inconsolata"),
+                                  QStringLiteral("JetBrains Mono")})
+        QFont::insertSubstitutions(family, scriptFallbacks());
 
     QFont::insertSubstitution(QStringLiteral("monospace"), QStringLiteral("Inconsolata"));
 
