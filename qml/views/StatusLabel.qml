@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Vardix.UIComponents
 
 // A connection state of the tool bar: its text and its icon, in the "good"
-// colour while active. The icon may follow a state of its own.
+// colour while active. The icon may follow a state of its own. Where the tool bar
+// is too short for every text, the texts shrink and end in "…", and the icons stay.
 RowLayout {
     id: label
 
@@ -13,10 +14,16 @@ RowLayout {
     property string glyph
 
     spacing: Style.dimensionPadding
+    Layout.fillWidth: true
 
     VxText {
         id: statusText
         objectName: "statusText"
+        Layout.fillWidth: true
+        // Whole pixels, as the layout gives them: a fraction short would elide a text that fits.
+        Layout.preferredWidth: Math.ceil(implicitWidth)
+        Layout.maximumWidth: Math.ceil(implicitWidth)
+        elide: Text.ElideRight
         color: label.active ? Style.colorGood : Style.colorForegroundDisabled
     }
     VxFontIcon {
