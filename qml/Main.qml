@@ -31,11 +31,10 @@ Rectangle {
     function customValue(key) {
         return settings && settings.custom ? settings.custom[key] : undefined
     }
-    function telemetryText() {
+    function telemetryText(bitPerSecond) {
         if (!telemetry || !telemetry.connected)
             return qsTr("Telemetry Disconnected")
-        return qsTr("Telemetry [%1] %2 kbit/s").arg(telemetry.username)
-                                               .arg((telemetry.dataRateBitPerSecond / 1000).toFixed(2))
+        return qsTr("Telemetry [%1] %2 kbit/s").arg(telemetry.username).arg((bitPerSecond / 1000).toFixed(2))
     }
 
     color: Style.colorAppBackground
@@ -152,7 +151,9 @@ Rectangle {
                     StatusLabel {
                         objectName: "telemetryStatus"
                         active: root.telemetry !== null && root.telemetry.connected === true
-                        text: root.telemetryText()
+                        text: root.telemetryText(root.telemetry ? root.telemetry.dataRateBitPerSecond : 0)
+                        // Any rate below 1 Mbit/s takes no more room.
+                        widestText: root.telemetryText(999990)
                         glyph: FontIcons.cell_tower
                     }
                     StatusLabel {

@@ -12,6 +12,9 @@ RowLayout {
     property bool iconActive: active
     property alias text: statusText.text
     property string glyph
+    // The widest text the label shows in its state (as with the largest number it
+    // expects): its room is kept, so that the tool bar stays still as the text changes.
+    property string widestText
 
     spacing: Style.dimensionPadding
     Layout.fillWidth: true
@@ -19,12 +22,20 @@ RowLayout {
     VxText {
         id: statusText
         objectName: "statusText"
-        Layout.fillWidth: true
         // Whole pixels, as the layout gives them: a fraction short would elide a text that fits.
-        Layout.preferredWidth: Math.ceil(implicitWidth)
-        Layout.maximumWidth: Math.ceil(implicitWidth)
+        readonly property real room: Math.ceil(Math.max(implicitWidth, widest.advanceWidth))
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: room
+        Layout.maximumWidth: room
+        horizontalAlignment: Text.AlignRight
         elide: Text.ElideRight
         color: label.active ? Style.colorGood : Style.colorForegroundDisabled
+    }
+    TextMetrics {
+        id: widest
+        font: statusText.font
+        text: label.widestText
     }
     VxFontIcon {
         objectName: "statusIcon"

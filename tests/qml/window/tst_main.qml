@@ -352,6 +352,27 @@ Item {
             compare(texts.some(text => text.truncated), data.elided)
         }
 
+        // The tool bar stays still as the telemetry rate changes: its items do not slide,
+        // nor does it move between the menus' line and a line of its own.
+        function test_toolBarStaysStillAsTheRateChanges() {
+            telemetryClient.username = "car7"
+            telemetryClient.dataRateBitPerSecond = 1234
+            telemetryClient.connected = true
+            const main = createMain()
+            main.width = 960
+            main.height = 540
+            waitForRendering(main)
+            const menuRow = findChild(main, "menuRow")
+            const pause = findChild(main, "pauseButton")
+            const place = () => Qt.point(pause.mapToItem(main, 0, 0).x, menuRow.height)
+            const before = place()
+            for (const rate of [56780, 345670, 0]) {
+                telemetryClient.dataRateBitPerSecond = rate
+                waitForRendering(main)
+                compare(place(), before, rate + " bit/s")
+            }
+        }
+
         // However high the stored live-value panel, the event list below keeps its minimum
         // height inside a short window, and its Clear button with it.
         function test_eventListKeepsItsRoomInAShortWindow() {
