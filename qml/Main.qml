@@ -31,11 +31,10 @@ Rectangle {
     function customValue(key) {
         return settings && settings.custom ? settings.custom[key] : undefined
     }
-    function telemetryText() {
+    function telemetryText(bitPerSecond) {
         if (!telemetry || !telemetry.connected)
             return qsTr("Telemetry Disconnected")
-        return qsTr("Telemetry [%1] %2 kbit/s").arg(telemetry.username)
-                                               .arg((telemetry.dataRateBitPerSecond / 1000).toFixed(2))
+        return qsTr("Telemetry [%1] %2 kbit/s").arg(telemetry.username).arg((bitPerSecond / 1000).toFixed(2))
     }
 
     color: Style.colorAppBackground
@@ -93,24 +92,35 @@ Rectangle {
         Item {
             id: menuRow
             objectName: "menuRow"
-            Layout.fillWidth: true
-            Layout.preferredHeight: 30
 
-            // Two halves, unless the tool bar needs more to show its items whole (a
-            // narrow window, long translations): then the menus give it their room.
+            readonly property real lineHeight: 30
+            // The menus and the tool bar share one line while both fit on it whole (halves
+            // where they can); in a narrow window, or with long translations and every
+            // service connected, the tool bar moves to a line of its own below the menus.
+            readonly property bool stacked: mainMenu.implicitWidth + toolBar.naturalWidth > width
+
+            Layout.fillWidth: true
+            Layout.preferredHeight: stacked ? 2 * lineHeight : lineHeight
+
             MainMenu {
                 id: mainMenu
                 objectName: "mainMenu"
-                width: menuRow.width - toolBar.width
-                height: menuRow.height
+                width: menuRow.stacked ? menuRow.width
+                                       : Math.min(Math.max(menuRow.width / 2, implicitWidth),
+                                                  menuRow.width - toolBar.naturalWidth)
+                height: menuRow.lineHeight
                 onOpenReleaseNotesRequested: releaseNotesPopup.open()
             }
             Rectangle {
                 id: toolBar
                 objectName: "toolBar"
-                x: mainMenu.width
-                width: Math.max(menuRow.width / 2, toolRow.implicitWidth + 2 * Style.dimensionPadding)
-                height: menuRow.height
+
+                readonly property real naturalWidth: toolRow.implicitWidth + 2 * Style.dimensionPadding
+
+                x: menuRow.stacked ? 0 : mainMenu.width
+                y: menuRow.stacked ? menuRow.lineHeight : 0
+                width: menuRow.width - x
+                height: menuRow.lineHeight
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
                     GradientStop { position: 0.0; color: "black" }
@@ -124,7 +134,12 @@ Rectangle {
                     spacing: Style.dimensionPadding
 
                     Item { Layout.fillWidth: true }
-                    Item { Layout.preferredWidth: Style.dimensionPadding * 10 }
+                    // Gives way, as the status texts do, when even a line of its own is too short.
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: Style.dimensionPadding * 10
+                        Layout.maximumWidth: Style.dimensionPadding * 10
+                    }
                     VxFontIconButton {
                         objectName: "pauseButton"
                         Layout.preferredWidth: 40
@@ -136,7 +151,9 @@ Rectangle {
                     StatusLabel {
                         objectName: "telemetryStatus"
                         active: root.telemetry !== null && root.telemetry.connected === true
-                        text: root.telemetryText()
+                        text: root.telemetryText(root.telemetry ? root.telemetry.dataRateBitPerSecond : 0)
+                        // Any rate below 1 Mbit/s takes no more room.
+                        widestText: root.telemetryText(999990)
                         glyph: FontIcons.cell_tower
                     }
                     StatusLabel {
@@ -240,6 +257,11 @@ Rectangle {
                     LiveDataPanel {
                         objectName: "liveDataPanel"
                         SplitView.minimumHeight: 200
+                        // A stored height never pushes the event list below its own minimum
+                        // and out of a short window.
+                        SplitView.maximumHeight: Math.max(SplitView.minimumHeight,
+                                                          liveSplit.height - liveSplit.handleThickness
+                                                          - eventPanel.SplitView.minimumHeight)
                         Component.onCompleted: if (root.settings) SplitView.preferredHeight = root.settings.liveValuesListHeight
                         onHeightChanged: {
                             if (liveSplit.resizing && root.settings)
@@ -247,6 +269,7 @@ Rectangle {
                         }
                     }
                     LiveEventPanel {
+                        id: eventPanel
                         objectName: "liveEventPanel"
                         SplitView.minimumHeight: 200
                         SplitView.fillHeight: true
@@ -294,6 +317,8 @@ Rectangle {
                 showChat: false
                 initialX: root.width - 420
                 initialY: 80
+                // Below the menus and the tool bar; the loader lies at the root's origin.
+                area: Qt.rect(0, outerSplit.y, root.width, outerSplit.height)
             }
         }
         onLoaded: {

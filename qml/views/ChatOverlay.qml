@@ -5,7 +5,9 @@ import Vardix 1.0
 import Vardix.UIComponents 1.0
 
 // A floating, draggable chat window: the chat history as bubbles and a line to
-// send. It works without a client (empty list, nothing sent).
+// send. It works without a client (empty list, nothing sent). It stays whole inside
+// its area, however short the window or far it is dragged: it gives up height first,
+// then its place.
 Rectangle {
     id: overlay
 
@@ -16,8 +18,16 @@ Rectangle {
     property int windowHeight: 500
     property QtObject textClient: null
     property bool collapsed: false
+    // The part of the parent's coordinates the console keeps inside.
+    property rect area: Qt.rect(0, 0, parent ? parent.width : 0, parent ? parent.height : 0)
+    // Where the console would lie: its initial place until the user drags it.
+    property real placeX: initialX
+    property real placeY: initialY
     readonly property bool clientConnected: textClient !== null && textClient.connected === true
 
+    function clamped(value, low, high) {
+        return Math.max(low, Math.min(value, high))
+    }
     function canSend() {
         return textClient !== null && input.text.trim() !== ""
     }
@@ -31,11 +41,12 @@ Rectangle {
         input.forceActiveFocus()
     }
 
-    x: initialX
-    y: initialY
+    objectName: "chatConsole"
+    x: clamped(placeX, area.x, area.x + area.width - width)
+    y: clamped(placeY, area.y, area.y + area.height - height)
     z: 1000
-    width: windowWidth
-    height: collapsed ? 40 : windowHeight
+    width: Math.min(windowWidth, area.width)
+    height: collapsed ? 40 : Math.min(windowHeight, area.height)
     color: "#1e1e1e"
     border.width: 1
     border.color: "#3d3d3d"
@@ -63,9 +74,11 @@ Rectangle {
             anchors.fill: parent
             enabled: overlay.showChat
             onPressed: (mouse) => pressPosition = Qt.point(mouse.x, mouse.y)
+            // From where the console lies, so that dragging back from beyond the area
+            // moves it at once.
             onPositionChanged: (mouse) => {
-                overlay.x += mouse.x - pressPosition.x
-                overlay.y += mouse.y - pressPosition.y
+                overlay.placeX = overlay.x + mouse.x - pressPosition.x
+                overlay.placeY = overlay.y + mouse.y - pressPosition.y
             }
         }
         RowLayout {

@@ -6,10 +6,12 @@ SplitView {
     id: split
 
     property color inactiveColor: "transparent"
+    // How much of the split's length each handle takes.
+    readonly property int handleThickness: 4
 
     handle: Rectangle {
-        implicitWidth: 4
-        implicitHeight: 4
+        implicitWidth: split.handleThickness
+        implicitHeight: split.handleThickness
         color: T.SplitHandle.pressed ? Style.colorForegroundPressed
              : T.SplitHandle.hovered ? Style.colorForegroundHover
              : split.inactiveColor

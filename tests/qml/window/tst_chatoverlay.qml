@@ -24,6 +24,9 @@ Item {
             overlay.collapsed = false
             overlay.showChat = true
             overlay.textClient = textClient
+            overlay.area = Qt.rect(0, 0, root.width, root.height)
+            overlay.placeX = overlay.initialX
+            overlay.placeY = overlay.initialY
         }
 
         function test_sending_data() {
@@ -91,6 +94,53 @@ Item {
             compare(overlay.height, 40)
             mouseClick(findChild(overlay, "collapseButton"))
             compare(overlay.height, 500)
+        }
+
+        // Presses the title bar and moves the mouse by (dx, dy) in steps, in the window's
+        // coordinates: the title bar moves along.
+        function dragTitle(dx, dy) {
+            const start = findChild(overlay, "chatTitleBar").mapToItem(root, 50, 20)
+            mousePress(root, start.x, start.y)
+            for (let step = 1; step <= 5; ++step)
+                mouseMove(root, start.x + dx * step / 5, start.y + dy * step / 5)
+            mouseRelease(root, start.x + dx, start.y + dy)
+        }
+
+        // However long the history grows, each new line is scrolled whole into sight.
+        function test_newestLineInView() {
+            const list = findChild(overlay, "chatMessages")
+            for (let line = 0; line < 15; ++line) {
+                textClient.messageHistory.append({ senderName: "Pit", messageText: "Line " + line, isOwn: false })
+                tryVerify(() => {
+                    const newest = list.itemAtIndex(list.count - 1)
+                    if (!newest)
+                        return false
+                    const top = newest.mapToItem(list, 0, 0).y
+                    return top >= -0.5 && top + newest.height <= list.height + 0.5
+                }, 2000, "line " + line + " whole in the list")
+            }
+        }
+
+        // A short area takes height from the console before its place; a drag ends at the
+        // area's edge, and a drag back moves it at once.
+        function test_keepsInsideItsArea() {
+            overlay.area = Qt.rect(0, 56, 900, 484)
+            overlay.placeX = 500
+            overlay.placeY = 80
+            compare(overlay.height, 484)
+            compare(Qt.point(overlay.x, overlay.y), Qt.point(500, 56))
+            dragTitle(600, 600)
+            compare(Qt.point(overlay.x, overlay.y), Qt.point(500, 56))
+            overlay.collapsed = true
+            dragTitle(600, 600)
+            compare(Qt.point(overlay.x, overlay.y), Qt.point(500, 540 - 40))
+            dragTitle(-100, -100)
+            compare(Qt.point(overlay.x, overlay.y), Qt.point(400, 540 - 140))
+            overlay.collapsed = false
+            compare(Qt.point(overlay.x, overlay.y), Qt.point(400, 56))
+            overlay.area = Qt.rect(0, 0, 300, 700)
+            compare(overlay.width, 300)
+            compare(overlay.x, 0)
         }
 
         function test_titleDragMovesTheWindow() {

@@ -34,6 +34,9 @@ Item {
             voiceClient.microphoneUnavailable = false
             voiceClient.speakerUnavailable = false
             textClient.connected = false
+            telemetryClient.username = ""
+            voiceClient.voiceUsername = ""
+            textClient.textUsername = ""
             dataLoggerPresenter.paused = false
             releaseNotesPresenter.hasNewNotes = false
         }
@@ -249,8 +252,9 @@ Item {
             verify(main.chatOverlay)
             verify(!main.chatOverlay.showChat)
             verify(main.chatOverlay.textClient === textClient)
-            compare(main.chatOverlay.x, main.width - 420)
-            compare(main.chatOverlay.y, 80)
+            // Once the window's rows are laid out at its width.
+            tryCompare(main.chatOverlay, "x", main.width - 420)
+            tryCompare(main.chatOverlay, "y", 80)
             mouseClick(findChild(main, "chatButton"))
             verify(main.chatOverlay.showChat)
         }
@@ -329,6 +333,83 @@ Item {
             compare(toolBar.width, main.width / 2)
             compare(toolBar.x, main.width / 2)
             compare(findChild(main, "liveDrawer").width, 350)
+        }
+
+        // Where the menus and the tool bar do not fit side by side, the tool bar takes a line
+        // of its own below the menus; where even that line is too short, the status texts
+        // give way and every item stays inside the tool bar.
+        function test_narrowWindowKeepsMenusAndToolBarApart_data() {
+            return [
+                { tag: "side by side", width: 1400, vehicle: "car-7", stacked: false, elided: false },
+                { tag: "a line of its own", width: 960, vehicle: "pit-car-12", stacked: true,
+                  elided: false },
+                { tag: "texts give way", width: 960, vehicle: "a vehicle name far too long to be shown whole",
+                  stacked: true, elided: true },
+            ]
+        }
+        function test_narrowWindowKeepsMenusAndToolBarApart(data) {
+            for (const client of [telemetryClient, voiceClient, textClient])
+                client.connected = true
+            telemetryClient.username = data.vehicle
+            voiceClient.voiceUsername = data.vehicle
+            textClient.textUsername = data.vehicle
+            const main = createMain()
+            main.width = data.width
+            main.height = 540
+            waitForRendering(main)
+            const menu = findChild(main, "mainMenu")
+            const toolBar = findChild(main, "toolBar")
+            tryCompare(findChild(main, "menuRow"), "height", data.stacked ? 60 : 30)
+            verify(menu.width >= menu.implicitWidth, "the menu titles have their room")
+            if (data.stacked) {
+                compare(Qt.rect(toolBar.x, toolBar.y, toolBar.width, toolBar.height), Qt.rect(0, 30, data.width, 30))
+                compare(menu.width, data.width)
+            } else {
+                compare(toolBar.y, 0)
+                compare(toolBar.x, menu.width)
+            }
+            const chatButton = findChild(main, "chatButton")
+            verify(chatButton.mapToItem(toolBar, 0, 0).x + chatButton.width <= toolBar.width)
+            const texts = ["telemetryStatus", "voiceStatus", "chatStatus"].map(name => findChild(findChild(main, name),
+                                                                                                "statusText"))
+            compare(texts.some(text => text.truncated), data.elided)
+        }
+
+        // The tool bar stays still as the telemetry rate changes: its items do not slide,
+        // nor does it move between the menus' line and a line of its own.
+        function test_toolBarStaysStillAsTheRateChanges() {
+            telemetryClient.username = "car7"
+            telemetryClient.dataRateBitPerSecond = 1234
+            telemetryClient.connected = true
+            const main = createMain()
+            main.width = 960
+            main.height = 540
+            waitForRendering(main)
+            const menuRow = findChild(main, "menuRow")
+            const pause = findChild(main, "pauseButton")
+            const place = () => Qt.point(pause.mapToItem(main, 0, 0).x, menuRow.height)
+            const before = place()
+            for (const rate of [56780, 345670, 0]) {
+                telemetryClient.dataRateBitPerSecond = rate
+                waitForRendering(main)
+                compare(place(), before, rate + " bit/s")
+            }
+        }
+
+        // However high the stored live-value panel, the event list below keeps its minimum
+        // height inside a short window, and its Clear button with it.
+        function test_eventListKeepsItsRoomInAShortWindow() {
+            settingsPresenter.liveValuesListHeight = 400
+            const main = createMain()
+            main.width = 960
+            main.height = 540
+            waitForRendering(main)
+            const events = findChild(main, "liveEventPanel")
+            const clear = findChild(events, "clearEvents")
+            tryVerify(() => events.height >= 200)
+            verify(clear.mapToItem(main, 0, clear.height).y <= main.height)
+            main.height = 1000
+            tryCompare(findChild(main, "liveDataPanel"), "height", 400)
         }
     }
 }

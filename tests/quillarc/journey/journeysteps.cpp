@@ -12,20 +12,33 @@ namespace vardix::journey {
 namespace {
 
 const QString connectionPage = QStringLiteral("connectionPopup");
+// A login over loopback on a busy machine.
+constexpr int connectTimeoutMs = 20000;
+
+// On a filled-in voice or chat page: SSL off (the local peer speaks plain), Connect, until
+// the host can no longer be edited, which the page allows only while disconnected.
+bool connectFromPage(JourneyDriver &ui, const QString &pageName)
+{
+    const QQuickItem *page = ui.popup(pageName);
+    QQuickItem *ssl = page ? ui.item(QStringLiteral("sslBox"), page) : nullptr;
+    if (!ssl)
+        return ui.expect(false, pageName + QStringLiteral(" shows its SSL box"));
+    if (ssl->property("checked").toBool() && !ui.click(ssl))
+        return false;
+    const QPointer<QQuickItem> host = ui.item(QStringLiteral("hostField"), page);
+    if (!ui.click(QStringLiteral("connectButton"), page)
+        || !ui.waitFor([host] { return host && !host->isEnabled(); }, pageName + QStringLiteral(" connected"),
+                       connectTimeoutMs))
+        return false;
+    ui.pressKey(Qt::Key_Escape);
+    return ui.waitPopupClosed(pageName);
+}
 
 } // namespace
 
-bool fillInConnectionSettings(JourneyDriver &ui, const JourneyProgram &journey)
+bool fillInServerPage(JourneyDriver &ui, const QString &pageAction, const QString &pageName, const ServerLogin &login)
 {
-    return fillInServerSettings(ui, QStringLiteral("connectionSettingsAction"), connectionPage, journey.peerHost(),
-                                QString::fromLatin1(JourneyProgram::vehicleName),
-                                QString::fromLatin1(JourneyProgram::password));
-}
-
-bool fillInServerSettings(JourneyDriver &ui, const QString &action, const QString &pageName, const QString &host,
-                          const QString &vehicleName, const QString &password)
-{
-    if (!ui.chooseMenu({QStringLiteral("fileMenu"), action}) || !ui.waitPopup(pageName))
+    if (!ui.chooseMenu({QStringLiteral("fileMenu"), pageAction}) || !ui.waitPopup(pageName))
         return false;
     const QQuickItem *page = ui.popup(pageName);
     // The page loads in the background; the server box settles on the client's host.
@@ -42,9 +55,16 @@ bool fillInServerSettings(JourneyDriver &ui, const QString &action, const QStrin
             || !ui.waitFor(hostEditable, QStringLiteral("the host field enabled")))
             return false;
     }
-    return ui.typeInto(QStringLiteral("hostField"), host, page)
-        && ui.typeInto(QStringLiteral("vehicleNameField"), vehicleName, page)
-        && ui.typeInto(QStringLiteral("passwordField"), password, page);
+    return ui.typeInto(QStringLiteral("hostField"), login.host, page)
+        && ui.typeInto(QStringLiteral("vehicleNameField"), login.vehicleName, page)
+        && ui.typeInto(QStringLiteral("passwordField"), login.password, page);
+}
+
+bool fillInConnectionSettings(JourneyDriver &ui, const JourneyProgram &journey)
+{
+    return fillInServerPage(ui, QStringLiteral("connectionSettingsAction"), connectionPage,
+                            {journey.peerHost(), QString::fromLatin1(JourneyProgram::vehicleName),
+                             QString::fromLatin1(JourneyProgram::password)});
 }
 
 bool connectToPeer(JourneyDriver &ui, const JourneyProgram &journey)
@@ -54,6 +74,21 @@ bool connectToPeer(JourneyDriver &ui, const JourneyProgram &journey)
         return false;
     ui.pressKey(Qt::Key_Escape);
     return ui.waitPopupClosed(connectionPage);
+}
+
+bool connectVoice(JourneyDriver &ui, const ServerLogin &login)
+{
+    const QString pageName = QStringLiteral("voicePopup");
+    return fillInServerPage(ui, QStringLiteral("voiceSettingsAction"), pageName, login)
+        && connectFromPage(ui, pageName);
+}
+
+bool connectChat(JourneyDriver &ui, const ServerLogin &login, const QString &displayName)
+{
+    const QString pageName = QStringLiteral("textPopup");
+    return fillInServerPage(ui, QStringLiteral("textSettingsAction"), pageName, login)
+        && ui.typeInto(QStringLiteral("displayNameField"), displayName, ui.popup(pageName))
+        && connectFromPage(ui, pageName);
 }
 
 bool chooseWindowType(JourneyDriver &ui, const QString &type, const QString &shownItem)

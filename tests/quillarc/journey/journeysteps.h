@@ -11,16 +11,29 @@ class QQuickItem;
 // Steps that many journeys take on their way, done as a person does them.
 namespace vardix::journey {
 
-// File > Connection Settings, the "Custom" server, the peer's host, vehicle name and
-// password typed in; the page stays open with its Connect button at hand.
+// What a person types to log in to a server.
+struct ServerLogin
+{
+    QString host;
+    QString vehicleName;
+    QString password;
+};
+
+// File > the page's menu row (connectionSettingsAction, voiceSettingsAction,
+// textSettingsAction), the "Custom" server, the host, vehicle name and password typed in;
+// the page stays open.
+bool fillInServerPage(JourneyDriver &ui, const QString &pageAction, const QString &pageName, const ServerLogin &login);
+// File > Connection Settings filled in for the local telemetry peer; the page stays open
+// with its Connect button at hand.
 bool fillInConnectionSettings(JourneyDriver &ui, const JourneyProgram &journey);
-// The same on the settings page that the File menu's `action` opens in the pop-up `page`,
-// for the server at `host`.
-bool fillInServerSettings(JourneyDriver &ui, const QString &action, const QString &page, const QString &host,
-                          const QString &vehicleName, const QString &password);
 // The settings filled in, Connect, until the Live Data panel shows values; the page is
 // closed again with Escape.
 bool connectToPeer(JourneyDriver &ui, const JourneyProgram &journey);
+// File > Voice Settings, or Text Chat Settings with the display name: the login typed in,
+// SSL off, Connect, until the page shows the connection (its host can no longer be
+// edited); the page is closed again with Escape. The window needs room for the pages.
+bool connectVoice(JourneyDriver &ui, const ServerLogin &login);
+bool connectChat(JourneyDriver &ui, const ServerLogin &login, const QString &displayName);
 
 // View > Type > the type ("grid", "plots", "track", ...), until the centre shows `shownItem`.
 bool chooseWindowType(JourneyDriver &ui, const QString &type, const QString &shownItem);

@@ -2,28 +2,43 @@
 // tool bar keeps all its items inside the window and none of its texts is cut, and the
 // menus are as wide as their longest row. The settings pop-ups and the grid setup keep
 // their size where the window has room, and in the smallest window lie inside it with
-// every control within reach. Screenshots of the tool bar and the pop-ups stay in the build.
+// every control within reach. With telemetry, voice and chat connected, the smallest window
+// still shows every menu title whole beside the tool bar, the event list's Clear button,
+// and a chat console whose line takes typed text. Screenshots of the tool bar, the pop-ups
+// and the connected window stay in the build.
 
+#include "journeysteps.h"
 #include "journeytestcase.h"
 #include "layoutsteps.h"
+#include "voicechatpeer.h"
 
 #include "view/window/vxquickview.h"
 
 #include <QtQuick/QQuickItem>
 #include <QtTest/QTest>
 
+#include <algorithm>
+#include <memory>
+
 class LayoutJourney : public JourneyTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { startJourney(); }
+    void initTestCase();
     void cleanupTestCase() { stopJourney(); }
-    // A pop-up left open by a failed row would stand in the next row's way.
+    // A pop-up or the chat console left open by a failed row would stand in the next
+    // row's way; the window as the row left it stays in a picture.
     void cleanup()
     {
-        if (QTest::currentTestFailed())
-            ui().pressKey(Qt::Key_Escape);
+        if (!QTest::currentTestFailed())
+            return;
+        ui().screenshot(QStringLiteral("journey-layout-failed-%1-%2")
+                            .arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                 QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
+        ui().pressKey(Qt::Key_Escape);
+        if (QQuickItem *closeChat = ui().item(QStringLiteral("closeChat")))
+            ui().click(closeChat);
     }
 
     void toolBarLiesInsideTheWindow_data();
@@ -34,6 +49,8 @@ private slots:
     void settingsPopupsReachEveryControl();
     void gridSetupReachesItsButtons_data();
     void gridSetupReachesItsButtons();
+    void wholeWithEveryServiceConnected_data();
+    void wholeWithEveryServiceConnected();
 
 private:
     // Through File > Language, as a person switches.
@@ -44,6 +61,24 @@ private:
     bool popupFits(const QString &popupName, QSize preferred);
     // The close button in the pop-up's corner puts it away.
     bool closeByItsButton(const QString &popupName);
+    // Every item of the tool bar inside it, in order, and the tool bar inside the window;
+    // none of its texts cut.
+    bool toolBarWhole();
+    // Each menu title shown whole, inside the window and clear of the tool bar.
+    bool menuTitlesWhole();
+    // Telemetry, voice and chat, each through its own page, once for the whole test.
+    bool connectEveryService();
+    // The tool bar reads all three connections, in the language shown.
+    bool everyServiceShownConnected();
+    // The event list's Clear button lies inside the window and empties the list.
+    bool eventListClears();
+    // The tool bar's button opens the chat console; a line typed there goes out with
+    // Return, the next with Send, and both come back from the server into the history.
+    bool chatSendsLines(const QString &language);
+
+    // The voice and chat server, beside the program's telemetry peer.
+    std::unique_ptr<VoiceChatPeer> m_voiceChatPeer;
+    bool m_everyServiceConnected = false;
 };
 
 namespace {
@@ -55,8 +90,21 @@ const QSize usual(1400, 1000);
 const QStringList toolBarItems{"pauseButton", "telemetryStatus", "voiceStatus", "chatStatus", "chatButton"};
 
 const QList<QSize> popupWindows{smallest, usual};
+// Large enough for the chat console's full height and the live panels' stored heights.
+const QSize roomy(1600, 1000);
+
+const QString voiceChatVehicle = QStringLiteral("car-7");
+const QString voiceChatPassword = QStringLiteral("s3cret");
+const QString chatDisplayName = QStringLiteral("Pit wall");
 
 } // namespace
+
+void LayoutJourney::initTestCase()
+{
+    m_voiceChatPeer = std::make_unique<VoiceChatPeer>(PeerSettings::withCredentials(voiceChatVehicle, voiceChatPassword));
+    QVERIFY2(m_voiceChatPeer->listen(), qPrintable(m_voiceChatPeer->errorString()));
+    startJourney();
+}
 
 bool LayoutJourney::popupFits(const QString &popupName, QSize preferred)
 {
@@ -83,6 +131,159 @@ bool LayoutJourney::closeByItsButton(const QString &popupName)
 {
     const QQuickItem *frame = ui().popup(popupName);
     return frame && ui().click(QStringLiteral("popupClose"), frame) && ui().waitPopupClosed(popupName);
+}
+
+bool LayoutJourney::toolBarWhole()
+{
+    const QQuickItem *toolBar = ui().item(QStringLiteral("toolBar"));
+    if (!ui().expect(toolBar != nullptr, QStringLiteral("the tool bar is shown")))
+        return false;
+    const QRectF window(QPointF(0, 0), QSizeF(ui().window().size()));
+    const QRectF bar = JourneyDriver::sceneRect(toolBar);
+    if (!ui().expect(window.contains(bar), QStringLiteral("the tool bar lies inside the window")))
+        return false;
+    qreal leftEdge = bar.left();
+    for (const QString &name : toolBarItems) {
+        const QQuickItem *item = ui().item(name, toolBar);
+        if (!ui().expect(item != nullptr, name + QStringLiteral(" is shown")))
+            return false;
+        const QRectF place = JourneyDriver::sceneRect(item);
+        if (!ui().expect(bar.contains(place), name + QStringLiteral(" lies inside the tool bar"))
+            || !ui().expect(place.left() >= leftEdge - 0.5, name + QStringLiteral(" keeps clear of the item before it")))
+            return false;
+        leftEdge = place.right();
+    }
+    const QStringList cut = ui().cutTexts(toolBar);
+    return ui().expect(cut.isEmpty(), QStringLiteral("the tool bar's texts are whole: ") + cut.join(QStringLiteral(", ")));
+}
+
+bool LayoutJourney::menuTitlesWhole()
+{
+    const QQuickItem *menuBar = ui().item(QStringLiteral("mainMenu"));
+    const QQuickItem *toolBar = ui().item(QStringLiteral("toolBar"));
+    if (!ui().expect(menuBar && toolBar, QStringLiteral("the menu bar and the tool bar are shown")))
+        return false;
+    const QRectF window(QPointF(0, 0), QSizeF(ui().window().size()));
+    const QRectF bar = JourneyDriver::sceneRect(toolBar);
+    QList<const QQuickItem *> titles;
+    ui().find(
+        [&titles](const QQuickItem *candidate) {
+            if (candidate->inherits("QQuickMenuBarItem"))
+                titles.append(candidate);
+            return false;
+        },
+        menuBar);
+    // File, Logger, View and Help.
+    if (!ui().expect(titles.size() == 4, QStringLiteral("four menu titles shown, not %1").arg(titles.size())))
+        return false;
+    for (const QQuickItem *title : titles) {
+        const QRectF place = JourneyDriver::sceneRect(title);
+        const QString name = title->property("text").toString();
+        if (!ui().expect(window.contains(place), name + QStringLiteral(" lies inside the window"))
+            || !ui().expect(!place.intersects(bar), name + QStringLiteral(" is not covered by the tool bar")))
+            return false;
+    }
+    const QStringList cut = ui().cutTexts(menuBar);
+    return ui().expect(cut.isEmpty(), QStringLiteral("the menu titles are whole: ") + cut.join(QStringLiteral(", ")));
+}
+
+bool LayoutJourney::connectEveryService()
+{
+    if (m_everyServiceConnected)
+        return true;
+    // The settings pages at their own size, in the language the steps read.
+    const vardix::journey::ServerLogin voiceChat{m_voiceChatPeer->hostAndPort(), voiceChatVehicle, voiceChatPassword};
+    m_everyServiceConnected = chooseLanguage(QStringLiteral("en")) && resizeWindow(roomy)
+                           && vardix::journey::connectToPeer(ui(), journey())
+                           && vardix::journey::connectVoice(ui(), voiceChat)
+                           && vardix::journey::connectChat(ui(), voiceChat, chatDisplayName);
+    return m_everyServiceConnected;
+}
+
+bool LayoutJourney::everyServiceShownConnected()
+{
+    const QQuickItem *toolBar = ui().item(QStringLiteral("toolBar"));
+    const auto reads = [&](const QString &status, const QString &vehicle) {
+        const QQuickItem *label = toolBar ? ui().item(status, toolBar) : nullptr;
+        return label && ui().text(QStringLiteral("statusText"), label).contains(QLatin1Char('[') + vehicle + QLatin1Char(']'));
+    };
+    return ui().waitFor(
+        [&] {
+            return reads(QStringLiteral("telemetryStatus"), QString::fromLatin1(JourneyProgram::vehicleName))
+                && reads(QStringLiteral("voiceStatus"), voiceChatVehicle)
+                && reads(QStringLiteral("chatStatus"), voiceChatVehicle);
+        },
+        QStringLiteral("the tool bar shows telemetry, voice and chat connected"));
+}
+
+bool LayoutJourney::eventListClears()
+{
+    const QQuickItem *panel = ui().item(QStringLiteral("liveEventPanel"));
+    if (!ui().expect(panel != nullptr, QStringLiteral("the event list is shown")))
+        return false;
+    QQuickItem *clear = ui().item(QStringLiteral("clearEvents"), panel);
+    if (!ui().expect(clear != nullptr, QStringLiteral("the event list shows its Clear button")))
+        return false;
+    const QRectF window(QPointF(0, 0), QSizeF(ui().window().size()));
+    const QRectF place = JourneyDriver::sceneRect(clear);
+    const QString where = QStringLiteral("the Clear button at %1,%2 %3 x %4")
+                              .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+    if (!ui().expect(window.contains(place) && JourneyDriver::sceneRect(panel).contains(place),
+                     where + QStringLiteral(" lies inside the event list and the window")))
+        return false;
+    // The vehicle's gear shifts fill the list; a click takes every one of them away.
+    const auto newestShown = [&] {
+        double newest = -1;
+        for (const QQuickItem *row : ui().items(QStringLiteral("liveEventRow"), panel))
+            newest = std::max(newest, row->property("timeStamp").toDouble());
+        return newest;
+    };
+    if (!ui().waitFor([&] { return newestShown() >= 0; }, QStringLiteral("events in the event list"), 30000))
+        return false;
+    const double clearedUpTo = newestShown();
+    const auto olderShown = [&] {
+        const QList<QQuickItem *> rows = ui().items(QStringLiteral("liveEventRow"), panel);
+        return std::any_of(rows.cbegin(), rows.cend(),
+                           [clearedUpTo](const QQuickItem *row) { return row->property("timeStamp").toDouble() <= clearedUpTo; });
+    };
+    return ui().click(clear) && ui().waitFor([&] { return !olderShown(); }, QStringLiteral("the event list emptied by Clear"));
+}
+
+bool LayoutJourney::chatSendsLines(const QString &language)
+{
+    const QQuickItem *toolBar = ui().item(QStringLiteral("toolBar"));
+    if (!ui().click(QStringLiteral("chatButton"), toolBar) || !ui().waitShown(QStringLiteral("chatConsole"))
+        || !vardix::journey::waitAtRest(ui(), [&] { return ui().item(QStringLiteral("chatConsole")); },
+                                        QStringLiteral("the chat console")))
+        return false;
+    const QRectF window(QPointF(0, 0), QSizeF(ui().window().size()));
+    const QQuickItem *console = ui().item(QStringLiteral("chatConsole"));
+    const QRectF consolePlace = JourneyDriver::sceneRect(console);
+    for (const QString &name : {QStringLiteral("chatConsole"), QStringLiteral("chatInput"), QStringLiteral("sendButton")}) {
+        const QQuickItem *item = ui().item(name);
+        if (!ui().expect(item != nullptr, name + QStringLiteral(" is shown")))
+            return false;
+        const QRectF place = JourneyDriver::sceneRect(item);
+        if (!ui().expect(window.contains(place) && consolePlace.contains(place),
+                         QStringLiteral("%1 at %2,%3 %4 x %5 lies inside the chat console and the window")
+                             .arg(name).arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())))
+            return false;
+    }
+    // The server sends each line back to every chat client, its sender too.
+    const auto sentLineShown = [&](const QString &line) {
+        return ui().waitFor([&] { return ui().itemWithText(line, ui().item(QStringLiteral("chatMessages"))) != nullptr; },
+                            QStringLiteral("\"%1\" in the chat history").arg(line));
+    };
+    const QString byReturn = QStringLiteral("Box this lap %1").arg(language);
+    const QString bySend = QStringLiteral("Copy that %1").arg(language);
+    if (!ui().typeInto(QStringLiteral("chatInput"), byReturn))
+        return false;
+    ui().pressKey(Qt::Key_Return);
+    if (!sentLineShown(byReturn) || !ui().typeInto(QStringLiteral("chatInput"), bySend)
+        || !ui().click(QStringLiteral("sendButton")) || !sentLineShown(bySend))
+        return false;
+    ui().screenshot(QStringLiteral("journey-chat-%1-%2x%3").arg(language).arg(window.width()).arg(window.height()));
+    return ui().click(QStringLiteral("closeChat")) && ui().waitGone(QStringLiteral("chatInput"));
 }
 
 bool LayoutJourney::chooseLanguage(const QString &code)
@@ -128,23 +329,8 @@ void LayoutJourney::toolBarLiesInsideTheWindow()
     JOURNEY_STEP(resizeWindow(size));
     QTest::qWait(100);
 
-    const QQuickItem *toolBar = ui().item(QStringLiteral("toolBar"));
-    QVERIFY(toolBar);
-    const QRectF window(QPointF(0, 0), QSizeF(size));
-    const QRectF bar = JourneyDriver::sceneRect(toolBar);
-    QVERIFY2(window.contains(bar), "the tool bar reaches out of the window");
-    qreal leftEdge = bar.left();
-    for (const QString &name : toolBarItems) {
-        const QQuickItem *item = ui().item(name, toolBar);
-        QVERIFY2(item, qPrintable(name + " is not shown"));
-        const QRectF place = JourneyDriver::sceneRect(item);
-        QVERIFY2(bar.contains(place), qPrintable(name + " lies outside the tool bar"));
-        QVERIFY2(place.left() >= leftEdge - 0.5, qPrintable(name + " overlaps the item before it"));
-        leftEdge = place.right();
-    }
-    // Neither the tool bar's texts nor the menu titles beside it are cut.
-    const QStringList cut = ui().cutTexts(toolBar) + ui().cutTexts(ui().item(QStringLiteral("mainMenu")));
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    JOURNEY_STEP(toolBarWhole());
+    JOURNEY_STEP(menuTitlesWhole());
     ui().screenshot(QStringLiteral("journey-toolbar-%1-%2x%3").arg(language).arg(size.width()).arg(size.height()));
 }
 
@@ -246,6 +432,33 @@ void LayoutJourney::gridSetupReachesItsButtons()
         JOURNEY_STEP(vardix::journey::wheelIntoView(ui(), button, setup));
     ui().screenshot(QStringLiteral("journey-gridsetup-%1x%2").arg(size.width()).arg(size.height()));
     JOURNEY_STEP(closeByItsButton(popupName));
+}
+
+void LayoutJourney::wholeWithEveryServiceConnected_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+
+    for (const QString &language : shippedLanguages)
+        QTest::addRow("%s at %dx%d", qPrintable(language), smallest.width(), smallest.height()) << language << smallest;
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("ru")})
+        QTest::addRow("%s at %dx%d", qPrintable(language), roomy.width(), roomy.height()) << language << roomy;
+}
+
+void LayoutJourney::wholeWithEveryServiceConnected()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+
+    JOURNEY_STEP(connectEveryService());
+    JOURNEY_STEP(chooseLanguage(language));
+    JOURNEY_STEP(resizeWindow(size));
+    JOURNEY_STEP(everyServiceShownConnected());
+    ui().screenshot(QStringLiteral("journey-connected-%1-%2x%3").arg(language).arg(size.width()).arg(size.height()));
+    JOURNEY_STEP(menuTitlesWhole());
+    JOURNEY_STEP(toolBarWhole());
+    JOURNEY_STEP(eventListClears());
+    JOURNEY_STEP(chatSendsLines(language));
 }
 
 QTEST_MAIN(LayoutJourney)

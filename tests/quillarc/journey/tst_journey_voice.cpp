@@ -40,9 +40,8 @@ void VoiceJourney::withoutAMicrophoneNothingLooksOnAir()
     startJourney();
     QCOMPARE(voiceStatus(), QStringLiteral("Voice Disconnected"));
 
-    JOURNEY_STEP(vardix::journey::fillInServerSettings(ui(), QStringLiteral("voiceSettingsAction"),
-                                                       QStringLiteral("voicePopup"), peer.hostAndPort(), vehicle,
-                                                       password));
+    JOURNEY_STEP(vardix::journey::fillInServerPage(ui(), QStringLiteral("voiceSettingsAction"),
+                                                   QStringLiteral("voicePopup"), {peer.hostAndPort(), vehicle, password}));
     const QQuickItem *page = ui().popup(QStringLiteral("voicePopup"));
     // The local peer speaks without encryption.
     QVERIFY(ui().item(QStringLiteral("sslBox"), page)->property("checked").toBool());
