@@ -32,7 +32,7 @@ void TypedFileName::dialogShownOrHidden()
     if (!m_dialog || !m_dialog->isVisible())
         return;
     takeOverShownDialog();
-    if (m_shown && m_nameField && m_dialog->fileMode() == QQuickFileDialog::SaveFile) {
+    if (m_shown && m_nameField) {
         m_typedFile.clear();
         m_nameField->setText(QString());
         m_shown->setSelectedFile(m_typedFile);

@@ -15,9 +15,9 @@ class QQuickTextField;
 // desktop dialog. Left to itself that dialog reads a typed name only when the field loses
 // the focus, reads it as a URL in which "#" starts a fragment ("lap #1" becomes "lap "),
 // shows that reading in the field, and keeps its accepting button disabled until then, so
-// that a click on the button right after typing does nothing. A save dialog opens without
-// a name, so that Return never writes over the file saved last unasked. A native dialog is
-// left as it is.
+// that a click on the button right after typing does nothing. The dialog opens with no
+// file chosen, so that Return or the accepting button never takes the file of the last
+// time unasked (in a save dialog, writing over it). A native dialog is left as it is.
 class TypedFileName : public QObject
 {
     Q_OBJECT
