@@ -10,7 +10,7 @@ qt6-websockets-dev qt6-multimedia-dev qt6-5compat-dev qt6-shadertools-dev
 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libqt6opengl6-dev libqt6sql6-sqlite qt6-qpa-plugins
 qml6-module-qtcore qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-dialogs qml6-module-qtquick-window
 qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtqml-workerscript qml6-module-qt-labs-folderlistmodel
-qml6-module-qt5compat-graphicaleffects qml6-module-qtmultimedia qml6-module-qtwebsockets qml6-module-qttest
+qml6-module-qt5compat-graphicaleffects qml6-module-qtmultimedia qml6-module-qtwebsockets qml6-module-qttest qt6-translations-l10n
 gstreamer1.0-plugins-base
 libprotobuf-dev protobuf-compiler libgrpc++-dev protobuf-compiler-grpc
 libcapnp-dev capnproto liblz4-dev libopus-dev libcurl4-openssl-dev libxxhash-dev libssl-dev libboost-dev libglib2.0-dev

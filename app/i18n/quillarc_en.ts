@@ -28,19 +28,7 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
 </context>
 <context>
-    <name>ConfigFileDialog</name>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>ConfigFileCommand</name>
     <message>
         <source>Saved %1</source>
         <translation type="unfinished"></translation>
@@ -221,6 +209,17 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
     <message>
         <source>Paste Here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -584,17 +583,6 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
     <message>
         <source>GPX files (*.gpx)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MenuFileDialog</name>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -985,6 +973,17 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
     <message>
         <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

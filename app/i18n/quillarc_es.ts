@@ -29,19 +29,7 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
     </message>
 </context>
 <context>
-    <name>ConfigFileDialog</name>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <translation>sin título</translation>
-    </message>
+    <name>ConfigFileCommand</name>
     <message>
         <source>Saved %1</source>
         <translation>%1 guardado</translation>
@@ -223,6 +211,17 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
     <message>
         <source>Paste Here</source>
         <translation>Pegar aquí</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
     </message>
 </context>
 <context>
@@ -587,17 +586,6 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
     <message>
         <source>GPX files (*.gpx)</source>
         <translation>Archivos GPX (*.gpx)</translation>
-    </message>
-</context>
-<context>
-    <name>MenuFileDialog</name>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
     </message>
 </context>
 <context>
@@ -988,6 +976,17 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
     <message>
         <source>Options</source>
         <translation>Opciones</translation>
+    </message>
+</context>
+<context>
+    <name>VxFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>

@@ -29,19 +29,7 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
     </message>
 </context>
 <context>
-    <name>ConfigFileDialog</name>
-    <message>
-        <source>Save</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Apri</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <translation>senza titolo</translation>
-    </message>
+    <name>ConfigFileCommand</name>
     <message>
         <source>Saved %1</source>
         <translation>%1 salvato</translation>
@@ -223,6 +211,17 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
     <message>
         <source>Paste Here</source>
         <translation>Incolla qui</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
     </message>
 </context>
 <context>
@@ -587,17 +586,6 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
     <message>
         <source>GPX files (*.gpx)</source>
         <translation>File GPX (*.gpx)</translation>
-    </message>
-</context>
-<context>
-    <name>MenuFileDialog</name>
-    <message>
-        <source>Save</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Apri</translation>
     </message>
 </context>
 <context>
@@ -988,6 +976,17 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
     <message>
         <source>Options</source>
         <translation>Opzioni</translation>
+    </message>
+</context>
+<context>
+    <name>VxFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
     </message>
 </context>
 <context>

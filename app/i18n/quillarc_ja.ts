@@ -29,19 +29,7 @@ Shift または Ctrl+Shift で細かく調整します</translation>
     </message>
 </context>
 <context>
-    <name>ConfigFileDialog</name>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>開く</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <translation>無題</translation>
-    </message>
+    <name>ConfigFileCommand</name>
     <message>
         <source>Saved %1</source>
         <translation>%1 を保存しました</translation>
@@ -223,6 +211,17 @@ Shift または Ctrl+Shift で細かく調整します</translation>
     <message>
         <source>Paste Here</source>
         <translation>ここに貼り付け</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>フィルター</translation>
     </message>
 </context>
 <context>
@@ -587,17 +586,6 @@ Shift または Ctrl+Shift で細かく調整します</translation>
     <message>
         <source>GPX files (*.gpx)</source>
         <translation>GPXファイル (*.gpx)</translation>
-    </message>
-</context>
-<context>
-    <name>MenuFileDialog</name>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>開く</translation>
     </message>
 </context>
 <context>
@@ -988,6 +976,17 @@ Shift または Ctrl+Shift で細かく調整します</translation>
     <message>
         <source>Options</source>
         <translation>オプション</translation>
+    </message>
+</context>
+<context>
+    <name>VxFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
     </message>
 </context>
 <context>

@@ -29,19 +29,7 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
     </message>
 </context>
 <context>
-    <name>ConfigFileDialog</name>
-    <message>
-        <source>Save</source>
-        <translation>저장</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>열기</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <translation>제목 없음</translation>
-    </message>
+    <name>ConfigFileCommand</name>
     <message>
         <source>Saved %1</source>
         <translation>%1 저장됨</translation>
@@ -223,6 +211,17 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
     <message>
         <source>Paste Here</source>
         <translation>여기에 붙여넣기</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>파일 이름</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>필터</translation>
     </message>
 </context>
 <context>
@@ -587,17 +586,6 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
     <message>
         <source>GPX files (*.gpx)</source>
         <translation>GPX 파일 (*.gpx)</translation>
-    </message>
-</context>
-<context>
-    <name>MenuFileDialog</name>
-    <message>
-        <source>Save</source>
-        <translation>저장</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>열기</translation>
     </message>
 </context>
 <context>
@@ -988,6 +976,17 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
     <message>
         <source>Options</source>
         <translation>옵션</translation>
+    </message>
+</context>
+<context>
+    <name>VxFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
     </message>
 </context>
 <context>

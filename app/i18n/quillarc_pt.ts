@@ -29,19 +29,7 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
     </message>
 </context>
 <context>
-    <name>ConfigFileDialog</name>
-    <message>
-        <source>Save</source>
-        <translation>Salvar</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <translation>sem título</translation>
-    </message>
+    <name>ConfigFileCommand</name>
     <message>
         <source>Saved %1</source>
         <translation>%1 salvo</translation>
@@ -223,6 +211,17 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
     <message>
         <source>Paste Here</source>
         <translation>Colar aqui</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
     </message>
 </context>
 <context>
@@ -587,17 +586,6 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
     <message>
         <source>GPX files (*.gpx)</source>
         <translation>Arquivos GPX (*.gpx)</translation>
-    </message>
-</context>
-<context>
-    <name>MenuFileDialog</name>
-    <message>
-        <source>Save</source>
-        <translation>Salvar</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
     </message>
 </context>
 <context>
@@ -988,6 +976,17 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
     <message>
         <source>Options</source>
         <translation>Opções</translation>
+    </message>
+</context>
+<context>
+    <name>VxFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>

@@ -29,19 +29,7 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
 </context>
 <context>
-    <name>ConfigFileDialog</name>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <translation>未命名</translation>
-    </message>
+    <name>ConfigFileCommand</name>
     <message>
         <source>Saved %1</source>
         <translation>已保存 %1</translation>
@@ -223,6 +211,17 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     <message>
         <source>Paste Here</source>
         <translation>粘贴到此处</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>过滤器</translation>
     </message>
 </context>
 <context>
@@ -587,17 +586,6 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     <message>
         <source>GPX files (*.gpx)</source>
         <translation>GPX 文件 (*.gpx)</translation>
-    </message>
-</context>
-<context>
-    <name>MenuFileDialog</name>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>打开</translation>
     </message>
 </context>
 <context>
@@ -988,6 +976,17 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     <message>
         <source>Options</source>
         <translation>选项</translation>
+    </message>
+</context>
+<context>
+    <name>VxFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
     </message>
 </context>
 <context>

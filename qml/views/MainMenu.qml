@@ -54,11 +54,6 @@ VxMenuBar {
         return true
     }
 
-    function folderOf(fileUrl) {
-        const text = fileUrl.toString()
-        return text.substring(0, text.lastIndexOf("/"))
-    }
-
     function acceptTrackFile(fileUrl) {
         console.log("Track file selected:", fileUrl)
         settings.gpxFilePath = ""
@@ -70,18 +65,6 @@ VxMenuBar {
         settings.trackMapGeoJsonFilePath = ""
         settings.gpxFilePath = fileUrl.toString()
         console.log("Set gpxFilePath to:", settings.gpxFilePath)
-    }
-
-    function storeLogFolder(folder) {
-        if (settings)
-            settings.write("logpath", folder)
-    }
-    function restoreLogFolder(dialog) {
-        try {
-            dialog.currentFolder = settings.read("logpath")
-        } catch (error) {
-            // No stored folder, or one the dialog does not take: it opens where it likes.
-        }
     }
 
     function openPage(popup) {
@@ -237,7 +220,7 @@ VxMenuBar {
             enabled: menuBar.paused
             onTriggered: {
                 menuBar.logger.paused = true
-                saveLogDialog.open()
+                saveLogDialog.choose()
             }
         }
         Action {
@@ -247,7 +230,7 @@ VxMenuBar {
             enabled: menuBar.paused
             onTriggered: {
                 menuBar.logger.paused = true
-                saveVisibleDialog.open()
+                saveVisibleDialog.choose()
             }
         }
         Action {
@@ -255,7 +238,7 @@ VxMenuBar {
             text: qsTr("Load Log from File")
             icon.name: FontIcons.folder_open
             enabled: menuBar.paused
-            onTriggered: loadLogDialog.open()
+            onTriggered: loadLogDialog.choose()
         }
     }
 
@@ -316,13 +299,13 @@ VxMenuBar {
             objectName: "trackFileAction"
             text: qsTr("Set Track File")
             icon.name: FontIcons.laps
-            onTriggered: trackDialog.open()
+            onTriggered: trackDialog.choose()
         }
         Action {
             objectName: "gpxFileAction"
             text: qsTr("Set GPX File")
             icon.name: FontIcons.route
-            onTriggered: gpxDialog.open()
+            onTriggered: gpxDialog.choose()
         }
         Action {
             objectName: "connectWaypointsAction"
@@ -385,55 +368,47 @@ VxMenuBar {
         accept: (text) => menuBar.acceptDefaultWindow(text)
     }
 
-    MenuFileDialog {
+    // The three logger dialogs share the folder last used, from one run to the next.
+    VxFileDialog {
         id: saveLogDialog
         owner: menuBar
         title: qsTr("Save log to file")
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("Data Log File (*.dlf)"), "*.*"]
-        Component.onCompleted: menuBar.restoreLogFolder(saveLogDialog)
-        onCurrentFolderChanged: {
-            menuBar.storeLogFolder(currentFolder)
-            loadLogDialog.currentFolder = currentFolder
-        }
+        folderSetting: "logpath"
         onChosen: (file) => menuBar.logger.saveToFile(file)
     }
-    MenuFileDialog {
+    VxFileDialog {
         id: saveVisibleDialog
         owner: menuBar
         title: qsTr("Save visible window to file")
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("Data Log File (*.dlf)"), "*.*"]
-        Component.onCompleted: menuBar.restoreLogFolder(saveVisibleDialog)
-        onCurrentFolderChanged: {
-            menuBar.storeLogFolder(currentFolder)
-            loadLogDialog.currentFolder = currentFolder
-        }
+        folderSetting: "logpath"
         onChosen: (file) => menuBar.logger.saveVisibleWindowToFile(file)
     }
-    MenuFileDialog {
+    VxFileDialog {
         id: loadLogDialog
         owner: menuBar
         title: qsTr("Load log from file")
         fileMode: FileDialog.OpenFile
         nameFilters: [qsTr("Data Log File (*.dlf)"), "*.*"]
         selectedNameFilter.index: 0
-        Component.onCompleted: menuBar.restoreLogFolder(loadLogDialog)
-        onCurrentFolderChanged: menuBar.storeLogFolder(currentFolder)
+        folderSetting: "logpath"
         onChosen: (file) => menuBar.logger.loadFromFile(file)
     }
-    MenuFileDialog {
+    VxFileDialog {
         id: trackDialog
         owner: menuBar
         title: qsTr("Choose a track map GeoJSON file")
         fileMode: FileDialog.OpenFile
         nameFilters: [qsTr("GeoJSON files (*.geojson)"), qsTr("All files (*)")]
         selectedNameFilter.index: 0
-        currentFolder: menuBar.settings && menuBar.settings.trackMapGeoJsonFilePath !== ""
-                       ? menuBar.folderOf(menuBar.settings.trackMapGeoJsonFilePath) : ""
+        startingFolder: menuBar.settings && menuBar.settings.trackMapGeoJsonFilePath !== ""
+                        ? FileDialogRules.folderOf(menuBar.settings.trackMapGeoJsonFilePath) : ""
         onChosen: (file) => menuBar.acceptTrackFile(file)
     }
-    MenuFileDialog {
+    VxFileDialog {
         id: gpxDialog
         owner: menuBar
         title: qsTr("Choose a GPX file")

@@ -1,26 +1,32 @@
 import QtQuick
-import QtQuick.Window
+import QtQuick.Dialogs
 import Vardix.UIComponents
 
 // A push button that imports (saving false) or exports (saving true) one configuration
-// element through a file dialog titled with its text.
+// element through a file dialog titled with its text. The layout dialogs share the folder
+// last used, from one run to the next.
 VxButton {
     id: button
 
-    property alias path: fileDialog.path
-    property alias configType: fileDialog.configType
+    property alias path: command.path
+    property alias configType: command.configType
+    property alias acceptedHook: command.acceptedHook
+    property alias saving: command.saving
     property alias nameFilters: fileDialog.nameFilters
-    property alias currentFolder: fileDialog.currentFolder
-    property alias acceptedHook: fileDialog.acceptedHook
-    property alias saving: fileDialog.saving
+    property alias startingFolder: fileDialog.startingFolder
     readonly property alias dialog: fileDialog
 
     onClicked: fileDialog.choose()
 
-    ConfigFileDialog {
+    VxFileDialog {
         id: fileDialog
+        owner: button
         title: button.text
-        // Found once at creation otherwise, before a window holds the button.
-        parentWindow: button.Window.window
+        fileMode: command.saving ? FileDialog.SaveFile : FileDialog.OpenFile
+        folderSetting: "layoutpath"
+        onChosen: (file) => command.run(file)
+    }
+    ConfigFileCommand {
+        id: command
     }
 }

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Window
+import QtQuick.Dialogs
 import Vardix.UIComponents
 
 // The icon twin of ConfigFileButton: the file_open or file_save glyph, its text shown as
@@ -7,22 +7,27 @@ import Vardix.UIComponents
 VxFontIconButton {
     id: button
 
-    property alias path: fileDialog.path
-    property alias configType: fileDialog.configType
+    property alias path: command.path
+    property alias configType: command.configType
+    property alias acceptedHook: command.acceptedHook
+    property alias saving: command.saving
     property alias nameFilters: fileDialog.nameFilters
-    property alias currentFolder: fileDialog.currentFolder
-    property alias acceptedHook: fileDialog.acceptedHook
-    property alias saving: fileDialog.saving
+    property alias startingFolder: fileDialog.startingFolder
     readonly property alias dialog: fileDialog
 
     codePoint: saving ? FontIcons.file_save : FontIcons.file_open
     toolTipText: text
     onClicked: fileDialog.choose()
 
-    ConfigFileDialog {
+    VxFileDialog {
         id: fileDialog
+        owner: button
         title: button.text
-        // Found once at creation otherwise, before a window holds the button.
-        parentWindow: button.Window.window
+        fileMode: command.saving ? FileDialog.SaveFile : FileDialog.OpenFile
+        folderSetting: "layoutpath"
+        onChosen: (file) => command.run(file)
+    }
+    ConfigFileCommand {
+        id: command
     }
 }

@@ -427,20 +427,31 @@ bool JourneyDriver::waitFileDialog(int timeoutMs)
         QStringLiteral("a file dialog shown whole in the window"), timeoutMs);
 }
 
+bool JourneyDriver::typeFileName(const QString &name)
+{
+    const QQuickItem *dialog = fileDialog();
+    QQuickItem *nameField = dialog ? item(QStringLiteral("fileNameTextField"), dialog) : nullptr;
+    if (!nameField)
+        return fail(QStringLiteral("no save dialog with a name field is open"));
+    if (!click(nameField)
+        || !waitFor([nameField] { return nameField->hasActiveFocus(); }, QStringLiteral("the name field has the focus")))
+        return false;
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    typeText(name);
+    return true;
+}
+
 bool JourneyDriver::chooseFile(const QString &path)
 {
     const QQuickItem *dialog = fileDialog();
     if (!dialog)
         return fail(QStringLiteral("no file dialog is open"));
     const QFileInfo file(path);
-    if (!goToFolder(file.absolutePath()))
+    if (!openFolder(file.absolutePath()))
         return false;
-    if (QQuickItem *nameField = item(QStringLiteral("fileNameTextField"), dialog)) {
-        // A save dialog: the name typed in, taken with Return.
-        if (!click(nameField))
+    if (item(QStringLiteral("fileNameTextField"), dialog)) {
+        if (!typeFileName(file.fileName()))
             return false;
-        pressKey(Qt::Key_A, Qt::ControlModifier);
-        typeText(file.fileName());
         pressKey(Qt::Key_Return);
     } else {
         const auto shownFile = [&] {
@@ -450,14 +461,14 @@ bool JourneyDriver::chooseFile(const QString &path)
         if (!waitFor([&] { return shownFile() != nullptr; }, file.fileName() + QStringLiteral(" listed"))
             || !click(shownFile()))
             return false;
+        QQuickItem *accept = fileDialogButton(false);
+        if (!accept)
+            return fail(QStringLiteral("the file dialog shows no accepting button"));
+        if (!waitFor([accept] { return accept->isEnabled(); }, QStringLiteral("the accepting button enabled"))
+            || !click(accept))
+            return false;
     }
-    QQuickItem *accept = fileDialogButton(false);
-    if (!accept)
-        return fail(QStringLiteral("the file dialog shows no accepting button"));
-    if (!waitFor([accept] { return accept->isEnabled(); }, QStringLiteral("the accepting button enabled")))
-        return false;
-    return click(accept)
-        && waitFor([this] { return fileDialog() == nullptr; }, QStringLiteral("the file dialog closed"));
+    return waitFor([this] { return fileDialog() == nullptr; }, QStringLiteral("the file dialog closed"));
 }
 
 bool JourneyDriver::cancelFileDialog()
@@ -519,7 +530,7 @@ QPointF JourneyDriver::centreOf(const QQuickItem *item) const
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
 }
 
-bool JourneyDriver::goToFolder(const QString &folder)
+bool JourneyDriver::openFolder(const QString &folder)
 {
     const QQuickItem *dialog = fileDialog();
     // The folder's path typed over the path bar, which Ctrl+L opens for editing.
@@ -553,11 +564,12 @@ QQuickItem *JourneyDriver::fileDialogButton(bool cancelling) const
                : nullptr;
     if (!buttons)
         return nullptr;
-    // Qt's own dialog is not translated: its reject button reads "Cancel".
+    // The reject button reads what Qt's own catalogue calls it in the language shown.
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
     return find(
-        [cancelling](const QQuickItem *candidate) {
+        [cancelling, &cancel](const QQuickItem *candidate) {
             return candidate->inherits("QQuickAbstractButton")
-                && (candidate->property("text").toString() == QLatin1String("Cancel")) == cancelling;
+                && (candidate->property("text").toString() == cancel) == cancelling;
         },
         buttons);
 }

@@ -110,8 +110,14 @@ public:
     // --- Files
     // Until a file dialog is open and lies whole inside the window, at a size one can use.
     bool waitFileDialog(int timeoutMs = defaultTimeoutMs);
-    // In the open file dialog: goes to the file's folder, chooses or names the file and
-    // presses the dialog's accepting button.
+    // In the open file dialog: types the folder's path over the path bar (Ctrl+L) and
+    // waits until the dialog shows the folder.
+    bool openFolder(const QString &folder);
+    // In the open save dialog: clicks into the name field and types the name over what it
+    // holds.
+    bool typeFileName(const QString &name);
+    // In the open file dialog: goes to the file's folder, then either types the name and
+    // presses Return (saving) or clicks the listed file and the accepting button (opening).
     bool chooseFile(const QString &path);
     // Presses the file dialog's cancel button.
     bool cancelFileDialog();
@@ -130,7 +136,6 @@ public:
 private:
     bool fail(const QString &why) const;
     QPointF centreOf(const QQuickItem *item) const;
-    bool goToFolder(const QString &folder);
     QQuickItem *fileDialogButton(bool cancelling) const;
 
     QQuickWindow &m_window;

@@ -114,10 +114,10 @@ Item {
             }
             return null
         }
-        // Clicks the save button, types a name into the dialog as a person does, and
-        // presses Return first when asked, then clicks the dialog's Save button.
+        // Clicks the save button, types a name into the dialog as a person does, and takes
+        // it with Return or with the dialog's Save button.
         function saveAs(name, pressReturn) {
-            saveGroup.currentFolder = testContext.fileUrl(".")
+            saveGroup.startingFolder = testContext.fileUrl(".")
             mouseClick(saveGroup)
             let dialog = null
             tryVerify(() => (dialog = testContext.shownFileDialog()) !== null && dialog.opened)
@@ -131,10 +131,11 @@ Item {
             for (const character of name)
                 keyClick(character)
             compare(field.text, name)
+            verify(save.enabled, "a typed name is ready to be saved")
             if (pressReturn)
                 keyClick(Qt.Key_Return)
-            verify(save.enabled)
-            mouseClick(save)
+            else
+                mouseClick(save)
             tryVerify(() => !dialog.visible)
         }
 
@@ -142,7 +143,9 @@ Item {
             return [
                 { tag: "name only", typed: "layout", file: "layout.gridgroup", pressReturn: false },
                 { tag: "with its extension", typed: "other.gridgroup", file: "other.gridgroup", pressReturn: false },
-                { tag: "Return first", typed: "third", file: "third.gridgroup", pressReturn: true },
+                { tag: "Return", typed: "third", file: "third.gridgroup", pressReturn: true },
+                { tag: "blanks and #, Return", typed: "lap #1 wet", file: "lap #1 wet.gridgroup", pressReturn: true },
+                { tag: "blanks and #, Save", typed: "lap #2 dry", file: "lap #2 dry.gridgroup", pressReturn: false },
             ]
         }
         function test_aTypedNameIsSaved(data) {

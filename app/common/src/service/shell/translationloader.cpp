@@ -2,12 +2,14 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
+#include <QtCore/QLibraryInfo>
 
 TranslationLoader::TranslationLoader(QCoreApplication *app, QString name)
     : m_app(app)
     , m_name(std::move(name))
 {
     // The translator installed last is searched first.
+    m_app->installTranslator(&m_qt);
     m_app->installTranslator(&m_common);
     m_app->installTranslator(&m_program);
 }
@@ -16,11 +18,16 @@ TranslationLoader::~TranslationLoader()
 {
     m_app->removeTranslator(&m_program);
     m_app->removeTranslator(&m_common);
+    m_app->removeTranslator(&m_qt);
 }
 
 bool TranslationLoader::load(const QLocale &locale)
 {
     qInfo() << "::- Loading Translations for " << locale.name() << " ...";
+    // Where Qt has no catalogue for the language, its texts show in English.
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!m_qt.load(locale, qtCatalogue, QStringLiteral("_"), qtFolder))
+        qDebug() << "::-- " << qtCatalogue << " not found in " << qtFolder;
     const QString folder = catalogueFolder();
     if (!m_common.load(locale, commonCatalogue, QStringLiteral("_"), folder)) {
         qInfo() << "::-- common Failed";

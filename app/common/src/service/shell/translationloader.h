@@ -8,14 +8,17 @@ class QCoreApplication;
 
 // The program's texts in the user's language, from two catalogues in the "i18n" folder
 // beside the executable: "common", shared with the component library, and the program's
-// own, which wins where both translate a text. Both translators stay installed for the
-// loader's whole life; load() only changes what they hold.
+// own, which wins where both translate a text. Beneath them Qt's own catalogue, from Qt's
+// translations folder, gives the words of Qt's controls and dialogs ("Cancel"). The
+// translators stay installed for the loader's whole life; load() only changes what they
+// hold.
 class TranslationLoader
 {
 public:
     static constexpr QLatin1StringView commonCatalogue{"common"};
+    static constexpr QLatin1StringView qtCatalogue{"qt"};
 
-    // Installs the two translators, common first.
+    // Installs the translators, Qt's first and the program's last.
     TranslationLoader(QCoreApplication *app, QString name);
     // Removes them, the program's first.
     ~TranslationLoader();
@@ -23,8 +26,9 @@ public:
     TranslationLoader(const TranslationLoader &) = delete;
     TranslationLoader &operator=(const TranslationLoader &) = delete;
 
-    // Loads both catalogues for the locale; true when both loaded. When "common" does not
-    // load, the program's catalogue is left as it was.
+    // Loads both catalogues for the locale, and Qt's own (emptied for a language Qt has
+    // none for); true when both of the program's loaded. When "common" does not load, the
+    // program's catalogue is left as it was.
     bool load(const QLocale &locale);
 
     // <executable's folder>/i18n
@@ -33,6 +37,7 @@ public:
 private:
     QCoreApplication *const m_app;
     const QString m_name;
+    QTranslator m_qt;
     QTranslator m_common;
     QTranslator m_program;
 };

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Dialogs
+import QtQuick.Window
+import Vardix.UIComponents
+
+// The file dialog of every save and open of the program. It starts in a folder that
+// exists: the one last used, else the documents folder, else the home folder. A name typed
+// into a save dialog is taken whole, by Return as by Save, and gets the chosen filter's
+// extension when it has none, so that the file shows under the same filter when it is
+// opened again.
+FileDialog {
+    id: dialog
+
+    // The item whose window shows the dialog. A dialog looks for its window only once, when
+    // it is created, and a menu bar or a button is not in a window yet then.
+    required property Item owner
+    // The custom setting that keeps the folder last used from one run to the next; dialogs
+    // naming the same setting share their folder. Without one the dialog keeps its folder
+    // for this run only.
+    property string folderSetting: ""
+    // Where to start when no folder was used before, such as the folder of the file in use.
+    property url startingFolder
+    // The folder used last in this run.
+    property url lastFolder
+    readonly property bool saving: fileMode === FileDialog.SaveFile
+    readonly property var settings: typeof settingsPresenter !== "undefined" ? settingsPresenter : null
+
+    // The chosen file, as a local file URL.
+    signal chosen(url file)
+
+    // Opens the dialog in its start folder.
+    function choose() {
+        const stored = folderSetting !== "" && settings ? settings.read(folderSetting) : undefined
+        const preferred = [stored, lastFolder, startingFolder].filter(folder => folder && folder.toString() !== "")
+        currentFolder = FileDialogRules.startFolder(preferred)
+        // Qt's dialog opens in the folder of the file chosen before: that file's name in
+        // the start folder keeps it there.
+        if (selectedFile.toString() !== "")
+            selectedFile = FileDialogRules.movedInto(selectedFile, currentFolder)
+        open()
+    }
+
+    function rememberFolder(folder) {
+        lastFolder = folder
+        if (folderSetting !== "" && settings)
+            settings.write(folderSetting, folder.toString())
+    }
+
+    parentWindow: owner.Window.window
+    acceptLabel: saving ? qsTr("Save") : qsTr("Open")
+
+    onCurrentFolderChanged: if (visible) rememberFolder(currentFolder)
+    onAccepted: {
+        const file = saving ? FileDialogRules.withExtension(selectedFile, selectedNameFilter.extensions) : selectedFile
+        rememberFolder(FileDialogRules.folderOf(file))
+        chosen(file)
+    }
+
+    readonly property TypedFileName typedName: TypedFileName { dialog: dialog }
+    // Words of Qt's own dialog that Qt's catalogues leave out; named here, they are carried
+    // by the program's catalogue, which Qt's dialog reads as well.
+    readonly property var wordsOfQtsDialog: [QT_TRANSLATE_NOOP("FileDialog", "File name"),
+                                             QT_TRANSLATE_NOOP("FileDialog", "Filter")]
+}
