@@ -2,6 +2,7 @@
 #include "loadedcatalogue.h"
 #include "messagelog.h"
 #include "rawfile.h"
+#include "recordings.h"
 #include "service/datalogger/datalogger.h"
 #include "service/datalogger/loggedsamples.h"
 #include "service/datalogger/recordingfile.h"
@@ -29,6 +30,7 @@
 using vardix::testfiles::makeFifoInto;
 using vardix::testfiles::readRaw;
 using vardix::testfiles::writeRaw;
+using vardix::testrecordings::loadRecording;
 
 namespace {
 
@@ -199,7 +201,7 @@ void TstRecordingFile::roundTripKeepsTimesChannelsAndRawValues()
 
     Logger loading;
     QSignalSpy opened(&loading.logger, &DataLogger::logFileOpened);
-    QVERIFY(loading.logger.loadLogFile(path));
+    QVERIFY(loadRecording(loading.logger, path));
     QCOMPARE(opened.size(), 1);
     QCOMPARE(loading.logger.recordNewData(), false);
     QCOMPARE(loading.logger.lastOpenedLogPath(), path);
@@ -275,7 +277,7 @@ void TstRecordingFile::foreignFiles()
     Logger fixture;
     const QString path = fixture.path(QStringLiteral("foreign.dlf"));
     QVERIFY(writeRaw(path, file));
-    QVERIFY(fixture.logger.loadLogFile(path));
+    QVERIFY(loadRecording(fixture.logger, path));
     QCOMPARE(fixture.logger.oldestRecordedData(), times.front());
     QCOMPARE(fixture.logger.newestRecordedData(), times.back());
 }
@@ -339,7 +341,7 @@ void TstRecordingFile::refusedFiles()
     QSignalSpy opened(&fixture.logger, &DataLogger::logFileOpened);
     const MessageLog messages;
 
-    QVERIFY(!fixture.logger.loadLogFile(path));
+    QVERIFY(!loadRecording(fixture.logger, path));
     QVERIFY(LoggerState(fixture) == before);
     QCOMPARE(recordingChanged.size() + pathChanged.size() + opened.size(), 0);
     const QString said = messages.infoMessages().join(u'\n');
@@ -352,18 +354,18 @@ void TstRecordingFile::refusedFileKeepsTheLoadedRecording()
     const QString good = fixture.path(QStringLiteral("good.dlf"));
     QVERIFY(writeRaw(good, encoded("Recording",
                                    "(timestamps = [1, 2], channels = [(channelId = 16838657, values = [5, 6])])")));
-    QVERIFY(fixture.logger.loadLogFile(good));
+    QVERIFY(loadRecording(fixture.logger, good));
     const LoggerState loaded(fixture);
 
-    QVERIFY(!fixture.logger.loadLogFile(fixture.path(QStringLiteral("missing.dlf"))));
+    QVERIFY(!loadRecording(fixture.logger, fixture.path(QStringLiteral("missing.dlf"))));
     const QString bad = fixture.path(QStringLiteral("bad.dlf"));
     QVERIFY(writeRaw(bad, QByteArray("not a recording")));
-    QVERIFY(!fixture.logger.loadLogFile(bad));
+    QVERIFY(!loadRecording(fixture.logger, bad));
     // A pipe would block the load until a writer came; a device is no recording.
     for (const QString &path : {makeFifoInto(fixture.folder.path(), QStringLiteral("pipe.dlf")),
                                 QStringLiteral("/dev/zero")}) {
         const MessageLog messages;
-        QVERIFY(!fixture.logger.loadLogFile(path));
+        QVERIFY(!loadRecording(fixture.logger, path));
         const QString said = messages.infoMessages().join(u'\n');
         QVERIFY2(said.contains(QStringLiteral("Not a regular file")), qPrintable(said));
     }
@@ -402,7 +404,7 @@ void TstRecordingFile::windowSaves()
         vardix::recording::readFile(path, LoggedSamples::defaultMemoryBudgetBytes, &error);
     if (written.empty()) {
         QVERIFY(!recording); // a file without samples is no recording
-        QVERIFY(!fixture.logger.loadLogFile(path));
+        QVERIFY(!loadRecording(fixture.logger, path));
         return;
     }
     QVERIFY2(recording, qPrintable(error));
@@ -422,7 +424,7 @@ void TstRecordingFile::longRecordingLoadsWholeUntilRecordingResumes()
     QVERIFY(writeRaw(path, encoded("Recording", QStringLiteral("(timestamps = [%1], channels = [(channelId = 16838657,"
                                                                " values = [%2])])")
                                                     .arg(counting, counting))));
-    QVERIFY(fixture.logger.loadLogFile(path));
+    QVERIFY(loadRecording(fixture.logger, path));
     QCOMPARE(fixture.logger.oldestRecordedData(), 0);
     QCOMPARE(fixture.logger.newestRecordedData(), samples - 1);
     QCOMPARE(fixture.logger.getValueAtTime(VardixId(channelA), 3), 3.0);
@@ -476,7 +478,7 @@ void TstRecordingFile::lowpassChangeFiltersTheLoadedFileAgain()
     QVERIFY(writeRaw(path, encoded("Recording", QStringLiteral("(timestamps = [1000, 1010, 1020], channels = ["
                                                                "(channelId = %1, values = [0, 1000, 1000])])")
                                                     .arg(engineSpeed))));
-    QVERIFY(fixture.logger.loadLogFile(path));
+    QVERIFY(loadRecording(fixture.logger, path));
     const double smoothed = fixture.logger.getValueAtTime(VardixId(engineSpeed), 1010);
     QVERIFY(smoothed > 0 && smoothed < 1000);
 
