@@ -44,13 +44,17 @@ inline Recording generatedRecording(qsizetype samples, qsizetype channels, Vardi
     return recording;
 }
 
-// Writes a generated recording as the data logger saves one.
+// Writes a recording as the data logger saves one.
+inline bool writeRecording(const QString &path, Recording recording, QString *error)
+{
+    const LoggedSamples full = LoggedSamples::fromRecording(std::move(recording), [](VardixId) { return 0.0; });
+    return vardix::recording::writeFile(path, full, 0, full.length(), error);
+}
+
 inline bool writeGeneratedRecording(const QString &path, qsizetype samples, qsizetype channels,
                                     VardixId::Raw firstChannel, QString *error)
 {
-    const LoggedSamples full = LoggedSamples::fromRecording(generatedRecording(samples, channels, firstChannel),
-                                                            [](VardixId) { return 0.0; });
-    return vardix::recording::writeFile(path, full, 0, full.length(), error);
+    return writeRecording(path, generatedRecording(samples, channels, firstChannel), error);
 }
 
 // Loads the recording file into the logger, as the window does it, and waits

@@ -286,7 +286,11 @@ void DataLogger::loadFromLog22(std::shared_ptr<log22::Log> log)
 LoggedSamples DataLogger::letGoOfSamples()
 {
     set_recordNewData(false);
-    LoggedSamples held(LoggedSamples::recordingCapacity, m_memoryBudgetBytes);
+    // Without slots, so that this thread frees nothing when the new samples come:
+    // freeing the block at the top of the heap would hand back to the system, on
+    // this thread, the memory the old samples took. Nothing is recorded into it:
+    // resuming makes a ring of its own.
+    LoggedSamples held(0, m_memoryBudgetBytes);
     {
         const QWriteLocker lock(&m_lock);
         std::swap(held, m_samples);
