@@ -6,20 +6,17 @@
 // resuming, live batches and the logger's end during a load leave no trace.
 
 #include "heapmeter.h"
-#include "loadedcatalogue.h"
-#include "recordings.h"
-
 #include "livebatches.h"
+#include "loadedcatalogue.h"
 #include "loopwatch.h"
 #include "rawfile.h"
+#include "recordings.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
-
-#include <algorithm>
 
 using namespace vardix::testrecordings;
 
@@ -216,7 +213,7 @@ void TstRecordingLoad::resumingStopsTheLoad()
     QCOMPARE(logger.loadingLogPath(), QString());
     logger.logValues(5000, liveValues({{firstChannel, 42.0}}));
     QCOMPARE(logger.getLastValue(VardixId(firstChannel)), 42.0);
-    // A load after it is told of alone: the one stopped tells nothing, even had it got far.
+    // What is told next is of the next load alone: the one stopped tells nothing.
     logger.set_recordNewData(false);
     QVERIFY(loadRecording(logger, m_small));
     QCOMPARE(opened.size(), 1);

@@ -48,7 +48,7 @@ DataLogger::DataLogger(ChannelManager *channelManager, QObject *parent, vardix::
             &DataLogger::forgetTimeConstants);
     connect(&m_loader, &RecordingLoader::progressed, this, &DataLogger::logFileLoadProgressed);
     connect(&m_loader, &RecordingLoader::recordingRead, this, &DataLogger::onRecordingRead);
-    connect(&m_loader, &RecordingLoader::samplesBuilt, this, &DataLogger::onRecordingBuilt);
+    connect(&m_loader, &RecordingLoader::samplesBuilt, this, &DataLogger::onSamplesBuilt);
     connect(&m_loader, &RecordingLoader::failed, this, &DataLogger::onLoadFailed);
     clear();
 }
@@ -226,21 +226,24 @@ void DataLogger::onRecordingRead()
     m_loader.build(letGoOfSamples(), std::move(timeConstants));
 }
 
-void DataLogger::onRecordingBuilt()
+void DataLogger::onSamplesBuilt()
 {
     const QString path = m_loader.path();
     bool timesWentBack = false;
     LoggedSamples loaded = m_loader.takeSamples(&timesWentBack);
     takeLoadedSamples(std::move(loaded), path, true, timesWentBack);
-    setLoadingLogPath(QString());
-    if (std::exchange(m_reloadAfterLoad, false))
-        scheduleReload();
+    endLoad();
 }
 
 void DataLogger::onLoadFailed(const QString &reason)
 {
     qInfo().noquote() << "[DataLogger] Could not load" << m_loadingLogPath + u':' << reason;
     emit logFileLoadFailed(reason);
+    endLoad();
+}
+
+void DataLogger::endLoad()
+{
     setLoadingLogPath(QString());
     if (std::exchange(m_reloadAfterLoad, false))
         scheduleReload();

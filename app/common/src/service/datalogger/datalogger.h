@@ -125,8 +125,10 @@ private:
     void clearRing(qsizetype capacity);
     bool saveSamples(const QString &path, qsizetype first, qsizetype count, QString *error) const;
     void onRecordingRead();
-    void onRecordingBuilt();
+    void onSamplesBuilt();
     void onLoadFailed(const QString &reason);
+    // After a load, done or refused: one the catalogue's changes asked for meanwhile follows.
+    void endLoad();
     void cancelLoad();
     void setLoadingLogPath(const QString &path);
     // Stops recording and empties the ring for a recording to come; hands back
