@@ -1,19 +1,25 @@
 // A hostile telemetry peer against the program's live path: the local peer, on a
 // thread of its own, serves a telemetry client wired into the live-data chain, its
-// models and the data logger, all on this (the GUI) thread. After a short ordinary
-// stream it sends, one phase after the other:
-//  - one update naming 16 384 channels, then the same update a few times more;
-//  - LZ4 bombs: small frames announcing a content of about 63 MiB;
-//  - a flood of 500 channels at 250 updates a second (--flood_seconds=N, 60 by default).
-// Then the peer leaves and the user starts a new recording (the logger is cleared).
+// models and the data logger, all on this (the GUI) thread.
 //
-// Counters:
-//  - peak_rss_mib: the process's peak resident memory from the first phase on;
+// BM_HostileFrames: after a short ordinary stream, one update naming 16 384 channels
+// (then the same update a few times more), then LZ4 bombs (small frames announcing a
+// content of about 63 MiB); then the peer leaves and the user starts a new recording.
+//  - peak_rss_mib: the process's peak resident memory from the first hostile frame on;
 //  - rss_after_mib against baseline_rss_mib (the same moment after the ordinary stream);
-//  - worst_gui_block_ms: the longest the GUI thread was kept from its events: the worse
-//    of the longest single event handled (an update is handled in one) and the worst
-//    lateness of a 1 ms timer; also per phase;
+//  - block_16384_ids_ms, block_lz4_bomb_ms: the longest the GUI thread was kept from
+//    its events in each phase;
 //  - logger_held_mib: what the data logger's own accounting holds before the clear.
+//
+// BM_SustainedFlood/<channels>/<updates a second>/<seconds>: the peer streams that many
+// values an update for that long (--flood_seconds=N shortens each to at most N).
+// Every event the GUI thread handles is timed, the whole flood through:
+//  - worst_block_ms: the longest the GUI thread was kept from its events: the longest
+//    single event handled (an update is handled in one) or the worst lateness of a
+//    1 ms timer;
+//  - seconds_over_100ms: in how many seconds of the flood it was kept over 100 ms;
+//  - worst_display_lag_ms: the most the values shown were behind the peer's clock;
+//  - peak_rss_mib, logger_held_mib as above, at the flood's end.
 
 #include "benchmarkcommandline.h"
 #include "benchruntime.h"
@@ -24,6 +30,7 @@
 #include "telemetrylogin.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QStandardPaths>
@@ -33,6 +40,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <memory>
+#include <set>
 
 namespace {
 
@@ -42,8 +52,8 @@ using vardix::benchruntime::peakResidentMiB;
 using vardix::benchruntime::resetPeakResident;
 using vardix::benchruntime::runEventLoopFor;
 
-constexpr int floodRateHz = 250;
-constexpr int floodChannels = 500;
+constexpr int ordinaryRateHz = 250;
+constexpr int ordinaryChannels = 500;
 constexpr int hostileChannelCount = 16'384;
 constexpr int manyChannelRepeats = 5;
 constexpr int bombs = 5;
@@ -52,8 +62,41 @@ constexpr int pauseBetweenFramesMs = 200;
 constexpr int warmUpMs = 2000;
 constexpr int settleMs = 1000;
 constexpr double bytesPerMiB = 1024.0 * 1024.0;
+// A block of the GUI thread longer than this is one a person notices.
+constexpr qint64 noticedBlockNs = 100'000'000;
 
-int s_floodSeconds = 60;
+int s_floodSeconds = std::numeric_limits<int>::max();
+
+// The blocks of the GUI thread since the last restart: the longest, and the seconds
+// that held one a person notices.
+class BlockRecord
+{
+public:
+    BlockRecord() { restart(); }
+
+    void restart()
+    {
+        m_clock.start();
+        m_longestNs = 0;
+        m_noticedSeconds.clear();
+    }
+
+    // A block that has just ended.
+    void take(qint64 blockNs)
+    {
+        m_longestNs = std::max(m_longestNs, blockNs);
+        if (blockNs > noticedBlockNs)
+            m_noticedSeconds.insert(m_clock.elapsed() / 1000);
+    }
+
+    double longestMs() const { return double(m_longestNs) / 1e6; }
+    int noticedSeconds() const { return int(m_noticedSeconds.size()); }
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_longestNs = 0;
+    std::set<qint64> m_noticedSeconds;
+};
 
 // Times every event the GUI thread handles; an event handled inside another counts
 // with the outer one.
@@ -70,29 +113,25 @@ public:
         QElapsedTimer handling;
         handling.start();
         const bool handled = QCoreApplication::notify(receiver, event);
-        m_longestEventNs = std::max(m_longestEventNs, handling.nsecsElapsed());
+        m_blocks.take(handling.nsecsElapsed());
         --m_depth;
         return handled;
     }
 
-    // The longest event since the last call.
-    double takeLongestEventMs()
-    {
-        const double longest = double(m_longestEventNs) / 1e6;
-        m_longestEventNs = 0;
-        return longest;
-    }
+    BlockRecord &blocks() { return m_blocks; }
 
 private:
     int m_depth = 0;
-    qint64 m_longestEventNs = 0;
+    BlockRecord m_blocks;
 };
 
-// How late a timer due every millisecond is served by the GUI thread's event loop.
+// How late a timer due every millisecond is served by the GUI thread's event loop: a
+// block that no single event shows, as many short events in a row.
 class LatenessProbe : public QObject
 {
 public:
-    LatenessProbe()
+    explicit LatenessProbe(BlockRecord &blocks)
+        : m_blocks(blocks)
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setSingleShot(true);
@@ -101,27 +140,19 @@ public:
         m_timer.start(intervalMs);
     }
 
-    // The worst lateness since the last call.
-    double takeWorstLatenessMs()
-    {
-        const double worst = double(m_worstLatenessNs) / 1e6;
-        m_worstLatenessNs = 0;
-        return worst;
-    }
-
 private:
     static constexpr int intervalMs = 1;
 
     void probe()
     {
-        m_worstLatenessNs = std::max(m_worstLatenessNs, m_armed.nsecsElapsed() - qint64(intervalMs) * 1'000'000);
+        m_blocks.take(m_armed.nsecsElapsed() - qint64(intervalMs) * 1'000'000);
         m_armed.start();
         m_timer.start(intervalMs);
     }
 
+    BlockRecord &m_blocks;
     QTimer m_timer;
     QElapsedTimer m_armed;
-    qint64 m_worstLatenessNs = 0;
 };
 
 // One update naming `count` channels the catalogue does not know.
@@ -149,6 +180,38 @@ double residentMiB()
     return double(vardix::residentMemoryBytes()) / bytesPerMiB;
 }
 
+TimedApplication &timedApplication()
+{
+    return static_cast<TimedApplication &>(*QCoreApplication::instance());
+}
+
+// The peer streaming `channels` values `rateHz` times a second, and the live path logged
+// in to it; `error` says why not when it could not be set up.
+struct LiveSession
+{
+    LiveSession(ChannelManager &catalogue, int rateHz, int channels)
+        : settings(vardix::benchpeer::settings(rateHz, channels))
+        , peer(std::make_unique<PeerThread>(settings))
+        , stack(catalogue)
+    {
+        if (!peer->isListening()) {
+            error = "the telemetry peer cannot listen";
+            return;
+        }
+        TelemetryClient &client = stack.live.client;
+        client.set_host(QStringLiteral("127.0.0.1:%1").arg(peer->port()));
+        client.set_username(settings.username);
+        client.set_password(settings.password);
+        if (!logIn(client))
+            error = "the telemetry client did not connect";
+    }
+
+    const TelemetryPeerSettings settings;
+    std::unique_ptr<PeerThread> peer;
+    DataLoggerStack stack;
+    const char *error = nullptr;
+};
+
 // Sends `frame` `times` times, `pauseBetweenFramesMs` apart, serving events meanwhile.
 void sendRepeatedly(PeerThread &peer, const QByteArray &frame, int times)
 {
@@ -158,9 +221,19 @@ void sendRepeatedly(PeerThread &peer, const QByteArray &frame, int times)
     }
 }
 
-void BM_HostilePeer(benchmark::State &state)
+// Runs `phase` and gives the longest block of the GUI thread while it ran.
+template <typename Phase>
+double longestBlockMsOf(Phase phase)
 {
-    auto &application = static_cast<TimedApplication &>(*QCoreApplication::instance());
+    BlockRecord &blocks = timedApplication().blocks();
+    const LatenessProbe probe(blocks);
+    blocks.restart();
+    phase();
+    return blocks.longestMs();
+}
+
+void BM_HostileFrames(benchmark::State &state)
+{
     LoadedCatalogue catalogue;
     if (!catalogue.prepared || !catalogue.manager.ready()) {
         state.SkipWithError("the sample catalogue did not load");
@@ -170,61 +243,87 @@ void BM_HostilePeer(benchmark::State &state)
     const QByteArray bomb = bombFrame(1'700'000'000'000, bombContentBytes);
 
     for (auto _ : state) {
-        const TelemetryPeerSettings settings = vardix::benchpeer::settings(floodRateHz, floodChannels);
-        auto peer = std::make_unique<PeerThread>(settings);
-        if (!peer->isListening()) {
-            state.SkipWithError("the telemetry peer cannot listen");
+        LiveSession session(catalogue.manager, ordinaryRateHz, ordinaryChannels);
+        if (session.error) {
+            state.SkipWithError(session.error);
             return;
         }
-        DataLoggerStack stack(catalogue.manager);
-        TelemetryClient &client = stack.live.client;
-        client.set_host(QStringLiteral("127.0.0.1:%1").arg(peer->port()));
-        client.set_username(settings.username);
-        client.set_password(settings.password);
-        if (!logIn(client)) {
-            state.SkipWithError("the telemetry client did not connect");
-            return;
-        }
-
-        peer->startStreaming();
+        session.peer->startStreaming();
         runEventLoopFor(warmUpMs);
-        peer->stopStreaming();
-        stack.dataLogger.clear();
+        session.peer->stopStreaming();
+        session.stack.dataLogger.clear();
         runEventLoopFor(settleMs);
         const double baseline = residentMiB();
         resetPeakResident();
 
-        LatenessProbe probe;
-        const auto worstBlockMs = [&] {
-            return std::max(application.takeLongestEventMs(), probe.takeWorstLatenessMs());
-        };
-        worstBlockMs();
-        sendRepeatedly(*peer, manyChannelsUpdate, 1 + manyChannelRepeats);
-        const double manyChannelsBlockMs = worstBlockMs();
-        sendRepeatedly(*peer, bomb, bombs);
-        const double bombBlockMs = worstBlockMs();
-        peer->startStreaming();
-        runEventLoopFor(s_floodSeconds * 1000);
-        peer->stopStreaming();
-        const double floodBlockMs = worstBlockMs();
-        const double loggerHeldMiB = double(stack.dataLogger.memoryHeldBytes()) / bytesPerMiB;
+        const double manyChannelsBlockMs
+            = longestBlockMsOf([&] { sendRepeatedly(*session.peer, manyChannelsUpdate, 1 + manyChannelRepeats); });
+        const double bombBlockMs = longestBlockMsOf([&] { sendRepeatedly(*session.peer, bomb, bombs); });
+        const double loggerHeldMiB = double(session.stack.dataLogger.memoryHeldBytes()) / bytesPerMiB;
 
-        peer.reset();
-        stack.dataLogger.clear();
+        session.peer.reset();
+        session.stack.dataLogger.clear();
         runEventLoopFor(settleMs);
 
         state.counters["baseline_rss_mib"] = baseline;
         state.counters["peak_rss_mib"] = peakResidentMiB();
         state.counters["rss_after_mib"] = residentMiB();
         state.counters["logger_held_mib"] = loggerHeldMiB;
-        state.counters["worst_gui_block_ms"] = std::max({manyChannelsBlockMs, bombBlockMs, floodBlockMs});
         state.counters["block_16384_ids_ms"] = manyChannelsBlockMs;
         state.counters["block_lz4_bomb_ms"] = bombBlockMs;
-        state.counters["block_flood_ms"] = floodBlockMs;
-        state.counters["channels_listed"] = double(stack.live.valueModel.rowCount());
+        state.counters["channels_listed"] = double(session.stack.live.valueModel.rowCount());
     }
 }
-BENCHMARK(BM_HostilePeer)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostileFrames)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_SustainedFlood(benchmark::State &state)
+{
+    const auto channels = int(state.range(0));
+    const auto rateHz = int(state.range(1));
+    const int seconds = std::min(int(state.range(2)), s_floodSeconds);
+    LoadedCatalogue catalogue;
+    if (!catalogue.prepared || !catalogue.manager.ready()) {
+        state.SkipWithError("the sample catalogue did not load");
+        return;
+    }
+
+    for (auto _ : state) {
+        LiveSession session(catalogue.manager, rateHz, channels);
+        if (session.error) {
+            state.SkipWithError(session.error);
+            return;
+        }
+        // The peer stamps each update with its own clock when it sends it.
+        qint64 worstLagMs = 0;
+        QObject::connect(&session.stack.live.throttle, &LiveDataThrottle::outputValues,
+                         [&worstLagMs](qulonglong timestampMs, const LiveValues &) {
+                             worstLagMs = std::max(worstLagMs, QDateTime::currentMSecsSinceEpoch() - qint64(timestampMs));
+                         });
+        resetPeakResident();
+
+        BlockRecord &blocks = timedApplication().blocks();
+        const LatenessProbe probe(blocks);
+        blocks.restart();
+        session.peer->startStreaming();
+        runEventLoopFor(seconds * 1000);
+        session.peer->stopStreaming();
+
+        state.counters["worst_block_ms"] = blocks.longestMs();
+        state.counters["seconds_over_100ms"] = blocks.noticedSeconds();
+        state.counters["worst_display_lag_ms"] = double(worstLagMs);
+        state.counters["peak_rss_mib"] = peakResidentMiB();
+        state.counters["logger_held_mib"] = double(session.stack.dataLogger.memoryHeldBytes()) / bytesPerMiB;
+        state.counters["updates_sent"] = double(seconds) * rateHz;
+    }
+}
+BENCHMARK(BM_SustainedFlood)
+    ->ArgNames({"channels", "hz", "s"})
+    ->Args({hostileChannelCount, 25, 120})
+    ->Args({500, 250, 180})
+    ->Args({4400, 200, 60})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -32,12 +32,15 @@ endfunction()
 # A QtTest executable registered with CTest. Every test runs in a fresh HOME/XDG
 # folder (tests/run-isolated.sh) so no real settings are touched.
 #   quillarc_add_test(<name> SOURCES <files...> LIBS <targets...>
-#                     [LABELS unit|integration|gui] [TIMEOUT <s>] [RENDERING | AUDIO])
+#                     [LABELS unit|integration|gui] [TIMEOUT <s>] [RENDERING] [AUDIO]
+#                     [SOUND_DEVICES <devices...>])
 # RENDERING runs the test under Xvfb with the OpenGL scene graph instead of the
 # software one, for tests that check drawn pixels. AUDIO runs it beside a private
 # sound server with silent devices (label audio); it is skipped where there is none.
+# SOUND_DEVICES names what that server offers ("speaker", "microphone"; both when not
+# given, none when given empty).
 function(quillarc_add_test name)
-    cmake_parse_arguments(ARG "RENDERING;AUDIO" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "RENDERING;AUDIO" "TIMEOUT" "SOURCES;LIBS;LABELS;SOUND_DEVICES" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
@@ -48,10 +51,14 @@ function(quillarc_add_test name)
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
     quillarc_set_warnings(${name})
     set(mode offscreen)
-    if(ARG_RENDERING)
+    if(ARG_RENDERING AND ARG_AUDIO)
+        set(mode rendering-audio)
+    elseif(ARG_RENDERING)
         set(mode rendering)
     elseif(ARG_AUDIO)
         set(mode audio)
+    endif()
+    if(ARG_AUDIO)
         list(APPEND ARG_LABELS audio)
     endif()
     add_test(NAME ${name}
@@ -59,6 +66,10 @@ function(quillarc_add_test name)
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
     if(ARG_AUDIO)
         set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+    endif()
+    if(DEFINED ARG_SOUND_DEVICES OR "SOUND_DEVICES" IN_LIST ARG_KEYWORDS_MISSING_VALUES)
+        list(JOIN ARG_SOUND_DEVICES " " devices)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QUILLARC_SOUND_DEVICES=${devices}")
     endif()
 endfunction()
 

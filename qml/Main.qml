@@ -140,11 +140,18 @@ Rectangle {
                         glyph: FontIcons.cell_tower
                     }
                     StatusLabel {
+                        readonly property bool noMicrophone: active && root.voice.microphoneUnavailable === true
+                        readonly property bool noSpeaker: active && root.voice.speakerUnavailable === true
+
                         objectName: "voiceStatus"
                         active: root.voice !== null && root.voice.connected === true
+                        warning: noMicrophone || noSpeaker
                         iconActive: root.voice !== null && root.voice.voiceActivityDetected === true
-                        text: active ? qsTr("Voice Connected [%1]").arg(root.voice.voiceUsername)
-                                     : qsTr("Voice Disconnected")
+                        text: !active ? qsTr("Voice Disconnected")
+                                      : (noMicrophone && noSpeaker ? qsTr("Voice [%1]: No Microphone or Speaker")
+                                         : noMicrophone ? qsTr("Voice [%1]: No Microphone")
+                                         : noSpeaker ? qsTr("Voice [%1]: No Speaker")
+                                         : qsTr("Voice Connected [%1]")).arg(root.voice.voiceUsername)
                         glyph: FontIcons.mic
                     }
                     StatusLabel {

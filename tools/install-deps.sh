@@ -19,13 +19,18 @@ clang-14 libclang-rt-14-dev
 sqlite3 python3
 pulseaudio
 xvfb xauth libgl1-mesa-dri fonts-dejavu-core
+stress-ng
 "
 
+# One question to dpkg for all of them: one per package took seconds on every start.
+# shellcheck disable=SC2086
+installed=" $(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' $packages 2>/dev/null | awk '$1 == "ii" { printf "%s ", $2 }')"
 missing=""
 for package in $packages; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing="$missing $package"
-    fi
+    case "$installed" in
+        *" $package "*) ;;
+        *) missing="$missing $package" ;;
+    esac
 done
 
 if [ -z "$missing" ]; then

@@ -234,6 +234,10 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>Kanal %1 enthält %2 Werte für %3 Zeitpunkte</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
+        <translation>Die Uhr des Fahrzeugs ist weit vorgesprungen: Die Aufzeichnung lässt den Sprung aus, sodass ihre Messwerte ihren tatsächlichen Abstand behalten</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -364,6 +368,34 @@
     <message>
         <source>Failed to start audio playback</source>
         <translation>Audiowiedergabe konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Connected to voice server</source>
+        <translation>Mit dem Sprachfunkserver verbunden</translation>
+    </message>
+    <message>
+        <source>Audio capture started</source>
+        <translation>Audioaufnahme gestartet</translation>
+    </message>
+    <message>
+        <source>Audio playback started</source>
+        <translation>Audiowiedergabe gestartet</translation>
+    </message>
+    <message>
+        <source>Disconnected from voice server</source>
+        <translation>Vom Sprachfunkserver getrennt</translation>
+    </message>
+    <message>
+        <source>Microphone unavailable: nothing you say is sent</source>
+        <translation>Mikrofon nicht verfügbar: Was Sie sagen, wird nicht gesendet</translation>
+    </message>
+    <message>
+        <source>Speaker unavailable: you cannot hear the others</source>
+        <translation>Lautsprecher nicht verfügbar: Sie können die anderen nicht hören</translation>
+    </message>
+    <message>
+        <source>Microphone and speaker unavailable: you can neither speak nor listen</source>
+        <translation>Mikrofon und Lautsprecher nicht verfügbar: Sie können weder sprechen noch zuhören</translation>
     </message>
 </context>
 </TS>

@@ -234,6 +234,10 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -363,6 +367,34 @@
     </message>
     <message>
         <source>Failed to start audio playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected to voice server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio capture started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio playback started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected from voice server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone unavailable: nothing you say is sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker unavailable: you cannot hear the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone and speaker unavailable: you can neither speak nor listen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

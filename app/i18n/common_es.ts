@@ -234,6 +234,10 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>el canal %1 contiene %2 valores para %3 instantes</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
+        <translation>El reloj del vehículo saltó muy hacia adelante: la grabación omite el salto, de modo que sus muestras conservan su separación real</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -364,6 +368,34 @@
     <message>
         <source>Failed to start audio playback</source>
         <translation>No se pudo iniciar la reproducción de audio</translation>
+    </message>
+    <message>
+        <source>Connected to voice server</source>
+        <translation>Conectado al servidor de voz</translation>
+    </message>
+    <message>
+        <source>Audio capture started</source>
+        <translation>Captura de audio iniciada</translation>
+    </message>
+    <message>
+        <source>Audio playback started</source>
+        <translation>Reproducción de audio iniciada</translation>
+    </message>
+    <message>
+        <source>Disconnected from voice server</source>
+        <translation>Desconectado del servidor de voz</translation>
+    </message>
+    <message>
+        <source>Microphone unavailable: nothing you say is sent</source>
+        <translation>Micrófono no disponible: no se envía nada de lo que dice</translation>
+    </message>
+    <message>
+        <source>Speaker unavailable: you cannot hear the others</source>
+        <translation>Altavoz no disponible: no puede oír a los demás</translation>
+    </message>
+    <message>
+        <source>Microphone and speaker unavailable: you can neither speak nor listen</source>
+        <translation>Micrófono y altavoz no disponibles: no puede hablar ni escuchar</translation>
     </message>
 </context>
 </TS>

@@ -234,6 +234,10 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>le canal %1 contient %2 valeurs pour %3 instants</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
+        <translation>L&apos;horloge du véhicule a fait un grand bond en avant : l&apos;enregistrement ignore ce saut, ses échantillons gardent donc leur espacement réel</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -364,6 +368,34 @@
     <message>
         <source>Failed to start audio playback</source>
         <translation>Impossible de démarrer la lecture audio</translation>
+    </message>
+    <message>
+        <source>Connected to voice server</source>
+        <translation>Connecté au serveur vocal</translation>
+    </message>
+    <message>
+        <source>Audio capture started</source>
+        <translation>Capture audio démarrée</translation>
+    </message>
+    <message>
+        <source>Audio playback started</source>
+        <translation>Lecture audio démarrée</translation>
+    </message>
+    <message>
+        <source>Disconnected from voice server</source>
+        <translation>Déconnecté du serveur vocal</translation>
+    </message>
+    <message>
+        <source>Microphone unavailable: nothing you say is sent</source>
+        <translation>Microphone indisponible : rien de ce que vous dites n&apos;est envoyé</translation>
+    </message>
+    <message>
+        <source>Speaker unavailable: you cannot hear the others</source>
+        <translation>Haut-parleur indisponible : vous ne pouvez pas entendre les autres</translation>
+    </message>
+    <message>
+        <source>Microphone and speaker unavailable: you can neither speak nor listen</source>
+        <translation>Microphone et haut-parleur indisponibles : vous ne pouvez ni parler ni écouter</translation>
     </message>
 </context>
 </TS>

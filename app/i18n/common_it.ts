@@ -234,6 +234,10 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>il canale %1 contiene %2 valori per %3 istanti</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
+        <translation>L&apos;orologio del veicolo è saltato molto in avanti: la registrazione tralascia il salto, così i suoi campioni mantengono la loro spaziatura reale</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -364,6 +368,34 @@
     <message>
         <source>Failed to start audio playback</source>
         <translation>Impossibile avviare la riproduzione audio</translation>
+    </message>
+    <message>
+        <source>Connected to voice server</source>
+        <translation>Connesso al server vocale</translation>
+    </message>
+    <message>
+        <source>Audio capture started</source>
+        <translation>Acquisizione audio avviata</translation>
+    </message>
+    <message>
+        <source>Audio playback started</source>
+        <translation>Riproduzione audio avviata</translation>
+    </message>
+    <message>
+        <source>Disconnected from voice server</source>
+        <translation>Disconnesso dal server vocale</translation>
+    </message>
+    <message>
+        <source>Microphone unavailable: nothing you say is sent</source>
+        <translation>Microfono non disponibile: nulla di ciò che dici viene inviato</translation>
+    </message>
+    <message>
+        <source>Speaker unavailable: you cannot hear the others</source>
+        <translation>Altoparlante non disponibile: non puoi sentire gli altri</translation>
+    </message>
+    <message>
+        <source>Microphone and speaker unavailable: you can neither speak nor listen</source>
+        <translation>Microfono e altoparlante non disponibili: non puoi né parlare né ascoltare</translation>
     </message>
 </context>
 </TS>

@@ -234,6 +234,10 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>チャンネル %1 の値は %2 個ですが、時刻は %3 個です</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
+        <translation>車両の時計が大きく先へ飛びました。記録はこの飛びを除くため、サンプルは実際の間隔を保ちます</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -364,6 +368,34 @@
     <message>
         <source>Failed to start audio playback</source>
         <translation>音声の再生を開始できませんでした</translation>
+    </message>
+    <message>
+        <source>Connected to voice server</source>
+        <translation>音声サーバーに接続しました</translation>
+    </message>
+    <message>
+        <source>Audio capture started</source>
+        <translation>音声の取り込みを開始しました</translation>
+    </message>
+    <message>
+        <source>Audio playback started</source>
+        <translation>音声の再生を開始しました</translation>
+    </message>
+    <message>
+        <source>Disconnected from voice server</source>
+        <translation>音声サーバーから切断されました</translation>
+    </message>
+    <message>
+        <source>Microphone unavailable: nothing you say is sent</source>
+        <translation>マイクを使用できません: 話した内容は送信されません</translation>
+    </message>
+    <message>
+        <source>Speaker unavailable: you cannot hear the others</source>
+        <translation>スピーカーを使用できません: 他の人の声は聞こえません</translation>
+    </message>
+    <message>
+        <source>Microphone and speaker unavailable: you can neither speak nor listen</source>
+        <translation>マイクとスピーカーを使用できません: 話すことも聞くこともできません</translation>
     </message>
 </context>
 </TS>

@@ -234,6 +234,10 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>채널 %1의 값은 %2개이지만 시각은 %3개입니다</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
+        <translation>차량 시계가 크게 앞으로 건너뛰었습니다. 기록은 이 건너뜀을 제외하므로 샘플이 실제 간격을 유지합니다</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -364,6 +368,34 @@
     <message>
         <source>Failed to start audio playback</source>
         <translation>오디오 재생을 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Connected to voice server</source>
+        <translation>음성 서버에 연결됨</translation>
+    </message>
+    <message>
+        <source>Audio capture started</source>
+        <translation>오디오 캡처 시작됨</translation>
+    </message>
+    <message>
+        <source>Audio playback started</source>
+        <translation>오디오 재생 시작됨</translation>
+    </message>
+    <message>
+        <source>Disconnected from voice server</source>
+        <translation>음성 서버와 연결 끊김</translation>
+    </message>
+    <message>
+        <source>Microphone unavailable: nothing you say is sent</source>
+        <translation>마이크를 사용할 수 없음: 말하는 내용이 전송되지 않습니다</translation>
+    </message>
+    <message>
+        <source>Speaker unavailable: you cannot hear the others</source>
+        <translation>스피커를 사용할 수 없음: 다른 사람의 말을 들을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Microphone and speaker unavailable: you can neither speak nor listen</source>
+        <translation>마이크와 스피커를 사용할 수 없음: 말할 수도 들을 수도 없습니다</translation>
     </message>
 </context>
 </TS>

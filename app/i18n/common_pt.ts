@@ -234,6 +234,10 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>o canal %1 contém %2 valores para %3 instantes</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
+        <translation>O relógio do veículo saltou muito para a frente: a gravação ignora o salto, para que as suas amostras mantenham o espaçamento real</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -364,6 +368,34 @@
     <message>
         <source>Failed to start audio playback</source>
         <translation>Não foi possível iniciar a reprodução de áudio</translation>
+    </message>
+    <message>
+        <source>Connected to voice server</source>
+        <translation>Conectado ao servidor de voz</translation>
+    </message>
+    <message>
+        <source>Audio capture started</source>
+        <translation>Captura de áudio iniciada</translation>
+    </message>
+    <message>
+        <source>Audio playback started</source>
+        <translation>Reprodução de áudio iniciada</translation>
+    </message>
+    <message>
+        <source>Disconnected from voice server</source>
+        <translation>Desconectado do servidor de voz</translation>
+    </message>
+    <message>
+        <source>Microphone unavailable: nothing you say is sent</source>
+        <translation>Microfone indisponível: nada do que você diz é enviado</translation>
+    </message>
+    <message>
+        <source>Speaker unavailable: you cannot hear the others</source>
+        <translation>Alto-falante indisponível: você não pode ouvir os outros</translation>
+    </message>
+    <message>
+        <source>Microphone and speaker unavailable: you can neither speak nor listen</source>
+        <translation>Microfone e alto-falante indisponíveis: você não pode falar nem ouvir</translation>
     </message>
 </context>
 </TS>

@@ -234,6 +234,10 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>канал %1: значений — %2, отметок времени — %3</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
+        <translation>Часы автомобиля скачком ушли далеко вперёд: запись пропускает этот скачок, поэтому её отсчёты сохраняют реальные интервалы</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -364,6 +368,34 @@
     <message>
         <source>Failed to start audio playback</source>
         <translation>Не удалось начать воспроизведение звука</translation>
+    </message>
+    <message>
+        <source>Connected to voice server</source>
+        <translation>Подключено к серверу голосовой связи</translation>
+    </message>
+    <message>
+        <source>Audio capture started</source>
+        <translation>Захват звука начат</translation>
+    </message>
+    <message>
+        <source>Audio playback started</source>
+        <translation>Воспроизведение звука начато</translation>
+    </message>
+    <message>
+        <source>Disconnected from voice server</source>
+        <translation>Отключено от сервера голосовой связи</translation>
+    </message>
+    <message>
+        <source>Microphone unavailable: nothing you say is sent</source>
+        <translation>Микрофон недоступен: ваши слова не передаются</translation>
+    </message>
+    <message>
+        <source>Speaker unavailable: you cannot hear the others</source>
+        <translation>Динамик недоступен: вы не слышите остальных</translation>
+    </message>
+    <message>
+        <source>Microphone and speaker unavailable: you can neither speak nor listen</source>
+        <translation>Микрофон и динамик недоступны: вы не можете ни говорить, ни слушать</translation>
     </message>
 </context>
 </TS>

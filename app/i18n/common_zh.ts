@@ -234,6 +234,10 @@
         <source>channel %1 holds %2 values for %3 times</source>
         <translation>通道 %1 有 %2 个值，但时间点有 %3 个</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
+        <translation>车辆的时钟大幅向前跳跃：记录略去了这次跳跃，因此其采样保持实际间隔</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -364,6 +368,34 @@
     <message>
         <source>Failed to start audio playback</source>
         <translation>无法启动音频播放</translation>
+    </message>
+    <message>
+        <source>Connected to voice server</source>
+        <translation>已连接到语音服务器</translation>
+    </message>
+    <message>
+        <source>Audio capture started</source>
+        <translation>音频采集已启动</translation>
+    </message>
+    <message>
+        <source>Audio playback started</source>
+        <translation>音频播放已启动</translation>
+    </message>
+    <message>
+        <source>Disconnected from voice server</source>
+        <translation>已与语音服务器断开连接</translation>
+    </message>
+    <message>
+        <source>Microphone unavailable: nothing you say is sent</source>
+        <translation>麦克风不可用：您说的话不会被发送</translation>
+    </message>
+    <message>
+        <source>Speaker unavailable: you cannot hear the others</source>
+        <translation>扬声器不可用：您听不到其他人</translation>
+    </message>
+    <message>
+        <source>Microphone and speaker unavailable: you can neither speak nor listen</source>
+        <translation>麦克风和扬声器均不可用：您既不能说话也不能收听</translation>
     </message>
 </context>
 </TS>

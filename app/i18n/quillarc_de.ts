@@ -339,6 +339,18 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
         <source>Live Data</source>
         <translation>Live-Daten</translation>
     </message>
+    <message>
+        <source>Voice [%1]: No Microphone or Speaker</source>
+        <translation>Sprachfunk [%1]: Kein Mikrofon und kein Lautsprecher</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Microphone</source>
+        <translation>Sprachfunk [%1]: Kein Mikrofon</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Speaker</source>
+        <translation>Sprachfunk [%1]: Kein Lautsprecher</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -981,6 +993,10 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
     <message>
         <source>Chat login failed: </source>
         <translation>Chat-Anmeldung fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>Older chat lines were removed: the chat keeps the newest %1</source>
+        <translation>Ältere Chatzeilen wurden entfernt: der Chat behält die neuesten %1</translation>
     </message>
 </context>
 </TS>

@@ -338,6 +338,18 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <source>Live Data</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Voice [%1]: No Microphone or Speaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Speaker</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -979,6 +991,10 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
     <message>
         <source>Chat login failed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Older chat lines were removed: the chat keeps the newest %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

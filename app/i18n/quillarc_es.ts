@@ -339,6 +339,18 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
         <source>Live Data</source>
         <translation>Datos en vivo</translation>
     </message>
+    <message>
+        <source>Voice [%1]: No Microphone or Speaker</source>
+        <translation>Voz [%1]: sin micrófono ni altavoz</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Microphone</source>
+        <translation>Voz [%1]: sin micrófono</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Speaker</source>
+        <translation>Voz [%1]: sin altavoz</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -981,6 +993,10 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
     <message>
         <source>Chat login failed: </source>
         <translation>Error al iniciar sesión en el chat: </translation>
+    </message>
+    <message>
+        <source>Older chat lines were removed: the chat keeps the newest %1</source>
+        <translation>Se eliminaron líneas antiguas del chat: el chat conserva las %1 más recientes</translation>
     </message>
 </context>
 </TS>

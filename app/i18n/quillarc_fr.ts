@@ -339,6 +339,18 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
         <source>Live Data</source>
         <translation>Données en direct</translation>
     </message>
+    <message>
+        <source>Voice [%1]: No Microphone or Speaker</source>
+        <translation>Voix [%1] : ni microphone ni haut-parleur</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Microphone</source>
+        <translation>Voix [%1] : pas de microphone</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Speaker</source>
+        <translation>Voix [%1] : pas de haut-parleur</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -981,6 +993,10 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
     <message>
         <source>Chat login failed: </source>
         <translation>Échec de la connexion au chat : </translation>
+    </message>
+    <message>
+        <source>Older chat lines were removed: the chat keeps the newest %1</source>
+        <translation>Les anciennes lignes du chat ont été supprimées : le chat garde les %1 plus récentes</translation>
     </message>
 </context>
 </TS>

@@ -339,6 +339,18 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
         <source>Live Data</source>
         <translation>Dati in tempo reale</translation>
     </message>
+    <message>
+        <source>Voice [%1]: No Microphone or Speaker</source>
+        <translation>Voce [%1]: né microfono né altoparlante</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Microphone</source>
+        <translation>Voce [%1]: nessun microfono</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Speaker</source>
+        <translation>Voce [%1]: nessun altoparlante</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -981,6 +993,10 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
     <message>
         <source>Chat login failed: </source>
         <translation>Accesso alla chat non riuscito: </translation>
+    </message>
+    <message>
+        <source>Older chat lines were removed: the chat keeps the newest %1</source>
+        <translation>Le righe più vecchie della chat sono state rimosse: la chat conserva le %1 più recenti</translation>
     </message>
 </context>
 </TS>

@@ -339,6 +339,18 @@ Shift または Ctrl+Shift で細かく調整します</translation>
         <source>Live Data</source>
         <translation>ライブデータ</translation>
     </message>
+    <message>
+        <source>Voice [%1]: No Microphone or Speaker</source>
+        <translation>音声 [%1]: マイクもスピーカーもなし</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Microphone</source>
+        <translation>音声 [%1]: マイクなし</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Speaker</source>
+        <translation>音声 [%1]: スピーカーなし</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -981,6 +993,10 @@ Shift または Ctrl+Shift で細かく調整します</translation>
     <message>
         <source>Chat login failed: </source>
         <translation>チャットのログインに失敗しました: </translation>
+    </message>
+    <message>
+        <source>Older chat lines were removed: the chat keeps the newest %1</source>
+        <translation>古いチャット行を削除しました: チャットには最新の %1 行が残ります</translation>
     </message>
 </context>
 </TS>

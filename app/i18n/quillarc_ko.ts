@@ -339,6 +339,18 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
         <source>Live Data</source>
         <translation>실시간 데이터</translation>
     </message>
+    <message>
+        <source>Voice [%1]: No Microphone or Speaker</source>
+        <translation>음성 [%1]: 마이크와 스피커 없음</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Microphone</source>
+        <translation>음성 [%1]: 마이크 없음</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Speaker</source>
+        <translation>음성 [%1]: 스피커 없음</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -981,6 +993,10 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
     <message>
         <source>Chat login failed: </source>
         <translation>채팅 로그인 실패: </translation>
+    </message>
+    <message>
+        <source>Older chat lines were removed: the chat keeps the newest %1</source>
+        <translation>오래된 채팅 줄을 삭제했습니다: 채팅에는 최신 %1줄이 남습니다</translation>
     </message>
 </context>
 </TS>

@@ -339,6 +339,18 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
         <source>Live Data</source>
         <translation>Dados ao vivo</translation>
     </message>
+    <message>
+        <source>Voice [%1]: No Microphone or Speaker</source>
+        <translation>Voz [%1]: sem microfone nem alto-falante</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Microphone</source>
+        <translation>Voz [%1]: sem microfone</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Speaker</source>
+        <translation>Voz [%1]: sem alto-falante</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -981,6 +993,10 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
     <message>
         <source>Chat login failed: </source>
         <translation>Falha no login do chat: </translation>
+    </message>
+    <message>
+        <source>Older chat lines were removed: the chat keeps the newest %1</source>
+        <translation>As linhas mais antigas do chat foram removidas: o chat mantém as %1 mais recentes</translation>
     </message>
 </context>
 </TS>

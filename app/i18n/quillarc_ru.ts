@@ -339,6 +339,18 @@ Shift или Ctrl+Shift — для точной настройки</translation>
         <source>Live Data</source>
         <translation>Живые данные</translation>
     </message>
+    <message>
+        <source>Voice [%1]: No Microphone or Speaker</source>
+        <translation>Голосовая связь [%1]: нет ни микрофона, ни динамика</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Microphone</source>
+        <translation>Голосовая связь [%1]: нет микрофона</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Speaker</source>
+        <translation>Голосовая связь [%1]: нет динамика</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -981,6 +993,10 @@ Shift или Ctrl+Shift — для точной настройки</translation>
     <message>
         <source>Chat login failed: </source>
         <translation>Не удалось войти в чат: </translation>
+    </message>
+    <message>
+        <source>Older chat lines were removed: the chat keeps the newest %1</source>
+        <translation>Старые строки чата удалены: в чате хранятся последние %1</translation>
     </message>
 </context>
 </TS>

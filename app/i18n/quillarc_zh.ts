@@ -339,6 +339,18 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <source>Live Data</source>
         <translation>实时数据</translation>
     </message>
+    <message>
+        <source>Voice [%1]: No Microphone or Speaker</source>
+        <translation>语音 [%1]：无麦克风和扬声器</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Microphone</source>
+        <translation>语音 [%1]：无麦克风</translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Speaker</source>
+        <translation>语音 [%1]：无扬声器</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -981,6 +993,10 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     <message>
         <source>Chat login failed: </source>
         <translation>聊天登录失败：</translation>
+    </message>
+    <message>
+        <source>Older chat lines were removed: the chat keeps the newest %1</source>
+        <translation>已删除较早的聊天内容：聊天仅保留最新的 %1 行</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,6 @@
 
 #include "platform/console.h"
 #include "platform/display.h"
-#include "platform/filewrites.h"
 #include "service/shell/commandlineparser.h"
 
 #include <QtWidgets/QApplication>
@@ -11,7 +10,6 @@
 int main(int argc, char **argv)
 {
     vardix::prepareConsole();
-    vardix::prepareFileWrites();
     vardix::startup::prepareProcess();
     if (!vardix::displayConfigured(argc, argv))
         return vardix::startup::answerWithoutDisplay(argc, argv);

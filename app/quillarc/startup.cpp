@@ -2,6 +2,7 @@
 
 #include "buildinfo.h"
 #include "platform/console.h"
+#include "platform/filewrites.h"
 #include "service/shell/commandlineparser.h"
 #include "view/colorpicker/colorpickertypes.h"
 
@@ -47,6 +48,7 @@ QDir preparedFolder(const QString &path)
 
 void prepareProcess()
 {
+    vardix::prepareFileWrites();
     curl_global_init(CURL_GLOBAL_ALL);
     // The program's QML reads local files through XMLHttpRequest.
     qputenv("QML_XHR_ALLOW_FILE_READ", "1");

@@ -6,7 +6,8 @@
 // runs them, and the answer the program gives where it cannot open windows.
 namespace vardix::startup {
 
-// Before the application object: network library, QML file access, resources, scaling.
+// Before the application object: file writes past the size limit, network library, QML
+// file access, resources, scaling.
 void prepareProcess();
 // Where the colour-picker QML module is registered, right after the application object.
 void registerColorPicker();

@@ -117,6 +117,12 @@ void connectConnectionToasts(TelemetryClient &telemetry, VoiceClient &voice, Tex
     QObject::connect(&text, &TextClient::loginError, [](const QString &error) {
         showErrorToast(QCoreApplication::translate("wiring", "Chat login failed: "), error);
     });
+    QObject::connect(text.messageHistory(), &ChatMessageModel::olderLinesDropped, [](int keptLines) {
+        ToastManager::instance().show(
+            QCoreApplication::translate("wiring", "Older chat lines were removed: the chat keeps the newest %1")
+                .arg(keptLines),
+            ToastManager::Info, ToastManager::defaultDurationMs);
+    });
 }
 
 void showConnectionToast(const QString &connectedText, const QString &disconnectedText, bool connected)

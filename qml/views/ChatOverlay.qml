@@ -120,9 +120,15 @@ Rectangle {
             clip: true
             model: overlay.textClient ? overlay.textClient.messageHistory : null
             ScrollBar.vertical: VxScrollBar { policy: ScrollBar.AlwaysOn }
-            onCountChanged: {
+            function showNewest() {
                 currentIndex = count - 1
                 positionViewAtEnd()
+            }
+            // Once the history is full a new line replaces the oldest and the count stays
+            // the same: the view follows every insertion instead, once the list has taken it.
+            Connections {
+                target: messages.model
+                function onRowsInserted() { Qt.callLater(messages.showNewest) }
             }
 
             delegate: Item {

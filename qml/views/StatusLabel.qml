@@ -3,11 +3,13 @@ import QtQuick.Layouts
 import Vardix.UIComponents
 
 // A connection state of the tool bar: its text and its icon, in the "good"
-// colour while active. The icon may follow a state of its own.
+// colour while active; the text warns instead while the connection works only in
+// part. The icon may follow a state of its own.
 RowLayout {
     id: label
 
     property bool active: false
+    property bool warning: false
     property bool iconActive: active
     property alias text: statusText.text
     property string glyph
@@ -17,7 +19,7 @@ RowLayout {
     VxText {
         id: statusText
         objectName: "statusText"
-        color: label.active ? Style.colorGood : Style.colorForegroundDisabled
+        color: label.warning ? Style.colorWarning : label.active ? Style.colorGood : Style.colorForegroundDisabled
     }
     VxFontIcon {
         objectName: "statusIcon"

@@ -16,6 +16,8 @@ SettingsPanel {
     readonly property var settings: typeof settingsPresenter !== "undefined" ? settingsPresenter : null
     readonly property bool connected: client !== null && client.connected
     readonly property bool editable: !connected
+    readonly property bool deviceMissing: connected && (client.microphoneUnavailable === true
+                                                        || client.speakerUnavailable === true)
     readonly property int labelWidth: 120
     readonly property int pttKeyCode: settings && settings.voicePttKeyCode !== undefined ? settings.voicePttKeyCode
                                                                                           : Qt.Key_F1
@@ -141,8 +143,9 @@ SettingsPanel {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         font.italic: true
-        text: page.client ? page.client.statusMessage : ""
-        color: page.connected ? Style.colorGood : Style.colorForeground
+        // The client's statuses are English texts of its own translation context.
+        text: page.client ? qsTranslate("VoiceClient", page.client.statusMessage) : ""
+        color: page.deviceMissing ? Style.colorWarning : page.connected ? Style.colorGood : Style.colorForeground
     }
 
     SettingsHeading { text: qsTr("Push-to-Talk (PTT)") }

@@ -64,6 +64,8 @@ QtObject {
         property bool pushToTalkMode: false
         property bool connected: false
         property bool voiceActivityDetected: false
+        property bool microphoneUnavailable: false
+        property bool speakerUnavailable: false
         property string statusMessage: ""
         property int connectCalls: 0
         property int disconnectCalls: 0

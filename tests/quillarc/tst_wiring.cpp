@@ -20,6 +20,7 @@
 #include <QtTest/QTest>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -62,7 +63,8 @@ private slots:
     void theHubsDefaultsReachTheClients();
     void connectionChangesAndErrorsBecomeToasts_data();
     void connectionChangesAndErrorsBecomeToasts();
-    void aLoggerOutOfMemoryBudgetWarnsOnce();
+    void aLoggerWarnsOnceInAToast_data();
+    void aLoggerWarnsOnceInAToast();
     void aVoiceConnectionStartsAudioBetweenItsStatusAndItsToast();
 };
 
@@ -169,22 +171,37 @@ void WiringTest::connectionChangesAndErrorsBecomeToasts()
     QCOMPARE(toasts.at(0), (QVariantList{message, type, 6000}));
 }
 
-void WiringTest::aLoggerOutOfMemoryBudgetWarnsOnce()
+void WiringTest::aLoggerWarnsOnceInAToast_data()
 {
+    QTest::addColumn<qint64>("memoryBudgetBytes");
+    QTest::addColumn<QList<qulonglong>>("batchTimes"); // each batch brings a channel of its own
+    QTest::addColumn<QString>("toast");
+    constexpr qulonglong largestTime = std::numeric_limits<qulonglong>::max();
+    QTest::newRow("memory budget reached")
+        << LoggedSamples::bytesFor(LoggedSamples::recordingCapacity, 1) << QList<qulonglong>{1000, 1010, 1020}
+        << QStringLiteral("The recording has reached its memory limit of 0 MiB: further channels are shown live "
+                          "but not recorded");
+    QTest::newRow("vehicle clock jumped")
+        << LoggedSamples::defaultMemoryBudgetBytes << QList<qulonglong>{1000, 1010, largestTime, 1030, largestTime}
+        << QStringLiteral("The vehicle's clock jumped far ahead: the recording leaves the jump out, so its samples "
+                          "keep their real spacing");
+}
+
+void WiringTest::aLoggerWarnsOnceInAToast()
+{
+    QFETCH(qint64, memoryBudgetBytes);
+    QFETCH(QList<qulonglong>, batchTimes);
+    QFETCH(QString, toast);
     LoadedCatalogue catalogue;
-    DataLogger logger(&catalogue.manager, nullptr, vardix::livedata::monotonicClock(),
-                      LoggedSamples::bytesFor(LoggedSamples::recordingCapacity, 1));
+    DataLogger logger(&catalogue.manager, nullptr, vardix::livedata::monotonicClock(), memoryBudgetBytes);
     vardix::wiring::connectDataLoggerToasts(logger);
     QSignalSpy toasts(&ToastManager::instance(), &ToastManager::toastRequested);
 
-    logger.logValues(1000, liveValues({{0x0100F001, 1.0}, {0x0100F002, 2.0}}));
-    logger.logValues(1010, liveValues({{0x0100F003, 3.0}}));
+    for (qsizetype i = 0; i < batchTimes.size(); ++i)
+        logger.logValues(batchTimes[i], liveValues({{0x0100F001 + VardixId::Raw(i), double(i)}}));
 
     QCOMPARE(toasts.count(), 1);
-    QCOMPARE(toasts.at(0).at(0).toString(),
-             QStringLiteral("The recording has reached its memory limit of 0 MiB: further channels are shown live "
-                            "but not recorded"));
-    QCOMPARE(toasts.at(0).mid(1), (QVariantList{int(ToastManager::Warning), 6000}));
+    QCOMPARE(toasts.at(0), (QVariantList{toast, int(ToastManager::Warning), 6000}));
 }
 
 void WiringTest::aVoiceConnectionStartsAudioBetweenItsStatusAndItsToast()

@@ -7,19 +7,21 @@
 #include <QtCore/QString>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 // Speaks into the microphone of the private sound server of tests/run-isolated.sh audio:
 // a pipe (named by QUILLARC_MICROPHONE) that the server reads as its capture source. A
-// thread of its own feeds it in real time, 10 ms at a time, with silence or the test tone,
+// thread of its own feeds it in real time, one block at a time (10 ms, or longer blocks for
+// a microphone that hands its audio over in large pieces), with silence or the test tone,
 // and counts the samples that went in, so what the voice client sent can be held against
 // what was said.
 class MicrophoneFeeder
 {
 public:
-    static constexpr int blockSamples = vardix::voice::sampleRate / 100;
+    static constexpr std::chrono::milliseconds defaultBlock{10};
 
     // Where a tone began: its first sample's index in the fed stream, and when it went in.
     struct Onset
@@ -28,7 +30,7 @@ public:
         qint64 fedAtNs; // steady clock
     };
 
-    MicrophoneFeeder();
+    explicit MicrophoneFeeder(std::chrono::milliseconds block = defaultBlock);
     ~MicrophoneFeeder();
     MicrophoneFeeder(const MicrophoneFeeder &) = delete;
     MicrophoneFeeder &operator=(const MicrophoneFeeder &) = delete;
@@ -36,16 +38,19 @@ public:
     // Empty when the pipe is fed; else why not.
     QString errorString() const { return m_error; }
 
-    // The tone, from its start, from the next 10 ms on.
+    // The tone, from its start, from the next block on.
     void startTone();
-    // Silence from the next 10 ms on. Returns the samples fed so far: the tone ends there.
+    // Silence from the next block on. Returns the samples fed so far: the tone ends there.
     qint64 stopTone();
     QList<Onset> onsets() const;
+    qint64 fedSamples() const;
 
 private:
     void feed();
 
     QString m_error;
+    std::chrono::milliseconds m_block;
+    qint64 m_blockSamples;
     int m_pipe = -1;
     std::atomic<bool> m_stopping = false;
     mutable std::mutex m_mutex; // guards what follows
@@ -59,3 +64,5 @@ private:
 // The first sample of 16-bit PCM louder than a tenth of full scale, from `from` on; -1
 // when there is none.
 qsizetype firstLoudSample(QByteArrayView pcm, qsizetype from = 0);
+// The last such sample; -1 when there is none.
+qsizetype lastLoudSample(QByteArrayView pcm);

@@ -64,6 +64,22 @@ Item {
             verify(!findChild(list.itemAtIndex(1), "senderName").visible)
         }
 
+        // A full history lets its oldest line go for each new one: the count stays the
+        // same and the view must still show the newest line.
+        function test_followsNewLinesWhenTheHistoryIsFull() {
+            const history = textClient.messageHistory
+            for (let i = 0; i < 40; ++i)
+                history.append({ senderName: "Pit", messageText: "line " + i, isOwn: false })
+            const list = findChild(overlay, "chatMessages")
+            tryCompare(list, "currentIndex", 39)
+            list.positionViewAtBeginning()
+            history.remove(0)
+            history.append({ senderName: "Pit", messageText: "newest", isOwn: false })
+            compare(list.count, 40)
+            tryCompare(list, "atYEnd", true)
+            compare(list.currentIndex, 39)
+        }
+
         function test_collapseAndClose() {
             mouseClick(findChild(overlay, "collapseButton"))
             compare(overlay.height, 40)

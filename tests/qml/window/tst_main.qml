@@ -31,6 +31,8 @@ Item {
             settingsPresenter.written = []
             telemetryClient.connected = false
             voiceClient.connected = false
+            voiceClient.microphoneUnavailable = false
+            voiceClient.speakerUnavailable = false
             textClient.connected = false
             dataLoggerPresenter.paused = false
             releaseNotesPresenter.hasNewNotes = false
@@ -77,6 +79,27 @@ Item {
             voiceClient.voiceActivityDetected = true
             verify(Qt.colorEqual(findChild(voice, "statusIcon").color, Style.colorGood))
             voiceClient.voiceActivityDetected = false
+        }
+
+        function test_voiceStatusWithAMissingDevice_data() {
+            return [
+                { tag: "both there", microphone: true, speaker: true, text: "Voice Connected [pit]", warn: false },
+                { tag: "no microphone", microphone: false, speaker: true, text: "Voice [pit]: No Microphone", warn: true },
+                { tag: "no speaker", microphone: true, speaker: false, text: "Voice [pit]: No Speaker", warn: true },
+                { tag: "neither", microphone: false, speaker: false, text: "Voice [pit]: No Microphone or Speaker",
+                  warn: true },
+            ]
+        }
+        function test_voiceStatusWithAMissingDevice(data) {
+            const main = createMain()
+            const text = findChild(findChild(main, "voiceStatus"), "statusText")
+            voiceClient.voiceUsername = "pit"
+            voiceClient.microphoneUnavailable = !data.microphone
+            voiceClient.speakerUnavailable = !data.speaker
+            compare(text.text, "Voice Disconnected")
+            voiceClient.connected = true
+            compare(text.text, data.text)
+            verify(Qt.colorEqual(text.color, data.warn ? Style.colorWarning : Style.colorGood))
         }
 
         function centreName(main) {

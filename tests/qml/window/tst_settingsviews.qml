@@ -18,6 +18,8 @@ Item {
 
         function init() {
             voiceClient.connected = false
+            voiceClient.microphoneUnavailable = false
+            voiceClient.speakerUnavailable = false
             voiceClient.voiceHost = ""
             voiceClient.pushToTalkMode = true
             voiceClient.playback = []
@@ -161,6 +163,28 @@ Item {
             compare(activity.text, data.text)
             verify(Qt.colorEqual(activity.color, data.active ? Style.colorGood : Style.colorForegroundDisabled))
             voiceClient.voiceActivityDetected = false
+        }
+
+        function test_voiceStatusWarnsOfAMissingDevice_data() {
+            return [
+                { tag: "working", connected: true, status: "Audio playback started", colour: Style.colorGood },
+                { tag: "no microphone", connected: true, microphoneUnavailable: true,
+                  status: "Microphone unavailable: nothing you say is sent", colour: Style.colorWarning },
+                { tag: "no speaker", connected: true, speakerUnavailable: true,
+                  status: "Speaker unavailable: you cannot hear the others", colour: Style.colorWarning },
+                { tag: "disconnected", connected: false, speakerUnavailable: true,
+                  status: "Disconnected from voice server", colour: Style.colorForeground },
+            ]
+        }
+        function test_voiceStatusWarnsOfAMissingDevice(data) {
+            voiceClient.connected = data.connected
+            voiceClient.microphoneUnavailable = data.microphoneUnavailable === true
+            voiceClient.speakerUnavailable = data.speakerUnavailable === true
+            voiceClient.statusMessage = data.status
+            const page = createTemporaryObject(voiceView, root)
+            const status = findChild(page, "statusText")
+            compare(status.text, data.status)
+            verify(Qt.colorEqual(status.color, data.colour))
         }
 
         function test_refusedChatLoginShowsUntilAnEdit_data() {

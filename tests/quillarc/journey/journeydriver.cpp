@@ -168,11 +168,22 @@ QStringList JourneyDriver::cutTexts(const QQuickItem *within) const
     return cut;
 }
 
+int JourneyDriver::timeScale()
+{
+    static const int scale = [] {
+        bool ok = false;
+        const int fromEnvironment = qEnvironmentVariableIntValue("QUILLARC_JOURNEY_TIME_SCALE", &ok);
+        return ok && fromEnvironment > 0 ? fromEnvironment : 4;
+    }();
+    return scale;
+}
+
 bool JourneyDriver::waitFor(const std::function<bool()> &condition, const QString &what, int timeoutMs)
 {
-    if (QTest::qWaitFor(condition, timeoutMs))
+    const int ceilingMs = scaled(timeoutMs);
+    if (QTest::qWaitFor(condition, ceilingMs))
         return true;
-    return fail(QStringLiteral("after %1 ms still not: %2").arg(timeoutMs).arg(what));
+    return fail(QStringLiteral("after %1 ms still not: %2").arg(ceilingMs).arg(what));
 }
 
 bool JourneyDriver::expect(bool condition, const QString &what)
@@ -347,6 +358,16 @@ bool JourneyDriver::chooseMenu(const QStringList &path)
 void JourneyDriver::pressKey(int key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(&m_window, Qt::Key(key), modifiers);
+}
+
+void JourneyDriver::holdKey(int key)
+{
+    QTest::keyPress(&m_window, Qt::Key(key));
+}
+
+void JourneyDriver::releaseKey(int key)
+{
+    QTest::keyRelease(&m_window, Qt::Key(key));
 }
 
 void JourneyDriver::typeText(const QString &text)

@@ -26,7 +26,14 @@ class QQuickWindow;
 class JourneyDriver
 {
 public:
+    // Every wait's ceiling is multiplied by timeScale(): a wait ends once its condition
+    // holds, so a ceiling costs nothing on a quick machine and must hold on a slow one.
     static constexpr int defaultTimeoutMs = 5000;
+
+    // How many times its nominal ceiling a wait may take: 4, or the number in
+    // QUILLARC_JOURNEY_TIME_SCALE for a machine slower still.
+    static int timeScale();
+    static int scaled(int milliseconds) { return milliseconds * timeScale(); }
 
     explicit JourneyDriver(QQuickWindow &window);
 
@@ -90,6 +97,9 @@ public:
 
     // --- Keyboard
     void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The key goes down and stays down until releaseKey.
+    void holdKey(int key);
+    void releaseKey(int key);
     void typeText(const QString &text);
     // Clicks into the field, selects what it holds and types over it.
     bool typeInto(const QString &fieldName, const QString &text, const QQuickItem *within = nullptr);

@@ -1,6 +1,7 @@
 #include "journeyprogram.h"
 
 #include "firstframewatch.h"
+#include "journeydriver.h"
 #include "telemetrypeer.h"
 
 #include "view/window/vxquickview.h"
@@ -60,10 +61,11 @@ VxQuickView &JourneyProgram::start(const QStringList &arguments)
     m_fixture.start(arguments);
     m_running = true;
     VxQuickView &first = window();
-    if (!QTest::qWaitFor([&] { return watch.swapped(&first); }, firstFrameTimeoutMs))
-        qWarning("window 0 drew no frame within %d ms", firstFrameTimeoutMs);
+    const int firstFrameCeilingMs = JourneyDriver::scaled(firstFrameTimeoutMs);
+    if (!QTest::qWaitFor([&] { return watch.swapped(&first); }, firstFrameCeilingMs))
+        qWarning("window 0 drew no frame within %d ms", firstFrameCeilingMs);
     first.requestActivate();
-    if (!QTest::qWaitForWindowActive(&first))
+    if (!QTest::qWaitForWindowActive(&first, JourneyDriver::scaled(JourneyDriver::defaultTimeoutMs)))
         qWarning("window 0 did not become active");
     return first;
 }

@@ -17,17 +17,24 @@ const QString connectionPage = QStringLiteral("connectionPopup");
 
 bool fillInConnectionSettings(JourneyDriver &ui, const JourneyProgram &journey)
 {
-    if (!ui.chooseMenu({QStringLiteral("fileMenu"), QStringLiteral("connectionSettingsAction")})
-        || !ui.waitPopup(connectionPage))
+    return fillInServerSettings(ui, QStringLiteral("connectionSettingsAction"), connectionPage, journey.peerHost(),
+                                QString::fromLatin1(JourneyProgram::vehicleName),
+                                QString::fromLatin1(JourneyProgram::password));
+}
+
+bool fillInServerSettings(JourneyDriver &ui, const QString &action, const QString &pageName, const QString &host,
+                          const QString &vehicleName, const QString &password)
+{
+    if (!ui.chooseMenu({QStringLiteral("fileMenu"), action}) || !ui.waitPopup(pageName))
         return false;
-    const QQuickItem *page = ui.popup(connectionPage);
+    const QQuickItem *page = ui.popup(pageName);
     // The page loads in the background; the server box settles on the client's host.
     if (!ui.waitShown(QStringLiteral("connectButton"), page) || !ui.waitShown(QStringLiteral("hostField"), page))
         return false;
     // Held weakly: the page may still be replacing its fields while it loads.
-    const QPointer<QQuickItem> host = ui.item(QStringLiteral("hostField"), page);
-    const auto hostEditable = [host] { return host && host->isEnabled(); };
-    if (!QTest::qWaitFor(hostEditable, 500)) {
+    const QPointer<QQuickItem> hostField = ui.item(QStringLiteral("hostField"), page);
+    const auto hostEditable = [hostField] { return hostField && hostField->isEnabled(); };
+    if (!QTest::qWaitFor(hostEditable, JourneyDriver::scaled(500))) {
         const QString custom = QStringLiteral("Custom");
         if (!ui.click(QStringLiteral("serverBox"), page)
             || !ui.waitFor([&] { return ui.itemWithText(custom) != nullptr; }, QStringLiteral("the server list open"))
@@ -35,9 +42,9 @@ bool fillInConnectionSettings(JourneyDriver &ui, const JourneyProgram &journey)
             || !ui.waitFor(hostEditable, QStringLiteral("the host field enabled")))
             return false;
     }
-    return ui.typeInto(QStringLiteral("hostField"), journey.peerHost(), page)
-        && ui.typeInto(QStringLiteral("vehicleNameField"), QString::fromLatin1(JourneyProgram::vehicleName), page)
-        && ui.typeInto(QStringLiteral("passwordField"), QString::fromLatin1(JourneyProgram::password), page);
+    return ui.typeInto(QStringLiteral("hostField"), host, page)
+        && ui.typeInto(QStringLiteral("vehicleNameField"), vehicleName, page)
+        && ui.typeInto(QStringLiteral("passwordField"), password, page);
 }
 
 bool connectToPeer(JourneyDriver &ui, const JourneyProgram &journey)

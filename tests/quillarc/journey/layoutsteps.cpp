@@ -85,7 +85,7 @@ bool wheelIntoView(JourneyDriver &ui, const QString &itemName, const QQuickItem 
     };
     for (int notch = 0; notch <= mostNotches; ++notch) {
         // The page glides after each notch.
-        if (QTest::qWaitFor(inView, 300))
+        if (QTest::qWaitFor(inView, JourneyDriver::scaled(300)))
             return true;
         ui.turnWheel(pointer, 1);
     }

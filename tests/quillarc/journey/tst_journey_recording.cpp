@@ -21,7 +21,8 @@ namespace {
 constexpr quint32 engineSpeed = 0x01000010;
 constexpr quint32 driveSpeed = 0x01000090;
 
-// One logging group with one page holding one time plot of two of the vehicle's channels.
+// One logging group with one page holding one time plot of two of the vehicle's channels,
+// on a fixed axis that holds every value either takes round the lap.
 QByteArray loggingPageOfTwoChannels()
 {
     api::QuillarcClientConfig config;
@@ -34,7 +35,9 @@ QByteArray loggingPageOfTwoChannels()
     plot->set_splitratio(1.0);
     plot->mutable_timeplot()->set_channelid1(engineSpeed);
     plot->mutable_timeplot()->set_channelid2(driveSpeed);
-    plot->mutable_timeplot()->set_autoscalechannelindex(0);
+    plot->mutable_timeplot()->set_autoscalechannelindex(-1);
+    plot->mutable_timeplot()->set_yaxisminimum(0);
+    plot->mutable_timeplot()->set_yaxismaximum(12000);
     return QByteArray::fromStdString(config.SerializeAsString());
 }
 
@@ -70,9 +73,11 @@ int RecordingJourney::plotInk()
     if (!plot)
         return -1;
     // The grid, the axes and the background are grey; the channels' curves are coloured.
+    // The texts and the button over the plot are left out: their smoothed edges are coloured too.
     return ui().countPixels(
         plot, [](const QColor &pixel) { return pixel.hsvSaturationF() > 0.4 && pixel.valueF() > 0.3; },
-        {ui().item(QStringLiteral("legendLoader"), plot)});
+        {ui().item(QStringLiteral("legendLoader"), plot), ui().item(QStringLiteral("editPlotSettings"), plot),
+         ui().item(QStringLiteral("divisionsLabel"), plot)});
 }
 
 bool RecordingJourney::chooseLoggerItem(const QString &action)
@@ -90,9 +95,8 @@ void RecordingJourney::savedRecordingLoadsBackIntoThePlots()
     // Record a few seconds of the lap, then look back.
     QTest::qWait(3000);
     JOURNEY_STEP(ui().click(QStringLiteral("pauseButton")));
-    QTest::qWait(300);
+    JOURNEY_STEP(ui().waitFor([&] { return plotInk() > 200; }, "the recorded lap drawn"));
     const int recordedInk = plotInk();
-    QVERIFY2(recordedInk > 200, qPrintable(QString::number(recordedInk)));
     ui().screenshot(QStringLiteral("journey-recording-recorded"));
 
     const QString saved = journey().filePath(QStringLiteral("lap one #1.dlf"));
@@ -101,19 +105,18 @@ void RecordingJourney::savedRecordingLoadsBackIntoThePlots()
     JOURNEY_STEP(ui().chooseFile(saved));
     JOURNEY_STEP(ui().waitFor([&] { return QFileInfo(saved).size() > 0; }, "the recording written to " + saved));
 
+    // Cleared while the vehicle still sends: paused, nothing is recorded since, so nothing
+    // is drawn, however many updates arrive before the plot is looked at.
     JOURNEY_STEP(chooseLoggerItem(QStringLiteral("clearAction")));
-    const bool emptied = ui().waitFor([&] { return plotInk() < recordedInk / 4; }, "the plot emptied");
+    const bool emptied = ui().waitFor([&] { return plotInk() == 0; }, "the plot emptied");
     ui().screenshot(QStringLiteral("journey-recording-cleared"));
     JOURNEY_STEP(emptied);
-    const int clearedInk = plotInk();
 
     JOURNEY_STEP(chooseLoggerItem(QStringLiteral("loadLogAction")));
     JOURNEY_STEP(ui().waitFileDialog());
     JOURNEY_STEP(ui().chooseFile(saved));
     JOURNEY_STEP(ui().waitFor([&] { return plotInk() > recordedInk / 2; }, "the recorded samples drawn again"));
-    const int loadedInk = plotInk();
     ui().screenshot(QStringLiteral("journey-recording-loaded"));
-    QVERIFY2(loadedInk > clearedInk * 2, qPrintable(QStringLiteral("%1 against %2").arg(loadedInk).arg(clearedInk)));
 
     const QString notARecording = journey().filePath(QStringLiteral("notes.dlf"));
     {

@@ -5,8 +5,9 @@
 // Writing files that may not fit: a full disk, a quota or the process's file-size limit.
 namespace vardix {
 
-// Call early in main(). A write past the process's file-size limit then fails with an
-// error the program can report, instead of ending the program with everything unsaved.
+// Call once at start-up, before any file is written. A write past the process's file-size
+// limit then fails with an error the program can report, instead of ending the program
+// with everything unsaved.
 void prepareFileWrites();
 
 // The operating system's words for the error of the file operation that has just failed

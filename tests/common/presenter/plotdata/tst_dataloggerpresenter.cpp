@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -32,9 +33,13 @@ struct Fixture
     {
     }
 
-    // Logs one value, then lets the queued notice of it arrive.
+    // Logs one value, then lets the queued notice of it arrive. The batches arrive at
+    // least as far apart as they were sent.
     void log(qulonglong timeMs, double value)
     {
+        if (lastLoggedMs && timeMs > *lastLoggedMs)
+            clockMs += qint64(timeMs - *lastLoggedMs);
+        lastLoggedMs = timeMs;
         logger.logValues(timeMs, liveValues({{channelA, value}}));
         QCoreApplication::processEvents();
     }
@@ -72,6 +77,7 @@ struct Fixture
 
     LoadedCatalogue catalogue;
     qint64 clockMs = 0;
+    std::optional<qulonglong> lastLoggedMs;
     DataLogger logger;
     DataLoggerPresenter presenter;
 };
@@ -665,6 +671,15 @@ void TstDataLoggerPresenter::clearing()
     QVERIFY(messages.infoMessages().contains(QStringLiteral("Clearing data log")));
     QCOMPARE(fixture.presenter.getCursorValue(realtime, channelA), 1.0); // the last value stays
     PlotTrace trace;
+    fixture.presenter.getSeries(realtime, channelA, trace);
+    QCOMPARE(trace.y, std::vector<float>());
+
+    // Paused, then cleared while values still arrive: the stored view holds nothing recorded.
+    fixture.log(2000, 2.0);
+    fixture.log(3000, 3.0);
+    fixture.presenter.set_paused(true);
+    fixture.presenter.clearDataLogger();
+    fixture.log(4000, 4.0);
     fixture.presenter.getSeries(realtime, channelA, trace);
     QCOMPARE(trace.y, std::vector<float>());
 }

@@ -26,6 +26,7 @@ private slots:
     void storedTextsLoadIntoTheirTypes();
     void customValuesFromTheLastRun_data();
     void customValuesFromTheLastRun();
+    void manyCustomValuesLoadBesideNamesTheMapRefuses();
     void writtenCustomValuesAreStoredAndShown();
     void readAsksTheStoreNotTheMap();
     void writeWithoutAMapOnlyStores();
@@ -191,6 +192,24 @@ void SettingsPresenterTest::customValuesFromTheLastRun()
 
     QCOMPARE(settings.custom()->value(name), expected);
     QCOMPARE(settings.custom()->count(), 4);
+}
+
+// The names are put into the map all at once; a name the map cannot take as a property
+// must not cost the others their place.
+void SettingsPresenterTest::manyCustomValuesLoadBesideNamesTheMapRefuses()
+{
+    QByteArray store = "[General]\n";
+    for (int i = 0; i < 3000; ++i)
+        store += "customSetting-panel" + QByteArray::number(i) + "Width=" + QByteArray::number(i) + "\n";
+    for (const char *reserved : {"valueChanged", "destroyed", "deleteLater", "objectName", "keys"})
+        store += QByteArray("customSetting-") + reserved + "=1\n";
+    QVERIFY(writeStoreFile(store));
+
+    const SettingsPresenter settings;
+
+    QCOMPARE(settings.custom()->value(QStringLiteral("panel0Width")), QVariant(0.0));
+    QCOMPARE(settings.custom()->value(QStringLiteral("panel2999Width")), QVariant(2999.0));
+    QVERIFY(settings.custom()->count() >= 3000);
 }
 
 void SettingsPresenterTest::writtenCustomValuesAreStoredAndShown()

@@ -298,7 +298,7 @@ void SettingsTransferTest::unreachableFilesAreReported()
 void SettingsTransferTest::fileTransfersTellTheUser_data()
 {
     QTest::addColumn<bool>("exporting");
-    QTest::addColumn<QString>("file"); // in a folder holding "saved.json", "text.json" and "typed.json"
+    QTest::addColumn<QString>("file"); // in a folder holding "saved.json", "text.json", "typed.json" and "huge.json"
     QTest::addColumn<bool>("succeeds");
     QTest::addColumn<QString>("message"); // %1: the file's native path
 
@@ -314,6 +314,8 @@ void SettingsTransferTest::fileTransfersTellTheUser_data()
     QTest::newRow("import of values of the wrong type")
         << false << "typed.json" << true
         << "Settings imported from %1; values of the wrong type left as they were: settings/password, settings/useSSL";
+    QTest::newRow("import of a file far larger than any settings")
+        << false << "huge.json" << false << "Could not import the settings from %1: Larger than 4194304 bytes";
 }
 
 void SettingsTransferTest::fileTransfersTellTheUser()
@@ -327,6 +329,8 @@ void SettingsTransferTest::fileTransfersTellTheUser()
     vardix::testfiles::writeRawInto(*m_folder, QStringLiteral("text.json"), "windowCount=3");
     vardix::testfiles::writeRawInto(*m_folder, QStringLiteral("typed.json"),
                                     R"({"settings/password": 1, "settings/useSSL": 1, "settings/textHost": "a"})");
+    const QByteArray hugeValue(vardix::settingstransfer::maxImportBytes, 'x');
+    vardix::testfiles::writeRawInto(*m_folder, QStringLiteral("huge.json"), R"({"settings/host": ")" + hugeValue + R"("})");
     const QString path = file.isEmpty() ? m_folder->path() : m_folder->filePath(file);
     QSignalSpy successes(&settings, &SettingsPresenter::userSuccessMessage);
     QSignalSpy errors(&settings, &SettingsPresenter::userErrorMessage);

@@ -5,6 +5,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <algorithm>
+
 class tst_ChatMessageModel : public QObject
 {
     Q_OBJECT
@@ -15,6 +17,8 @@ private slots:
     void rowData();
     void roleNamesAreExactlyTheFour();
     void appendsAnnounceOneRowAtTheEnd();
+    void historyKeepsTheNewestLines_data();
+    void historyKeepsTheNewestLines();
 };
 
 void tst_ChatMessageModel::newModelIsEmpty()
@@ -84,6 +88,45 @@ void tst_ChatMessageModel::appendsAnnounceOneRowAtTheEnd()
         QCOMPARE(inserted.at(i).at(2).toInt(), i);
     }
     QCOMPARE(model.data(model.index(2, 0), ChatMessageModel::TextRole).toString(), QStringLiteral("2"));
+}
+
+void tst_ChatMessageModel::historyKeepsTheNewestLines_data()
+{
+    QTest::addColumn<QList<int>>("batches"); // how many lines each insertion brings
+    constexpr int cap = ChatMessageModel::maxLines;
+
+    QTest::newRow("one at a time past the cap") << QList<int>(cap + 3, 1);
+    QTest::newRow("a batch that crosses the cap") << QList<int>{cap - 10, 25};
+    QTest::newRow("one batch larger than the cap") << QList<int>{3 * cap + 7};
+    QTest::newRow("full, then more batches") << QList<int>{cap, 400, 400, 400};
+}
+
+// A flood keeps the newest lines in their order; the first loss is told once.
+void tst_ChatMessageModel::historyKeepsTheNewestLines()
+{
+    QFETCH(QList<int>, batches);
+    ChatMessageModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy dropped(&model, &ChatMessageModel::olderLinesDropped);
+
+    int sent = 0;
+    for (const int size : batches) {
+        QList<ChatMessage> lines;
+        for (int i = 0; i < size; ++i)
+            lines.append({QStringLiteral("Pit wall"), QString::number(sent++), false});
+        if (size == 1)
+            model.addMessage(lines.first());
+        else
+            model.addMessages(lines);
+        QVERIFY(model.rowCount() <= ChatMessageModel::maxLines);
+    }
+
+    const int kept = std::min(sent, int(ChatMessageModel::maxLines));
+    QCOMPARE(model.rowCount(), kept);
+    for (const int row : {0, kept - 1})
+        QCOMPARE(model.data(model.index(row, 0), ChatMessageModel::TextRole).toString(),
+                 QString::number(sent - kept + row));
+    QCOMPARE(dropped.size(), sent > ChatMessageModel::maxLines ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(tst_ChatMessageModel)

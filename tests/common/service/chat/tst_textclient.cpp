@@ -82,6 +82,7 @@ private slots:
     void ownLinesFollowTheNameOfTheConnection();
     void oversizedLinesAreDroppedAndTheChatGoesOn_data();
     void oversizedLinesAreDroppedAndTheChatGoesOn();
+    void floodIsTakenInBatchesAndKeepsTheNewestLines();
     void disconnectWhileValidatingStaysDisconnected();
     void connectingAgainStartsOver();
     void errorsOfAnEstablishedChatAreOnlyLogged();
@@ -310,6 +311,28 @@ void tst_TextClient::oversizedLinesAreDroppedAndTheChatGoesOn()
     QVERIFY(connectedChanges.isEmpty());
     const QRegularExpression dropped(QStringLiteral("^\\[TextClient\\] dropped a text message of \\d+ bytes"));
     QCOMPARE(log.allMessages().filter(dropped).size(), kept ? 0 : 1);
+}
+
+// A server pouring out lines gets every one told, the newest kept, and the history
+// grows by batches, not by a relayout of the view per line.
+void tst_TextClient::floodIsTakenInBatchesAndKeepsTheNewestLines()
+{
+    ChatRig rig;
+    QVERIFY(rig.connectClient());
+    QSignalSpy received(&rig.client, &TextClient::messageReceived);
+    QSignalSpy insertions(rig.client.messageHistory(), &QAbstractItemModel::rowsInserted);
+    constexpr int flood = 5 * ChatMessageModel::maxLines;
+
+    for (int i = 0; i < flood; ++i)
+        rig.peer.sendChatText(QStringLiteral(R"({"name":"Pit wall","msg":"%1"})").arg(i));
+
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), flood, 60000);
+    QCOMPARE(received.last().first().toString(), QStringLiteral(R"({"name":"Pit wall","msg":"%1"})").arg(flood - 1));
+    const QStringList history = rig.history();
+    QCOMPARE(history.size(), ChatMessageModel::maxLines);
+    QCOMPARE(history.first(), QStringLiteral("Pit wall|%1|0").arg(flood - ChatMessageModel::maxLines));
+    QCOMPARE(history.last(), QStringLiteral("Pit wall|%1|0").arg(flood - 1));
+    QVERIFY2(insertions.size() <= flood / 10, qPrintable(QString::number(insertions.size())));
 }
 
 void tst_TextClient::disconnectWhileValidatingStaysDisconnected()

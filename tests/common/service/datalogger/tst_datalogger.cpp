@@ -23,6 +23,14 @@ constexpr VardixId::Raw channelB = 0x0100F002;
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
+// One batch logged at a time; a step without values clears the logger instead.
+struct Step
+{
+    qulonglong timeMs;
+    LiveValues values;
+};
+const Step clearing{0, {}};
+
 // A data logger over the sample catalogue, on a clock the test moves.
 struct Logger
 {
@@ -111,6 +119,8 @@ private slots:
     void valueRanges();
     void valuesThatLeftTheRingLeaveTheRange();
     void seriesVisitEverySample();
+    void valuesAreDrawnOnlyFromTheirSampleOn_data();
+    void valuesAreDrawnOnlyFromTheirSampleOn();
     void seriesAreInTheActiveUnits();
     void longSeriesAreInTheActiveUnits();
     void nearestValueTakesTheOlderOfTwo_data();
@@ -216,7 +226,7 @@ void TstDataLogger::nonFiniteValuesAreNoValue()
     fixture.log(1020, liveValues({{channelA, -infinity}, {channelB, notANumber}}));
 
     QCOMPARE(fixture.window(channelA, 1000, 1020), (std::vector<float>{-20, 4, 0, 4}));
-    QCOMPARE(fixture.window(channelB, 1000, 1020), (std::vector<float>{-20, 0, 0, 0})); // no value at all
+    QCOMPARE(fixture.window(channelB, 1000, 1020), std::vector<float>()); // no value at all, so no line
     QCOMPARE(fixture.logger.getLastValue(VardixId(channelA)), 4.0);
     QCOMPARE(fixture.logger.getValueRange(VardixId(channelA)), std::pair(-0.2, 4.2));
     QCOMPARE(fixture.logger.getValueRange(VardixId(channelB)), std::pair(0.0, 100.0));
@@ -334,8 +344,8 @@ void TstDataLogger::seriesVisitEverySample()
 
     fixture.log(1000, liveValues({{channelA, 5.0}}));
     QCOMPARE(fixture.latest(channelA, 1000, 100), (std::vector<float>{0, 5}));
-    // A window holding one sample draws the last value across the window.
-    QCOMPARE(fixture.window(channelA, 900, 1100), (std::vector<float>{-200, 5, 0, 5}));
+    // A window holding one sample draws its value from its time to the window's end.
+    QCOMPARE(fixture.window(channelA, 900, 1100), (std::vector<float>{-100, 5, 0, 5}));
 
     fixture.log(1010, liveValues({{channelA, 6.0}}));
     fixture.log(1020, liveValues({{channelA, 7.0}}));
@@ -344,6 +354,69 @@ void TstDataLogger::seriesVisitEverySample()
     QCOMPARE(fixture.window(channelA, 1000, 1020, 0, false), (std::vector<float>{5, 6, 7}));
     QCOMPARE(fixture.latest(channelA, 1030, 20), (std::vector<float>{-10, 7, -20, 6}));
     QCOMPARE(fixture.latest(channelA, 1000, 0), (std::vector<float>{20, 7, 10, 6, 0, 5}));
+}
+
+// A window that holds at most one sample of a channel shows the value in force,
+// flat to the window's end: never at times before the sample it came from, and
+// nothing where no sample came before.
+void TstDataLogger::valuesAreDrawnOnlyFromTheirSampleOn_data()
+{
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::addColumn<VardixId::Raw>("channel");
+    QTest::addColumn<TimestampMs>("startMs");
+    QTest::addColumn<TimestampMs>("endMs");
+    QTest::addColumn<TimestampMs>("marginMs");
+    QTest::addColumn<std::vector<float>>("series");
+
+    const Step both{1000, liveValues({{channelA, 1.0}, {channelB, 2.0}})};
+    const Step afterClearing{3000, liveValues({{channelA, 5.0}})};
+    QTest::newRow("cleared: nothing") << QList<Step>{both, clearing} << channelA << TimestampMs(0)
+                                      << TimestampMs(2000) << TimestampMs(1000) << std::vector<float>();
+    QTest::newRow("cleared: nothing of a channel only carried")
+        << QList<Step>{both, clearing} << channelB << TimestampMs(0) << TimestampMs(2000) << TimestampMs(1000)
+        << std::vector<float>();
+    QTest::newRow("first sample after a clear, from its time on")
+        << QList<Step>{both, clearing, afterClearing} << channelA << TimestampMs(2000) << TimestampMs(4000)
+        << TimestampMs(1000) << std::vector<float>{-1000, 5, 0, 5};
+    QTest::newRow("value carried over a clear, from the sample that carried it on")
+        << QList<Step>{both, clearing, afterClearing} << channelB << TimestampMs(2000) << TimestampMs(4000)
+        << TimestampMs(1000) << std::vector<float>{-1000, 2, 0, 2};
+    QTest::newRow("window before the first sample after a clear")
+        << QList<Step>{both, clearing, afterClearing} << channelA << TimestampMs(0) << TimestampMs(2500)
+        << TimestampMs(0) << std::vector<float>();
+    QTest::newRow("one sample inside the window")
+        << QList<Step>{{1000, liveValues({{channelA, 5.0}})}} << channelA << TimestampMs(900) << TimestampMs(1100)
+        << TimestampMs(0) << std::vector<float>{-100, 5, 0, 5};
+    QTest::newRow("between two samples: the older one's value")
+        << QList<Step>{{1000, liveValues({{channelA, 1.0}})}, {5000, liveValues({{channelA, 3.0}})}} << channelA
+        << TimestampMs(2000) << TimestampMs(3000) << TimestampMs(0) << std::vector<float>{-1000, 1, 0, 1};
+    QTest::newRow("after the newest sample: its value across the window")
+        << QList<Step>{{1000, liveValues({{channelA, 5.0}})}, {1010, liveValues({{channelA, 6.0}})}} << channelA
+        << TimestampMs(2000) << TimestampMs(3000) << TimestampMs(0) << std::vector<float>{-1000, 6, 0, 6};
+    QTest::newRow("sample in the margin before the window: across the window")
+        << QList<Step>{{1000, liveValues({{channelA, 5.0}})}} << channelA << TimestampMs(1500) << TimestampMs(2000)
+        << TimestampMs(1000) << std::vector<float>{-500, 5, 0, 5};
+    QTest::newRow("sample in the margin after the window: no line into it")
+        << QList<Step>{{1000, liveValues({{channelA, 5.0}})}} << channelA << TimestampMs(0) << TimestampMs(500)
+        << TimestampMs(1000) << std::vector<float>{500, 5};
+}
+
+void TstDataLogger::valuesAreDrawnOnlyFromTheirSampleOn()
+{
+    QFETCH(QList<Step>, steps);
+    QFETCH(VardixId::Raw, channel);
+    QFETCH(TimestampMs, startMs);
+    QFETCH(TimestampMs, endMs);
+    QFETCH(TimestampMs, marginMs);
+    Logger fixture;
+    for (const Step &step : steps) {
+        if (step.values.isEmpty())
+            fixture.logger.clear();
+        else
+            fixture.log(step.timeMs, step.values);
+    }
+
+    QTEST(fixture.window(channel, startMs, endMs, marginMs), "series");
 }
 
 void TstDataLogger::seriesAreInTheActiveUnits()
@@ -418,8 +491,10 @@ void TstDataLogger::nearestValueTakesTheOlderOfTwo()
     QFETCH(QList<double>, values);
     QFETCH(TimestampMs, at);
     Logger fixture;
-    for (qsizetype i = 0; i < times.size(); ++i)
+    for (qsizetype i = 0; i < times.size(); ++i) {
+        fixture.clockMs = qint64(times[i]); // batches arrive as far apart as they were sent
         fixture.log(times[i], liveValues({{channelA, values[i]}, {channelB, 0.0}}));
+    }
 
     QTEST(fixture.logger.getValueAtTime(VardixId(channelA), at), "nearest");
 }
@@ -446,7 +521,8 @@ void TstDataLogger::clearKeepsChannelsAndLastValues()
     Logger fixture;
     fixture.log(1000, liveValues({{channelA, 1.0}, {channelB, 2.0}}));
     fixture.logger.clear();
-    QCOMPARE(fixture.window(channelB, 0, 100), (std::vector<float>{-100, 2, 0, 2})); // the last value stays
+    QCOMPARE(fixture.logger.getLastValue(VardixId(channelB)), 2.0); // the last value stays, but is drawn nowhere
+    QCOMPARE(fixture.window(channelB, 0, 100), std::vector<float>());
     QCOMPARE(fixture.latest(channelB, 100, 100), std::vector<float>());
 
     fixture.log(3000, liveValues({{channelA, 5.0}}));

@@ -12,6 +12,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <limits>
@@ -96,8 +97,14 @@ public:
             out.push_back(value);
         }
         if (withTime && out.size() <= 2) {
-            const float last = m_lastValues[channel].value_or(0.0f);
-            out = {float(startMs - endMs), last, 0.0f, last};
+            // The value in force at the window's end, drawn from its sample's time on.
+            for (auto sample = m_samples.rbegin(); sample != m_samples.rend(); ++sample) {
+                const float value = sample->valueOf(channel);
+                if (sample->timeMs <= endMs && !std::isnan(value)) {
+                    out = {float(std::max(sample->timeMs, startMs) - endMs), value, 0.0f, value};
+                    break;
+                }
+            }
         }
         return out;
     }
@@ -310,10 +317,12 @@ void TstDataLoggerReference::longRunsAgreeWithThePlainModel()
     QFETCH(int, nonFiniteEvery);
     LoadedCatalogue catalogue;
     QVERIFY(catalogue.prepared);
-    DataLogger logger(&catalogue.manager);
+    qint64 arrivalMs = 0; // batches arrive as far apart as they were sent
+    DataLogger logger(&catalogue.manager, nullptr, [&arrivalMs] { return arrivalMs; });
     ReferenceLogger reference;
 
     for (int step = 0; step < steps; ++step) {
+        arrivalMs = step * qint64(intervalMs);
         LiveValues batch;
         for (qsizetype channel = 0; channel < channels.size(); ++channel) {
             const bool joined = channel != 3 || step >= 300;
@@ -345,6 +354,7 @@ void TstDataLoggerReference::longRunsAgreeWithThePlainModel()
         {oldestMs, newestMs, 0, false},
         {oldestMs, newestMs + farMs, 0, true},
         {newestMs + 10, newestMs + 20, 0, true}, // the flat line at the last value
+        {oldestMs - 20, oldestMs + 5, 0, true}, // from the oldest sample on
     };
     // An emptied vector, as the plots pass it, and one holding a longer series.
     const std::vector<float> emptied;

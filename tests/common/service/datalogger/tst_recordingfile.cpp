@@ -208,8 +208,9 @@ void TstRecordingFile::roundTripKeepsTimesChannelsAndRawValues()
     QCOMPARE(loading.logger.oldestRecordedData(), 1000);
     QCOMPARE(loading.logger.newestRecordedData(), 1020);
     QCOMPARE(loading.window(channelA, 1000, 1020), (std::vector<float>{-20, 1.5f, 0, 1.5f}));
-    // A loaded recording has no last values.
+    // A loaded recording has no last values, yet past its end it shows the value it ended with.
     QCOMPARE(loading.logger.getLastValue(VardixId(channelA)), 0.0);
+    QCOMPARE(loading.window(channelB, 1030, 1040), (std::vector<float>{-10, 3, 0, 3}));
     // Ranges of a loaded recording come from its finite values as they are.
     QCOMPARE(loading.logger.getValueRange(VardixId(channelA)), std::pair(1.5, 1.5));
 }

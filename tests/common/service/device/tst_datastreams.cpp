@@ -19,7 +19,9 @@
 
 namespace {
 
-constexpr int WaitMs = 5000;
+// A ceiling for what a busy machine may take, not a duration: every wait ends once its
+// condition holds.
+constexpr int WaitMs = 30000;
 
 // Collects the streams' signals on the test's thread, through queued connections as any
 // receiver on another thread gets them.
@@ -229,8 +231,9 @@ void DataStreamsTest::messagesUpTo20MiBArrive()
 
     api::SignalValues message = liveMessage(1, {{0x40000001u, 0}});
     message.mutable_livevalue(0)->set_valuestr(std::string(std::size_t(textBytes), 't'));
-    if (!arrives)
-        QTest::ignoreMessage(QtInfoMsg, "Data stream shutdown before waiting for next event");
+    // A busy machine may take longer to send the message than the streams wait in silence:
+    // then the stream ends by that silence rather than by the refusal. Either way the
+    // message never arrives and the stream ends broken.
     m_peer->push(message);
     if (arrives) {
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->batches.size(), 1, WaitMs);

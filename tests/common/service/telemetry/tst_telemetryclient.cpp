@@ -6,7 +6,9 @@
 #include "telemetryframes.h"
 #include "telemetrypeer.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtNetwork/QSslConfiguration>
 #include <QtNetwork/QTcpServer>
@@ -69,6 +71,19 @@ QByteArray lz4Bomb()
 {
     const QByteArray content = repeatedValueContent(5'076'923);
     return envelope(lz4BlockPayload, lz4Block(content), quint32(content.size()));
+}
+
+// The answer a server gives to a WebSocket opening request, proving it read the key.
+QByteArray handshakeAccept(const QByteArray &request)
+{
+    for (const QByteArray &line : request.split('\n')) {
+        if (line.toLower().startsWith("sec-websocket-key:")) {
+            const QByteArray key = line.mid(line.indexOf(':') + 1).trimmed();
+            return QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11", QCryptographicHash::Sha1)
+                .toBase64();
+        }
+    }
+    return {};
 }
 
 // A peer and a client logged in to it as `username`:`password`.
@@ -136,6 +151,8 @@ private slots:
     void refusesInflatingBeyondWhatValuesNeed();
     void keepsNothingOfOutsizeUpdates_data();
     void keepsNothingOfOutsizeUpdates();
+    void refusesOutsizeMessagesAsTheyArrive_data();
+    void refusesOutsizeMessagesAsTheyArrive();
     void logsUnreadableUpdatesOncePerSecond();
     void measuresDataRate();
     void reportsConnectionFailures_data();
@@ -404,6 +421,62 @@ void TstTelemetryClient::keepsNothingOfOutsizeUpdates()
     const HeapMeter meter;
     client.onBinaryMessageReceived(message);
     QVERIFY2(meter.kept() < 64 * 1024, QByteArray::number(meter.kept()));
+}
+
+void TstTelemetryClient::refusesOutsizeMessagesAsTheyArrive_data()
+{
+    QTest::addColumn<QByteArray>("sent"); // after the handshake; the message it starts never ends
+
+    const auto frameHeader = [](quint8 opcode, bool last, quint64 payloadBytes) {
+        QByteArray header(1, char((last ? 0x80 : 0x00) | opcode));
+        header += char(127);
+        for (int shift = 56; shift >= 0; shift -= 8)
+            header += char((payloadBytes >> shift) & 0xff);
+        return header;
+    };
+    constexpr quint8 binary = 0x2;
+    constexpr quint8 continuation = 0x0;
+    QTest::newRow("one frame announcing 63 MiB")
+        << frameHeader(binary, true, 63 * 1024 * 1024) + QByteArray(64 * 1024, '\0');
+    QByteArray pieces = frameHeader(binary, false, 256 * 1024) + QByteArray(256 * 1024, '\0');
+    for (int i = 0; i < 15; ++i)
+        pieces += frameHeader(continuation, false, 256 * 1024) + QByteArray(256 * 1024, '\0');
+    QTest::newRow("frames of a message beyond any update") << pieces;
+}
+
+// A server that starts a message far larger than any update is cut off while the
+// message comes in: the client neither waits for nor holds the rest.
+void TstTelemetryClient::refusesOutsizeMessagesAsTheyArrive()
+{
+    QFETCH(QByteArray, sent);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QTcpSocket *peer = nullptr;
+    QByteArray request;
+    connect(&server, &QTcpServer::newConnection, &server, [&] {
+        peer = server.nextPendingConnection();
+        connect(peer, &QTcpSocket::readyRead, peer, [&] {
+            request += peer->readAll();
+            if (!request.contains("\r\n\r\n"))
+                return;
+            peer->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                        "Sec-WebSocket-Accept: " + handshakeAccept(request) + "\r\n\r\n" + sent);
+            request.clear();
+        });
+    });
+
+    TelemetryClient client;
+    client.set_host(QStringLiteral("127.0.0.1:%1").arg(server.serverPort()));
+    QSignalSpy connected(&client, &TelemetryClient::connectedChanged);
+    QSignalSpy errors(&client, &TelemetryClient::errorOccurred);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Telemetry connection closed: the server sent a message larger than"));
+    client.loginAndConnect();
+
+    QTRY_VERIFY_WITH_TIMEOUT(connected.contains({true}), waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(connected.constLast().at(0).toBool(), false, waitMs);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(), parseFailure);
+    QTRY_COMPARE_WITH_TIMEOUT(peer->state(), QAbstractSocket::UnconnectedState, waitMs);
 }
 
 void TstTelemetryClient::logsUnreadableUpdatesOncePerSecond()

@@ -47,7 +47,8 @@ class tst_PolledCaptureDevice : public QObject
 private slots:
     void audioIsAnnouncedAsItArrives();
     void aReadTakesWhatTheSourceHasAtOnce();
-    void anUnreadBacklogKeepsTheNewestSecond();
+    void aBlockOfSecondsPassesWhole();
+    void anUnreadBacklogKeepsTheNewestAudio();
 };
 
 void tst_PolledCaptureDevice::audioIsAnnouncedAsItArrives()
@@ -77,7 +78,19 @@ void tst_PolledCaptureDevice::aReadTakesWhatTheSourceHasAtOnce()
     QCOMPARE(capture.readAll(), QByteArray());
 }
 
-void tst_PolledCaptureDevice::anUnreadBacklogKeepsTheNewestSecond()
+void tst_PolledCaptureDevice::aBlockOfSecondsPassesWhole()
+{
+    // As a sound server hands over the audio of a source that captures in 2 s blocks.
+    constexpr int block = 2 * 32000;
+    SilentSource source;
+    PolledCaptureDevice capture(&source);
+    QSignalSpy announced(&capture, &QIODevice::readyRead);
+    source.capture(numbered(0, block));
+    QVERIFY(announced.wait());
+    QCOMPARE(capture.readAll(), numbered(0, block));
+}
+
+void tst_PolledCaptureDevice::anUnreadBacklogKeepsTheNewestAudio()
 {
     const int limit = int(PolledCaptureDevice::maxBacklogBytes);
     SilentSource source;

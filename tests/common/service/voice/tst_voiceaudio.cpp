@@ -47,6 +47,8 @@ private slots:
     void messagesPastTheSocketCeilingEndTheConnection();
     void nothingPlaysOnceCaptureStops();
     void missingDevicesAreReported();
+    void aMissingDeviceShowsInTheStatus_data();
+    void aMissingDeviceShowsInTheStatus();
 };
 
 void tst_VoiceAudio::capturedAudioGoesOutInWholeFrames_data()
@@ -425,6 +427,50 @@ void tst_VoiceAudio::missingDevicesAreReported()
     QVERIFY(rig.audio->capturing());
     QVERIFY(rig.audio->playing());
     QCOMPARE(errors.size(), 2);
+}
+
+void tst_VoiceAudio::aMissingDeviceShowsInTheStatus_data()
+{
+    QTest::addColumn<bool>("microphone");
+    QTest::addColumn<bool>("speaker");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("both there") << true << true << "Audio playback started";
+    QTest::newRow("no microphone") << false << true << "Microphone unavailable: nothing you say is sent";
+    QTest::newRow("no speaker") << true << false << "Speaker unavailable: you cannot hear the others";
+    QTest::newRow("neither") << false << false << "Microphone and speaker unavailable: you can neither speak nor listen";
+}
+
+void tst_VoiceAudio::aMissingDeviceShowsInTheStatus()
+{
+    QFETCH(bool, microphone);
+    QFETCH(bool, speaker);
+    QFETCH(QString, status);
+    VoiceRig rig;
+    rig.client.set_pushToTalkMode(true);
+    rig.audio->setCaptureDeviceAvailable(microphone);
+    rig.audio->setPlaybackDeviceAvailable(speaker);
+    QVERIFY(rig.connectClient());
+    QSignalSpy microphoneChanges(&rig.client, &VoiceClient::microphoneUnavailableChanged);
+    QSignalSpy speakerChanges(&rig.client, &VoiceClient::speakerUnavailableChanged);
+
+    rig.client.startAudioCapture();
+    rig.client.startAudioPlayback();
+    QCOMPARE(rig.client.statusMessage(), status);
+    QCOMPARE(rig.client.microphoneUnavailable(), !microphone);
+    QCOMPARE(rig.client.speakerUnavailable(), !speaker);
+    QCOMPARE(microphoneChanges.size(), microphone ? 0 : 1);
+    QCOMPARE(speakerChanges.size(), speaker ? 0 : 1);
+
+    // A held key shows on air only where a microphone takes what is said.
+    rig.client.setPushToTalkActive(true);
+    QCOMPARE(rig.client.voiceActivityDetected(), microphone);
+    rig.client.setPushToTalkActive(false);
+    QVERIFY(!rig.client.voiceActivityDetected());
+
+    // What is missing is a matter of the connection's audio, which ends with it.
+    rig.client.disconnectFromServer();
+    QVERIFY(!rig.client.microphoneUnavailable());
+    QVERIFY(!rig.client.speakerUnavailable());
 }
 
 QTEST_MAIN(tst_VoiceAudio)

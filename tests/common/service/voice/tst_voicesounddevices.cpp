@@ -4,6 +4,7 @@
 
 #include "microphonefeeder.h"
 #include "voicechatpeer.h"
+#include "voicepeerconnection.h"
 
 #include "service/voice/deviceaudioendpoints.h"
 #include "service/voice/voiceclient.h"
@@ -22,21 +23,6 @@ namespace {
 constexpr int prerollFrames = 7;
 // Decoded levels: the test tone comes back near 0.35.
 constexpr double toneLevel = 0.1;
-
-PeerSettings peerSettings()
-{
-    return PeerSettings::withCredentials(QStringLiteral("car-7"), QStringLiteral("s3cret"));
-}
-
-// Points the client at the peer and waits for the connection.
-bool connectTo(VoiceClient &client, const VoiceChatPeer &peer)
-{
-    client.set_voiceHost(peer.hostAndPort());
-    client.set_voiceUsername(QStringLiteral("car-7"));
-    client.set_voicePassword(QStringLiteral("s3cret"));
-    client.connectToServer();
-    return QTest::qWaitFor([&client] { return client.connected(); }, 5000);
-}
 
 } // namespace
 
@@ -66,19 +52,19 @@ void tst_VoiceSoundDevices::initTestCase()
 
 void tst_VoiceSoundDevices::capturedAudioReachesThePeerAndItsEchoPlays()
 {
-    PeerSettings settings = peerSettings();
+    PeerSettings settings = voicePeerSettings();
     settings.echo = true;
-    VoiceChatPeer peer(settings);
+    CollectingPeer echoing(settings);
+    VoiceChatPeer &peer = echoing.peer;
+    const QList<PeerVoicePacket> &packets = echoing.packets;
     QVERIFY(peer.listen());
-    QList<PeerVoicePacket> packets;
-    connect(&peer, &VoiceChatPeer::voicePacketReceived, [&](const PeerVoicePacket &packet) { packets << packet; });
 
     auto endpoints = std::make_unique<DeviceAudioEndpoints>();
     const DeviceAudioEndpoints &devices = *endpoints;
     VoiceClient client(std::move(endpoints));
     QSignalSpy errors(&client, &VoiceClient::errorOccurred);
     QSignalSpy played(&client, &VoiceClient::audioFrameReceived);
-    QVERIFY(connectTo(client, peer));
+    QVERIFY(connectToPeer(client, peer));
     client.startAudioCapture();
     client.startAudioPlayback();
 
@@ -86,7 +72,9 @@ void tst_VoiceSoundDevices::capturedAudioReachesThePeerAndItsEchoPlays()
     qInfo("device buffers granted: capture %d bytes (asked %d), playback %d bytes (asked %d)",
           devices.captureBufferSize(), DeviceAudioEndpoints::captureBufferBytes, devices.playbackBufferSize(),
           DeviceAudioEndpoints::playbackBufferBytes);
+    // Short fragments: captured audio is handed over within a frame or two, not in blocks.
     QVERIFY(devices.captureBufferSize() > 0);
+    QVERIFY(devices.captureBufferSize() <= 2 * vardix::voice::frameBytes);
     QVERIFY(devices.playbackBufferSize() > 0);
 
     // Silence is audio too: half a second of it goes out in 25 frames.
@@ -110,13 +98,13 @@ void tst_VoiceSoundDevices::pushToTalkSendsWhatWasSaidUpToEachRelease()
     constexpr int presses = 3;
     constexpr double mostMissingMs = 60;
 
-    VoiceChatPeer peer(peerSettings());
+    CollectingPeer listener;
+    VoiceChatPeer &peer = listener.peer;
+    const QList<PeerVoicePacket> &packets = listener.packets;
     QVERIFY(peer.listen());
-    QList<PeerVoicePacket> packets;
-    connect(&peer, &VoiceChatPeer::voicePacketReceived, [&](const PeerVoicePacket &packet) { packets << packet; });
     VoiceClient client;
     client.set_pushToTalkMode(true);
-    QVERIFY(connectTo(client, peer));
+    QVERIFY(connectToPeer(client, peer));
     client.startAudioCapture();
     QCOMPARE(client.statusMessage(), QStringLiteral("Audio capture started"));
     QTest::qWait(gapMs);
@@ -127,23 +115,33 @@ void tst_VoiceSoundDevices::pushToTalkSendsWhatWasSaidUpToEachRelease()
         client.setPushToTalkActive(true);
         QTest::qWait(holdMs);
         const qint64 spokenUpTo = m_microphone->stopTone();
+        // The microphone goes on, with silence, until the key is up: on a busy machine this
+        // thread may stop for a while in between, and what it hears meanwhile is said before
+        // the release too.
+        const qint64 fedBeforeRelease = m_microphone->fedSamples();
         client.setPushToTalkActive(false);
         QTest::qWait(gapMs);
 
         const QList<PeerVoicePacket> sent = packets.mid(sentBefore);
         QVERIFY2(sent.size() >= 45, qPrintable(QStringLiteral("press %1: %2 packets").arg(press).arg(sent.size())));
-        QVERIFY2(vardix::voice::pcmLevel(sent.last().pcm) > toneLevel, qPrintable(QString::number(press)));
-        // The tone's first sample found in what the peer heard, after the (silent) pre-roll,
-        // gives how much of what was said up to the release never went out.
+        // The tone's first and last samples found in what the peer heard, after the
+        // (silent) pre-roll, give how much of the tone, and of all that was said up to the
+        // release, never went out.
         QByteArray heard;
         for (const PeerVoicePacket &packet : sent)
             heard += packet.pcm;
         const qsizetype toneHeardFrom = firstLoudSample(heard, prerollFrames * vardix::voice::frameSamples);
         QVERIFY(toneHeardFrom >= 0);
-        const qint64 spoken = spokenUpTo - m_microphone->onsets().last().sample;
-        const qint64 toneHeard = heard.size() / vardix::voice::bytesPerSample - toneHeardFrom;
-        const double missingMs = double(spoken - toneHeard) * 1000 / vardix::voice::sampleRate;
-        qInfo("press %d: %lld packets, %.1f ms of the tone not sent", press, qlonglong(sent.size()), missingMs);
+        const qint64 onset = m_microphone->onsets().last().sample;
+        const qint64 toneHeard = lastLoudSample(heard) + 1 - toneHeardFrom;
+        const qint64 heardFromOnset = heard.size() / vardix::voice::bytesPerSample - toneHeardFrom;
+        const auto ms = [](qint64 samples) { return double(samples) * 1000 / vardix::voice::sampleRate; };
+        const double toneMissingMs = ms(spokenUpTo - onset - toneHeard);
+        const double missingMs = ms(fedBeforeRelease - onset - heardFromOnset);
+        qInfo("press %d: %lld packets, %.1f ms of the tone and %.1f ms of all said up to the release not sent", press,
+              qlonglong(sent.size()), toneMissingMs, missingMs);
+        QVERIFY2(toneMissingMs <= mostMissingMs,
+                 qPrintable(QStringLiteral("press %1: %2 ms of the tone").arg(press).arg(toneMissingMs)));
         QVERIFY2(missingMs <= mostMissingMs, qPrintable(QStringLiteral("press %1: %2 ms").arg(press).arg(missingMs)));
     }
 }

@@ -3,6 +3,7 @@
 // machine has.
 
 #include "voicechatpeer.h"
+#include "voicepeerconnection.h"
 
 #include "service/voice/voiceclient.h"
 
@@ -29,14 +30,10 @@ void tst_VoiceWithoutSoundDevices::initTestCase()
 
 void tst_VoiceWithoutSoundDevices::audioReportsThatItCannotStart()
 {
-    VoiceChatPeer peer(PeerSettings::withCredentials(QStringLiteral("car-7"), QStringLiteral("s3cret")));
+    VoiceChatPeer peer(voicePeerSettings());
     QVERIFY(peer.listen());
     VoiceClient client;
-    client.set_voiceHost(peer.hostAndPort());
-    client.set_voiceUsername(QStringLiteral("car-7"));
-    client.set_voicePassword(QStringLiteral("s3cret"));
-    client.connectToServer();
-    QTRY_VERIFY(client.connected());
+    QVERIFY(connectToPeer(client, peer));
     QSignalSpy errors(&client, &VoiceClient::errorOccurred);
 
     client.startAudioCapture();
@@ -46,7 +43,10 @@ void tst_VoiceWithoutSoundDevices::audioReportsThatItCannotStart()
     QCOMPARE(errors.size(), 2);
     QCOMPARE(errors.at(0).first().toString(), QStringLiteral("Failed to start audio capture"));
     QCOMPARE(errors.at(1).first().toString(), QStringLiteral("Failed to start audio playback"));
-    QCOMPARE(client.statusMessage(), QStringLiteral("Connected to voice server"));
+    QCOMPARE(client.statusMessage(),
+             QStringLiteral("Microphone and speaker unavailable: you can neither speak nor listen"));
+    QVERIFY(client.microphoneUnavailable());
+    QVERIFY(client.speakerUnavailable());
 
     client.stopAudioCapture();
     client.startAudioCapture();

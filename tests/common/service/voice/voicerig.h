@@ -2,6 +2,7 @@
 
 #include "scriptedaudioendpoints.h"
 #include "voicechatpeer.h"
+#include "voicepeerconnection.h"
 
 #include "service/voice/tone.h"
 #include "service/voice/voiceclient.h"
@@ -28,35 +29,21 @@ inline QByteArray encodedTone()
     return packet;
 }
 
-inline PeerSettings voicePeerSettings()
-{
-    return PeerSettings::withCredentials(QStringLiteral("car-7"), QStringLiteral("s3cret"));
-}
-
 // A voice client on scripted audio and the local peer it talks to, both on this thread.
 // Everything the peer receives is collected in `packets`.
-class VoiceRig
+class VoiceRig : public CollectingPeer
 {
 public:
     explicit VoiceRig(PeerSettings settings = voicePeerSettings())
-        : peer(std::move(settings))
+        : CollectingPeer(std::move(settings))
         , client(makeAudio())
     {
-        QObject::connect(&peer, &VoiceChatPeer::voicePacketReceived,
-                         [this](const PeerVoicePacket &packet) { packets.append(packet); });
     }
 
     // Listens, points the client at the peer with the peer's credentials and connects.
     bool connectClient(bool useSsl = false)
     {
-        if (!peer.listen())
-            return false;
-        client.set_voiceHost(peer.hostAndPort());
-        client.set_voiceUsername(QStringLiteral("car-7"));
-        client.set_voicePassword(QStringLiteral("s3cret"));
-        client.set_voiceUseSSL(useSsl);
-        client.connectToServer();
-        return QTest::qWaitFor([this] { return client.connected(); }, 5000);
+        return peer.listen() && connectToPeer(client, peer, useSsl);
     }
 
     // Connected, capturing and playing, as the program runs after connecting.
@@ -79,10 +66,8 @@ public:
         return pong.wait(5000);
     }
 
-    VoiceChatPeer peer;
     ScriptedAudioEndpoints *audio = nullptr; // owned by the client
     VoiceClient client;
-    QList<PeerVoicePacket> packets;
 
 private:
     std::unique_ptr<AudioEndpoints> makeAudio()

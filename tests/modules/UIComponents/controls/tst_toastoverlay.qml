@@ -100,13 +100,14 @@ Item {
             ToastManager.show("long", 3, 60000)
             ToastManager.show("negative", 3, -5)
             compare(overlay.toasts.count, 3)
-            tryCompare(overlay.toasts, "count", 1, 5000)
+            tryCompare(overlay.toasts, "count", 1, 30000)
             compare(messages(), ["long"])
         }
 
         function test_closingOneLeavesTheOthers() {
+            // b must outlive the cards' settling, however slow the machine, to expire after the click.
             ToastManager.show("a", 3, 60000)
-            ToastManager.show("b", 3, 300)
+            ToastManager.show("b", 3, 5000)
             ToastManager.show("c", 3, 60000)
             compare(cards().length, 3)
             // Let the cards slide into their places first.
@@ -114,12 +115,12 @@ Item {
                 const laid = cards().sort((a, b) => a.y - b.y)
                 return laid[0].y < laid[1].y && laid[1].y < laid[2].y
                         && laid.every(card => card.x === 0 && card.opacity === 1)
-            })
+            }, 30000)
             const first = cards().find(card => card.message === "a")
             mouseClick(findChild(first, "toastClose"))
             compare(messages(), ["b", "c"])
             // b's timer still runs and removes b, not another card.
-            tryCompare(overlay.toasts, "count", 1, 5000)
+            tryCompare(overlay.toasts, "count", 1, 30000)
             compare(messages(), ["c"])
         }
 

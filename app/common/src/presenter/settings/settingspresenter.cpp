@@ -3,6 +3,7 @@
 #include "service/channels/propertysetter.h"
 #include "service/localfiles/localfile.h"
 
+#include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QMetaProperty>
 #include <QtCore/QSettings>
@@ -44,6 +45,16 @@ QVariant customValue(const QVariant &stored)
     bool isNumber = false;
     const double number = stored.toDouble(&isNumber);
     return isNumber ? QVariant(number) : stored;
+}
+
+// The names QQmlPropertyMap refuses as properties of its own. One of them in a batch
+// insert makes it refuse the whole batch, so they are left out beforehand.
+bool propertyMapTakes(const QString &name)
+{
+    static const QStringList refused{QStringLiteral("keys"), QStringLiteral("valueChanged"),
+                                     QStringLiteral("QObject"), QStringLiteral("destroyed"),
+                                     QStringLiteral("deleteLater")};
+    return !refused.contains(name);
 }
 
 } // namespace
@@ -244,7 +255,8 @@ bool SettingsPresenter::exportSettingsToFile(const QUrl &filename)
 
 bool SettingsPresenter::importSettingsFromFile(const QUrl &filename)
 {
-    const vardix::settingstransfer::FileRead file = vardix::settingstransfer::readWholeFile(filename);
+    const vardix::settingstransfer::FileRead file
+        = vardix::settingstransfer::readWholeFile(filename, vardix::settingstransfer::maxImportBytes);
     const vardix::settingstransfer::ImportResult imported
         = file.bytes ? importSettings(QString::fromUtf8(*file.bytes)) : vardix::settingstransfer::ImportResult{file.error, {}};
     if (!imported.error.isEmpty()) {
@@ -321,15 +333,22 @@ bool SettingsPresenter::load()
 
 void SettingsPresenter::loadCustomValues(const QSettings &store)
 {
-    QQmlPropertyMap *map = m_custom ? m_custom : new QQmlPropertyMap(this);
     // Keys inside a group (a custom name with "/") are not seen here; read() finds them.
+    QVariantHash values;
     const QStringList keys = store.childKeys();
     for (const QString &key : keys) {
         if (!key.startsWith(customKeyPrefix))
             continue;
-        const QString name = QString(key).remove(customKeyPrefix);
-        map->insert(name, customValue(store.value(key)));
+        const QString name = key.sliced(customKeyPrefix.size());
+        if (propertyMapTakes(name))
+            values.insert(name, customValue(store.value(key)));
+        else
+            qWarning() << "Custom setting kept in the store only, QML cannot show it under its name:" << name;
     }
+    QQmlPropertyMap *map = m_custom ? m_custom : new QQmlPropertyMap(this);
+    // All names in one insert: the map builds its meta-object anew for every name it has
+    // not seen, so thousands of keys inserted one by one took minutes.
+    map->insert(values);
     set_custom(map);
 }
 

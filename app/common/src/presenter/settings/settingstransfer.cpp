@@ -121,9 +121,9 @@ QString writeWholeFile(const QUrl &filename, const QByteArray &bytes, FileAccess
     return outcome.reason;
 }
 
-FileRead readWholeFile(const QUrl &filename)
+FileRead readWholeFile(const QUrl &filename, qint64 maxBytes)
 {
-    localfiles::FileBytes file = localfiles::readRegularFile(filename.toLocalFile(), maxFileBytes);
+    localfiles::FileBytes file = localfiles::readRegularFile(filename.toLocalFile(), maxBytes);
     switch (file.status) {
     case localfiles::FileBytes::Status::Unreadable:
         qWarning() << "Failed to open file for reading:" << filename << file.error;

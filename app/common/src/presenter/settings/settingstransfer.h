@@ -16,6 +16,9 @@ namespace vardix::settingstransfer {
 
 // Files read by the settings are refused beyond this size, unread.
 inline constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
+// A settings export holds a few hundred keys, some kilobytes; one of this size is no
+// settings file, and once imported every change of a setting would rewrite all of it.
+inline constexpr qint64 maxImportBytes = 4 * 1024 * 1024;
 
 // Every key of the store (groups joined by "/") with its value as text, indented.
 // Left out: keys beginning with "window" (window geometry) and values whose text holds
@@ -56,8 +59,8 @@ struct FileRead
 };
 
 // The URL's local file whole; no bytes, after a warning, when it cannot be read or is
-// larger than maxFileBytes.
-FileRead readWholeFile(const QUrl &filename);
+// larger than maxBytes.
+FileRead readWholeFile(const QUrl &filename, qint64 maxBytes = maxFileBytes);
 
 // One string in Qt's data-stream form (32-bit big-endian byte length, 0xFFFFFFFF for a
 // null string, UTF-16 big-endian code units).

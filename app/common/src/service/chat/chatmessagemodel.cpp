@@ -1,5 +1,9 @@
 #include "service/chat/chatmessagemodel.h"
 
+#include <QtCore/QDebug>
+
+#include <algorithm>
+
 ChatMessageModel::ChatMessageModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -41,8 +45,35 @@ QHash<int, QByteArray> ChatMessageModel::roleNames() const
 
 void ChatMessageModel::addMessage(const ChatMessage &message)
 {
-    const int row = int(m_messages.size());
-    beginInsertRows(QModelIndex(), row, row);
-    m_messages.append(message);
+    addMessages({message});
+}
+
+void ChatMessageModel::addMessages(QList<ChatMessage> messages)
+{
+    const qsizetype excess = m_messages.size() + messages.size() - maxLines;
+    if (excess > 0) {
+        const qsizetype fromTheseLines = std::max<qsizetype>(0, messages.size() - maxLines);
+        messages.remove(0, fromTheseLines);
+        removeOldest(excess - fromTheseLines);
+        if (!m_droppedBefore) {
+            m_droppedBefore = true;
+            qInfo() << "The chat keeps its newest" << maxLines << "lines; older ones are let go";
+            emit olderLinesDropped(maxLines);
+        }
+    }
+    if (messages.isEmpty())
+        return;
+    const int first = int(m_messages.size());
+    beginInsertRows(QModelIndex(), first, first + int(messages.size()) - 1);
+    m_messages.append(std::move(messages));
     endInsertRows();
+}
+
+void ChatMessageModel::removeOldest(qsizetype count)
+{
+    if (count <= 0)
+        return;
+    beginRemoveRows(QModelIndex(), 0, int(count) - 1);
+    m_messages.remove(0, count);
+    endRemoveRows();
 }

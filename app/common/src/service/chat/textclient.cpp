@@ -6,12 +6,15 @@
 #include "service/network/connectionerrors.h"
 #include "service/network/oversizedmessagefilter.h"
 
+#include <QtCore/QMetaObject>
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
 #include <QtWebSockets/QWebSocket>
+
+#include <utility>
 
 namespace {
 
@@ -208,10 +211,24 @@ void TextClient::onError(const QString &errorString)
 void TextClient::onTextMessageReceived(const QString &message)
 {
     if (const auto line = vardix::chat::readIncomingLine(message.toUtf8()))
-        m_messageHistory->addMessage({line->senderName, line->messageText, line->senderName == m_ownName});
+        m_arrivedLines.append({line->senderName, line->messageText, line->senderName == m_ownName});
     else
         qWarning() << "TextClient failed to parse JSON:" << message;
-    emit messageReceived(message);
+    m_arrivedTexts.append(message);
+    // The lines of one turn of the event loop go into the history together: a flood of
+    // lines one by one kept the window relaying out its list for minutes.
+    if (m_arrivedTexts.size() == 1)
+        QMetaObject::invokeMethod(this, &TextClient::takeArrivedLines, Qt::QueuedConnection);
+    else if (m_arrivedTexts.size() >= maxLinesAtOnce)
+        takeArrivedLines();
+}
+
+void TextClient::takeArrivedLines()
+{
+    const QStringList texts = std::exchange(m_arrivedTexts, {});
+    m_messageHistory->addMessages(std::exchange(m_arrivedLines, {}));
+    for (const QString &text : texts)
+        emit messageReceived(text);
 }
 
 void TextClient::sendMessage(const QString &message)

@@ -6,6 +6,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtNetwork/QAbstractSocket>
 
 #include <memory>
@@ -72,6 +73,11 @@ public slots:
     void onValidateFinished(QNetworkReply *reply);
 
 private:
+    // Lines taken into the history at once, at most: what one turn of the event loop
+    // brings of a flood is held in memory up to this.
+    static constexpr qsizetype maxLinesAtOnce = 500;
+
+    void takeArrivedLines();
     void onSocketError(QAbstractSocket::SocketError error);
     void openWebSocket();
     void keepBodyStart(QNetworkReply *reply);
@@ -93,4 +99,8 @@ private:
     // or disconnectFromServer.
     QHash<QNetworkReply *, QByteArray> m_pendingValidations;
     QString m_ownName;
+    // What arrived since the history last took lines: the lines, and every text received
+    // (lines or not) for messageReceived, told after the history has them.
+    QList<ChatMessage> m_arrivedLines;
+    QStringList m_arrivedTexts;
 };

@@ -65,17 +65,18 @@ void DataLogger::logValues(qulonglong monotonicTimestampMs, const LiveValues &va
     TimestampMs oldest = 0;
     TimestampMs newest = 0;
     bool wentBack = false;
+    bool jumpedAhead = false;
     bool everyChannelRecorded = true;
     {
         const QWriteLocker lock(&m_lock);
         m_lastSampleClockMs = m_clock();
-        newest = m_timeLine.place(vardix::saturatingSigned(monotonicTimestampMs));
+        newest = m_timeLine.place(vardix::saturatingSigned(monotonicTimestampMs), m_lastSampleClockMs);
         wentBack = m_timeLine.wentBack();
+        jumpedAhead = m_timeLine.jumpedAhead();
         everyChannelRecorded = m_samples.record(newest, values, m_timeConstantOf);
         oldest = m_samples.oldestTimeMs();
     }
-    if (wentBack)
-        reportBackwardTime(QStringLiteral("the live data"));
+    reportTimeLineMends(wentBack, jumpedAhead, QStringLiteral("the live data"));
     if (!everyChannelRecorded)
         reportBudgetReached();
     setRecordedSpan(oldest, newest);
@@ -107,6 +108,7 @@ void DataLogger::clearRing(qsizetype capacity)
     }
     vardix::returnFreedMemory();
     m_backwardTimeReported = false;
+    m_clockJumpReported = false;
     setLastOpenedLogPath(QString());
 }
 
@@ -229,9 +231,9 @@ void DataLogger::onRecordingRead()
 void DataLogger::onSamplesBuilt()
 {
     const QString path = m_loader.path();
-    bool timesWentBack = false;
-    LoggedSamples loaded = m_loader.takeSamples(&timesWentBack);
-    takeLoadedSamples(std::move(loaded), path, true, timesWentBack);
+    LogTimeLine continued;
+    LoggedSamples loaded = m_loader.takeSamples(&continued);
+    takeLoadedSamples(std::move(loaded), path, true, continued);
     endLoad();
 }
 
@@ -278,12 +280,12 @@ void DataLogger::loadFromLog22(std::shared_ptr<log22::Log> log)
         qInfo().noquote() << "[DataLogger] Could not load the device log:" << error;
         return;
     }
-    const bool timesWentBack = vardix::datalogger::continueTimeLine(recording->timesMs);
+    const LogTimeLine continued = vardix::datalogger::continueTimeLine(recording->timesMs);
     // The samples held go first, so that they and the new ones are never held at once.
     letGoOfSamples();
     vardix::returnFreedMemory();
     LoggedSamples loaded = LoggedSamples::fromRecording(std::move(*recording), m_timeConstantOf, m_memoryBudgetBytes);
-    takeLoadedSamples(std::move(loaded), deviceLogName, false, timesWentBack);
+    takeLoadedSamples(std::move(loaded), deviceLogName, false, continued);
 }
 
 LoggedSamples DataLogger::letGoOfSamples()
@@ -305,7 +307,8 @@ LoggedSamples DataLogger::letGoOfSamples()
     return held;
 }
 
-void DataLogger::takeLoadedSamples(LoggedSamples loaded, const QString &path, bool reloadable, bool timesWentBack)
+void DataLogger::takeLoadedSamples(LoggedSamples loaded, const QString &path, bool reloadable,
+                                   const LogTimeLine &continued)
 {
     TimestampMs oldest = 0;
     TimestampMs newest = 0;
@@ -319,8 +322,8 @@ void DataLogger::takeLoadedSamples(LoggedSamples loaded, const QString &path, bo
     m_logLoaded = true;
     m_reloadable = reloadable;
     m_backwardTimeReported = false;
-    if (timesWentBack)
-        reportBackwardTime(path);
+    m_clockJumpReported = false;
+    reportTimeLineMends(continued.wentBack(), continued.jumpedAhead(), path);
     setLastOpenedLogPath(path);
     setRecordedSpan(oldest, newest);
     emit logFileOpened();
@@ -395,11 +398,18 @@ void DataLogger::reportBudgetReached()
     emit userWarningMessage(warning);
 }
 
-void DataLogger::reportBackwardTime(const QString &where)
+void DataLogger::reportTimeLineMends(bool wentBack, bool jumpedAhead, const QString &where)
 {
-    if (m_backwardTimeReported)
-        return;
-    m_backwardTimeReported = true;
-    qInfo().noquote() << "[DataLogger] Time went back in" << where
-                      << "(a device restart or a clock step); the log time continues from the last time";
+    if (wentBack && !m_backwardTimeReported) {
+        m_backwardTimeReported = true;
+        qInfo().noquote() << "[DataLogger] Time went back in" << where
+                          << "(a device restart or a clock step); the log time continues from the last time";
+    }
+    if (jumpedAhead && !m_clockJumpReported) {
+        m_clockJumpReported = true;
+        const QString warning = tr("The vehicle's clock jumped far ahead: the recording leaves the jump out, so its "
+                                   "samples keep their real spacing");
+        qWarning().noquote() << "[DataLogger]" << warning << "(in" << where + u')';
+        emit userWarningMessage(warning);
+    }
 }

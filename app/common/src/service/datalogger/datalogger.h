@@ -115,7 +115,7 @@ signals:
     void logFileOpened();
     void historicValuesChanged(TimestampMs monotonicTimestampMs, const LiveValues &values);
     void newValuesLogged();
-    // For the user, once: new channels are no longer recorded.
+    // For the user, once: new channels are no longer recorded, or the vehicle's clock jumped.
     void userWarningMessage(const QString &warning);
 
 private:
@@ -134,10 +134,12 @@ private:
     // Stops recording and empties the ring for a recording to come; hands back
     // the samples it held, to be let go of.
     LoggedSamples letGoOfSamples();
-    void takeLoadedSamples(LoggedSamples loaded, const QString &path, bool reloadable, bool timesWentBack);
+    // `continued` is the time line the recording's times were put on.
+    void takeLoadedSamples(LoggedSamples loaded, const QString &path, bool reloadable, const LogTimeLine &continued);
     void setRecordedSpan(TimestampMs oldest, TimestampMs newest);
     void setLastOpenedLogPath(const QString &path);
-    void reportBackwardTime(const QString &where);
+    // Tells once per recording that times in `where` went back (in the log) or jumped ahead (to the user).
+    void reportTimeLineMends(bool wentBack, bool jumpedAhead, const QString &where);
     void reportBudgetReached();
     void tellNewValuesLogged();
     // Runs `query` with the channel's index under the read lock; false, without
@@ -170,6 +172,7 @@ private:
     bool m_reloadScheduled = false;
     bool m_reloadAfterLoad = false;
     bool m_backwardTimeReported = false;
+    bool m_clockJumpReported = false;
     bool m_budgetReachedReported = false;
     int m_batchesNotTold = 0;
     const qint64 m_memoryBudgetBytes;

@@ -3,6 +3,7 @@
 #include <QtCore/QtGlobal>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <utility>
 
@@ -10,6 +11,11 @@
 // at each push, so that a channel that sends little takes little, and one that
 // sends every sample takes no more than the ring it lives in needs. Items are
 // addressed from the front: 0 is the oldest.
+//
+// Rings that fill in step, as those of channels sent in every update do, would all
+// double in the same update and copy everything they hold at once: thousands of
+// channels held the window for most of a second. Each ring doubles instead at a point
+// of its own between half full and full, so that those copies spread over many updates.
 template <typename Item>
 class GrowingRing
 {
@@ -38,7 +44,7 @@ public:
     // `bound` is the most items the ring may ever need to hold at once.
     void push(const Item &item, qsizetype bound)
     {
-        if (m_size == m_capacity)
+        if (m_size == m_capacity || (m_size >= growthPoint() && m_capacity < bound))
             grow(std::max<qsizetype>(m_size + 1, std::min(bound, std::max<qsizetype>(initialCapacity, 2 * m_capacity))));
         m_items[std::size_t(wrapped(m_front + m_size))] = item;
         ++m_size;
@@ -67,6 +73,18 @@ public:
 
 private:
     static constexpr qsizetype initialCapacity = 4;
+    static constexpr unsigned growthPoints = 64;
+
+    // Successive rings take points far apart, whichever of them fill in step.
+    static unsigned nextGrowthShare()
+    {
+        static std::atomic<unsigned> rings{0};
+        constexpr unsigned spread = 37; // coprime with growthPoints
+        return (rings.fetch_add(1, std::memory_order_relaxed) * spread) % growthPoints;
+    }
+
+    // From half the capacity (share growthPoints - 1) to all of it (share 0).
+    qsizetype growthPoint() const { return m_capacity - m_capacity * m_growthShare / (2 * growthPoints); }
 
     qsizetype wrapped(qsizetype index) const { return index >= m_capacity ? index - m_capacity : index; }
 
@@ -84,4 +102,5 @@ private:
     qsizetype m_capacity = 0;
     qsizetype m_front = 0;
     qsizetype m_size = 0;
+    qsizetype m_growthShare = nextGrowthShare();
 };

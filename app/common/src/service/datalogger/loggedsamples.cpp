@@ -647,10 +647,23 @@ void LoggedSamples::seriesInWindow(int channel, TimestampMs startMs, TimestampMs
     series.reserve(end - first);
     visitPositions(logged, first, end, series);
     series.finish(false);
-    if (withTime && out.size() <= 2) {
-        const float level = logged.lastValue ? shown(*logged.lastValue, conversion) : 0.0f;
-        out.assign({relativeMs(startMs, endMs), level, 0.0f, level});
-    }
+    if (withTime && out.size() <= 2)
+        drawValueInForce(logged, startMs, endMs, conversion, out);
+}
+
+void LoggedSamples::drawValueInForce(const LoggedChannel &channel, TimestampMs startMs, TimestampMs endMs,
+                                     const std::optional<ConversionValues> &conversion, std::vector<float> &out) const
+{
+    // The value in force at the window's end is that of the newest sample up to
+    // it; before that sample it was not, and without one nothing was.
+    const qint64 oldest = oldestSample();
+    const std::optional<NumberedValue> inForce =
+        channel.history.lastValueBefore(oldest + firstPositionAfter(endMs), oldest);
+    if (!inForce)
+        return;
+    const TimestampMs fromMs = std::max(timeAt(qsizetype(inForce->sample - oldest)), startMs);
+    const float level = shown(inForce->value, conversion);
+    out.assign({relativeMs(fromMs, endMs), level, 0.0f, level});
 }
 
 void LoggedSamples::latestSeries(int channel, TimestampMs endMs, TimestampMs spanMs,

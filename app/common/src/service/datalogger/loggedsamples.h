@@ -107,8 +107,9 @@ public:
 
     // The channel's samples with times from startMs − marginMs to endMs + marginMs,
     // oldest first, NaN left out: (time relative to endMs, value) pairs, or values
-    // only. A time series with at most one sample becomes a flat line across the
-    // window at the channel's last value.
+    // only. A time series with at most one sample becomes a flat line at the value
+    // in force at endMs, from the time of the sample that held it (at the earliest
+    // startMs) to endMs; without such a sample (none since a clear) it stays as read.
     void seriesInWindow(int channel, TimestampMs startMs, TimestampMs endMs, TimestampMs marginMs,
                         const std::optional<ConversionValues> &conversion, std::vector<float> &out,
                         bool withTime) const;
@@ -148,6 +149,9 @@ private:
     {
         channel.history.visit(oldestSample() + first, oldestSample() + end, visitor);
     }
+    // The flat line of a time series too short to draw (see seriesInWindow).
+    void drawValueInForce(const LoggedChannel &channel, TimestampMs startMs, TimestampMs endMs,
+                          const std::optional<ConversionValues> &conversion, std::vector<float> &out) const;
     BlockRanges::Range rangeOfSlots(const LoggedChannel &channel, qsizetype firstSlot, qsizetype count) const;
 
     // -1 for a new channel beyond the budget.

@@ -2,7 +2,6 @@
 
 #include "platform/freememory.h"
 #include "platform/threadname.h"
-#include "service/datalogger/logtimeline.h"
 #include "service/datalogger/recording.h"
 #include "service/datalogger/recordingfile.h"
 
@@ -37,7 +36,7 @@ struct RecordingLoader::Load
     std::atomic<int> stepsTold{0};
     std::optional<Recording> recording;
     QString failure;
-    bool timesWentBack = false;
+    LogTimeLine timeLine;
     LoggedSamples samples{0};
 };
 
@@ -71,7 +70,7 @@ bool RecordingLoader::read(const QString &path)
             load.recording = vardix::recording::readFile(load.path, m_memoryBudgetBytes, &load.failure,
                                                          [&](double shareRead) { return report(load, shareRead * readShare); });
             if (load.recording)
-                load.timesWentBack = vardix::datalogger::continueTimeLine(load.recording->timesMs);
+                load.timeLine = vardix::datalogger::continueTimeLine(load.recording->timesMs);
         },
         [this] {
             if (m_load->recording) {
@@ -112,10 +111,10 @@ void RecordingLoader::build(LoggedSamples old, TimeConstants timeConstants)
         [this] { emit samplesBuilt(); });
 }
 
-LoggedSamples RecordingLoader::takeSamples(bool *timesWentBack)
+LoggedSamples RecordingLoader::takeSamples(LogTimeLine *continued)
 {
     LoggedSamples samples = std::move(m_load->samples);
-    *timesWentBack = m_load->timesWentBack;
+    *continued = m_load->timeLine;
     m_load.reset();
     return samples;
 }

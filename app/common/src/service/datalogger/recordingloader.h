@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/datalogger/loggedsamples.h"
+#include "service/datalogger/logtimeline.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -43,9 +44,9 @@ public:
     // After recordingRead(): lets go of `old`, then builds the samples with the
     // channels' time constants; samplesBuilt() follows.
     void build(LoggedSamples old, TimeConstants timeConstants);
-    // After samplesBuilt(): the samples, and whether the recording's times stepped
-    // back (see continueTimeLine). The load is over.
-    LoggedSamples takeSamples(bool *timesWentBack);
+    // After samplesBuilt(): the samples, and the time line the recording's times
+    // were put on (see continueTimeLine). The load is over.
+    LoggedSamples takeSamples(LogTimeLine *continued);
     // Drops the load underway: nothing more is told of it.
     void cancel();
 

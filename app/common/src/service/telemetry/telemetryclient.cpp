@@ -25,8 +25,11 @@ TelemetryClient::TelemetryClient(QObject *parent)
     , m_rateTimer(new QTimer(this))
     , m_handshakeTimer(new QTimer(this))
 {
-    m_socket->setMaxAllowedIncomingMessageSize(maxIncomingMessageBytes);
-    m_socket->setMaxAllowedIncomingFrameSize(maxIncomingMessageBytes);
+    // A message larger than any frame worth reading is refused by the socket as its frames
+    // arrive, at the header that announces it: taken whole first, tens of megabytes held
+    // the window for the time it took to receive them. The socket then closes the connection.
+    m_socket->setMaxAllowedIncomingMessageSize(TelemetryFrame::maxFrameBytes);
+    m_socket->setMaxAllowedIncomingFrameSize(TelemetryFrame::maxFrameBytes);
     connect(m_socket, &QWebSocket::connected, this, &TelemetryClient::onConnected);
     connect(m_socket, &QWebSocket::disconnected, this, &TelemetryClient::onDisconnected);
     connect(m_socket, &QWebSocket::binaryMessageReceived, this, &TelemetryClient::onBinaryMessageReceived);
@@ -92,8 +95,15 @@ void TelemetryClient::onConnected()
 void TelemetryClient::onDisconnected()
 {
     m_handshakeTimer->stop();
+    const bool refusedOutsizeMessage = m_socket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData;
+    if (refusedOutsizeMessage)
+        qWarning().noquote() << QStringLiteral("Telemetry connection closed: the server sent a message larger than "
+                                               "%1 bytes")
+                                    .arg(TelemetryFrame::maxFrameBytes);
     m_connected = false;
     emit connectedChanged(false);
+    if (refusedOutsizeMessage)
+        emit errorOccurred(tr(parseFailureText));
 }
 
 void TelemetryClient::onBinaryMessageReceived(const QByteArray &message)

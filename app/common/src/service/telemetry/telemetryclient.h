@@ -32,8 +32,6 @@ class TelemetryClient : public QObject
 public:
     static constexpr int rateIntervalMs = 500;
     static constexpr int handshakeTimeoutMs = 15'000;
-    // Far above any update a vehicle sends; a server that sends more is cut off by the socket.
-    static constexpr quint64 maxIncomingMessageBytes = 64 * 1024 * 1024;
 
     explicit TelemetryClient(QObject *parent = nullptr);
 

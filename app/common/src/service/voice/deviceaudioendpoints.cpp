@@ -1,5 +1,6 @@
 #include "service/voice/deviceaudioendpoints.h"
 
+#include "service/voice/pacedplaybackdevice.h"
 #include "service/voice/polledcapturedevice.h"
 
 #include <QtMultimedia/QAudioSink>
@@ -40,14 +41,17 @@ QIODevice *DeviceAudioEndpoints::startPlayback(const QAudioFormat &format)
     m_sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
     m_sink->setBufferSize(playbackBufferBytes);
     QIODevice *device = m_sink->start();
-    if (device && m_sink->error() == QAudio::NoError)
-        return device;
-    m_sink.reset();
-    return nullptr;
+    if (!device || m_sink->error() != QAudio::NoError) {
+        m_sink.reset();
+        return nullptr;
+    }
+    m_playback = std::make_unique<PacedPlaybackDevice>(device, [sink = m_sink.get()] { return sink->bytesFree(); });
+    return m_playback.get();
 }
 
 void DeviceAudioEndpoints::stopPlayback()
 {
+    m_playback.reset();
     if (m_sink)
         m_sink->stop();
     m_sink.reset();

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class PacedPlaybackDevice;
 class PolledCaptureDevice;
 class QAudioSink;
 class QAudioSource;
@@ -18,7 +19,8 @@ public:
     // Device buffers asked for. Small on the capture side, so captured audio waits in the
     // device for at most about one frame where the backend honours it (the capture is
     // read on a timer besides, as not every backend announces audio as it comes); the
-    // playback side absorbs a few frames of network jitter.
+    // playback side absorbs a few frames of network jitter, and what does not fit waits
+    // in a bounded queue in front of it.
     static constexpr int captureBufferBytes = 640;   // 20 ms
     static constexpr int playbackBufferBytes = 3200; // 100 ms
 
@@ -39,6 +41,7 @@ private:
     std::unique_ptr<QAudioSource> m_source;
     std::unique_ptr<PolledCaptureDevice> m_capture; // reads m_source's device
     std::unique_ptr<QAudioSink> m_sink;
+    std::unique_ptr<PacedPlaybackDevice> m_playback; // writes into m_sink's device
     QSoundEffect m_connectedCue;
     QSoundEffect m_talkStartCue;
     QSoundEffect m_talkStopCue;

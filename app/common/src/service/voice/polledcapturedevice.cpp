@@ -1,11 +1,9 @@
 #include "service/voice/polledcapturedevice.h"
 
-#include <algorithm>
-#include <cstring>
-
 PolledCaptureDevice::PolledCaptureDevice(QIODevice *source, QObject *parent)
     : QIODevice(parent)
     , m_source(source)
+    , m_backlog(maxBacklogBytes, QStringLiteral("Voice capture"))
 {
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     connect(&m_pollTimer, &QTimer::timeout, this, &PolledCaptureDevice::poll);
@@ -22,10 +20,7 @@ qint64 PolledCaptureDevice::bytesAvailable() const
 qint64 PolledCaptureDevice::readData(char *data, qint64 maxSize)
 {
     takeFromSource();
-    const qsizetype bytes = qsizetype(std::min<qint64>(maxSize, m_backlog.size()));
-    std::memcpy(data, m_backlog.constData(), size_t(bytes));
-    m_backlog.remove(0, bytes);
-    return bytes;
+    return m_backlog.takeInto(data, qsizetype(maxSize));
 }
 
 qint64 PolledCaptureDevice::writeData(const char *, qint64)
@@ -45,7 +40,5 @@ bool PolledCaptureDevice::takeFromSource()
     if (arrived.isEmpty())
         return false;
     m_backlog.append(arrived);
-    if (m_backlog.size() > maxBacklogBytes)
-        m_backlog.remove(0, (m_backlog.size() - maxBacklogBytes + 1) / 2 * 2);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtCore/QByteArray>
+#include "service/voice/boundedpcmqueue.h"
+
 #include <QtCore/QIODevice>
 #include <QtCore/QTimer>
 
@@ -15,9 +16,9 @@ class PolledCaptureDevice final : public QIODevice
 {
 public:
     static constexpr int pollIntervalMs = 5;
-    // Audio kept for a reader that does not read: 1 s of voice; older audio goes first,
-    // in whole samples.
-    static constexpr qsizetype maxBacklogBytes = 32000;
+    // Audio kept for a reader that does not read: 5 s of voice, more than a source hands
+    // over at once (some capture in blocks of 2 s); older audio goes first.
+    static constexpr qsizetype maxBacklogBytes = 5 * 32000;
 
     // Reads `source`, which must outlive this device; opens for reading.
     explicit PolledCaptureDevice(QIODevice *source, QObject *parent = nullptr);
@@ -35,6 +36,6 @@ private:
     bool takeFromSource();
 
     QIODevice *m_source;
-    QByteArray m_backlog;
+    BoundedPcmQueue m_backlog;
     QTimer m_pollTimer;
 };

@@ -51,6 +51,17 @@ QNetworkRequest voiceServerRequest(const QUrl &url, const QString &username, con
 
 namespace {
 
+// The statuses, in the order a connection produces them.
+const char *const connectedStatus = QT_TRANSLATE_NOOP("VoiceClient", "Connected to voice server");
+const char *const captureStartedStatus = QT_TRANSLATE_NOOP("VoiceClient", "Audio capture started");
+const char *const playbackStartedStatus = QT_TRANSLATE_NOOP("VoiceClient", "Audio playback started");
+const char *const disconnectedStatus = QT_TRANSLATE_NOOP("VoiceClient", "Disconnected from voice server");
+const char *const noMicrophoneStatus =
+    QT_TRANSLATE_NOOP("VoiceClient", "Microphone unavailable: nothing you say is sent");
+const char *const noSpeakerStatus = QT_TRANSLATE_NOOP("VoiceClient", "Speaker unavailable: you cannot hear the others");
+const char *const noMicrophoneOrSpeakerStatus =
+    QT_TRANSLATE_NOOP("VoiceClient", "Microphone and speaker unavailable: you can neither speak nor listen");
+
 QAudioFormat voiceAudioFormat()
 {
     QAudioFormat format;
@@ -142,6 +153,27 @@ void VoiceClient::setVoiceActivityDetected(bool detected)
     updateProperty(m_voiceActivityDetected, detected, this, &VoiceClient::voiceActivityDetectedChanged);
 }
 
+void VoiceClient::setMicrophoneUnavailable(bool unavailable)
+{
+    updateProperty(m_microphoneUnavailable, unavailable, this, &VoiceClient::microphoneUnavailableChanged);
+}
+
+void VoiceClient::setSpeakerUnavailable(bool unavailable)
+{
+    updateProperty(m_speakerUnavailable, unavailable, this, &VoiceClient::speakerUnavailableChanged);
+}
+
+void VoiceClient::showAudioStatus(const char *working)
+{
+    // A missing device outlasts the statuses of the other direction starting.
+    const char *status = m_microphoneUnavailable && m_speakerUnavailable ? noMicrophoneOrSpeakerStatus
+                         : m_microphoneUnavailable                       ? noMicrophoneStatus
+                         : m_speakerUnavailable                          ? noSpeakerStatus
+                                                                         : working;
+    setStatusMessage(QString::fromLatin1(status));
+    emit connectionStatusChanged();
+}
+
 void VoiceClient::connectToServer()
 {
     if (m_voiceHost.isEmpty() || m_voiceUsername.isEmpty() || m_voicePassword.isEmpty()) {
@@ -172,7 +204,7 @@ void VoiceClient::onConnected()
         transport->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // The status first: the program starts audio on connectedChanged, and the audio's
     // statuses are to follow this one.
-    setStatusMessage(QStringLiteral("Connected to voice server"));
+    setStatusMessage(QString::fromLatin1(connectedStatus));
     setConnected(true);
     emit connectionStatusChanged();
     m_audio->playCue(AudioEndpoints::Cue::Connected);
@@ -181,7 +213,7 @@ void VoiceClient::onConnected()
 void VoiceClient::onDisconnected()
 {
     setConnected(false);
-    setStatusMessage(QStringLiteral("Disconnected from voice server"));
+    setStatusMessage(QString::fromLatin1(disconnectedStatus));
     emit connectionStatusChanged();
     stopAudioCapture();
     m_audio->playCue(AudioEndpoints::Cue::TalkStop);
@@ -226,13 +258,16 @@ void VoiceClient::startAudioCapture()
     initOpus();
     m_captureOpen = true;
     m_captureDevice = m_audio->startCapture(voiceAudioFormat());
+    setMicrophoneUnavailable(!m_captureDevice);
     if (!m_captureDevice) {
+        // A key held already shows nothing on air from now on.
+        setVoiceActivityDetected(false);
         emit errorOccurred(tr("Failed to start audio capture"));
+        showAudioStatus(captureStartedStatus);
         return;
     }
     connect(m_captureDevice, &QIODevice::readyRead, this, &VoiceClient::takeCapturedAudio);
-    setStatusMessage(QStringLiteral("Audio capture started"));
-    emit connectionStatusChanged();
+    showAudioStatus(captureStartedStatus);
 }
 
 void VoiceClient::stopAudioCapture()
@@ -244,6 +279,7 @@ void VoiceClient::stopAudioCapture()
         m_audio->stopCapture();
         m_captureOpen = false;
     }
+    setMicrophoneUnavailable(false);
     releaseOpus();
     m_framer.reset();
     // The key's release may never come here: the key filter passes it on only while
@@ -263,16 +299,15 @@ void VoiceClient::startAudioPlayback()
     if (m_playbackDevice)
         return;
     m_playbackDevice = m_audio->startPlayback(voiceAudioFormat());
-    if (!m_playbackDevice) {
+    setSpeakerUnavailable(!m_playbackDevice);
+    if (!m_playbackDevice)
         emit errorOccurred(tr("Failed to start audio playback"));
-        return;
-    }
-    setStatusMessage(QStringLiteral("Audio playback started"));
-    emit connectionStatusChanged();
+    showAudioStatus(playbackStartedStatus);
 }
 
 void VoiceClient::stopAudioPlayback()
 {
+    setSpeakerUnavailable(false);
     if (!m_playbackDevice)
         return;
     m_playbackDevice = nullptr;
@@ -353,7 +388,8 @@ void VoiceClient::setPushToTalkActive(bool active)
         if (m_encoder)
             m_encoder->reset();
     }
-    setVoiceActivityDetected(active);
+    // Without a microphone the key puts nothing on air, and must not look as if it did.
+    setVoiceActivityDetected(active && !m_microphoneUnavailable);
 }
 
 QString VoiceClient::keyToString(int keyCode) const

@@ -36,11 +36,17 @@ class VoiceClient : public QObject
     Q_PROPERTY(QString voiceUsername READ voiceUsername WRITE set_voiceUsername NOTIFY voiceUsernameChanged)
     Q_PROPERTY(QString voicePassword READ voicePassword WRITE set_voicePassword NOTIFY voicePasswordChanged)
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
+    // An English text of the translation context "VoiceClient"; views show it translated.
     Q_PROPERTY(QString statusMessage READ statusMessage NOTIFY statusMessageChanged)
     Q_PROPERTY(bool voiceActivityDetected READ voiceActivityDetected NOTIFY voiceActivityDetectedChanged)
     Q_PROPERTY(bool pushToTalkMode READ pushToTalkMode WRITE set_pushToTalkMode NOTIFY pushToTalkModeChanged)
     Q_PROPERTY(bool voiceUseSSL READ voiceUseSSL WRITE set_voiceUseSSL NOTIFY voiceUseSSLChanged)
     Q_PROPERTY(int voicePriority READ voicePriority WRITE set_voicePriority NOTIFY voicePriorityChanged)
+    // True from a capture start that found no microphone until capture stops: nothing
+    // said is sent, and a held push-to-talk key shows no activity.
+    Q_PROPERTY(bool microphoneUnavailable READ microphoneUnavailable NOTIFY microphoneUnavailableChanged)
+    // True from a playback start that found no speaker until playback starts or stops.
+    Q_PROPERTY(bool speakerUnavailable READ speakerUnavailable NOTIFY speakerUnavailableChanged)
 
 public:
     // On the machine's default sound devices.
@@ -57,6 +63,8 @@ public:
     bool pushToTalkMode() const { return m_pushToTalkMode; }
     bool voiceUseSSL() const { return m_voiceUseSSL; }
     int voicePriority() const { return m_voicePriority; }
+    bool microphoneUnavailable() const { return m_microphoneUnavailable; }
+    bool speakerUnavailable() const { return m_speakerUnavailable; }
 
     Q_INVOKABLE void connectToServer();
     Q_INVOKABLE void disconnectFromServer();
@@ -77,6 +85,8 @@ signals:
     void pushToTalkModeChanged(bool pushToTalkMode);
     void voiceUseSSLChanged(bool voiceUseSSL);
     void voicePriorityChanged(int voicePriority);
+    void microphoneUnavailableChanged(bool microphoneUnavailable);
+    void speakerUnavailableChanged(bool speakerUnavailable);
     void audioFrameReceived(QByteArray pcmData);
     void errorOccurred(QString error);
     void connectionStatusChanged();
@@ -100,6 +110,10 @@ private:
     void setConnected(bool connected);
     void setStatusMessage(const QString &statusMessage);
     void setVoiceActivityDetected(bool detected);
+    void setMicrophoneUnavailable(bool unavailable);
+    void setSpeakerUnavailable(bool unavailable);
+    // `working` while the microphone and the speaker work, else which of them does not.
+    void showAudioStatus(const char *working);
     void initOpus();
     void releaseOpus();
     // Forgets a held push-to-talk key: the next press starts over with its pre-roll.
@@ -117,6 +131,8 @@ private:
     bool m_pushToTalkMode = false;
     bool m_voiceUseSSL = false;
     int m_voicePriority = 0;
+    bool m_microphoneUnavailable = false;
+    bool m_speakerUnavailable = false;
 
     QWebSocket *m_webSocket;
     std::unique_ptr<AudioEndpoints> m_audio;

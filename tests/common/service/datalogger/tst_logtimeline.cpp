@@ -1,0 +1,163 @@
+// The log time line against device clocks that step back, glitch ahead for a frame or a
+// few seconds, stop at the largest time a batch can carry, or really move on: the samples
+// after any of these keep the spacing they were sent with.
+
+#include "service/channels/numericcasts.h"
+#include "service/datalogger/logtimeline.h"
+
+#include <QtTest/QTest>
+
+#include <limits>
+#include <vector>
+
+namespace {
+
+struct Frame
+{
+    TimestampMs batchMs;
+    qint64 arrivalMs;
+};
+
+constexpr qint64 frameMs = 20; // 50 batches a second
+constexpr TimestampMs start = 1'700'000'000'000; // a device clock in milliseconds since 1970
+constexpr TimestampMs thirtyYearsMs = 30LL * 365 * 24 * 3600 * 1000;
+constexpr TimestampMs hourMs = 3600 * 1000;
+// The largest unsigned batch time, as the live path takes it into the signed time line.
+constexpr TimestampMs largestBatchMs = vardix::saturatingSigned(std::numeric_limits<quint64>::max());
+
+// Batches as a device sends them and the client receives them, one frame apart
+// unless said otherwise.
+class Stream
+{
+public:
+    // `count` batches stamped `firstMs`, `firstMs` + 20, ...
+    Stream &run(int count, TimestampMs firstMs)
+    {
+        for (int i = 0; i < count; ++i)
+            frame(firstMs + i * frameMs);
+        return *this;
+    }
+    Stream &frame(TimestampMs batchMs)
+    {
+        m_frames.push_back({batchMs, m_arrivalMs});
+        m_arrivalMs += m_arrivalStepMs;
+        return *this;
+    }
+    // Nothing arrives for `ms`.
+    Stream &silence(qint64 ms)
+    {
+        m_arrivalMs += ms;
+        return *this;
+    }
+    // The following batches arrive all at once, as after a stalled connection.
+    Stream &bunched()
+    {
+        m_arrivalStepMs = 0;
+        return *this;
+    }
+    std::vector<Frame> frames() const { return m_frames; }
+
+private:
+    std::vector<Frame> m_frames;
+    qint64 m_arrivalMs = 0;
+    qint64 m_arrivalStepMs = frameMs;
+};
+
+// `count` log times one frame apart from `firstMs` on, after `before`.
+std::vector<TimestampMs> spaced(TimestampMs firstMs, int count, std::vector<TimestampMs> before = {})
+{
+    for (int i = 0; i < count; ++i)
+        before.push_back(firstMs + i * frameMs);
+    return before;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<Frame>)
+Q_DECLARE_METATYPE(std::vector<TimestampMs>)
+
+class TstLogTimeLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placesBatches_data();
+    void placesBatches();
+    void recordedTimesBeyondAnyClockKeepTheSpacing();
+};
+
+void TstLogTimeLine::placesBatches_data()
+{
+    QTest::addColumn<std::vector<Frame>>("frames");
+    QTest::addColumn<std::vector<TimestampMs>>("logTimes");
+    QTest::addColumn<bool>("wentBack");
+    QTest::addColumn<bool>("jumpedAhead");
+
+    QTest::newRow("steady") << Stream().run(5, start).frames() << spaced(start, 5) << false << false;
+    // A device restart or a clock step back: the line goes on from its last time.
+    QTest::newRow("steps back") << Stream().frame(5000).frame(5010).frame(100).frame(110).frame(50).frames()
+                                << std::vector<TimestampMs>{5000, 5010, 5010, 5020, 5020} << true << false;
+    QTest::newRow("one frame ahead")
+        << Stream().run(2, start).frame(start + 40 + thirtyYearsMs).run(2, start + 60).frames() << spaced(start, 5)
+        << false << true;
+    QTest::newRow("3 s at +30 years")
+        << Stream().run(250, start).run(150, start + 5000 + thirtyYearsMs).run(100, start + 8000).frames()
+        << spaced(start, 500) << false << true;
+    QTest::newRow("one frame at the largest time")
+        << Stream().run(300, start).frame(largestBatchMs).run(297, start + 6020).frames() << spaced(start, 598)
+        << false << true;
+    QTest::newRow("frames at the largest time")
+        << Stream().run(3, start).frame(largestBatchMs).frame(largestBatchMs).frame(largestBatchMs)
+               .run(3, start + 120).frames()
+        << spaced(start, 9) << false << true;
+    QTest::newRow("first frame at the largest time")
+        << Stream().frame(largestBatchMs).run(3, start + 20).frames() << std::vector<TimestampMs>{0, 0, 20, 40}
+        << false << true;
+    // The clock moved on for good: what follows it holds, and going back from it later
+    // is a step back like any other.
+    QTest::newRow("a jump the following frames confirm")
+        << Stream().run(5, start).run(600, start + 100 + hourMs).run(3, start + 12'100).frames()
+        << spaced(start + 12'080, 3, spaced(start, 605)) << true << true;
+    QTest::newRow("a silence as long as the clock's step")
+        << Stream().run(3, start).silence(10'000).run(3, start + 10'060).frames()
+        << spaced(start + 10'060, 3, spaced(start, 3)) << false << false;
+    QTest::newRow("bunched after a stall") << Stream().run(3, start).bunched().run(50, start + 60).frames()
+                                           << spaced(start, 53) << false << false;
+}
+
+void TstLogTimeLine::placesBatches()
+{
+    QFETCH(std::vector<Frame>, frames);
+    QFETCH(std::vector<TimestampMs>, logTimes);
+    QFETCH(bool, wentBack);
+    QFETCH(bool, jumpedAhead);
+
+    LogTimeLine timeLine;
+    std::vector<TimestampMs> placed;
+    for (const Frame &frame : frames)
+        placed.push_back(timeLine.place(frame.batchMs, frame.arrivalMs));
+
+    QCOMPARE(placed.size(), logTimes.size());
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        QVERIFY2(placed[i] == logTimes[i], qPrintable(QStringLiteral("batch %1 placed at %2, not at %3")
+                                                          .arg(i)
+                                                          .arg(placed[i])
+                                                          .arg(logTimes[i])));
+    QCOMPARE(timeLine.lastTimeMs(), logTimes.back());
+    QCOMPARE(timeLine.wentBack(), wentBack);
+    QCOMPARE(timeLine.jumpedAhead(), jumpedAhead);
+}
+
+// A recording saved before such jumps were mended holds the largest time where the
+// device clock glitched; it loads with the spacing of the samples around it.
+void TstLogTimeLine::recordedTimesBeyondAnyClockKeepTheSpacing()
+{
+    std::vector<TimestampMs> timesMs{1000, 1020, largestBatchMs, largestBatchMs, 1080, 1100};
+    const LogTimeLine timeLine = vardix::datalogger::continueTimeLine(timesMs);
+    QCOMPARE(timesMs, (std::vector<TimestampMs>{1000, 1020, 1040, 1060, 1080, 1100}));
+    QVERIFY(timeLine.jumpedAhead());
+    QVERIFY(!timeLine.wentBack());
+}
+
+QTEST_GUILESS_MAIN(TstLogTimeLine)
+#include "tst_logtimeline.moc"
