@@ -1,10 +1,22 @@
 // Saving and loading a recording of a full ring: 500 channels of 60000 samples.
 // Counters: ms_per_save, ms_per_load, and file_bytes, the size of the file;
 // ms_per_bare_read is the least a load can cost: the same file's packed message
-// decoded and its lists found, nothing copied or filtered.
+// decoded and its lists found, nothing copied or filtered. Loads run as the
+// window runs them, off the GUI thread: ms_longest_gui_block is the longest the
+// event loop went without a turn meanwhile.
+//
+// BM_LoadLargestAgain loads the largest recording the memory budget admits
+// (4340 channels of 60000 samples) while one as large is held, as when the user
+// loads a second one: peak_resident_gib is the most memory the process held in
+// RAM during the load (sampled every few milliseconds), held_gib what the
+// samples of one hold and file_gib the file's size, which its decoded message
+// about equals.
 
 #include "loadedcatalogue.h"
+#include "loopwatch.h"
+#include "recordings.h"
 #include "datalogfile.capnp.h"
+#include "platform/processmemory.h"
 #include "service/datalogger/datalogger.h"
 
 #include <QtCore/QCoreApplication>
@@ -16,10 +28,12 @@
 #include <capnp/serialize-packed.h>
 #include <kj/io.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -28,6 +42,36 @@ constexpr int channels = 500;
 constexpr qsizetype samples = LoggedSamples::recordingCapacity;
 
 using Clock = std::chrono::steady_clock;
+using vardix::testrecordings::loadRecording;
+
+constexpr double bytesPerGib = 1024.0 * 1024.0 * 1024.0;
+
+// The most memory the process holds in RAM while it lives, sampled every few milliseconds.
+class PeakResident
+{
+public:
+    PeakResident()
+        : m_sampler([this] {
+            while (!m_done) {
+                m_peakBytes = std::max(m_peakBytes.load(), vardix::residentMemoryBytes());
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        })
+    {
+    }
+    ~PeakResident()
+    {
+        m_done = true;
+        m_sampler.join();
+    }
+
+    qint64 bytes() const { return m_peakBytes; }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::atomic<qint64> m_peakBytes{0};
+    std::thread m_sampler;
+};
 
 // A logger holding a full ring of signals that vary like measured ones, and a
 // folder for its files; one for the process, since a catalogue owns the
@@ -86,15 +130,71 @@ void BM_Load(benchmark::State &state)
     FullRecording &full = recording();
     if (!QFileInfo::exists(full.path))
         full.logger.saveLogFile(full.path);
+    LoopWatch loop;
+    loop.restart();
     const auto started = Clock::now();
     for (auto _ : state) {
-        if (!full.logger.loadLogFile(full.path))
+        if (!loadRecording(full.logger, full.path))
             state.SkipWithError("the recording was not loaded");
     }
     const std::chrono::duration<double, std::milli> elapsed = Clock::now() - started;
+    loop.settle();
     state.counters["ms_per_load"] = elapsed.count() / double(state.iterations());
+    state.counters["ms_longest_gui_block"] = double(loop.longestGapMs());
 }
 BENCHMARK(BM_Load)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The largest recording, written once for the process, and a logger holding it.
+struct LargestRecording
+{
+    static constexpr VardixId::Raw firstChannel = 0x02000000; // beyond the catalogue: plain numbers
+
+    LargestRecording()
+        : logger(&catalogue.manager)
+        , path(folder.filePath(QStringLiteral("largest.dlf")))
+    {
+        const qsizetype channels = LoggedSamples::channelsWithin(LoggedSamples::defaultMemoryBudgetBytes, samples);
+        QString error;
+        written = vardix::testrecordings::writeGeneratedRecording(path, samples, channels, firstChannel, &error)
+                  && loadRecording(logger, path, &error);
+        if (!written)
+            std::printf("the largest recording was not written and loaded: %s\n", qPrintable(error));
+    }
+
+    LoadedCatalogue catalogue;
+    DataLogger logger;
+    QTemporaryDir folder;
+    QString path;
+    bool written = false;
+};
+
+void BM_LoadLargestAgain(benchmark::State &state)
+{
+    static LargestRecording largest;
+    if (!largest.written) {
+        state.SkipWithError("the largest recording was not written and loaded");
+        return;
+    }
+    LoopWatch loop;
+    loop.restart();
+    double loadMs = 0;
+    qint64 peakBytes = 0;
+    for (auto _ : state) {
+        const PeakResident peak;
+        const auto started = Clock::now();
+        if (!loadRecording(largest.logger, largest.path))
+            state.SkipWithError("the recording was not loaded");
+        loadMs += std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+        peakBytes = std::max(peakBytes, peak.bytes());
+    }
+    loop.settle();
+    state.counters["ms_per_load"] = loadMs / double(state.iterations());
+    state.counters["ms_longest_gui_block"] = double(loop.longestGapMs());
+    state.counters["peak_resident_gib"] = double(peakBytes) / bytesPerGib;
+    state.counters["held_gib"] = double(largest.logger.memoryHeldBytes()) / bytesPerGib;
+    state.counters["file_gib"] = double(QFileInfo(largest.path).size()) / bytesPerGib;
+}
+BENCHMARK(BM_LoadLargestAgain)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 // The values in the message, for the bare read to have found every list.
 quint64 bareRead(const QString &path)

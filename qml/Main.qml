@@ -336,6 +336,15 @@ Rectangle {
         onAboutToHide: if (root.releaseNotes) root.releaseNotes.dismissNewNotes()
     }
 
+    RecordingLoadProgress {
+        objectName: "recordingLoadProgress"
+        logger: root.logger
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 40
+        z: 998
+    }
+
     VxToastOverlay {
         objectName: "toastOverlay"
         anchors.fill: parent

@@ -279,6 +279,10 @@
         <source>Could not save the recording to %1: %2</source>
         <translation>Die Aufzeichnung konnte nicht unter %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>Could not load the recording %1: another recording is still loading</source>
+        <translation>Die Aufzeichnung %1 konnte nicht geladen werden: eine andere Aufzeichnung wird noch geladen</translation>
+    </message>
 </context>
 <context>
     <name>LocalFile</name>

@@ -278,6 +278,10 @@
         <source>Could not save the recording to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Could not load the recording %1: another recording is still loading</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LocalFile</name>

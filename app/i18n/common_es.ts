@@ -279,6 +279,10 @@
         <source>Could not save the recording to %1: %2</source>
         <translation>No se pudo guardar la grabación en %1: %2</translation>
     </message>
+    <message>
+        <source>Could not load the recording %1: another recording is still loading</source>
+        <translation>No se pudo cargar la grabación %1: todavía se está cargando otra grabación</translation>
+    </message>
 </context>
 <context>
     <name>LocalFile</name>

@@ -279,6 +279,10 @@
         <source>Could not save the recording to %1: %2</source>
         <translation>Impossible de sauvegarder l&apos;enregistrement dans %1 : %2</translation>
     </message>
+    <message>
+        <source>Could not load the recording %1: another recording is still loading</source>
+        <translation>Impossible de charger l&apos;enregistrement %1 : un autre enregistrement est encore en cours de chargement</translation>
+    </message>
 </context>
 <context>
     <name>LocalFile</name>

@@ -279,6 +279,10 @@
         <source>Could not save the recording to %1: %2</source>
         <translation>Impossibile salvare la registrazione in %1: %2</translation>
     </message>
+    <message>
+        <source>Could not load the recording %1: another recording is still loading</source>
+        <translation>Impossibile caricare la registrazione %1: è ancora in caricamento un&apos;altra registrazione</translation>
+    </message>
 </context>
 <context>
     <name>LocalFile</name>

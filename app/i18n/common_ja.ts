@@ -279,6 +279,10 @@
         <source>Could not save the recording to %1: %2</source>
         <translation>記録を %1 に保存できませんでした: %2</translation>
     </message>
+    <message>
+        <source>Could not load the recording %1: another recording is still loading</source>
+        <translation>記録 %1 を読み込めませんでした: 別の記録をまだ読み込み中です</translation>
+    </message>
 </context>
 <context>
     <name>LocalFile</name>

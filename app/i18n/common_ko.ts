@@ -279,6 +279,10 @@
         <source>Could not save the recording to %1: %2</source>
         <translation>기록을 %1에 저장할 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>Could not load the recording %1: another recording is still loading</source>
+        <translation>기록 %1을(를) 불러올 수 없습니다: 다른 기록을 아직 불러오는 중입니다</translation>
+    </message>
 </context>
 <context>
     <name>LocalFile</name>

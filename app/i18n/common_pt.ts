@@ -279,6 +279,10 @@
         <source>Could not save the recording to %1: %2</source>
         <translation>Não foi possível salvar a gravação em %1: %2</translation>
     </message>
+    <message>
+        <source>Could not load the recording %1: another recording is still loading</source>
+        <translation>Não foi possível carregar a gravação %1: outra gravação ainda está a ser carregada</translation>
+    </message>
 </context>
 <context>
     <name>LocalFile</name>

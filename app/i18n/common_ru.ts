@@ -279,6 +279,10 @@
         <source>Could not save the recording to %1: %2</source>
         <translation>Не удалось сохранить запись в %1: %2</translation>
     </message>
+    <message>
+        <source>Could not load the recording %1: another recording is still loading</source>
+        <translation>Не удалось загрузить запись %1: ещё загружается другая запись</translation>
+    </message>
 </context>
 <context>
     <name>LocalFile</name>

@@ -279,6 +279,10 @@
         <source>Could not save the recording to %1: %2</source>
         <translation>无法将记录保存到 %1：%2</translation>
     </message>
+    <message>
+        <source>Could not load the recording %1: another recording is still loading</source>
+        <translation>无法加载记录 %1：另一个记录仍在加载中</translation>
+    </message>
 </context>
 <context>
     <name>LocalFile</name>

@@ -596,6 +596,17 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
     </message>
 </context>
 <context>
+    <name>RecordingLoadProgress</name>
+    <message>
+        <source>Loading recording %1</source>
+        <translation>Aufzeichnung %1 wird geladen</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>SavedVehicleBox</name>
     <message>
         <source>Saved Vehicles</source>

@@ -596,6 +596,17 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
     </message>
 </context>
 <context>
+    <name>RecordingLoadProgress</name>
+    <message>
+        <source>Loading recording %1</source>
+        <translation>Chargement de l&apos;enregistrement %1</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>SavedVehicleBox</name>
     <message>
         <source>Saved Vehicles</source>

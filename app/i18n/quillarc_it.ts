@@ -596,6 +596,17 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
     </message>
 </context>
 <context>
+    <name>RecordingLoadProgress</name>
+    <message>
+        <source>Loading recording %1</source>
+        <translation>Caricamento della registrazione %1</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>SavedVehicleBox</name>
     <message>
         <source>Saved Vehicles</source>

@@ -596,6 +596,17 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
     </message>
 </context>
 <context>
+    <name>RecordingLoadProgress</name>
+    <message>
+        <source>Loading recording %1</source>
+        <translation>기록 %1 불러오는 중</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>SavedVehicleBox</name>
     <message>
         <source>Saved Vehicles</source>

@@ -596,6 +596,17 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
 </context>
 <context>
+    <name>RecordingLoadProgress</name>
+    <message>
+        <source>Loading recording %1</source>
+        <translation>正在加载记录 %1</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>SavedVehicleBox</name>
     <message>
         <source>Saved Vehicles</source>

@@ -100,6 +100,8 @@ QtObject {
     property QtObject dataLoggerPresenter: QtObject {
         property bool paused: false
         property real defaultRealTimeWindowMs: 10000
+        property string loadingLogName: ""
+        property real logLoadProgress: 0
         property var calls: []
         function clearDataLogger() { calls = calls.concat(["clear"]) }
         function saveToFile(file) { calls = calls.concat(["save " + file]); return true }

@@ -150,6 +150,7 @@ ProgramAction loadingRecording(const QByteArray &bytes)
     return [bytes](const ServiceRecord &services, const QString &file) {
         QVERIFY(writeBytes(file, bytes));
         services.dataLoggerPresenter->loadFromFile(QUrl::fromLocalFile(file));
+        QTRY_VERIFY(services.dataLoggerPresenter->loadingLogName().isEmpty());
     };
 }
 

@@ -1,13 +1,16 @@
 // A person records the vehicle, saves the recording through Logger > Save Log to File,
 // clears it and loads it back through Logger > Load Log from File: the logging page
 // draws the recorded samples again. A file that is not a recording is refused with an
-// error the person sees, and the recording stays as it was.
+// error the person sees, and the recording stays as it was. A long recording loads
+// while the window tells how far it has come, and is then drawn.
 
 #include "journeysteps.h"
 #include "journeytestcase.h"
+#include "recordings.h"
 
 #include "messages_quillarc.pb.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtQuick/QQuickItem>
@@ -36,6 +39,17 @@ QByteArray loggingPageOfTwoChannels()
     plot->mutable_timeplot()->set_yaxisminimum(0);
     plot->mutable_timeplot()->set_yaxismaximum(12000);
     return QByteArray::fromStdString(config.SerializeAsString());
+}
+
+// Ten minutes of the two plotted channels among 400 others: long enough to take a while to load.
+bool writeLongRun(const QString &path)
+{
+    Recording recording =
+        vardix::testrecordings::generatedRecording(LoggedSamples::recordingCapacity, 400, 0x02000000);
+    recording.channels[0].id = VardixId(engineSpeed);
+    recording.channels[1].id = VardixId(driveSpeed);
+    QString error;
+    return vardix::testrecordings::writeRecording(path, std::move(recording), &error);
 }
 
 } // namespace
@@ -124,6 +138,29 @@ void RecordingJourney::savedRecordingLoadsBackIntoThePlots()
     JOURNEY_STEP(ui().waitFileDialog());
     JOURNEY_STEP(ui().cancelFileDialog());
     QVERIFY2(plotInk() > recordedInk / 2, "the recording stays as it was");
+
+    const QString longRun = journey().filePath(QStringLiteral("long run.dlf"));
+    QVERIFY(writeLongRun(longRun));
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("loadLogAction")));
+    JOURNEY_STEP(ui().waitFileDialog());
+    JOURNEY_STEP(ui().chooseFile(longRun));
+    JOURNEY_STEP(ui().waitShown(QStringLiteral("recordingLoadProgress"), 30'000));
+    QCOMPARE(ui().text(QStringLiteral("recordingLoadText")), QStringLiteral("Loading recording long run.dlf"));
+    // The window goes on drawing while the recording loads.
+    const QString firstShare = ui().text(QStringLiteral("recordingLoadPercent"));
+    JOURNEY_STEP(ui().waitFor(
+        [&] {
+            const QString share = ui().text(QStringLiteral("recordingLoadPercent"));
+            return !share.isEmpty() && share != firstShare;
+        },
+        "the share loaded growing from " + firstShare, 60'000));
+    ui().screenshot(QStringLiteral("journey-recording-loading"));
+    JOURNEY_STEP(ui().waitGone(QStringLiteral("recordingLoadProgress"), 120'000));
+    const QString loaded = QStringLiteral("Recording loaded from ") + QDir::toNativeSeparators(longRun);
+    JOURNEY_STEP(ui().waitFor(
+        [&] { return vardix::journey::shownToast(ui(), ToastManager::Success, loaded) != nullptr; }, loaded));
+    JOURNEY_STEP(ui().waitFor([&] { return plotInk() > recordedInk / 2; }, "the long run drawn"));
+    ui().screenshot(QStringLiteral("journey-recording-long-run"));
 }
 
 QTEST_MAIN(RecordingJourney)

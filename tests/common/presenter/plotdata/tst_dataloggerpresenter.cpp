@@ -7,10 +7,13 @@
 #include "service/datalogger/datalogger.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -47,6 +50,16 @@ struct Fixture
         log(startMs, 1.0);
         log(endMs, 2.0);
         presenter.set_paused(true);
+    }
+
+    // Loads through the presenter, as the menu does, and waits until the load is
+    // done; whether the file was loaded.
+    bool load(const QUrl &file)
+    {
+        QSignalSpy successes(&presenter, &DataLoggerPresenter::userSuccessMessage);
+        return presenter.loadFromFile(file)
+               && QTest::qWaitFor([this] { return presenter.loadingLogName().isEmpty(); }, 60'000)
+               && !successes.isEmpty();
     }
 
     // A second wide window over values 10000 to 13000 logged at their own times.
@@ -121,6 +134,8 @@ private slots:
     void fileCommandsTellTheUser_data();
     void fileCommandsTellTheUser();
     void saveBeyondTheFileSizeLimitFailsAndTellsTheUser();
+    void loadShowsItsProgressAndRefusesASecond();
+    void reloadTellsTheUserNothing();
     void clearing();
 };
 
@@ -487,16 +502,16 @@ void TstDataLoggerPresenter::files()
     QVERIFY(!fixture.presenter.saveToFile(QUrl::fromLocalFile(folder.path())));
 
     Fixture loading;
-    QVERIFY(loading.presenter.loadFromFile(visible));
+    QVERIFY(loading.load(visible));
     QCOMPARE(loading.presenter.followNewData(), false);
     QCOMPARE(loading.window(), (View{2000, 3000}));
-    QVERIFY(loading.presenter.loadFromFile(whole));
+    QVERIFY(loading.load(whole));
     QCOMPARE(loading.window(), (View{1000, 3000}));
     QCOMPARE(loading.presenter.lastOpenedLogName(), QStringLiteral("whole log.dlf"));
     QCOMPARE(loading.presenter.loggedTotalTimeMs(), 2000.0);
 
     // A file that does not load names nothing.
-    QVERIFY(!loading.presenter.loadFromFile(QUrl::fromLocalFile(folder.filePath(QStringLiteral("none.dlf")))));
+    QVERIFY(!loading.load(QUrl::fromLocalFile(folder.filePath(QStringLiteral("none.dlf")))));
     QCOMPARE(loading.presenter.lastOpenedLogName(), QStringLiteral("whole log.dlf"));
     QCOMPARE(loading.window(), (View{1000, 3000}));
     // Resuming forgets the loaded name.
@@ -552,7 +567,7 @@ void TstDataLoggerPresenter::fileCommandsTellTheUser()
         done = fixture.presenter.saveVisibleWindowToFile(url);
         break;
     case FileCommand::Load:
-        done = fixture.presenter.loadFromFile(url);
+        done = fixture.load(url);
         break;
     }
 
@@ -582,6 +597,67 @@ void TstDataLoggerPresenter::saveBeyondTheFileSizeLimitFailsAndTellsTheUser()
     });
 
     QVERIFY2(end.succeeded(), qPrintable(end.describe()));
+}
+
+void TstDataLoggerPresenter::loadShowsItsProgressAndRefusesASecond()
+{
+    QTemporaryDir folder;
+    Fixture fixture;
+    // Enough samples for the load to tell of its progress.
+    for (int sample = 1; sample <= 20'000; ++sample)
+        fixture.logger.logValues(qulonglong(sample) * 10, liveValues({{channelA, double(sample)}}));
+    fixture.presenter.set_paused(true);
+    const QUrl first = QUrl::fromLocalFile(folder.filePath(QStringLiteral("first run.dlf")));
+    const QUrl second = QUrl::fromLocalFile(folder.filePath(QStringLiteral("second.dlf")));
+    QVERIFY(fixture.presenter.saveToFile(first));
+    QVERIFY(fixture.presenter.saveToFile(second));
+    QSignalSpy progress(&fixture.presenter, &DataLoggerPresenter::logLoadProgressChanged);
+    QSignalSpy names(&fixture.presenter, &DataLoggerPresenter::loadingLogNameChanged);
+    QSignalSpy errors(&fixture.presenter, &DataLoggerPresenter::userErrorMessage);
+    QSignalSpy successes(&fixture.presenter, &DataLoggerPresenter::userSuccessMessage);
+
+    QVERIFY(fixture.presenter.loadFromFile(first));
+    QCOMPARE(fixture.presenter.loadingLogName(), QStringLiteral("first run.dlf"));
+    QVERIFY(!fixture.presenter.loadFromFile(second));
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QStringLiteral("Could not load the recording %1: another recording is still loading")
+                 .arg(QDir::toNativeSeparators(second.toLocalFile())));
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.presenter.loadingLogName(), QString(), 60'000);
+
+    QCOMPARE(successes.size(), 1);
+    QCOMPARE(fixture.presenter.lastOpenedLogName(), QStringLiteral("first run.dlf"));
+    QCOMPARE(names.size(), 2);
+    QVERIFY(progress.size() >= 3);
+    QVERIFY(std::any_of(progress.begin(), progress.end(), [](const QList<QVariant> &told) {
+        return told.at(0).toDouble() > 0.5 && told.at(0).toDouble() <= 1.0;
+    }));
+    QCOMPARE(fixture.presenter.logLoadProgress(), 0.0); // none underway
+}
+
+void TstDataLoggerPresenter::reloadTellsTheUserNothing()
+{
+    QTemporaryDir folder;
+    Fixture fixture;
+    fixture.pauseOver(1000, 2000);
+    const QUrl file = QUrl::fromLocalFile(folder.filePath(QStringLiteral("run.dlf")));
+    QVERIFY(fixture.presenter.saveToFile(file));
+    QVERIFY(fixture.load(file));
+    QSignalSpy errors(&fixture.presenter, &DataLoggerPresenter::userErrorMessage);
+    QSignalSpy successes(&fixture.presenter, &DataLoggerPresenter::userSuccessMessage);
+    QSignalSpy names(&fixture.presenter, &DataLoggerPresenter::loadingLogNameChanged);
+
+    // A lowpass change reads the file again, with its progress shown but no word.
+    fixture.logger.reloadLogIfOpen();
+    QCOMPARE(fixture.presenter.loadingLogName(), QStringLiteral("run.dlf"));
+    QTRY_COMPARE(names.size(), 2);
+    QCOMPARE(successes.size() + errors.size(), 0);
+    // Nor when the file has gone meanwhile.
+    QVERIFY(QFile::remove(file.toLocalFile()));
+    fixture.logger.reloadLogIfOpen();
+    QTRY_COMPARE(names.size(), 4);
+    QCOMPARE(successes.size() + errors.size(), 0);
+    QCOMPARE(fixture.presenter.lastOpenedLogName(), QStringLiteral("run.dlf"));
 }
 
 void TstDataLoggerPresenter::clearing()

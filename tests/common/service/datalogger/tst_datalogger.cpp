@@ -1,6 +1,7 @@
 #include "livebatches.h"
 #include "loadedcatalogue.h"
 #include "messagelog.h"
+#include "recordings.h"
 #include "service/channels/channelfilter.h"
 #include "service/datalogger/datalogger.h"
 
@@ -689,7 +690,7 @@ void TstDataLogger::recordingAfterALoadKeepsTheChannelsTheBudgetAllows()
 
     const qint64 budget = LoggedSamples::bytesFor(LoggedSamples::recordingCapacity, 3);
     Logger fixture(budget);
-    QVERIFY(fixture.logger.loadLogFile(path));
+    QVERIFY(vardix::testrecordings::loadRecording(fixture.logger, path));
     QCOMPARE(fixture.logger.getValueAtTime(VardixId(ids[4]), 1000), 4.0);
     fixture.logger.set_recordNewData(true);
     QSignalSpy warned(&fixture.logger, &DataLogger::userWarningMessage);

@@ -1,6 +1,7 @@
 #include "loadedcatalogue.h"
 #include "messagelog.h"
 #include "rawfile.h"
+#include "recordings.h"
 #include "service/datalogger/datalogger.h"
 #include "service/datalogger/log22.h"
 
@@ -110,6 +111,7 @@ private slots:
     void idsAreMappedOnTheWay();
     void loadsLikeARecording();
     void deviceLogIsNoFileToReadAgain();
+    void deviceLogStopsAFileLoadUnderway();
     void refusedDeviceLogsChangeNothing_data();
     void refusedDeviceLogsChangeNothing();
 };
@@ -198,6 +200,29 @@ void TstLog22::loadsLikeARecording()
     QCOMPARE(series, (std::vector<float>{-20, -1, 0, -3}));
     // A channel of negative values reaches up to its largest one.
     QCOMPARE(logger.getValueRange(VardixId(0x0100F001)), std::pair(-3.1, -0.9));
+}
+
+void TstLog22::deviceLogStopsAFileLoadUnderway()
+{
+    const QTemporaryDir folder;
+    const QString run = folder.filePath(QStringLiteral("run.dlf"));
+    const QString later = folder.filePath(QStringLiteral("later.dlf"));
+    QString error;
+    QVERIFY2(vardix::testrecordings::writeGeneratedRecording(run, 60'000, 50, 0x02000000, &error), qPrintable(error));
+    QVERIFY2(vardix::testrecordings::writeGeneratedRecording(later, 5, 1, 0x02000000, &error), qPrintable(error));
+    LoadedCatalogue catalogue;
+    DataLogger logger(&catalogue.manager);
+    QSignalSpy opened(&logger, &DataLogger::logFileOpened);
+    QVERIFY(logger.loadLogFile(run));
+
+    logger.loadFromLog22(deviceLog(frame(recordsBytes(threeRecords))));
+    QCOMPARE(logger.loadingLogPath(), QString());
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(logger.lastOpenedLogPath(), QStringLiteral("Unnamed Log"));
+    // What is told next is of the next load alone: the one stopped tells nothing.
+    QVERIFY(vardix::testrecordings::loadRecording(logger, later));
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(logger.newestRecordedData(), vardix::testrecordings::generatedTime(4));
 }
 
 void TstLog22::deviceLogIsNoFileToReadAgain()

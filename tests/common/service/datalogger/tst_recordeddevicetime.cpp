@@ -3,6 +3,7 @@
 // which saves the recording; the file is read back and loaded again.
 
 #include "loadedcatalogue.h"
+#include "recordings.h"
 #include "service/datalogger/datalogger.h"
 #include "service/datalogger/recordingfile.h"
 #include "service/telemetry/telemetryclient.h"
@@ -104,7 +105,7 @@ void TstRecordedDeviceTime::glitchedClockKeepsTheSpacing()
                  qPrintable(QStringLiteral("sample %1 saved at %2").arg(i).arg(saved->timesMs[i])));
 
     DataLogger reloaded(&catalogue.manager);
-    QVERIFY2(reloaded.loadLogFile(path, &error), qPrintable(error));
+    QVERIFY2(vardix::testrecordings::loadRecording(reloaded, path, &error), qPrintable(error));
     const auto lastMs = TimestampMs(startMs + quint64(batchTimes.size() - 1) * frameMs);
     QCOMPARE(reloaded.oldestRecordedData(), TimestampMs(startMs));
     QCOMPARE(reloaded.newestRecordedData(), lastMs);

@@ -2,6 +2,7 @@
 #include "loadedcatalogue.h"
 #include "messagelog.h"
 #include "rawfile.h"
+#include "recordings.h"
 #include "service/datalogger/datalogger.h"
 #include "service/datalogger/loggedsamples.h"
 #include "service/datalogger/recordingfile.h"
@@ -31,6 +32,7 @@ using vardix::testfiles::makeFifoInto;
 using vardix::testfiles::readRaw;
 using vardix::testfiles::writeRaw;
 using vardix::testfiles::writeRawInto;
+using vardix::testrecordings::loadRecording;
 
 namespace {
 
@@ -290,7 +292,7 @@ void TstRecordingFile::roundTripKeepsTimesChannelsAndRawValues()
 
     Logger loading;
     QSignalSpy opened(&loading.logger, &DataLogger::logFileOpened);
-    QVERIFY(loading.logger.loadLogFile(path));
+    QVERIFY(loadRecording(loading.logger, path));
     QCOMPARE(opened.size(), 1);
     QCOMPARE(loading.logger.recordNewData(), false);
     QCOMPARE(loading.logger.lastOpenedLogPath(), path);
@@ -367,7 +369,7 @@ void TstRecordingFile::foreignFiles()
     Logger fixture;
     const QString path = fixture.path(QStringLiteral("foreign.dlf"));
     QVERIFY(writeRaw(path, file));
-    QVERIFY(fixture.logger.loadLogFile(path));
+    QVERIFY(loadRecording(fixture.logger, path));
     QCOMPARE(fixture.logger.oldestRecordedData(), times.front());
     QCOMPARE(fixture.logger.newestRecordedData(), times.back());
 }
@@ -450,7 +452,7 @@ void TstRecordingFile::refusedFiles()
     const MessageLog messages;
 
     QString error;
-    QVERIFY(!fixture.logger.loadLogFile(path, &error));
+    QVERIFY(!loadRecording(fixture.logger, path, &error));
     QCOMPARE(error, told);
     QVERIFY(LoggerState(fixture) == before);
     QCOMPARE(recordingChanged.size() + pathChanged.size() + opened.size(), 0);
@@ -481,18 +483,18 @@ void TstRecordingFile::refusedFileKeepsTheLoadedRecording()
     const QString good = fixture.path(QStringLiteral("good.dlf"));
     QVERIFY(writeRaw(good, encoded("Recording",
                                    "(timestamps = [1, 2], channels = [(channelId = 16838657, values = [5, 6])])")));
-    QVERIFY(fixture.logger.loadLogFile(good));
+    QVERIFY(loadRecording(fixture.logger, good));
     const LoggerState loaded(fixture);
 
-    QVERIFY(!fixture.logger.loadLogFile(fixture.path(QStringLiteral("missing.dlf"))));
+    QVERIFY(!loadRecording(fixture.logger, fixture.path(QStringLiteral("missing.dlf"))));
     const QString bad = fixture.path(QStringLiteral("bad.dlf"));
     QVERIFY(writeRaw(bad, QByteArray("not a recording")));
-    QVERIFY(!fixture.logger.loadLogFile(bad));
+    QVERIFY(!loadRecording(fixture.logger, bad));
     // A pipe would block the load until a writer came; a device is no recording.
     for (const QString &path : {makeFifoInto(fixture.folder.path(), QStringLiteral("pipe.dlf")),
                                 QStringLiteral("/dev/zero")}) {
         const MessageLog messages;
-        QVERIFY(!fixture.logger.loadLogFile(path));
+        QVERIFY(!loadRecording(fixture.logger, path));
         const QString said = messages.infoMessages().join(u'\n');
         QVERIFY2(said.contains(QStringLiteral("Not a regular file")), qPrintable(said));
     }
@@ -531,7 +533,7 @@ void TstRecordingFile::windowSaves()
         vardix::recording::readFile(path, LoggedSamples::defaultMemoryBudgetBytes, &error);
     if (written.empty()) {
         QVERIFY(!recording); // a file without samples is no recording
-        QVERIFY(!fixture.logger.loadLogFile(path));
+        QVERIFY(!loadRecording(fixture.logger, path));
         return;
     }
     QVERIFY2(recording, qPrintable(error));
@@ -551,7 +553,7 @@ void TstRecordingFile::longRecordingLoadsWholeUntilRecordingResumes()
     QVERIFY(writeRaw(path, encoded("Recording", QStringLiteral("(timestamps = [%1], channels = [(channelId = 16838657,"
                                                                " values = [%2])])")
                                                     .arg(counting, counting))));
-    QVERIFY(fixture.logger.loadLogFile(path));
+    QVERIFY(loadRecording(fixture.logger, path));
     QCOMPARE(fixture.logger.oldestRecordedData(), 0);
     QCOMPARE(fixture.logger.newestRecordedData(), samples - 1);
     QCOMPARE(fixture.logger.getValueAtTime(VardixId(channelA), 3), 3.0);
@@ -605,7 +607,7 @@ void TstRecordingFile::lowpassChangeFiltersTheLoadedFileAgain()
     QVERIFY(writeRaw(path, encoded("Recording", QStringLiteral("(timestamps = [1000, 1010, 1020], channels = ["
                                                                "(channelId = %1, values = [0, 1000, 1000])])")
                                                     .arg(engineSpeed))));
-    QVERIFY(fixture.logger.loadLogFile(path));
+    QVERIFY(loadRecording(fixture.logger, path));
     const double smoothed = fixture.logger.getValueAtTime(VardixId(engineSpeed), 1010);
     QVERIFY(smoothed > 0 && smoothed < 1000);
 

@@ -9,6 +9,7 @@
 #include <QtCore/QDebug>
 
 #include <cmath>
+#include <utility>
 
 using vardix::plotdata::truncatedMs;
 
@@ -54,6 +55,11 @@ DataLoggerPresenter::DataLoggerPresenter(DataLogger *dataLogger, ChannelManager 
     connect(this, &DataLoggerPresenter::loggedStartTimeMsChanged, this, &DataLoggerPresenter::updateLoggedTotal);
     connect(this, &DataLoggerPresenter::loggedEndTimeMsChanged, this, &DataLoggerPresenter::updateLoggedTotal);
     connect(m_dataLogger, &DataLogger::logFileOpened, this, &DataLoggerPresenter::onLogFileOpened);
+    connect(m_dataLogger, &DataLogger::logFileLoadFailed, this, &DataLoggerPresenter::onLogFileLoadFailed);
+    connect(m_dataLogger, &DataLogger::loadingLogPathChanged, this, &DataLoggerPresenter::onLoadingLogPathChanged);
+    connect(m_dataLogger, &DataLogger::logFileLoadProgressed, this, [this](double share) {
+        updateProperty(m_logLoadProgress, share, this, &DataLoggerPresenter::logLoadProgressChanged);
+    });
     connect(m_dataLogger, &DataLogger::resumeTimeChanged, this, [this](TimestampMs resumeTime) {
         updateProperty(m_resumeTimeMs, double(resumeTime), this, &DataLoggerPresenter::resumeTimeMsChanged);
     });
@@ -320,18 +326,33 @@ void DataLoggerPresenter::updateTimePerDivision()
 
 bool DataLoggerPresenter::loadFromFile(const QUrl &filepath)
 {
-    QString error;
-    const bool loaded = m_dataLogger->loadLogFile(filepath.toLocalFile(), &error);
-    // A file that did not load names nothing shown.
-    if (loaded) {
-        updateProperty(m_lastOpenedLogName, filepath.fileName(QUrl::FullyDecoded), this,
-                       &DataLoggerPresenter::lastOpenedLogNameChanged);
-        emit userSuccessMessage(tr("Recording loaded from %1").arg(shownName(filepath)));
-    } else {
-        emit userErrorMessage(tr("Could not load the recording %1: %2").arg(shownName(filepath), error));
+    if (!m_dataLogger->loadLogFile(filepath.toLocalFile())) {
+        emit userErrorMessage(
+            tr("Could not load the recording %1: another recording is still loading").arg(shownName(filepath)));
+        return false;
     }
+    m_loadAsked = filepath;
+    return true;
+}
+
+void DataLoggerPresenter::onLogFileLoadFailed(const QString &reason)
+{
+    // A file that did not load names nothing shown. A reload the user did not ask for fails quietly.
+    const QUrl asked = std::exchange(m_loadAsked, QUrl());
+    if (asked.isEmpty())
+        return;
+    emit userErrorMessage(tr("Could not load the recording %1: %2").arg(shownName(asked), reason));
     clampViewToLoggedRange();
-    return loaded;
+}
+
+void DataLoggerPresenter::onLoadingLogPathChanged(const QString &path)
+{
+    // A load stopped before it was done tells nothing more.
+    if (path.isEmpty())
+        m_loadAsked.clear();
+    updateProperty(m_logLoadProgress, 0.0, this, &DataLoggerPresenter::logLoadProgressChanged);
+    updateProperty(m_loadingLogName, QUrl::fromLocalFile(path).fileName(), this,
+                   &DataLoggerPresenter::loadingLogNameChanged);
 }
 
 bool DataLoggerPresenter::saveToFile(const QUrl &filepath)
@@ -361,4 +382,10 @@ void DataLoggerPresenter::onLogFileOpened()
 {
     set_followNewData(false);
     setWindow(m_dataLogger->oldestRecordedData(), m_dataLogger->newestRecordedData());
+    const QUrl asked = std::exchange(m_loadAsked, QUrl());
+    if (asked.isEmpty())
+        return;
+    updateProperty(m_lastOpenedLogName, asked.fileName(QUrl::FullyDecoded), this,
+                   &DataLoggerPresenter::lastOpenedLogNameChanged);
+    emit userSuccessMessage(tr("Recording loaded from %1").arg(shownName(asked)));
 }

@@ -33,6 +33,8 @@ class DataLoggerPresenter : public PlotDataSource
     Q_PROPERTY(bool globalRenderDisable READ globalRenderDisable WRITE set_globalRenderDisable
                    NOTIFY globalRenderDisableChanged)
     Q_PROPERTY(QString lastOpenedLogName READ lastOpenedLogName NOTIFY lastOpenedLogNameChanged)
+    Q_PROPERTY(QString loadingLogName READ loadingLogName NOTIFY loadingLogNameChanged)
+    Q_PROPERTY(double logLoadProgress READ logLoadProgress NOTIFY logLoadProgressChanged)
 
 public:
     DataLoggerPresenter(DataLogger *dataLogger, ChannelManager *channelManager, QObject *parent = nullptr);
@@ -51,6 +53,10 @@ public:
     double timePerDivisionMs() const { return m_timePerDivisionMs; }
     bool globalRenderDisable() const { return m_globalRenderDisable; }
     QString lastOpenedLogName() const { return m_lastOpenedLogName; }
+    // The file name of the recording being loaded; empty while none is.
+    QString loadingLogName() const { return m_loadingLogName; }
+    // The share of that load done, from 0 to 1.
+    double logLoadProgress() const { return m_logLoadProgress; }
 
     void getSeries(DataIndex index, VardixId::Raw id, PlotTrace &trace) const override;
     void getXYSeries(DataIndex index, VardixId::Raw xId, VardixId::Raw yId, PlotTrace &trace) const override;
@@ -87,7 +93,8 @@ public slots:
     void panCursor(double factor);
     void zoom(double factor);
     // The user's file commands: each tells the user how it went (userSuccessMessage or
-    // userErrorMessage) and returns whether it succeeded.
+    // userErrorMessage) and returns whether it succeeded. A load goes on in the
+    // background: it returns whether it started, and tells how it went once it is done.
     bool loadFromFile(const QUrl &filepath);
     bool saveToFile(const QUrl &filepath);
     bool saveVisibleWindowToFile(const QUrl &filepath);
@@ -108,12 +115,16 @@ signals:
     void timePerDivisionMsChanged(double timePerDivisionMs);
     void globalRenderDisableChanged(bool globalRenderDisable);
     void lastOpenedLogNameChanged(const QString &lastOpenedLogName);
+    void loadingLogNameChanged(const QString &loadingLogName);
+    void logLoadProgressChanged(double logLoadProgress);
     // How a save or load the user asked for went, in words for the user.
     void userSuccessMessage(const QString &message);
     void userErrorMessage(const QString &message);
 
 private:
     bool reportSave(const QUrl &filepath, bool saved, const QString &error);
+    void onLoadingLogPathChanged(const QString &path);
+    void onLogFileLoadFailed(const QString &reason);
     void updateWindow();
     void setWindowProperties(TimestampMs start, TimestampMs end);
     void freezeView(bool followNewData);
@@ -137,10 +148,13 @@ private:
     double m_timePerDivisionMs = 0;
     bool m_globalRenderDisable = false;
     QString m_lastOpenedLogName;
+    QString m_loadingLogName;
+    double m_logLoadProgress = 0;
 
     DataLogger *m_dataLogger;
     ChannelManager *m_channelManager;
     vardix::plotdata::TimeView m_view; // shown while not following
     bool m_windowStartPinned = false;
     bool m_windowEndPinned = false;
+    QUrl m_loadAsked; // the user's load underway, to be told how it went
 };

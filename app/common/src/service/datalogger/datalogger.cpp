@@ -35,6 +35,7 @@ DataLogger::DataLogger(ChannelManager *channelManager, QObject *parent, vardix::
     , m_channelManager(channelManager)
     , m_clock(std::move(clock))
     , m_timeConstantOf([channelManager](VardixId id) { return channelManager->lowpassTimeConstant(id); })
+    , m_loader(memoryBudgetBytes)
 {
     Q_ASSERT(m_channelManager);
     m_lastSampleClockMs = m_clock();
@@ -45,6 +46,10 @@ DataLogger::DataLogger(ChannelManager *channelManager, QObject *parent, vardix::
             &DataLogger::forgetTimeConstants);
     connect(m_channelManager, &ChannelManagerCommon::channelPropertiesChanged, this,
             &DataLogger::forgetTimeConstants);
+    connect(&m_loader, &RecordingLoader::progressed, this, &DataLogger::logFileLoadProgressed);
+    connect(&m_loader, &RecordingLoader::recordingRead, this, &DataLogger::onRecordingRead);
+    connect(&m_loader, &RecordingLoader::samplesBuilt, this, &DataLogger::onSamplesBuilt);
+    connect(&m_loader, &RecordingLoader::failed, this, &DataLogger::onLoadFailed);
     clear();
 }
 
@@ -203,17 +208,62 @@ bool DataLogger::saveSamples(const QString &path, qsizetype first, qsizetype cou
     return false;
 }
 
-bool DataLogger::loadLogFile(const QString &path, QString *error)
+bool DataLogger::loadLogFile(const QString &path)
 {
-    QString reason;
-    std::optional<Recording> recording = vardix::recording::readFile(path, m_memoryBudgetBytes, &reason);
-    if (!recording) {
-        qInfo().noquote() << "[DataLogger] Could not load" << path + u':' << reason;
-        if (error)
-            *error = reason;
+    if (!m_loader.read(path)) {
+        qInfo().noquote() << "[DataLogger] Did not load" << path + u':' << "another recording is still loading";
         return false;
     }
-    return replaceWithRecording(std::move(*recording), path, true);
+    setLoadingLogPath(path);
+    return true;
+}
+
+void DataLogger::onRecordingRead()
+{
+    // The catalogue belongs to this thread: the loader's is handed the time
+    // constants it filters with.
+    RecordingLoader::TimeConstants timeConstants;
+    for (const VardixId id : m_loader.channelIds())
+        timeConstants.insert(id, m_timeConstantOf(id));
+    m_loader.build(letGoOfSamples(), std::move(timeConstants));
+}
+
+void DataLogger::onSamplesBuilt()
+{
+    const QString path = m_loader.path();
+    LogTimeLine continued;
+    LoggedSamples loaded = m_loader.takeSamples(&continued);
+    takeLoadedSamples(std::move(loaded), path, true, continued);
+    endLoad();
+}
+
+void DataLogger::onLoadFailed(const QString &reason)
+{
+    qInfo().noquote() << "[DataLogger] Could not load" << m_loadingLogPath + u':' << reason;
+    emit logFileLoadFailed(reason);
+    endLoad();
+}
+
+void DataLogger::endLoad()
+{
+    setLoadingLogPath(QString());
+    if (std::exchange(m_reloadAfterLoad, false))
+        scheduleReload();
+}
+
+void DataLogger::cancelLoad()
+{
+    if (!m_loader.isBusy())
+        return;
+    qInfo().noquote() << "[DataLogger] Stopped loading" << m_loadingLogPath;
+    m_loader.cancel();
+    m_reloadAfterLoad = false;
+    setLoadingLogPath(QString());
+}
+
+void DataLogger::setLoadingLogPath(const QString &path)
+{
+    updateProperty(m_loadingLogPath, path, this, &DataLogger::loadingLogPathChanged);
 }
 
 void DataLogger::loadFromLog22(std::shared_ptr<log22::Log> log)
@@ -223,22 +273,43 @@ void DataLogger::loadFromLog22(std::shared_ptr<log22::Log> log)
         qInfo() << "[DataLogger] There is no device log to load";
         return;
     }
+    cancelLoad();
     QString error;
     std::optional<Recording> recording = vardix::recording::fromLog22(*log, &error);
     if (!recording) {
         qInfo().noquote() << "[DataLogger] Could not load the device log:" << error;
         return;
     }
-    replaceWithRecording(std::move(*recording), deviceLogName, false);
+    const LogTimeLine continued = vardix::datalogger::continueTimeLine(recording->timesMs);
+    // The samples held go first, so that they and the new ones are never held at once.
+    letGoOfSamples();
+    vardix::returnFreedMemory();
+    LoggedSamples loaded = LoggedSamples::fromRecording(std::move(*recording), m_timeConstantOf, m_memoryBudgetBytes);
+    takeLoadedSamples(std::move(loaded), deviceLogName, false, continued);
 }
 
-bool DataLogger::replaceWithRecording(Recording recording, const QString &path, bool reloadable)
+LoggedSamples DataLogger::letGoOfSamples()
 {
-    const LogTimeLine continued = vardix::datalogger::continueTimeLine(recording.timesMs);
-    // Filtered outside the lock: the plots keep reading the old samples meanwhile.
-    LoggedSamples loaded = LoggedSamples::fromRecording(std::move(recording), m_timeConstantOf, m_memoryBudgetBytes);
-
     set_recordNewData(false);
+    // Without slots, so that this thread frees nothing when the new samples come:
+    // freeing the block at the top of the heap would hand back to the system, on
+    // this thread, the memory the old samples took. Nothing is recorded into it:
+    // resuming makes a ring of its own.
+    LoggedSamples held(0, m_memoryBudgetBytes);
+    {
+        const QWriteLocker lock(&m_lock);
+        std::swap(held, m_samples);
+        m_timeLine = LogTimeLine();
+    }
+    // Resuming from here on starts a new recording, as after a load.
+    m_logLoaded = true;
+    m_reloadable = false;
+    return held;
+}
+
+void DataLogger::takeLoadedSamples(LoggedSamples loaded, const QString &path, bool reloadable,
+                                   const LogTimeLine &continued)
+{
     TimestampMs oldest = 0;
     TimestampMs newest = 0;
     {
@@ -248,7 +319,6 @@ bool DataLogger::replaceWithRecording(Recording recording, const QString &path, 
         newest = m_samples.newestTimeMs();
         m_timeLine = LogTimeLine(newest);
     }
-    vardix::returnFreedMemory();
     m_logLoaded = true;
     m_reloadable = reloadable;
     m_backwardTimeReported = false;
@@ -257,12 +327,14 @@ bool DataLogger::replaceWithRecording(Recording recording, const QString &path, 
     setLastOpenedLogPath(path);
     setRecordedSpan(oldest, newest);
     emit logFileOpened();
-    return true;
 }
 
 void DataLogger::reloadLogIfOpen()
 {
-    if (m_reloadable && !m_lastOpenedLogPath.isEmpty())
+    // A load underway may have filtered with the time constants of before.
+    if (m_loader.isBusy())
+        m_reloadAfterLoad = true;
+    else if (m_reloadable && !m_lastOpenedLogPath.isEmpty())
         loadLogFile(m_lastOpenedLogPath);
 }
 
@@ -288,6 +360,7 @@ void DataLogger::onRecordNewDataChanged(bool recordNewData)
 {
     if (!recordNewData)
         return;
+    cancelLoad();
     if (m_logLoaded) {
         // A loaded recording gives way to a new one on a fresh time line.
         m_logLoaded = false;

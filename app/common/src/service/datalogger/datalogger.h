@@ -3,6 +3,7 @@
 #include "service/channels/livevalues.h"
 #include "service/datalogger/loggedsamples.h"
 #include "service/datalogger/logtimeline.h"
+#include "service/datalogger/recordingloader.h"
 #include "service/livedata/clocks.h"
 
 #include <QtCore/QObject>
@@ -14,7 +15,6 @@
 #include <vector>
 
 class ChannelManager;
-struct Recording;
 
 namespace log22 {
 class Log;
@@ -30,7 +30,9 @@ class Log;
 //
 // Mutations run on the GUI thread; the queries also run on the render thread
 // while the GUI thread waits. One read-write lock guards the samples; no signal
-// is emitted while it is held, so receivers may query the logger.
+// is emitted while it is held, so receivers may query the logger. Recording
+// files are read, and their samples built, on a thread of the loader's; the
+// GUI thread only hands the samples over.
 class DataLogger : public QObject
 {
     Q_OBJECT
@@ -39,6 +41,7 @@ class DataLogger : public QObject
     Q_PROPERTY(TimestampMs newestRecordedData READ newestRecordedData NOTIFY newestRecordedDataChanged)
     Q_PROPERTY(TimestampMs resumeTime READ resumeTime NOTIFY resumeTimeChanged)
     Q_PROPERTY(QString lastOpenedLogPath READ lastOpenedLogPath NOTIFY lastOpenedLogPathChanged)
+    Q_PROPERTY(QString loadingLogPath READ loadingLogPath NOTIFY loadingLogPathChanged)
 
 public:
     // The catalogue gives time constants and unit conversions; `clock` times
@@ -52,6 +55,8 @@ public:
     TimestampMs newestRecordedData() const { return m_newestRecordedData; }
     TimestampMs resumeTime() const { return m_resumeTime; }
     QString lastOpenedLogPath() const { return m_lastOpenedLogPath; }
+    // The recording file being loaded; empty while none is.
+    QString loadingLogPath() const { return m_loadingLogPath; }
 
     // Records one live batch as one sample; nothing while not recording or for an empty batch.
     void logValues(qulonglong monotonicTimestampMs, const LiveValues &values);
@@ -75,12 +80,17 @@ public:
     // Emits historicValuesChanged with every channel's filtered value nearest `time`, in base units.
     void emitHistoricValues(TimestampMs time);
 
-    // Recording files. A failed save leaves an existing file as it was; a failed
-    // load leaves the logger as it was. Reasons go to the log, and to `error` when given.
+    // Recording files. A failed save leaves an existing file as it was; reasons go
+    // to the log, and to `error` when given.
     bool saveLogFile(const QString &path, QString *error = nullptr) const;
     bool saveLogFileWindow(const QString &path, TimestampMs startTime, TimestampMs endTime,
                            QString *error = nullptr) const;
-    bool loadLogFile(const QString &path, QString *error = nullptr);
+    // Starts loading a recording file: logFileOpened() or logFileLoadFailed()
+    // follows, with logFileLoadProgressed() on the way. The samples held stay
+    // until the whole file has been read and found good, so a failed load leaves
+    // the logger as it was. False, and nothing started, while a load is underway.
+    // Resuming recording stops a load.
+    bool loadLogFile(const QString &path);
 
 public slots:
     bool set_recordNewData(bool recordNewData);
@@ -97,6 +107,11 @@ signals:
     void newestRecordedDataChanged(TimestampMs newestRecordedData);
     void resumeTimeChanged(TimestampMs resumeTime);
     void lastOpenedLogPathChanged(const QString &lastOpenedLogPath);
+    void loadingLogPathChanged(const QString &loadingLogPath);
+    // The share of the load done, from 0 to 1.
+    void logFileLoadProgressed(double share);
+    // Why the file was refused, in words for the user.
+    void logFileLoadFailed(const QString &reason);
     void logFileOpened();
     void historicValuesChanged(TimestampMs monotonicTimestampMs, const LiveValues &values);
     void newValuesLogged();
@@ -109,7 +124,18 @@ private:
     void forgetTimeConstants();
     void clearRing(qsizetype capacity);
     bool saveSamples(const QString &path, qsizetype first, qsizetype count, QString *error) const;
-    bool replaceWithRecording(Recording recording, const QString &path, bool reloadable);
+    void onRecordingRead();
+    void onSamplesBuilt();
+    void onLoadFailed(const QString &reason);
+    // After a load, done or refused: one the catalogue's changes asked for meanwhile follows.
+    void endLoad();
+    void cancelLoad();
+    void setLoadingLogPath(const QString &path);
+    // Stops recording and empties the ring for a recording to come; hands back
+    // the samples it held, to be let go of.
+    LoggedSamples letGoOfSamples();
+    // `continued` is the time line the recording's times were put on.
+    void takeLoadedSamples(LoggedSamples loaded, const QString &path, bool reloadable, const LogTimeLine &continued);
     void setRecordedSpan(TimestampMs oldest, TimestampMs newest);
     void setLastOpenedLogPath(const QString &path);
     // Tells once per recording that times in `where` went back (in the log) or jumped ahead (to the user).
@@ -133,6 +159,7 @@ private:
     TimestampMs m_newestRecordedData = 0;
     TimestampMs m_resumeTime = 0;
     QString m_lastOpenedLogPath;
+    QString m_loadingLogPath;
 
     // Guarded by m_lock.
     LoggedSamples m_samples;
@@ -143,6 +170,7 @@ private:
     bool m_logLoaded = false;
     bool m_reloadable = false;
     bool m_reloadScheduled = false;
+    bool m_reloadAfterLoad = false;
     bool m_backwardTimeReported = false;
     bool m_clockJumpReported = false;
     bool m_budgetReachedReported = false;
@@ -151,4 +179,5 @@ private:
     ChannelManager *m_channelManager;
     vardix::livedata::MillisecondClock m_clock;
     LoggedSamples::TimeConstantOf m_timeConstantOf;
+    RecordingLoader m_loader;
 };

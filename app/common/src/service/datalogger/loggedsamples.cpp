@@ -8,6 +8,7 @@
 #include <QtCore/QVarLengthArray>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -351,7 +352,7 @@ LoggedSamples::LoggedSamples(qsizetype capacity, qint64 memoryBudgetBytes)
 }
 
 LoggedSamples LoggedSamples::fromRecording(Recording &&recording, const TimeConstantOf &timeConstantOf,
-                                           qint64 memoryBudgetBytes)
+                                           qint64 memoryBudgetBytes, const ChannelsFilled &channelsFilled)
 {
     LoggedSamples samples(0, memoryBudgetBytes);
     samples.m_times = std::move(recording.timesMs);
@@ -371,7 +372,11 @@ LoggedSamples LoggedSamples::fromRecording(Recording &&recording, const TimeCons
         samples.m_indexes.insert(id, samples.m_indexes.value(id, int(index)));
     }
     const TimestampMs *times = samples.m_times.data();
+    std::atomic<qsizetype> filled{0};
+    std::atomic<bool> stopped{false};
     vardix::datalogger::runInParallel(qsizetype(channelCount), [&](qsizetype index) {
+        if (stopped.load(std::memory_order_relaxed))
+            return;
         LoggedChannel &channel = samples.m_channels[std::size_t(index)];
         const double timeConstant = *channel.timeConstant;
         LoggedValue *written = channel.history.fillEverySample(qsizetype(count));
@@ -390,6 +395,8 @@ LoggedSamples LoggedSamples::fromRecording(Recording &&recording, const TimeCons
         }
         if (low <= high)
             channel.range = ValueRange{low, high};
+        if (channelsFilled && !channelsFilled(++filled))
+            stopped.store(true, std::memory_order_relaxed);
     });
     return samples;
 }

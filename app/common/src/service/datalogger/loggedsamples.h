@@ -60,11 +60,16 @@ public:
     explicit LoggedSamples(qsizetype capacity = recordingCapacity,
                            qint64 memoryBudgetBytes = defaultMemoryBudgetBytes);
 
+    // Told, from the threads that fill the channels, how many are filled; the
+    // filling stops, leaving the ring unfinished, once it returns false.
+    using ChannelsFilled = std::function<bool(qsizetype channelsFilled)>;
+
     // A ring holding exactly the recording's samples, filtered afresh with the
     // time constants given; no channel has a last value. The readers of
     // recordings see that it fits the budget (see bytesFor).
     static LoggedSamples fromRecording(Recording &&recording, const TimeConstantOf &timeConstantOf,
-                                       qint64 memoryBudgetBytes = defaultMemoryBudgetBytes);
+                                       qint64 memoryBudgetBytes = defaultMemoryBudgetBytes,
+                                       const ChannelsFilled &channelsFilled = {});
 
     // The most memory a ring of `samples` slots takes with `channels` channels,
     // every channel in every sample.

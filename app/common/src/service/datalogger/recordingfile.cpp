@@ -243,11 +243,48 @@ std::optional<Recording> readMessage(kj::Own<kj::BufferedInputStream> input, qin
     }
 }
 
+// Tells its observer how much of the file was read, and ends the read when the
+// observer asks to.
+class ObservedInputStream : public kj::InputStream
+{
+public:
+    ObservedInputStream(kj::InputStream &input, qint64 fileBytes, vardix::recording::ReadObserver observer)
+        : m_input(input)
+        , m_fileBytes(fileBytes)
+        , m_observer(std::move(observer))
+    {
+    }
+
+    size_t tryRead(void *buffer, size_t minBytes, size_t maxBytes) override
+    {
+        const size_t read = m_input.tryRead(buffer, minBytes, maxBytes);
+        m_bytesRead += qint64(read);
+        const double share = m_fileBytes > 0 ? std::min(double(m_bytesRead) / double(m_fileBytes), 1.0) : 1.0;
+        if (m_observer && !m_observer(share))
+            kj::throwFatalException(KJ_EXCEPTION(FAILED, "the read was stopped"));
+        return read;
+    }
+
+private:
+    kj::InputStream &m_input;
+    qint64 m_fileBytes;
+    qint64 m_bytesRead = 0;
+    vardix::recording::ReadObserver m_observer;
+};
+
 // What the streams below read, made before them (a base made first).
 struct OpenFile
 {
+    OpenFile(std::unique_ptr<QFile> opened, vardix::recording::ReadObserver observer)
+        : file(std::move(opened))
+        , stream(file->handle())
+        , observed(stream, file->size(), std::move(observer))
+    {
+    }
+
     std::unique_ptr<QFile> file;
-    kj::FdInputStream stream{file->handle()};
+    kj::FdInputStream stream;
+    ObservedInputStream observed;
 };
 struct HeldBytes
 {
@@ -258,9 +295,9 @@ struct HeldBytes
 class FileInputStream : private OpenFile, public kj::BufferedInputStreamWrapper
 {
 public:
-    explicit FileInputStream(std::unique_ptr<QFile> file)
-        : OpenFile{std::move(file)}
-        , kj::BufferedInputStreamWrapper(OpenFile::stream)
+    FileInputStream(std::unique_ptr<QFile> file, vardix::recording::ReadObserver observer)
+        : OpenFile(std::move(file), std::move(observer))
+        , kj::BufferedInputStreamWrapper(OpenFile::observed)
     {
     }
 };
@@ -313,7 +350,8 @@ bool writeFile(const QString &path, const LoggedSamples &samples, qsizetype firs
     return true;
 }
 
-std::optional<Recording> readFile(const QString &path, qint64 memoryBudgetBytes, QString *error)
+std::optional<Recording> readFile(const QString &path, qint64 memoryBudgetBytes, QString *error,
+                                  const ReadObserver &observer)
 {
     auto file = std::make_unique<QFile>(path);
     if (QString refusal = localfiles::openRegularFile(*file); !refusal.isEmpty()) {
@@ -323,7 +361,7 @@ std::optional<Recording> readFile(const QString &path, qint64 memoryBudgetBytes,
     const qint64 fileBytes = file->size();
     QString readerText;
     std::optional<Recording> recording =
-        readMessage(kj::heap<FileInputStream>(std::move(file)), fileBytes,
+        readMessage(kj::heap<FileInputStream>(std::move(file), observer), fileBytes,
                     traversalLimitWords(fileBytes, memoryBudgetBytes), memoryBudgetBytes, error, &readerText);
     if (!readerText.isEmpty())
         qInfo().noquote() << "[DataLogger] Reading" << path << "stopped:" << readerText;

@@ -5,6 +5,7 @@
 #include <QtCore/QByteArrayView>
 #include <QtCore/QString>
 
+#include <functional>
 #include <optional>
 
 class LoggedSamples;
@@ -27,12 +28,17 @@ quint64 traversalLimitWords(qint64 fileBytes, qint64 memoryBudgetBytes);
 bool writeFile(const QString &path, const LoggedSamples &samples, qsizetype first, qsizetype count,
                QString *error);
 
+// Told, as a read goes on, the share of the file read so far (0 to 1); the read
+// stops, failing, once it returns false.
+using ReadObserver = std::function<bool(double shareRead)>;
+
 // Reads a recording file whole. Nothing is returned, and `error` says why in the
 // user's words (recordingrefusal.h), for a file that cannot be opened, is empty,
 // cut short, damaged or no recording, holds no sample, has a channel whose value
 // count differs from the number of times, or needs more memory in the data logger
 // than `memoryBudgetBytes`. What the message reader itself said goes to the log.
-std::optional<Recording> readFile(const QString &path, qint64 memoryBudgetBytes, QString *error);
+std::optional<Recording> readFile(const QString &path, qint64 memoryBudgetBytes, QString *error,
+                                  const ReadObserver &observer = {});
 
 // The same checks of a recording in memory, with the default budget, reading
 // as much as a file of its size may, or at most `traversalLimitWords`; nothing

@@ -1,0 +1,167 @@
+#include "service/datalogger/recordingloader.h"
+
+#include "platform/freememory.h"
+#include "platform/threadname.h"
+#include "service/datalogger/recording.h"
+#include "service/datalogger/recordingfile.h"
+
+#include <QtCore/QMetaObject>
+
+#include <atomic>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// The share of a load that reading the file takes; building the samples takes the rest.
+constexpr double readShare = 0.7;
+// How finely the share done is told.
+constexpr int shareSteps = 100;
+
+} // namespace
+
+// What a load's steps hand on from one to the next. The loader's thread touches
+// it only while it runs a step, this one only between steps.
+struct RecordingLoader::Load
+{
+    Load(quint64 loadNumber, QString file)
+        : number(loadNumber)
+        , path(std::move(file))
+    {
+    }
+
+    const quint64 number;
+    const QString path;
+    std::atomic<bool> dropped{false};
+    std::atomic<int> stepsTold{0};
+    std::optional<Recording> recording;
+    QString failure;
+    LogTimeLine timeLine;
+    LoggedSamples samples{0};
+};
+
+RecordingLoader::RecordingLoader(qint64 memoryBudgetBytes, QObject *parent)
+    : QObject(parent)
+    , m_memoryBudgetBytes(memoryBudgetBytes)
+{
+    // One thread: a dropped load still letting go of its memory is followed by
+    // the next load, not run beside it.
+    m_thread.setMaxThreadCount(1);
+}
+
+RecordingLoader::~RecordingLoader()
+{
+    cancel();
+    m_thread.waitForDone();
+}
+
+QString RecordingLoader::path() const
+{
+    return m_load ? m_load->path : QString();
+}
+
+bool RecordingLoader::read(const QString &path)
+{
+    if (m_load)
+        return false;
+    m_load = std::make_shared<Load>(++m_loadsStarted, path);
+    runStep(
+        [this](Load &load) {
+            load.recording = vardix::recording::readFile(load.path, m_memoryBudgetBytes, &load.failure,
+                                                         [&](double shareRead) { return report(load, shareRead * readShare); });
+            if (load.recording)
+                load.timeLine = vardix::datalogger::continueTimeLine(load.recording->timesMs);
+        },
+        [this] {
+            if (m_load->recording) {
+                emit recordingRead();
+                return;
+            }
+            const QString reason = m_load->failure;
+            m_load.reset();
+            emit failed(reason);
+        });
+    return true;
+}
+
+std::vector<VardixId> RecordingLoader::channelIds() const
+{
+    std::vector<VardixId> ids;
+    ids.reserve(m_load->recording->channels.size());
+    for (const RecordedChannel &channel : m_load->recording->channels)
+        ids.push_back(channel.id);
+    return ids;
+}
+
+void RecordingLoader::build(LoggedSamples old, TimeConstants timeConstants)
+{
+    // Held where the loader's thread lets go of it, not by the step's caller.
+    auto held = std::make_shared<LoggedSamples>(std::move(old));
+    runStep(
+        [this, held, timeConstants = std::move(timeConstants)](Load &load) {
+            *held = LoggedSamples(0);
+            vardix::returnFreedMemory();
+            Recording recording = std::move(*load.recording);
+            load.recording.reset();
+            const auto channels = double(recording.channels.size());
+            load.samples = LoggedSamples::fromRecording(
+                std::move(recording), [&](VardixId id) { return timeConstants.value(id); }, m_memoryBudgetBytes,
+                [&](qsizetype filled) { return report(load, readShare + (1.0 - readShare) * double(filled) / channels); });
+        },
+        [this] { emit samplesBuilt(); });
+}
+
+LoggedSamples RecordingLoader::takeSamples(LogTimeLine *continued)
+{
+    LoggedSamples samples = std::move(m_load->samples);
+    *continued = m_load->timeLine;
+    m_load.reset();
+    return samples;
+}
+
+void RecordingLoader::cancel()
+{
+    if (!m_load)
+        return;
+    m_load->dropped = true;
+    m_load.reset();
+}
+
+void RecordingLoader::runStep(std::function<void(Load &)> work, std::function<void()> done)
+{
+    // The step's work, and what it holds, is let go of on the loader's thread;
+    // `done` learns of it through the event loop, after the step.
+    m_thread.start([this, load = m_load, work = std::move(work), done = std::move(done)] {
+        vardix::describeCurrentThread(QStringLiteral("recording load"));
+        if (!load->dropped)
+            work(*load);
+        // Whatever the step read or built outlives it only in `load`.
+        vardix::returnFreedMemory();
+        QMetaObject::invokeMethod(
+            this,
+            [this, number = load->number, done] {
+                if (m_load && m_load->number == number)
+                    done();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool RecordingLoader::report(Load &load, double share)
+{
+    // Told from one thread while reading, from several while building.
+    const int steps = int(share * shareSteps);
+    int told = load.stepsTold.load();
+    while (steps > told && !load.stepsTold.compare_exchange_weak(told, steps)) {
+    }
+    if (steps > told) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, number = load.number, steps] {
+                if (m_load && m_load->number == number)
+                    emit progressed(double(steps) / shareSteps);
+            },
+            Qt::QueuedConnection);
+    }
+    return !load.dropped;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "service/datalogger/loggedsamples.h"
+#include "service/datalogger/logtimeline.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QThreadPool>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Loads recording files for the data logger on a thread of its own, so that the
+// window stays responsive however large the file. A load takes two steps:
+// read() reads and checks the whole file while the logger keeps its samples, so
+// that a file refused changes nothing; once the logger has let go of its
+// samples, build() makes the new ones from what was read. The old samples, the
+// file's content and the new samples are thus never held all at once.
+//
+// One load at a time. What it tells comes on the thread the loader lives in;
+// the loader's own thread touches no object of another.
+class RecordingLoader : public QObject
+{
+    Q_OBJECT
+
+public:
+    using TimeConstants = QHash<VardixId, double>;
+
+    explicit RecordingLoader(qint64 memoryBudgetBytes, QObject *parent = nullptr);
+    // Drops the load underway and waits for its thread.
+    ~RecordingLoader() override;
+
+    bool isBusy() const { return m_load != nullptr; }
+    // The file being loaded; empty while none is.
+    QString path() const;
+
+    // Starts reading the file: recordingRead() or failed() follows. False, and
+    // nothing done, while a load is underway.
+    bool read(const QString &path);
+    // After recordingRead(): the recording's channels.
+    std::vector<VardixId> channelIds() const;
+    // After recordingRead(): lets go of `old`, then builds the samples with the
+    // channels' time constants; samplesBuilt() follows.
+    void build(LoggedSamples old, TimeConstants timeConstants);
+    // After samplesBuilt(): the samples, and the time line the recording's times
+    // were put on (see continueTimeLine). The load is over.
+    LoggedSamples takeSamples(LogTimeLine *continued);
+    // Drops the load underway: nothing more is told of it.
+    void cancel();
+
+signals:
+    // The share of the load done, from 0 to 1.
+    void progressed(double share);
+    void recordingRead();
+    // Only while reading: a built recording always loads.
+    void failed(const QString &reason);
+    void samplesBuilt();
+
+private:
+    struct Load;
+
+    // Runs `work` on the loader's thread; `done` then runs on this one, unless
+    // the load was dropped meanwhile.
+    void runStep(std::function<void(Load &)> work, std::function<void()> done);
+    // Tells the share done, from the loader's thread; false once the load was dropped.
+    bool report(Load &load, double share);
+
+    const qint64 m_memoryBudgetBytes;
+    std::shared_ptr<Load> m_load;
+    quint64 m_loadsStarted = 0;
+    QThreadPool m_thread;
+};

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Layouts
+import Vardix 1.0
+import Vardix.UIComponents 1.0
+
+// A card at the foot of the window while a recording loads: its name and how
+// far the load has come. The window stays usable meanwhile.
+Rectangle {
+    id: card
+
+    // The data logger's presenter; null while there is none.
+    property var logger: null
+    readonly property string loadingName: logger ? logger.loadingLogName : ""
+    readonly property real progress: logger ? logger.logLoadProgress : 0
+
+    visible: loadingName !== ""
+    width: Math.min(360, parent ? parent.width - 32 : 360)
+    height: content.implicitHeight + 20
+    color: Style.colorLayer4
+    radius: 4
+    border.width: 1
+    border.color: Qt.rgba(1, 1, 1, 0.12)
+
+    ColumnLayout {
+        id: content
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 10
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            VxText {
+                objectName: "recordingLoadText"
+                Layout.fillWidth: true
+                text: qsTr("Loading recording %1").arg(card.loadingName)
+                font.pixelSize: 13
+                elide: Text.ElideMiddle
+            }
+            VxText {
+                objectName: "recordingLoadPercent"
+                text: qsTr("%1%").arg(Math.round(card.progress * 100))
+                font.pixelSize: 13
+            }
+        }
+        Rectangle {
+            objectName: "recordingLoadBar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 4
+            radius: 2
+            color: Qt.rgba(1, 1, 1, 0.1)
+
+            Rectangle {
+                width: parent.width * Math.max(0, Math.min(1, card.progress))
+                height: parent.height
+                radius: 2
+                color: Style.colorPrimary
+            }
+        }
+    }
+}

@@ -1,0 +1,266 @@
+// Loading a recording file into the data logger as the window does it: the
+// event loop keeps turning while a large file is read and its samples built,
+// with the progress told on the way; a load again while one is held stays
+// within the memory budget plus the file's decoded size; a load that fails
+// keeps the recording shown; a second load while one is underway is refused;
+// resuming, live batches and the logger's end during a load leave no trace.
+
+#include "heapmeter.h"
+#include "livebatches.h"
+#include "loadedcatalogue.h"
+#include "loopwatch.h"
+#include "rawfile.h"
+#include "recordings.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+using namespace vardix::testrecordings;
+
+namespace {
+
+constexpr VardixId::Raw firstChannel = 0x02000000; // beyond the catalogue: neither filtered nor converted
+
+// A file that takes a while to load, and one that loads at once.
+constexpr qsizetype mediumChannels = 100;
+constexpr qsizetype smallChannels = 3;
+constexpr qsizetype smallSamples = 50;
+
+// The values a logger shows of a generated recording's channel at some of its samples.
+std::vector<double> shownValues(const DataLogger &logger, qsizetype channel)
+{
+    std::vector<double> values;
+    for (const qsizetype sample : {qsizetype(0), qsizetype(7), qsizetype(smallSamples - 1)})
+        values.push_back(logger.getValueAtTime(VardixId(firstChannel + VardixId::Raw(channel)), generatedTime(sample)));
+    return values;
+}
+
+// The heap bytes a recording file takes once read and checked: the file's decoded size.
+qint64 decodedBytes(const QString &path, qint64 memoryBudgetBytes)
+{
+    const HeapMeter meter;
+    QString error;
+    const std::optional<Recording> recording = vardix::recording::readFile(path, memoryBudgetBytes, &error);
+    return recording ? meter.kept() : -1;
+}
+
+} // namespace
+
+class TstRecordingLoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void largeLoadKeepsTheEventLoopTurning();
+    void loadWhileOneIsHeldStaysWithinBudgetAndDecodedSize();
+    void damagedFileKeepsTheRecording();
+    void secondLoadWhileOneIsUnderwayIsRefused();
+    void resumingStopsTheLoad();
+    void liveBatchesDuringTheLoadLeaveNoTrace();
+    void loggerEndsWhileLoading();
+
+private:
+    QString path(const QString &name) const { return m_folder.filePath(name); }
+
+    QTemporaryDir m_folder;
+    QString m_medium;
+    QString m_small;
+};
+
+void TstRecordingLoad::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    m_medium = path(QStringLiteral("medium.dlf"));
+    m_small = path(QStringLiteral("small.dlf"));
+    QString error;
+    QVERIFY2(writeGeneratedRecording(m_medium, LoggedSamples::recordingCapacity, mediumChannels, firstChannel, &error),
+             qPrintable(error));
+    QVERIFY2(writeGeneratedRecording(m_small, smallSamples, smallChannels, firstChannel, &error), qPrintable(error));
+}
+
+void TstRecordingLoad::largeLoadKeepsTheEventLoopTurning()
+{
+    LoadedCatalogue catalogue;
+    QVERIFY(catalogue.prepared);
+    const QString large = path(QStringLiteral("large.dlf"));
+    constexpr qsizetype samples = LoggedSamples::recordingCapacity;
+    constexpr qsizetype channels = 600;
+    QString error;
+    QVERIFY2(writeGeneratedRecording(large, samples, channels, firstChannel, &error), qPrintable(error));
+
+    DataLogger logger(&catalogue.manager);
+    QSignalSpy progress(&logger, &DataLogger::logFileLoadProgressed);
+    LoopWatch loop;
+    QVERIFY(loop.restart());
+    QElapsedTimer loading;
+    loading.start();
+    QVERIFY2(loadRecording(logger, large, &error), qPrintable(error));
+    const qint64 loadMs = loading.elapsed();
+    QVERIFY(loop.settle());
+    qInfo("loaded %lld channels of %lld samples in %lld ms; the event loop turned %lld times, at most %lld ms apart",
+          qint64(channels), qint64(samples), loadMs, loop.turns(), loop.longestGapMs());
+    // Not a fixed time, which a busy machine may miss: a load that stops the loop
+    // stops it about as long as the load takes.
+    QVERIFY2(loop.longestGapMs() * 4 < loadMs,
+             qPrintable(QStringLiteral("%1 ms without a turn in a load of %2 ms").arg(loop.longestGapMs()).arg(loadMs)));
+    QCOMPARE(logger.newestRecordedData(), generatedTime(samples - 1));
+    const VardixId last(firstChannel + VardixId::Raw(channels - 1));
+    QCOMPARE(logger.getValueAtTime(last, generatedTime(777)), double(generatedValue(channels - 1, 777)));
+
+    // The share done grows on the way, through reading and building alike.
+    QVERIFY2(progress.size() >= 10, qPrintable(QString::number(progress.size())));
+    double before = 0;
+    for (const QList<QVariant> &told : progress) {
+        const double share = told.first().toDouble();
+        QVERIFY2(share > before && share <= 1.0, qPrintable(QStringLiteral("%1 after %2").arg(share).arg(before)));
+        before = share;
+    }
+    QVERIFY(before > 0.9);
+}
+
+void TstRecordingLoad::loadWhileOneIsHeldStaysWithinBudgetAndDecodedSize()
+{
+    LoadedCatalogue catalogue;
+    QVERIFY(catalogue.prepared);
+    constexpr qint64 budget = qint64(64) << 20;
+    constexpr qsizetype samples = LoggedSamples::recordingCapacity;
+    const qsizetype channels = LoggedSamples::channelsWithin(budget, samples);
+    const QString atTheBudget = path(QStringLiteral("at the budget.dlf"));
+    QString error;
+    QVERIFY2(writeGeneratedRecording(atTheBudget, samples, channels, firstChannel, &error), qPrintable(error));
+    const qint64 decoded = decodedBytes(atTheBudget, budget);
+    QVERIFY(decoded > 0);
+
+    const HeapMeter fromEmpty;
+    DataLogger logger(&catalogue.manager, nullptr, vardix::livedata::monotonicClock(), budget);
+    QVERIFY2(loadRecording(logger, atTheBudget, &error), qPrintable(error));
+    const qint64 held = logger.memoryHeldBytes();
+    QVERIFY(held > budget * 9 / 10 && held <= budget);
+
+    const HeapMeter again;
+    QVERIFY2(loadRecording(logger, atTheBudget, &error), qPrintable(error));
+    // Beside the samples held, only the file's content read: the old samples go
+    // before the new ones are built. Bookkeeping (channel lists and indexes, the
+    // signals' and threads' own) is allowed a little more.
+    const qint64 slack = budget / 32;
+    qInfo("samples held %lld bytes, the file decoded %lld; during the second load the heap rose by %lld, "
+          "at most %lld above an empty logger",
+          held, decoded, again.peak(), fromEmpty.peak());
+    QVERIFY2(again.peak() <= decoded + slack,
+             qPrintable(QStringLiteral("%1 bytes more during the load, the file decoded %2").arg(again.peak()).arg(decoded)));
+    QVERIFY(fromEmpty.peak() <= budget + decoded + slack);
+    QCOMPARE(logger.newestRecordedData(), generatedTime(samples - 1));
+}
+
+void TstRecordingLoad::damagedFileKeepsTheRecording()
+{
+    LoadedCatalogue catalogue;
+    DataLogger logger(&catalogue.manager);
+    QVERIFY(loadRecording(logger, m_small));
+    const std::vector<double> shown = shownValues(logger, 1);
+    QCOMPARE(shown[1], double(generatedValue(1, 7)));
+
+    // Cut off in the middle: found damaged only once half of it was read.
+    const QString damaged = path(QStringLiteral("damaged.dlf"));
+    const QByteArray whole = vardix::testfiles::readRaw(m_medium);
+    QVERIFY(vardix::testfiles::writeRaw(damaged, whole.left(whole.size() / 2)));
+    QSignalSpy progress(&logger, &DataLogger::logFileLoadProgressed);
+    QSignalSpy opened(&logger, &DataLogger::logFileOpened);
+    QString reason;
+    QVERIFY(!loadRecording(logger, damaged, &reason));
+    QVERIFY(!reason.isEmpty());
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(opened.size(), 0);
+    QCOMPARE(logger.lastOpenedLogPath(), m_small);
+    QCOMPARE(logger.newestRecordedData(), generatedTime(smallSamples - 1));
+    QCOMPARE(shownValues(logger, 1), shown);
+    QCOMPARE(logger.loadingLogPath(), QString());
+}
+
+void TstRecordingLoad::secondLoadWhileOneIsUnderwayIsRefused()
+{
+    LoadedCatalogue catalogue;
+    DataLogger logger(&catalogue.manager);
+    QSignalSpy opened(&logger, &DataLogger::logFileOpened);
+    QVERIFY(logger.loadLogFile(m_medium));
+    QCOMPARE(logger.loadingLogPath(), m_medium);
+    QVERIFY(!logger.loadLogFile(m_small));
+    QCOMPARE(logger.loadingLogPath(), m_medium);
+
+    QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 120'000);
+    QCOMPARE(logger.lastOpenedLogPath(), m_medium);
+    QCOMPARE(logger.newestRecordedData(), generatedTime(LoggedSamples::recordingCapacity - 1));
+    // Once it is in, the next one loads.
+    QVERIFY(loadRecording(logger, m_small));
+    QCOMPARE(logger.newestRecordedData(), generatedTime(smallSamples - 1));
+}
+
+void TstRecordingLoad::resumingStopsTheLoad()
+{
+    LoadedCatalogue catalogue;
+    DataLogger logger(&catalogue.manager);
+    logger.set_recordNewData(false);
+    QSignalSpy opened(&logger, &DataLogger::logFileOpened);
+    QSignalSpy progress(&logger, &DataLogger::logFileLoadProgressed);
+    QVERIFY(logger.loadLogFile(m_medium));
+    QVERIFY(QTest::qWaitFor([&] { return !progress.isEmpty(); }, 120'000));
+
+    logger.set_recordNewData(true);
+    QCOMPARE(logger.loadingLogPath(), QString());
+    logger.logValues(5000, liveValues({{firstChannel, 42.0}}));
+    QCOMPARE(logger.getLastValue(VardixId(firstChannel)), 42.0);
+    // What is told next is of the next load alone: the one stopped tells nothing.
+    logger.set_recordNewData(false);
+    QVERIFY(loadRecording(logger, m_small));
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(logger.lastOpenedLogPath(), m_small);
+    QCOMPARE(shownValues(logger, 2)[2], double(generatedValue(2, smallSamples - 1)));
+}
+
+void TstRecordingLoad::liveBatchesDuringTheLoadLeaveNoTrace()
+{
+    LoadedCatalogue catalogue;
+    DataLogger logger(&catalogue.manager);
+    QVERIFY(logger.recordNewData());
+    // Batches of the file's first channel and of one it lacks, all the while.
+    constexpr VardixId::Raw liveOnly = firstChannel + VardixId::Raw(mediumChannels);
+    QTimer live;
+    qulonglong liveTimeMs = 0;
+    QObject::connect(&live, &QTimer::timeout, [&] {
+        liveTimeMs += 10;
+        logger.logValues(liveTimeMs, liveValues({{firstChannel, -1.0}, {liveOnly, -2.0}}));
+    });
+    live.start(1);
+    QVERIFY(loadRecording(logger, m_medium));
+    QVERIFY(liveTimeMs > 0);
+    QVERIFY(QTest::qWaitFor([&, told = liveTimeMs] { return liveTimeMs > told; }, 10'000));
+    live.stop();
+
+    QCOMPARE(logger.recordNewData(), false);
+    QCOMPARE(logger.oldestRecordedData(), generatedTime(0));
+    QCOMPARE(logger.newestRecordedData(), generatedTime(LoggedSamples::recordingCapacity - 1));
+    QCOMPARE(shownValues(logger, 0), (std::vector<double>{generatedValue(0, 0), generatedValue(0, 7),
+                                                          generatedValue(0, smallSamples - 1)}));
+    std::vector<float> series;
+    logger.getSeriesInWindow(VardixId(liveOnly), generatedTime(0), generatedTime(100), 0, series, true);
+    QVERIFY(series.empty()); // a channel the recording does not have
+}
+
+void TstRecordingLoad::loggerEndsWhileLoading()
+{
+    LoadedCatalogue catalogue;
+    auto logger = std::make_unique<DataLogger>(&catalogue.manager);
+    QSignalSpy progress(logger.get(), &DataLogger::logFileLoadProgressed);
+    QVERIFY(logger->loadLogFile(m_medium));
+    QVERIFY(QTest::qWaitFor([&] { return !progress.isEmpty(); }, 120'000));
+    logger.reset();
+    // Nothing of the load is left to arrive.
+    QTest::qWait(0);
+}
+
+QTEST_GUILESS_MAIN(TstRecordingLoad)
+#include "tst_recordingload.moc"

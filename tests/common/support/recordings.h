@@ -1,0 +1,76 @@
+#pragma once
+
+#include "service/datalogger/datalogger.h"
+#include "service/datalogger/loggedsamples.h"
+#include "service/datalogger/recording.h"
+#include "service/datalogger/recordingfile.h"
+
+#include <QtCore/QString>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+// Recordings made up for tests and benchmarks, and loads of recording files that
+// wait until the data logger has taken them in or refused them.
+namespace vardix::testrecordings {
+
+// Values that differ from channel to channel and from sample to sample, so that
+// a packed file is about as large as its message.
+inline float generatedValue(qsizetype channel, qsizetype sample)
+{
+    return float(channel) + float(sample % 1000) / 1000.0f;
+}
+
+inline TimestampMs generatedTime(qsizetype sample)
+{
+    return 1'000'000 + sample * 10;
+}
+
+// Channels numbered on from `firstChannel`, each with a value in every sample.
+inline Recording generatedRecording(qsizetype samples, qsizetype channels, VardixId::Raw firstChannel)
+{
+    Recording recording;
+    recording.timesMs.resize(std::size_t(samples));
+    for (qsizetype sample = 0; sample < samples; ++sample)
+        recording.timesMs[std::size_t(sample)] = generatedTime(sample);
+    recording.channels.resize(std::size_t(channels));
+    for (qsizetype channel = 0; channel < channels; ++channel) {
+        RecordedChannel &recorded = recording.channels[std::size_t(channel)];
+        recorded.id = VardixId(firstChannel + VardixId::Raw(channel));
+        std::vector<float> values(static_cast<std::size_t>(samples));
+        for (qsizetype sample = 0; sample < samples; ++sample)
+            values[std::size_t(sample)] = generatedValue(channel, sample);
+        recorded.values = recording.keep(std::move(values));
+    }
+    return recording;
+}
+
+// Writes a recording as the data logger saves one.
+inline bool writeRecording(const QString &path, Recording recording, QString *error)
+{
+    const LoggedSamples full = LoggedSamples::fromRecording(std::move(recording), [](VardixId) { return 0.0; });
+    return vardix::recording::writeFile(path, full, 0, full.length(), error);
+}
+
+inline bool writeGeneratedRecording(const QString &path, qsizetype samples, qsizetype channels,
+                                    VardixId::Raw firstChannel, QString *error)
+{
+    return writeRecording(path, generatedRecording(samples, channels, firstChannel), error);
+}
+
+// Loads the recording file into the logger, as the window does it, and waits
+// until it is taken in or refused; `reason` says why it was refused.
+inline bool loadRecording(DataLogger &logger, const QString &path, QString *reason = nullptr)
+{
+    QSignalSpy opened(&logger, &DataLogger::logFileOpened);
+    QSignalSpy failed(&logger, &DataLogger::logFileLoadFailed);
+    if (!logger.loadLogFile(path))
+        return false;
+    // Generous: a large file on a busy machine.
+    if (!QTest::qWaitFor([&] { return logger.loadingLogPath().isEmpty(); }, 300'000))
+        return false;
+    if (reason && !failed.isEmpty())
+        *reason = failed.first().first().toString();
+    return !opened.isEmpty();
+}
+
+} // namespace vardix::testrecordings
