@@ -410,10 +410,12 @@ void TstDataLogger::valuesAreDrawnOnlyFromTheirSampleOn()
     QFETCH(TimestampMs, marginMs);
     Logger fixture;
     for (const Step &step : steps) {
-        if (step.values.isEmpty())
+        if (step.values.isEmpty()) {
             fixture.logger.clear();
-        else
+        } else {
+            fixture.clockMs = qint64(step.timeMs); // batches arrive as far apart as they were sent
             fixture.log(step.timeMs, step.values);
+        }
     }
 
     QTEST(fixture.window(channel, startMs, endMs, marginMs), "series");
