@@ -245,6 +245,8 @@
     <message>
         <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
         <translation>Die Uhr des Fahrzeugs ist weit vorgesprungen: Die Aufzeichnung lässt den Sprung aus, sodass ihre Messwerte ihren tatsächlichen Abstand behalten</translation>
+    </message>
+    <message>
         <source>the file is empty</source>
         <translation>die Datei ist leer</translation>
     </message>

@@ -243,7 +243,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
         <source>the file is empty</source>
         <translation type="unfinished"></translation>
     </message>
@@ -257,6 +256,10 @@
     </message>
     <message>
         <source>the file is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

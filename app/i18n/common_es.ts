@@ -245,6 +245,8 @@
     <message>
         <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
         <translation>El reloj del vehículo saltó muy hacia adelante: la grabación omite el salto, de modo que sus muestras conservan su separación real</translation>
+    </message>
+    <message>
         <source>the file is empty</source>
         <translation>el archivo está vacío</translation>
     </message>

@@ -245,6 +245,8 @@
     <message>
         <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
         <translation>L&apos;horloge du véhicule a fait un grand bond en avant : l&apos;enregistrement ignore ce saut, ses échantillons gardent donc leur espacement réel</translation>
+    </message>
+    <message>
         <source>the file is empty</source>
         <translation>le fichier est vide</translation>
     </message>

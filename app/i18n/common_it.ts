@@ -245,6 +245,8 @@
     <message>
         <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
         <translation>L&apos;orologio del veicolo è saltato molto in avanti: la registrazione tralascia il salto, così i suoi campioni mantengono la loro spaziatura reale</translation>
+    </message>
+    <message>
         <source>the file is empty</source>
         <translation>il file è vuoto</translation>
     </message>

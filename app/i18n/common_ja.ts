@@ -245,6 +245,8 @@
     <message>
         <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
         <translation>車両の時計が大きく先へ飛びました。記録はこの飛びを除くため、サンプルは実際の間隔を保ちます</translation>
+    </message>
+    <message>
         <source>the file is empty</source>
         <translation>ファイルが空です</translation>
     </message>
@@ -417,16 +419,14 @@
     <message>
         <source>Audio capture started</source>
         <translation>音声の取り込みを開始しました</translation>
+    </message>
+    <message>
         <source>Disconnected from voice server</source>
         <translation>音声サーバーから切断しました</translation>
     </message>
     <message>
         <source>Audio playback started</source>
         <translation>音声の再生を開始しました</translation>
-    </message>
-    <message>
-        <source>Disconnected from voice server</source>
-        <translation>音声サーバーから切断されました</translation>
     </message>
     <message>
         <source>Microphone unavailable: nothing you say is sent</source>

@@ -245,6 +245,8 @@
     <message>
         <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
         <translation>차량 시계가 크게 앞으로 건너뛰었습니다. 기록은 이 건너뜀을 제외하므로 샘플이 실제 간격을 유지합니다</translation>
+    </message>
+    <message>
         <source>the file is empty</source>
         <translation>파일이 비어 있습니다</translation>
     </message>
@@ -417,16 +419,14 @@
     <message>
         <source>Audio capture started</source>
         <translation>오디오 캡처 시작됨</translation>
+    </message>
+    <message>
         <source>Disconnected from voice server</source>
         <translation>음성 서버 연결 끊김</translation>
     </message>
     <message>
         <source>Audio playback started</source>
         <translation>오디오 재생 시작됨</translation>
-    </message>
-    <message>
-        <source>Disconnected from voice server</source>
-        <translation>음성 서버와 연결 끊김</translation>
     </message>
     <message>
         <source>Microphone unavailable: nothing you say is sent</source>

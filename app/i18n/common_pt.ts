@@ -245,6 +245,8 @@
     <message>
         <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
         <translation>O relógio do veículo saltou muito para a frente: a gravação ignora o salto, para que as suas amostras mantenham o espaçamento real</translation>
+    </message>
+    <message>
         <source>the file is empty</source>
         <translation>o arquivo está vazio</translation>
     </message>

@@ -245,6 +245,8 @@
     <message>
         <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
         <translation>Часы автомобиля скачком ушли далеко вперёд: запись пропускает этот скачок, поэтому её отсчёты сохраняют реальные интервалы</translation>
+    </message>
+    <message>
         <source>the file is empty</source>
         <translation>файл пуст</translation>
     </message>
@@ -416,7 +418,6 @@
     </message>
     <message>
         <source>Audio capture started</source>
-        <translation>Захват звука начат</translation>
         <translation>Подключено к голосовому серверу</translation>
     </message>
     <message>

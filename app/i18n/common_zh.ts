@@ -245,6 +245,8 @@
     <message>
         <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
         <translation>车辆的时钟大幅向前跳跃：记录略去了这次跳跃，因此其采样保持实际间隔</translation>
+    </message>
+    <message>
         <source>the file is empty</source>
         <translation>文件为空</translation>
     </message>
@@ -437,8 +439,6 @@
     <message>
         <source>Microphone and speaker unavailable: you can neither speak nor listen</source>
         <translation>麦克风和扬声器均不可用：您既不能说话也不能收听</translation>
-        <source>Disconnected from voice server</source>
-        <translation>已与语音服务器断开</translation>
     </message>
 </context>
 </TS>

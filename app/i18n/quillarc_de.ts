@@ -401,6 +401,8 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
     <message>
         <source>Voice [%1]: No Speaker</source>
         <translation>Sprachfunk [%1]: Kein Lautsprecher</translation>
+    </message>
+    <message>
         <source>BETA</source>
         <translation>BETA</translation>
     </message>

@@ -398,8 +398,11 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voice [%1]: No Speaker</source>
         <source>BETA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice [%1]: No Speaker</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

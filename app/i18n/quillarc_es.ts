@@ -401,6 +401,8 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
     <message>
         <source>Voice [%1]: No Speaker</source>
         <translation>Voz [%1]: sin altavoz</translation>
+    </message>
+    <message>
         <source>BETA</source>
         <translation>BETA</translation>
     </message>

@@ -401,6 +401,8 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
     <message>
         <source>Voice [%1]: No Speaker</source>
         <translation>Voix [%1] : pas de haut-parleur</translation>
+    </message>
+    <message>
         <source>BETA</source>
         <translation>BÊTA</translation>
     </message>

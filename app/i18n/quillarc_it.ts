@@ -401,6 +401,8 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
     <message>
         <source>Voice [%1]: No Speaker</source>
         <translation>Voce [%1]: nessun altoparlante</translation>
+    </message>
+    <message>
         <source>BETA</source>
         <translation>BETA</translation>
     </message>

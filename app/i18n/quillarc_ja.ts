@@ -401,6 +401,8 @@ Shift または Ctrl+Shift で細かく調整します</translation>
     <message>
         <source>Voice [%1]: No Speaker</source>
         <translation>音声 [%1]: スピーカーなし</translation>
+    </message>
+    <message>
         <source>BETA</source>
         <translation>ベータ</translation>
     </message>

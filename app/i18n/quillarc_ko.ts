@@ -401,6 +401,8 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
     <message>
         <source>Voice [%1]: No Speaker</source>
         <translation>음성 [%1]: 스피커 없음</translation>
+    </message>
+    <message>
         <source>BETA</source>
         <translation>베타</translation>
     </message>

@@ -401,6 +401,8 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
     <message>
         <source>Voice [%1]: No Speaker</source>
         <translation>Voz [%1]: sem alto-falante</translation>
+    </message>
+    <message>
         <source>BETA</source>
         <translation>BETA</translation>
     </message>

@@ -401,6 +401,8 @@ Shift или Ctrl+Shift — для точной настройки</translation>
     <message>
         <source>Voice [%1]: No Speaker</source>
         <translation>Голосовая связь [%1]: нет динамика</translation>
+    </message>
+    <message>
         <source>BETA</source>
         <translation>БЕТА</translation>
     </message>

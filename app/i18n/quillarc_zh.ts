@@ -401,6 +401,8 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     <message>
         <source>Voice [%1]: No Speaker</source>
         <translation>语音 [%1]：无扬声器</translation>
+    </message>
+    <message>
         <source>BETA</source>
         <translation>测试版</translation>
     </message>
