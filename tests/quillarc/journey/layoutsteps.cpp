@@ -51,6 +51,22 @@ QQuickItem *popupShowing(const JourneyDriver &ui, const QString &itemName)
     return nullptr;
 }
 
+namespace {
+
+// The item of that name below `root` in the scene, visible or not.
+QQuickItem *itemInTree(const QQuickItem *root, const QString &name)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = itemInTree(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 bool wheelIntoView(JourneyDriver &ui, const QString &itemName, const QQuickItem *popupFrame)
 {
     // Past this many notches the page does not scroll to it.
@@ -71,11 +87,17 @@ bool wheelIntoView(JourneyDriver &ui, const QString &itemName, const QQuickItem 
         }
         return frame.contains(place) && window.contains(place);
     };
+    // Wherever it lies, shown or scrolled away.
+    const auto anywhere = [&] { return itemInTree(popupFrame, itemName); };
     for (int notch = 0; notch <= mostNotches; ++notch) {
-        // The page glides after each notch.
-        if (QTest::qWaitFor(inView, JourneyDriver::scaled(300)))
+        // The page glides after each notch: look once it stands still, and turn towards the
+        // item, back too when a glide on a slow machine carried the page past it.
+        if (!ui.waitAtRest(anywhere, itemName))
+            return false;
+        if (inView())
             return true;
-        ui.turnWheel(pointer, 1);
+        const bool below = JourneyDriver::sceneRect(anywhere()).center().y() > frame.center().y();
+        ui.turnWheel(pointer, below ? 1 : -1);
     }
     return ui.expect(false, QStringLiteral("%1 brought whole into the pop-up by %2 notches of the wheel")
                                 .arg(itemName).arg(mostNotches));
