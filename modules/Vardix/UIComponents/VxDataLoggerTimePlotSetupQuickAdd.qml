@@ -195,38 +195,51 @@ Item {
 
                         HoverHandler { id: rowHover }
 
-                        RowLayout {
-                            anchors.fill: parent
-                            spacing: Style.dimensionSpacing
-
-                            ArrowButton {
-                                objectName: "removeChannel"
-                                direction: "left"
-                                onClicked: root.removeAt(selectedRow.index)
+                        // Anchored rather than laid out: the move buttons that the hover
+                        // shows lie in their place at once, before the next frame, so that a
+                        // click which arrives with the pointer still meets the button the
+                        // person aimed at.
+                        ArrowButton {
+                            id: removeButton
+                            objectName: "removeChannel"
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            direction: "left"
+                            onClicked: root.removeAt(selectedRow.index)
+                        }
+                        VxText {
+                            anchors.left: removeButton.right
+                            anchors.right: rowHover.hovered ? moveUpButton.left : parent.right
+                            anchors.leftMargin: Style.dimensionSpacing
+                            anchors.rightMargin: Style.dimensionSpacing
+                            anchors.verticalCenter: parent.verticalCenter
+                            elide: Text.ElideRight
+                            font: root.font
+                            ChannelProperty on text {
+                                channelId: selectedRow.modelData
+                                property: ChannelProperty.Name
                             }
-                            VxText {
-                                Layout.fillWidth: true
-                                elide: Text.ElideRight
-                                font: root.font
-                                ChannelProperty on text {
-                                    channelId: selectedRow.modelData
-                                    property: ChannelProperty.Name
-                                }
-                            }
-                            ArrowButton {
-                                objectName: "moveUp"
-                                visible: rowHover.hovered
-                                enabled: selectedRow.index > 0
-                                direction: "up"
-                                onClicked: root.move(selectedRow.index, -1)
-                            }
-                            ArrowButton {
-                                objectName: "moveDown"
-                                visible: rowHover.hovered
-                                enabled: selectedRow.index < root.selectedIds.length - 1
-                                direction: "down"
-                                onClicked: root.move(selectedRow.index, 1)
-                            }
+                        }
+                        ArrowButton {
+                            id: moveUpButton
+                            objectName: "moveUp"
+                            anchors.right: moveDownButton.left
+                            anchors.rightMargin: Style.dimensionSpacing
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: rowHover.hovered
+                            enabled: selectedRow.index > 0
+                            direction: "up"
+                            onClicked: root.move(selectedRow.index, -1)
+                        }
+                        ArrowButton {
+                            id: moveDownButton
+                            objectName: "moveDown"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: rowHover.hovered
+                            enabled: selectedRow.index < root.selectedIds.length - 1
+                            direction: "down"
+                            onClicked: root.move(selectedRow.index, 1)
                         }
                     }
                 }

@@ -104,6 +104,19 @@ Item {
             compare(Array.from(setup.plot.plottedIds), [engineSpeed, driveSpeed, 0, 0, 0, 0, 0, 0])
         }
 
+        // On a busy machine the pointer's arrival on a row and the click on its remove
+        // button are handled before the next frame: the move buttons that the hover shows
+        // must not take the click.
+        function test_removeClickedAsThePointerArrives() {
+            const setup = quickAddOver([engineSpeed, gear, 0, 0, 0, 0, 0, 0])
+            const remove = findChild(selectedRow(setup.view, 0), "removeChannel")
+            mouseMove(remove)
+            mouseClick(remove)
+
+            compare(setup.view.selectedIds, [gear])
+            compare(Array.from(setup.plot.plottedIds), [gear, 0, 0, 0, 0, 0, 0, 0])
+        }
+
         function test_moveButtonsStopAtTheEnds() {
             const setup = quickAddOver([engineSpeed, gear, 0, 0, 0, 0, 0, 0])
             const first = selectedRow(setup.view, 0)
