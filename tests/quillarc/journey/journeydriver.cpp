@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QQueue>
 #include <QtGui/QWheelEvent>
@@ -51,7 +52,15 @@ QString describe(const QQuickItem *item)
 
 JourneyDriver::JourneyDriver(QQuickWindow &window)
     : m_window(window)
+    , m_frameCounting(QObject::connect(
+          &window, &QQuickWindow::frameSwapped, &window, [frames = m_framesSwapped] { ++*frames; },
+          Qt::DirectConnection))
 {
+}
+
+JourneyDriver::~JourneyDriver()
+{
+    QObject::disconnect(m_frameCounting);
 }
 
 QQuickItem *JourneyDriver::find(const std::function<bool(const QQuickItem *)> &matches,
@@ -187,7 +196,8 @@ bool JourneyDriver::waitFor(const std::function<bool()> &condition, const QStrin
 }
 
 // Clicks while a pop-up still grows to its place, or before its rows are laid out, land
-// elsewhere than where a person aims.
+// elsewhere than where a person aims. Layouts and animations move an item only when the
+// window makes a frame, so it is at rest when a frame and a little time did not move it.
 bool JourneyDriver::waitAtRest(const std::function<QQuickItem *()> &item, const QString &what, int timeoutMs)
 {
     QRectF last;
@@ -197,10 +207,20 @@ bool JourneyDriver::waitAtRest(const std::function<QQuickItem *()> &item, const 
             const QRectF now = found ? sceneRect(found) : QRectF();
             const bool settled = !now.isEmpty() && now == last;
             last = now;
-            QTest::qWait(50);
+            if (!settled) {
+                QTest::qWait(50);
+                waitFrame(timeoutMs);
+            }
             return settled;
         },
         what + QStringLiteral(" at rest"), timeoutMs);
+}
+
+bool JourneyDriver::waitFrame(int timeoutMs)
+{
+    const int before = *m_framesSwapped;
+    m_window.update();
+    return waitFor([&] { return *m_framesSwapped > before; }, QStringLiteral("a frame drawn"), timeoutMs);
 }
 
 bool JourneyDriver::expect(bool condition, const QString &what)
@@ -253,16 +273,32 @@ bool JourneyDriver::click(QQuickItem *target)
         return fail(QStringLiteral("%1 is not shown, cannot click it").arg(describe(target)));
     if (!target->isEnabled())
         return fail(QStringLiteral("%1 is disabled").arg(describe(target)));
-    return clickAt(centreOf(target));
+    QPointF point;
+    return aimAt(target, point) && clickAt(point);
 }
 
 bool JourneyDriver::doubleClick(QQuickItem *target)
 {
     if (!isShown(target))
         return fail(QStringLiteral("%1 is not shown, cannot double-click it").arg(describe(target)));
-    const QPoint point = centreOf(target).toPoint();
-    QTest::mouseMove(&m_window, point);
-    QTest::mouseDClick(&m_window, Qt::LeftButton, Qt::NoModifier, point);
+    QPointF point;
+    if (!aimAt(target, point))
+        return false;
+    QTest::mouseDClick(&m_window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+    return true;
+}
+
+bool JourneyDriver::aimAt(QQuickItem *target, QPointF &point)
+{
+    // Held weakly: what the pointer's arrival changes may replace the item.
+    const QPointer<QQuickItem> aimedAt(target);
+    QTest::mouseMove(&m_window, centreOf(target).toPoint());
+    if (!waitFrame())
+        return false;
+    if (!aimedAt || !isShown(aimedAt))
+        return fail(QStringLiteral("%1 went away under the pointer").arg(describe(aimedAt)));
+    point = centreOf(aimedAt);
+    QTest::mouseMove(&m_window, point.toPoint());
     return true;
 }
 
@@ -297,6 +333,8 @@ bool JourneyDriver::drag(QPointF from, QPointF to)
 {
     constexpr int steps = 12;
     QTest::mouseMove(&m_window, from.toPoint());
+    if (!waitFrame())
+        return false;
     QTest::mousePress(&m_window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
     for (int step = 1; step <= steps; ++step) {
         QTest::qWait(15);

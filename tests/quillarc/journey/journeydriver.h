@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QtCore/QList>
+#include <QtCore/QObject>
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtGui/QImage>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class QQuickItem;
 class QQuickWindow;
@@ -36,6 +39,10 @@ public:
     static int scaled(int milliseconds) { return milliseconds * timeScale(); }
 
     explicit JourneyDriver(QQuickWindow &window);
+    ~JourneyDriver();
+
+    JourneyDriver(const JourneyDriver &) = delete;
+    JourneyDriver &operator=(const JourneyDriver &) = delete;
 
     QQuickWindow &window() const { return m_window; }
 
@@ -70,13 +77,19 @@ public:
     bool waitPopupClosed(const QString &name, int timeoutMs = defaultTimeoutMs);
     bool waitText(const QString &name, const QString &text, int timeoutMs = defaultTimeoutMs);
     bool waitFor(const std::function<bool()> &condition, const QString &what, int timeoutMs = defaultTimeoutMs);
-    // Until the item that `item` finds stands still where it is shown.
+    // Until the item that `item` finds stands still where it is shown: it lies where it lay
+    // a frame before.
     bool waitAtRest(const std::function<QQuickItem *()> &item, const QString &what,
                     int timeoutMs = defaultTimeoutMs);
+    // Until the window has drawn a frame that shows what changed so far: pending layouts
+    // done, animations a step further. A busy machine may draw none for a long while.
+    bool waitFrame(int timeoutMs = defaultTimeoutMs);
     // A check inside a step: false, with `what` as the failure, unless `condition` holds.
     bool expect(bool condition, const QString &what);
 
     // --- Mouse
+    // The pointer goes onto the item first, and the press waits for the frame that shows
+    // what the pointer's arrival changed, as a person sees it before pressing.
     bool click(const QString &name, const QQuickItem *within = nullptr);
     bool click(QQuickItem *item);
     bool doubleClick(QQuickItem *item);
@@ -135,10 +148,16 @@ public:
 
 private:
     bool fail(const QString &why) const;
+    // Moves the pointer onto the item and waits for the frame that shows what its arrival
+    // changed; `point` is then where the item lies.
+    bool aimAt(QQuickItem *target, QPointF &point);
     QPointF centreOf(const QQuickItem *item) const;
     QQuickItem *fileDialogButton(bool cancelling) const;
 
     QQuickWindow &m_window;
+    // Frames the window swapped, counted on its render thread.
+    std::shared_ptr<std::atomic<int>> m_framesSwapped = std::make_shared<std::atomic<int>>(0);
+    QMetaObject::Connection m_frameCounting;
 };
 
 #define JOURNEY_STEP(step) QVERIFY2((step), qPrintable(JourneyDriver::failure()))

@@ -1,8 +1,9 @@
 // A person chooses their language in the menu: every language the menu offers is named
 // in glyphs that draw, and once German is chosen the menus, the setups' file buttons, the
 // gauges without a channel and the plot setup read German at once and after a restart;
-// a later choice of a language whose channel names the catalogue lacks still renames the
-// gauges without a channel.
+// a choice of a language whose channel names the catalogue lacks still renames the gauges
+// without a channel. Each journey starts the program afresh, so that one that fails leaves
+// nothing in the next one's way.
 
 #include "journeysteps.h"
 #include "journeytestcase.h"
@@ -26,8 +27,13 @@ class LanguageJourney : public JourneyTestCase
     Q_OBJECT
 
 private slots:
-    void initTestCase() { startJourney(); }
-    void cleanupTestCase() { stopJourney(); }
+    void init() { startJourney(); }
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            ui().screenshot(QStringLiteral("journey-language-failed-%1").arg(QString::fromLatin1(QTest::currentTestFunction())));
+        stopJourney();
+    }
 
     void theMenuNamesEveryLanguage();
     void germanShowsEverywhereAtOnce();
@@ -35,11 +41,23 @@ private slots:
     void anotherLanguageRenamesTheGaugesWithoutAChannel();
 
 private:
+    // A new group of grids through the grid view's setup: its first grid shows gauges
+    // without a channel.
+    bool showNewGrid();
     // Every gauge of the grid shown names its channel so.
     bool gaugesRead(const QString &name);
     // The setup's button of that name reads `text`.
     bool buttonReads(const QString &button, const QString &text, const QQuickItem *setup);
 };
+
+bool LanguageJourney::showNewGrid()
+{
+    QQuickItem *setup = nullptr;
+    return openSetup(ui(), QStringLiteral("editGridsButton"), QStringLiteral("gridSetupPopup"), setup)
+           && ui().click(QStringLiteral("addGroupButton"), setup)
+           && ui().waitShown(QStringLiteral("saveGridButton"), setup)
+           && closePopup(ui(), QStringLiteral("gridSetupPopup"));
+}
 
 bool LanguageJourney::gaugesRead(const QString &name)
 {
@@ -121,15 +139,22 @@ void LanguageJourney::germanShowsEverywhereAtOnce()
 
 void LanguageJourney::germanLastsIntoTheNextStart()
 {
+    JOURNEY_STEP(showNewGrid());
+    JOURNEY_STEP(ui().chooseMenu({"fileMenu", "languageMenu", "language_de"}));
+    JOURNEY_STEP(gaugesRead(QStringLiteral("KEIN KANAL")));
+
     restartJourney();
     JOURNEY_STEP(ui().waitText(QStringLiteral("viewMenu"), QStringLiteral("Ansicht")));
     JOURNEY_STEP(gaugesRead(QStringLiteral("KEIN KANAL")));
 }
 
-// Korean and Italian both read the catalogue's English channel names: going from one to
-// the other loads no channels anew.
+// Korean and Italian both read the catalogue's English channel names, as English does:
+// going from one to the other loads no channels anew.
 void LanguageJourney::anotherLanguageRenamesTheGaugesWithoutAChannel()
 {
+    JOURNEY_STEP(showNewGrid());
+    JOURNEY_STEP(gaugesRead(QStringLiteral("NO CHANNEL")));
+
     JOURNEY_STEP(ui().chooseMenu({"fileMenu", "languageMenu", "language_ko"}));
     JOURNEY_STEP(ui().waitText(QStringLiteral("viewMenu"), QStringLiteral("보기")));
     JOURNEY_STEP(gaugesRead(QStringLiteral("채널 없음")));
