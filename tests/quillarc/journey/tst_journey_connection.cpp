@@ -47,7 +47,7 @@ void ConnectionJourney::connectingShowsLiveValuesAndTheSettingsLast()
     JOURNEY_STEP(ui().click(QStringLiteral("connectButton"), page));
     sinceConnect.start();
 
-    JOURNEY_STEP(ui().waitFor([&] { return liveValues(ui()).size() >= 5; }, "live values in the Live Data panel", 2000));
+    JOURNEY_STEP(ui().waitFor([&] { return liveValues(ui()).size() >= 5; }, "live values in the Live Data panel"));
     qInfo("live values shown %lld ms after Connect", sinceConnect.elapsed());
     QVERIFY(ui().text(QStringLiteral("statusText"), ui().item(QStringLiteral("telemetryStatus")))
                 .startsWith(QStringLiteral("Telemetry [demo]")));

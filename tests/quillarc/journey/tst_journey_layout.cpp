@@ -327,7 +327,8 @@ void LayoutJourney::toolBarLiesInsideTheWindow()
 
     JOURNEY_STEP(chooseLanguage(language));
     JOURNEY_STEP(resizeWindow(size));
-    QTest::qWait(100);
+    // The tool bar's last item placed, and the menu bar laid out at the new width.
+    JOURNEY_STEP(ui().waitAtRest([&] { return ui().item(toolBarItems.last()); }, toolBarItems.last()));
 
     JOURNEY_STEP(toolBarWhole());
     JOURNEY_STEP(menuTitlesWhole());

@@ -179,7 +179,7 @@ void LayoutSetupJourney::exportImportUndoAndRedo()
     JOURNEY_STEP(ui().chooseFile(notes));
     const QString told = QStringLiteral("Could not load %1: the file is damaged or is not a layout file").arg(notes);
     const auto toast = [&] { return shownToast(ui(), ToastManager::Error, told); };
-    const bool toldSeen = ui().waitFor([&] { return toast() != nullptr; }, QStringLiteral("the error toast ") + told, 3000)
+    const bool toldSeen = ui().waitFor([&] { return toast() != nullptr; }, QStringLiteral("the error toast ") + told)
                           && waitAtRest(ui(), toast, QStringLiteral("the error toast"))
                           && ui().waitFor([&] { return toast() && toast()->opacity() >= 1; },
                                           QStringLiteral("the error toast faded in"));

@@ -15,6 +15,21 @@ class MenusJourney : public JourneyTestCase
 private slots:
     void initTestCase() { startJourney(); }
     void cleanupTestCase() { stopJourney(); }
+    // A menu or page left open by a failed row would stand in the next row's way.
+    void cleanup()
+    {
+        if (!QTest::currentTestFailed())
+            return;
+        QString row = QString::fromLatin1(QTest::currentDataTag());
+        for (QChar &character : row) {
+            if (!character.isLetterOrNumber())
+                character = QLatin1Char('-');
+        }
+        ui().screenshot(QStringLiteral("journey-menus-failed-%1-%2")
+                            .arg(QString::fromLatin1(QTest::currentTestFunction()), row));
+        for (int level = 0; level < 3; ++level)
+            ui().pressKey(Qt::Key_Escape);
+    }
 
     void choosingARowClosesEveryMenu_data();
     void choosingARowClosesEveryMenu();
@@ -39,7 +54,7 @@ const QStringList subMenus{QStringLiteral("languageMenu"), QStringLiteral("windo
 bool MenusJourney::noMenuOpen()
 {
     for (const QString &menu : topMenus + subMenus) {
-        if (!ui().waitPopupClosed(menu, 1000))
+        if (!ui().waitPopupClosed(menu))
             return false;
     }
     return true;
@@ -82,8 +97,11 @@ void MenusJourney::choosingARowClosesEveryMenu()
     JOURNEY_STEP(noMenuOpen());
     if (!shows.isEmpty())
         JOURNEY_STEP(ui().waitFor([&] { return ui().item(shows) || ui().popup(shows); }, shows + " shown"));
-    if (path.last().startsWith(QStringLiteral("windowCount_")))
-        QTRY_COMPARE(int(journey().program().windows().size()), path.last().back().digitValue());
+    if (path.last().startsWith(QStringLiteral("windowCount_"))) {
+        const int count = path.last().back().digitValue();
+        JOURNEY_STEP(ui().waitFor([&] { return int(journey().program().windows().size()) == count; },
+                                  QStringLiteral("%1 windows open").arg(count)));
+    }
     if (putAway != 0) {
         ui().pressKey(putAway);
         JOURNEY_STEP(ui().waitFor([&] { return !ui().item(shows) && !ui().popup(shows); }, shows + " put away"));

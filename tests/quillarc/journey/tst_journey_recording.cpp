@@ -92,8 +92,8 @@ void RecordingJourney::savedRecordingLoadsBackIntoThePlots()
     startJourney();
     JOURNEY_STEP(vardix::journey::connectToPeer(ui(), journey()));
     JOURNEY_STEP(vardix::journey::chooseWindowType(ui(), QStringLiteral("plots"), QStringLiteral("plotItem")));
-    // Record a few seconds of the lap, then look back.
-    QTest::qWait(3000);
+    // Record until the lap shows in the plot, then look back.
+    JOURNEY_STEP(ui().waitFor([&] { return plotInk() > 200; }, "the lap drawn while it is recorded"));
     JOURNEY_STEP(ui().click(QStringLiteral("pauseButton")));
     JOURNEY_STEP(ui().waitFor([&] { return plotInk() > 200; }, "the recorded lap drawn"));
     const int recordedInk = plotInk();
@@ -128,7 +128,7 @@ void RecordingJourney::savedRecordingLoadsBackIntoThePlots()
     JOURNEY_STEP(ui().waitFileDialog());
     JOURNEY_STEP(ui().chooseFile(notARecording));
     const bool errorSeen = ui().waitFor(
-        [this] { return vardix::journey::shownToast(ui(), ToastManager::Error) != nullptr; }, "an error toast", 3000);
+        [this] { return vardix::journey::shownToast(ui(), ToastManager::Error) != nullptr; }, "an error toast");
     ui().screenshot(QStringLiteral("journey-recording-refused"));
     JOURNEY_STEP(errorSeen);
     QVERIFY2(plotInk() > recordedInk / 2, "the recording stays as it was");

@@ -59,7 +59,8 @@ void TrackJourney::chosenMapsAreDrawnWithTheVehicleOnThem()
     startJourney();
     JOURNEY_STEP(vardix::journey::connectToPeer(ui(), journey()));
     JOURNEY_STEP(vardix::journey::chooseWindowType(ui(), QStringLiteral("track"), QStringLiteral("mapCanvas")));
-    QTest::qWait(200);
+    // What the view draws before a map is chosen, once it has drawn it.
+    JOURNEY_STEP(ui().waitFrame());
     const int emptyInk = mapInk();
 
     JOURNEY_STEP(chooseMapFile(QStringLiteral("trackFileAction"), QStringLiteral("circuit.geojson")));
