@@ -5,6 +5,7 @@
 #include "livebatches.h"
 #include "messagelog.h"
 #include "programfixture.h"
+#include "waitceiling.h"
 
 #include "presenter/access/accesspresenter.h"
 #include "presenter/channels/channelpreferencespresenter.h"
@@ -367,7 +368,7 @@ void ProgramTest::pausedLoggingAgesNoChannel()
     const ServiceRecord &services = program.services();
     emit services.telemetryClient->liveValuesReceived(1000, liveValues({{batteryVoltage, 12.5}}));
     // The throttle hands the batch to the list on its next tick.
-    QTRY_COMPARE(services.liveDataListModel->rowCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(services.liveDataListModel->rowCount(), 1, vardix::testwait::ceilingMs);
     const QModelIndex row = services.liveDataListModel->index(0);
     const auto listedStatus = [&row] { return row.data(LiveDataListModel::StatusRole).toInt(); };
 
@@ -418,7 +419,7 @@ void ProgramTest::geometryIsRestoredNextTime()
     VxQuickView &window = *start().windows().front();
     window.setGeometry(moved);
     // The system reports the new geometry through the event loop.
-    QTRY_COMPARE(QSettings().value(QStringLiteral("window0/height")).toInt(), moved.height());
+    QTRY_COMPARE_WITH_TIMEOUT(QSettings().value(QStringLiteral("window0/height")).toInt(), moved.height(), vardix::testwait::ceilingMs);
     m_fixture->stop();
 
     QuillarcProgram &nextRun = start();

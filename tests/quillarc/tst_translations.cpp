@@ -12,6 +12,7 @@
 #include "service/chat/textclient.h"
 #include "service/telemetry/telemetryclient.h"
 #include "view/window/vxquickview.h"
+#include "waitceiling.h"
 
 #include "datalogfile.capnp.h"
 #include "filesizelimit.h"
@@ -150,7 +151,7 @@ ProgramAction loadingRecording(const QByteArray &bytes)
     return [bytes](const ServiceRecord &services, const QString &file) {
         QVERIFY(writeBytes(file, bytes));
         services.dataLoggerPresenter->loadFromFile(QUrl::fromLocalFile(file));
-        QTRY_VERIFY(services.dataLoggerPresenter->loadingLogName().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(services.dataLoggerPresenter->loadingLogName().isEmpty(), vardix::testwait::ceilingMs);
     };
 }
 
@@ -297,8 +298,8 @@ void TranslationsTest::aGermanStartShowsPanelsAndDialogsInGerman()
         const QVariant loaded = shown->property("loadedContent");
         return loaded.isValid() ? loaded.value<QObject *>() : shown;
     };
-    QTRY_VERIFY(contentOf());
-    QTRY_VERIFY2(textsUnder(contentOf()).contains(text), qPrintable(textsUnder(contentOf()).join(QStringLiteral(", "))));
+    QTRY_VERIFY_WITH_TIMEOUT(contentOf(), vardix::testwait::ceilingMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(textsUnder(contentOf()).contains(text), qPrintable(textsUnder(contentOf()).join(QStringLiteral(", "))), vardix::testwait::ceilingMs);
 }
 
 // Toasts of the composition root and of the presenters, each composed from texts of both

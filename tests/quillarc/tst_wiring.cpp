@@ -7,6 +7,7 @@
 #include "loadedcatalogue.h"
 #include "settingsstore.h"
 #include "voicerig.h"
+#include "waitceiling.h"
 #include "wiring.h"
 
 #include "presenter/settings/settingspresenter.h"
@@ -227,7 +228,7 @@ void WiringTest::aVoiceConnectionStartsAudioBetweenItsStatusAndItsToast()
 
     happened.clear();
     rig.client.disconnectFromServer();
-    QTRY_VERIFY(!rig.client.connected());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.client.connected(), vardix::testwait::ceilingMs);
     QVERIFY(!rig.audio->capturing());
     QCOMPARE(happened.filter(QStringLiteral("Audio")), QStringList());
     QCOMPARE(happened.filter(QStringLiteral("Voice ")), QStringList{QStringLiteral("Voice disconnected 1")});

@@ -1,6 +1,7 @@
 // Thread descriptions as Linux keeps them: at most 15 bytes, cut between characters.
 
 #include "platform/threadname.h"
+#include "waitceiling.h"
 
 #include <QtCore/QThread>
 #include <QtTest/QTest>
@@ -39,7 +40,7 @@ void ThreadNameTest::nameIsCutToFifteenBytes()
         pthread_getname_np(pthread_self(), name.data(), std::size_t(name.size()));
     });
     thread->start();
-    QVERIFY(thread->wait(5000));
+    QVERIFY(thread->wait(vardix::testwait::ceilingMs));
     delete thread;
     QTEST(QByteArray(name.constData()), "expected");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "waitceiling.h"
+
 #include <QtQuick/QQuickWindow>
 #include <QtQuick/QSGRendererInterface>
 #include <QtTest/QTest>
@@ -11,7 +13,7 @@ inline bool sceneGraphUsesRhi()
     QQuickWindow probe;
     probe.resize(10, 10);
     probe.show();
-    return QTest::qWaitForWindowExposed(&probe)
+    return QTest::qWaitForWindowExposed(&probe, vardix::testwait::ceilingMs)
            && QSGRendererInterface::isApiRhiBased(probe.rendererInterface()->graphicsApi());
 }
 

@@ -1,6 +1,7 @@
 #include "qmlfakes.h"
 
 #include "presenter/channels/bossmodelfilter.h"
+#include "waitceiling.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QMetaProperty>
@@ -97,6 +98,8 @@ void QuickTestSetup::applicationAvailable()
 void QuickTestSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
     vardix::qmltest::prepareEngine(engine);
+    // The ceiling of every tryCompare and tryVerify, whose own default suits an idle machine only.
+    engine->rootContext()->setContextProperty(QStringLiteral("waitCeilingMs"), vardix::testwait::ceilingMs);
     publish(engine);
 }
 

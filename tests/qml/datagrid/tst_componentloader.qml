@@ -44,7 +44,7 @@ Item {
 
         function test_numericalBindings() {
             setPath(component)
-            tryVerify(() => loader.status === Loader.Ready)
+            tryVerify(() => loader.status === Loader.Ready, waitCeilingMs)
             compare(viewName(), "NumericalGauge.qml")
             const gauge = loader.item
             compare(gauge.channelId, 0x01000010)
@@ -64,9 +64,9 @@ Item {
 
         function test_typeChangeSwapsTheView() {
             setPath(component)
-            tryVerify(() => loader.status === Loader.Ready)
+            tryVerify(() => loader.status === Loader.Ready, waitCeilingMs)
             edit("type", Enums.DynoComponentType.TimePlot)
-            tryVerify(() => viewName() === "TimePlotComponent.qml" && loader.status === Loader.Ready)
+            tryVerify(() => viewName() === "TimePlotComponent.qml" && loader.status === Loader.Ready, waitCeilingMs)
             const plot = loader.item
             compare(plot.channelId3, 9)
             compare(plot.channelId1, 0)
@@ -76,7 +76,7 @@ Item {
             edit("timePlot.yAxisMinimum", -5)
             compare(plot.yAxisMinimum, -5)
             edit("type", Enums.DynoComponentType.Button)
-            tryVerify(() => loader.item === null)
+            tryVerify(() => loader.item === null, waitCeilingMs)
             compare(config.read(component + ".timePlot.channelId3", ConfigurationPresenter.Client), 9)
         }
 
@@ -85,19 +85,19 @@ Item {
             wait(20)
             verify(loader.item === null)
             setPath(component)
-            tryVerify(() => loader.item !== null)
+            tryVerify(() => loader.item !== null, waitCeilingMs)
             config.modify(null, ConfigurationCommand.Remove, component, undefined, ConfigurationPresenter.Client)
-            tryVerify(() => loader.item === null)
+            tryVerify(() => loader.item === null, waitCeilingMs)
         }
 
         function test_unloadWhenHidden() {
             setPath(component)
             loader.unloadWhenHidden = true
-            tryVerify(() => loader.item !== null)
+            tryVerify(() => loader.item !== null, waitCeilingMs)
             loader.visible = false
-            tryVerify(() => loader.item === null)
+            tryVerify(() => loader.item === null, waitCeilingMs)
             loader.visible = true
-            tryVerify(() => loader.item !== null)
+            tryVerify(() => loader.item !== null, waitCeilingMs)
         }
 
         // A drop, or a setup change of several fields, is one undo step; the plot shows
@@ -115,7 +115,7 @@ Item {
         function test_timePlotFollowsUndoAndRedo(data) {
             setPath(component)
             edit("type", Enums.DynoComponentType.TimePlot)
-            tryVerify(() => viewName() === "TimePlotComponent.qml" && loader.status === Loader.Ready)
+            tryVerify(() => viewName() === "TimePlotComponent.qml" && loader.status === Loader.Ready, waitCeilingMs)
             const plot = loader.item
             const entryIds = [0, 0, 9, 0, 0, 0, 0, 0]
             compare(Array.from(plot.plottedIds), entryIds)

@@ -53,7 +53,7 @@ Item {
             settingsPresenter.currentGridViewIndex = undefined
             testContext.mountClient(twoGroups)
             makePage()
-            tryVerify(() => page.tabsRestored)
+            tryVerify(() => page.tabsRestored, waitCeilingMs)
         }
         function cleanup() {
             page.destroy()
@@ -67,7 +67,7 @@ Item {
             compare(findChild(page, "groupTabs").itemAt(0).implicitWidth, 100)
             compare(findChild(page, "groupTabs").currentIndex, 0)
             compare(findChild(page, "gridTabs").currentIndex, 0)
-            tryVerify(() => cells().length === 2)
+            tryVerify(() => cells().length === 2, waitCeilingMs)
             compare(findChild(page, "editGridsButton").toolTipText, "Edit Grid Settings")
         }
 
@@ -79,25 +79,25 @@ Item {
             compare(findChild(page, "gridTabs").currentIndex, 0)
             compare(settingsPresenter.currentGridViewIndex, 0)
             compare(tabTexts("gridTabs"), ["Ride", "Brakes"])
-            tryVerify(() => cells().length === 7)
+            tryVerify(() => cells().length === 7, waitCeilingMs)
         }
 
         function test_aPageMadeAgainStartsFromTheTabsInUse() {
             mouseClick(findChild(page, "groupTabs").itemAt(1))
-            tryVerify(() => tabTexts("gridTabs")[1] === "Brakes")
+            tryVerify(() => tabTexts("gridTabs")[1] === "Brakes", waitCeilingMs)
             waitForRendering(page)
             mouseClick(findChild(page, "gridTabs").itemAt(1))
             compare(settingsPresenter.currentGridViewIndex, 1)
             page.destroy()
             makePage()
-            tryCompare(findChild(page, "groupTabs"), "currentIndex", 1)
-            tryCompare(findChild(page, "gridTabs"), "currentIndex", 1)
+            tryCompare(findChild(page, "groupTabs"), "currentIndex", 1, waitCeilingMs)
+            tryCompare(findChild(page, "gridTabs"), "currentIndex", 1, waitCeilingMs)
             compare(settingsPresenter.currentGridGroupIndex, 1)
             // A remembered tab that no longer exists starts at the first one.
             page.destroy()
             testContext.mountClient('gridGroups { name: "Only" gridViews { name: "One" } }')
             makePage()
-            tryVerify(() => page.tabsRestored)
+            tryVerify(() => page.tabsRestored, waitCeilingMs)
             compare(findChild(page, "groupTabs").currentIndex, 0)
             compare(findChild(page, "gridTabs").currentIndex, 0)
         }
@@ -105,7 +105,7 @@ Item {
         // Cells in list order, `columns` to a row, all of one size.
         function test_cellsFollowTheColumns() {
             mouseClick(findChild(page, "groupTabs").itemAt(1))
-            tryVerify(() => cells().length === 7)
+            tryVerify(() => cells().length === 7, waitCeilingMs)
             const placed = cells().map(cell => cell.mapToItem(page, 0, 0))
             const rows = [...new Set(placed.map(point => Math.round(point.y)))]
             compare(rows.length, 3)
@@ -138,11 +138,11 @@ Item {
         }
 
         function test_aGridThatGoesHides() {
-            tryVerify(() => cells().length === 2)
+            tryVerify(() => cells().length === 2, waitCeilingMs)
             config.modify(null, ConfigurationCommand.Remove, "gridGroups[0]", undefined, ConfigurationPresenter.Client)
-            tryVerify(() => cells().length === 7 || !findChild(page, "gridLoader").active)
+            tryVerify(() => cells().length === 7 || !findChild(page, "gridLoader").active, waitCeilingMs)
             config.modify(null, ConfigurationCommand.Remove, "gridGroups[0]", undefined, ConfigurationPresenter.Client)
-            tryVerify(() => !findChild(page, "gridLoader").active)
+            tryVerify(() => !findChild(page, "gridLoader").active, waitCeilingMs)
             compare(findChild(page, "groupTabs").count, 0)
         }
 
@@ -150,7 +150,7 @@ Item {
             waitForRendering(page)
             mouseClick(findChild(page, "editGridsButton"))
             const popup = findChild(page, "gridSetupPopup")
-            tryVerify(() => popup.opened && popup.loadedContent !== null)
+            tryVerify(() => popup.opened && popup.loadedContent !== null, waitCeilingMs)
             waitForRendering(popup.loadedContent)
             return popup
         }
@@ -160,7 +160,7 @@ Item {
             return [new Set(tops).size, tops.filter(top => top === tops[0]).length]
         }
         function compareShape(shape) {
-            tryVerify(() => String(gridShape()) === String(shape), 2000, "grid " + gridShape() + ", expected " + shape)
+            tryVerify(() => String(gridShape()) === String(shape), waitCeilingMs, "grid " + gridShape() + ", expected " + shape)
         }
 
         // The first group of a configuration that had none: its grid is there at once.
@@ -168,12 +168,12 @@ Item {
             page.destroy()
             testContext.mountClient("")
             makePage()
-            tryVerify(() => page.tabsRestored)
+            tryVerify(() => page.tabsRestored, waitCeilingMs)
             const popup = openSetup()
             mouseClick(findChild(popup.loadedContent, "addGroupButton"))
             popup.close()
             compare(findChild(page, "groupTabs").count, 1)
-            tryVerify(() => cells().length === 4)
+            tryVerify(() => cells().length === 4, waitCeilingMs)
             verify(findChild(page, "gridTabs").visible)
         }
 
@@ -196,10 +196,10 @@ Item {
             const original = combo.displayText
             mouseClick(combo)
             let choice = null
-            tryVerify(() => combo.popup.opened && (choice = combo.popup.contentItem.itemAtIndex(data.index)) !== null)
+            tryVerify(() => combo.popup.opened && (choice = combo.popup.contentItem.itemAtIndex(data.index)) !== null, waitCeilingMs)
             wait(50)
             mouseClick(choice)
-            tryVerify(() => !combo.popup.visible)
+            tryVerify(() => !combo.popup.visible, waitCeilingMs)
             compare(combo.displayText, data.text)
             compareShape(data.shape)
 
@@ -217,12 +217,12 @@ Item {
         function test_editButtonOpensTheSetup() {
             mouseClick(findChild(page, "editGridsButton"))
             const popup = findChild(page, "gridSetupPopup")
-            tryVerify(() => popup.opened)
+            tryVerify(() => popup.opened, waitCeilingMs)
             compare(popup.width, 900)
             compare(popup.height, 600)
-            tryVerify(() => popup.loadedContent !== null && popup.loadedContent.objectName === "dataGridSetup")
+            tryVerify(() => popup.loadedContent !== null && popup.loadedContent.objectName === "dataGridSetup", waitCeilingMs)
             popup.close()
-            tryVerify(() => popup.loadedContent === null)
+            tryVerify(() => popup.loadedContent === null, waitCeilingMs)
         }
 
         // A grid read from elsewhere may hold any layout; the page shows it within bounds.
@@ -237,7 +237,7 @@ Item {
         function test_gridsFromElsewhere(data) {
             testContext.mountClient('gridGroups { name: "G" gridViews { name: "V" columns: ' + data.columns + ' rows: 1 '
                                     + 'components { type: Button } '.repeat(data.components) + '} }')
-            tryVerify(() => cells().length === data.cells)
+            tryVerify(() => cells().length === data.cells, waitCeilingMs)
             const firstRow = Math.round(cells()[0].mapToItem(page, 0, 0).y)
             compare(cells().filter(cell => Math.round(cell.mapToItem(page, 0, 0).y) === firstRow).length, data.perRow)
             compare(config.size("gridGroups[0].gridViews[0].components", ConfigurationPresenter.Client), data.components)
@@ -255,7 +255,7 @@ Item {
             ignoreWarning(/gridViews\[0\]\.components: 300 entries, only the first 256 shown, 44 left out/)
             testContext.mountClient('gridGroups { name: "G" gridViews { name: "V" columns: 16 rows: 1 '
                                     + 'components { type: Button } '.repeat(300) + '} }')
-            tryVerify(() => cells().length === 256)
+            tryVerify(() => cells().length === 256, waitCeilingMs)
             page.width = root.width / 2
             waitForRendering(page)
             compare(toasts.count, 1)
@@ -264,7 +264,7 @@ Item {
 
             testContext.mountClient('gridGroups { name: "G" gridViews { name: "V" columns: 16 rows: 1 '
                                     + 'components { type: Button } '.repeat(256) + '} }')
-            tryVerify(() => cells().length === 256)
+            tryVerify(() => cells().length === 256, waitCeilingMs)
             compare(toasts.count, 1)
         }
     }

@@ -30,7 +30,7 @@ Item {
 
         function init() {
             testContext.mountClient('gridGroups { gridViews { components { numericalConfig { channelId: 16777232 } } } }')
-            tryVerify(() => channelManager.allChannels.rowCount() > 0)
+            tryVerify(() => channelManager.allChannels.rowCount() > 0, waitCeilingMs)
         }
         function cleanup() {
             gauge.destroy()
@@ -101,7 +101,7 @@ Item {
             mouseMove(gauge, 100, 50)
             mouseMove(gauge, 110, 60)
             const button = findChild(gauge, "gaugeEditButton")
-            tryVerify(() => button.visible)
+            tryVerify(() => button.visible, waitCeilingMs)
             compare(button.width, 40)
             compare(button.height, 40)
             compare(button.mapToItem(gauge, 0, 0).x, gauge.width - 44)
@@ -112,22 +112,22 @@ Item {
 
             mouseClick(button)
             const popup = findChild(gauge, "numericalGaugeSettings")
-            tryVerify(() => popup.opened)
+            tryVerify(() => popup.opened, waitCeilingMs)
             compare(popup.width, 600)
             compare(popup.height, 100)
-            tryVerify(() => popup.loadedContent !== null)
+            tryVerify(() => popup.loadedContent !== null, waitCeilingMs)
             const picker = findChild(popup.loadedContent, "channelPicker")
             compare(picker.path, component + ".numericalConfig")
             compare(picker.idName, "channelId")
             compare(picker.labelWidth, 200)
             compare(picker.configType, ConfigurationPresenter.Client)
-            tryCompare(picker, "displayText", "Engine Speed")
+            tryCompare(picker, "displayText", "Engine Speed", waitCeilingMs)
             picker.selectedValue = root.coolantTemperature
             picker.valueChanged(String(root.coolantTemperature))
             compare(Number(config.read(component + ".numericalConfig.channelId", ConfigurationPresenter.Client)),
                     root.coolantTemperature)
             popup.close()
-            tryVerify(() => !popup.visible)
+            tryVerify(() => !popup.visible, waitCeilingMs)
             verify(!button.visible)
         }
 
@@ -135,9 +135,9 @@ Item {
             makeGauge({ path: "gridGroups[0].gridViews[0].components[0]", width: 300, height: 100, x: 10, y: 10 })
             mouseMove(gauge, 100, 50)
             mouseMove(gauge, 110, 60)
-            tryVerify(() => findChild(gauge, "gaugeEditButton").visible)
+            tryVerify(() => findChild(gauge, "gaugeEditButton").visible, waitCeilingMs)
             mouseMove(root, 600, 400)
-            tryVerify(() => !findChild(gauge, "gaugeEditButton").visible)
+            tryVerify(() => !findChild(gauge, "gaugeEditButton").visible, waitCeilingMs)
             verify(!findChild(gauge, "editBacking").visible)
         }
     }

@@ -36,7 +36,7 @@ Item {
             settingsPresenter.currentGridGroupIndex = 0
             settingsPresenter.currentGridViewIndex = 0
             page = Qt.createComponent(qmlSourceDir + "/DataGridView.qml").createObject(root, { width: root.width, height: root.height })
-            tryVerify(() => page.tabsRestored && gauges().length === channels.length)
+            tryVerify(() => page.tabsRestored && gauges().length === channels.length, waitCeilingMs)
             waitForRendering(page)
         }
         function cleanup() {
@@ -128,24 +128,24 @@ Item {
             mouseMove(gauge, gauge.width / 2, gauge.height / 2)
             mouseMove(gauge, gauge.width / 2 + 5, gauge.height / 2 + 5)
             const button = findChild(gauge, "gaugeEditButton")
-            tryVerify(() => button.visible)
+            tryVerify(() => button.visible, waitCeilingMs)
             const image = shoot("data-grid-hovered-gauge")
             compareColour(colourAt(image, gauge, 2, gauge.height - 2), Style.colorLayers[3], "hovered gauge")
             const corner = button.mapToItem(gauge, 0, 0)
             compare(corner.x, gauge.width - 44)
             compare(corner.y, 4)
             mouseMove(root, 5, root.height - 5)
-            tryVerify(() => !button.visible)
+            tryVerify(() => !button.visible, waitCeilingMs)
         }
 
         function test_setupPopup() {
             mouseClick(findChild(page, "editGridsButton"))
             const popup = findChild(page, "gridSetupPopup")
-            tryVerify(() => popup.opened && popup.loadedContent !== null)
+            tryVerify(() => popup.opened && popup.loadedContent !== null, waitCeilingMs)
             const setup = popup.loadedContent
             const groups = findChild(setup, "groupList")
             groups.forceLayout()
-            tryVerify(() => groups.itemAtIndex(1) !== null)
+            tryVerify(() => groups.itemAtIndex(1) !== null, waitCeilingMs)
             const image = shoot("data-grid-setup")
             const corner = popup.contentItem.mapToItem(root, 0, 0)
             compare(Math.round(popup.x + popup.width / 2), root.width / 2)
@@ -158,7 +158,7 @@ Item {
             compareColour(colourAt(image, findChild(groups.itemAtIndex(1), "itemContent"), 30, 2), Style.colorControl,
                           "another group")
             popup.close()
-            tryVerify(() => !popup.visible)
+            tryVerify(() => !popup.visible, waitCeilingMs)
         }
     }
 }

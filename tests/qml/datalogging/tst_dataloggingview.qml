@@ -78,7 +78,7 @@ Item {
         }
         // Filling a tab bar anew moves its index until the stored tab is shown again.
         function compareTab(shown, name, index) {
-            tryCompare(findChild(shown, name), "currentIndex", index)
+            tryCompare(findChild(shown, name), "currentIndex", index, waitCeilingMs)
         }
         function read(path) {
             return config.read(path, ConfigurationPresenter.Client)
@@ -97,14 +97,14 @@ Item {
             compare(Math.round(view.width - edit.mapToItem(view, 0, 0).x - edit.width), 5)
             compare(groupView().color, Style.colorLayer1)
             compare(groupView().mapToItem(view, 0, 0).x, Style.dimensionPadding)
-            tryVerify(() => groupView().activeFocus)
+            tryVerify(() => groupView().activeFocus, waitCeilingMs)
 
             const items = plotItems(view)
             compare(items.length, 3)
             waitForRendering(view)
             const loaders = items.map(item => findChild(item, "plotLoader"))
             compare(loaders.map(loader => loader.path), [0, 1, 2].map(i => "loggingGroups[0].pages[0].components[" + i + "]"))
-            tryVerify(() => loaders.every(loader => loader.status === Loader.Ready))
+            tryVerify(() => loaders.every(loader => loader.status === Loader.Ready), waitCeilingMs)
             compare(loaders[0].item.path, "loggingGroups[0].pages[0].components[0].timePlot")
             compare(loaders[0].item.presenter, dataLoggerPresenter)
             compare([loaders[0].y, loaders[1].y, loaders[2].y], [0, 5, 5])
@@ -239,7 +239,7 @@ Item {
             view = makeView()
             compare(plotItems(view).length, 3)
             config.modify(null, ConfigurationCommand.Resize, "loggingGroups[0].pages[0].components", 1, ConfigurationPresenter.Client)
-            tryVerify(() => plotItems(view).length === 1)
+            tryVerify(() => plotItems(view).length === 1, waitCeilingMs)
             config.modify(null, ConfigurationCommand.Edit, "loggingGroups[0].pages[0].name", "Oil", ConfigurationPresenter.Client)
             compare(tabTexts(view, "pageTabs")[0], "Oil")
             // The group shown goes: the stored tab now lies beyond the list.
@@ -253,7 +253,7 @@ Item {
             testContext.mountClient(twoGroups)
             compareTab(view, "groupTabs", 1)
             compare(tabTexts(view, "pageTabs"), ["Ride", "Brakes", "Steering"])
-            tryCompare(findChild(plotItems(view)[1], "plotLoader").item, "objectName", "numericalGauge")
+            tryCompare(findChild(plotItems(view)[1], "plotLoader").item, "objectName", "numericalGauge", waitCeilingMs)
         }
 
         // Shares of the height read from a file are kept within the page.
@@ -355,27 +355,27 @@ Item {
             waitForRendering(view)
             mouseClick(findChild(view, "editLoggingButton"))
             const popup = findChild(view, "loggingSetupPopup")
-            tryVerify(() => popup.opened && popup.loadedContent !== null)
+            tryVerify(() => popup.opened && popup.loadedContent !== null, waitCeilingMs)
             waitForRendering(popup.loadedContent)
             mouseClick(findChild(popup.loadedContent, "addGroupButton"))
             popup.close()
             compare(tabTexts(view, "groupTabs"), ["New Group"])
             compare(tabTexts(view, "pageTabs"), ["New Page"])
-            tryCompare(plotItems(view), "length", 3)
+            tryCompare(plotItems(view), "length", 3, waitCeilingMs)
             const loaders = plotItems(view).map(item => findChild(item, "plotLoader"))
-            tryVerify(() => loaders.every(loader => loader.item && loader.item.path.endsWith(".timePlot")))
+            tryVerify(() => loaders.every(loader => loader.item && loader.item.path.endsWith(".timePlot")), waitCeilingMs)
         }
 
         function test_editButtonOpensTheSetup() {
             view = makeView()
             mouseClick(findChild(view, "editLoggingButton"))
             const popup = findChild(view, "loggingSetupPopup")
-            tryVerify(() => popup.opened)
+            tryVerify(() => popup.opened, waitCeilingMs)
             compare(popup.width, popup.parent.width * 0.75)
             compare(popup.height, popup.parent.height * 0.75)
-            tryVerify(() => popup.loadedContent !== null && popup.loadedContent.objectName === "liveDataSetup")
+            tryVerify(() => popup.loadedContent !== null && popup.loadedContent.objectName === "liveDataSetup", waitCeilingMs)
             popup.close()
-            tryVerify(() => popup.loadedContent === null)
+            tryVerify(() => popup.loadedContent === null, waitCeilingMs)
         }
     }
 }

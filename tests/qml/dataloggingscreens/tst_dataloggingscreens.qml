@@ -67,7 +67,7 @@ Rectangle {
             return found
         }
         function waitForPlots(view, count) {
-            tryVerify(() => plotsOf(view).length === count && plotsOf(view).every(loader => loader.status === Loader.Ready))
+            tryVerify(() => plotsOf(view).length === count && plotsOf(view).every(loader => loader.status === Loader.Ready), waitCeilingMs)
             waitForRendering(view)
         }
         function colourAt(image, item, x, y) {
@@ -201,12 +201,12 @@ Rectangle {
             const view = makeView(52, "", 0, root.width)
             mouseClick(findChild(view, "editLoggingButton"))
             const popup = findChild(view, "loggingSetupPopup")
-            tryVerify(() => popup.opened && popup.loadedContent !== null)
+            tryVerify(() => popup.opened && popup.loadedContent !== null, waitCeilingMs)
             const setup = popup.loadedContent
             const groups = findChild(setup, "groupList")
             groups.forceLayout()
             mouseClick(findChild(groups.itemAtIndex(0), "itemContent"))
-            tryVerify(() => findChild(setup, "pageColumn").shown)
+            tryVerify(() => findChild(setup, "pageColumn").shown, waitCeilingMs)
             const image = shoot("logging-setup")
             compare(Math.round(popup.x + popup.width / 2), root.width / 2)
             compare(popup.width, popup.parent.width * 0.75)
@@ -228,7 +228,7 @@ Rectangle {
             compare(findChild(setup, "plotCountChoice").displayText, "0")
             compare(findChild(setup, "pageNameField").text, "Temperatures")
             popup.close()
-            tryVerify(() => !popup.visible)
+            tryVerify(() => !popup.visible, waitCeilingMs)
         }
     }
 }

@@ -96,7 +96,7 @@ Item {
                                                           .sort((a, b) => a.y - b.y)
                 return cards.length === 4 && cards.every((card, i) => i === 0 || card.y > cards[i - 1].y)
                         && cards.every(card => card.x === 0 && card.opacity === 1)
-            }, 3000)
+            }, waitCeilingMs)
             const image = shoot("toasts")
             compare(stack.width, 320)
             compare(stack.x + stack.width, 1400 - 16)
@@ -118,7 +118,7 @@ Item {
         function test_drawerClosed() {
             settingsPresenter.liveDrawerClosed = true
             const drawer = findChild(main, "liveDrawer")
-            tryCompare(drawer, "width", 14)
+            tryCompare(drawer, "width", 14, waitCeilingMs)
             const image = shoot("drawer-closed")
             compare(drawer.x, 1400 - 14)
             compareColour(colourAt(image, findChild(drawer, "drawerStrip"), 7, 100), Style.colorBackground, "closed strip")
@@ -138,18 +138,18 @@ Item {
                 releaseNotesPresenter.model.append(note)
             releaseNotesPresenter.hasNewNotes = true
             const popup = findChild(main, "releaseNotesPopup")
-            tryVerify(() => popup.opened && popup.loadedContent !== null)
+            tryVerify(() => popup.opened && popup.loadedContent !== null, waitCeilingMs)
             compare(popup.width, 760)
             compare(popup.height, 850)
             const list = findChild(popup.loadedContent, "notesList")
-            tryCompare(list, "count", 3)
-            tryVerify(() => list.itemAtIndex(2) !== null)
+            tryCompare(list, "count", 3, waitCeilingMs)
+            tryVerify(() => list.itemAtIndex(2) !== null, waitCeilingMs)
             compare(findChild(list.itemAtIndex(0), "versionText").text, "Next Beta")
             compare(findChild(list.itemAtIndex(1), "versionText").text, "v0.0.4")
             const image = shoot("release-notes")
             compareColour(colourAt(image, popup.contentItem, 5, 5), Style.colorLayer1, "release notes header")
             keyClick(Qt.Key_Escape)
-            tryVerify(() => !popup.opened)
+            tryVerify(() => !popup.opened, waitCeilingMs)
         }
 
         function test_settingsPages_data() {
@@ -166,14 +166,14 @@ Item {
             const menu = findChild(main, "mainMenu")
             findChild(menu, data.action).trigger()
             const popup = findChild(menu, data.popup)
-            tryVerify(() => popup.opened && popup.loadedContent !== null)
+            tryVerify(() => popup.opened && popup.loadedContent !== null, waitCeilingMs)
             const page = popup.loadedContent
-            tryVerify(() => page.width > 0)
+            tryVerify(() => page.width > 0, waitCeilingMs)
             const image = shoot(data.shot)
             compareColour(colourAt(image, page, page.width / 2, 0), Qt.lighter(Style.colorForeground, Style.lightnessControlBorder), "page frame")
             compareColour(colourAt(image, page, 4, page.height - 4), Style.colorLayer1, "page")
             keyClick(Qt.Key_Escape)
-            tryVerify(() => !popup.opened)
+            tryVerify(() => !popup.opened, waitCeilingMs)
         }
     }
 }

@@ -57,7 +57,7 @@ Item {
             textClient.messageHistory.append({ senderName: "Pit", messageText: "Box this lap", isOwn: false })
             textClient.messageHistory.append({ senderName: "Me", messageText: "Copy", isOwn: true })
             const list = findChild(overlay, "chatMessages")
-            tryVerify(() => list.itemAtIndex(1) !== null)
+            tryVerify(() => list.itemAtIndex(1) !== null, waitCeilingMs)
             compare(list.currentIndex, 1)
             const other = findChild(list.itemAtIndex(0), "bubble")
             const own = findChild(list.itemAtIndex(1), "bubble")
@@ -74,12 +74,12 @@ Item {
             for (let i = 0; i < 40; ++i)
                 history.append({ senderName: "Pit", messageText: "line " + i, isOwn: false })
             const list = findChild(overlay, "chatMessages")
-            tryCompare(list, "currentIndex", 39)
+            tryCompare(list, "currentIndex", 39, waitCeilingMs)
             list.positionViewAtBeginning()
             history.remove(0)
             history.append({ senderName: "Pit", messageText: "newest", isOwn: false })
             compare(list.count, 40)
-            tryCompare(list, "atYEnd", true)
+            tryCompare(list, "atYEnd", true, waitCeilingMs)
             compare(list.currentIndex, 39)
         }
 
@@ -88,9 +88,9 @@ Item {
             compare(overlay.height, 40)
             mouseClick(findChild(overlay, "closeChat"))
             verify(!overlay.showChat)
-            tryCompare(overlay, "opacity", 0)
+            tryCompare(overlay, "opacity", 0, waitCeilingMs)
             overlay.showChat = true
-            tryCompare(overlay, "opacity", 1)
+            tryCompare(overlay, "opacity", 1, waitCeilingMs)
             compare(overlay.height, 40)
             mouseClick(findChild(overlay, "collapseButton"))
             compare(overlay.height, 500)
@@ -117,7 +117,7 @@ Item {
                         return false
                     const top = newest.mapToItem(list, 0, 0).y
                     return top >= -0.5 && top + newest.height <= list.height + 0.5
-                }, 2000, "line " + line + " whole in the list")
+                }, waitCeilingMs, "line " + line + " whole in the list")
             }
         }
 

@@ -52,7 +52,7 @@ Item {
         function test_selectFillsTheFieldsAndDeletes() {
             verify(!findChild(page, "deleteButton").enabled)
             const list = findChild(page, "vehicleList")
-            tryVerify(() => list.itemAtIndex(1) !== null)
+            tryVerify(() => list.itemAtIndex(1) !== null, waitCeilingMs)
             mouseClick(list.itemAtIndex(1))
             compare(page.selectedRow, 1)
             compare(findChild(page, "nameField").text, "Car 9")

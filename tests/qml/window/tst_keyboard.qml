@@ -60,7 +60,7 @@ Item {
             const menu = findChild(main, "mainMenu")
             findChild(menu, actionName).trigger()
             const popup = findChild(menu, popupName)
-            tryVerify(() => popup.opened && popup.loadedContent !== null)
+            tryVerify(() => popup.opened && popup.loadedContent !== null, waitCeilingMs)
             return popup
         }
 
@@ -81,10 +81,10 @@ Item {
         }
         function test_tabWalksThePages(data) {
             const popup = openPage(data.action, data.popup)
-            tryVerify(() => focusName() === data.order[0], 2000, "the page's first field has the focus")
+            tryVerify(() => focusName() === data.order[0], waitCeilingMs, "the page's first field has the focus")
             compare(walk(data.order.length), data.order)
             keyClick(Qt.Key_Escape)
-            tryVerify(() => !popup.opened)
+            tryVerify(() => !popup.opened, waitCeilingMs)
         }
         function test_mainWindowTabChain() {
             main.forceActiveFocus()
@@ -115,7 +115,7 @@ Item {
             compare(focusName(), "chatButton")
             keyClick(Qt.Key_Return)
             verify(main.chatOverlay.showChat)
-            tryCompare(main.chatOverlay, "opacity", 1)
+            tryCompare(main.chatOverlay, "opacity", 1, waitCeilingMs)
             findChild(main.chatOverlay, "chatInput").forceActiveFocus()
             keyClick("o")
             keyClick("k")
@@ -132,7 +132,7 @@ Item {
             const menu = findChild(main, "mainMenu")
             const file = findChild(menu, "fileMenu")
             menu.show()
-            tryVerify(() => file.opened)
+            tryVerify(() => file.opened, waitCeilingMs)
             // Down passes over disabled items and separators.
             const current = []
             for (let i = 0; i < 8; ++i) {
@@ -143,7 +143,7 @@ Item {
             // Right opens the language choice; Down and Return choose a row.
             keyClick(Qt.Key_Right)
             const languages = findChild(menu, "languageMenu")
-            tryVerify(() => languages.opened)
+            tryVerify(() => languages.opened, waitCeilingMs)
             keyClick(Qt.Key_Down)
             compare(focusName(), "language_en")
             keyClick(Qt.Key_Down)
@@ -151,51 +151,51 @@ Item {
             keyClick(Qt.Key_Return)
             compare(settingsPresenter.locale, "ja")
             // Choosing closes the choice and the menu it was opened from.
-            tryVerify(() => !languages.opened && !file.opened)
+            tryVerify(() => !languages.opened && !file.opened, waitCeilingMs)
             // Reopened, it does not highlight the Language row again (the pointer could not
             // open its choice then); Down reaches the settings pages and Return opens one.
             menu.show()
-            tryVerify(() => file.opened)
+            tryVerify(() => file.opened, waitCeilingMs)
             compare(file.currentIndex, -1)
             for (let i = 0; i < 7; ++i)
                 keyClick(Qt.Key_Down)
             compare(file.currentIndex, 12)
             keyClick(Qt.Key_Return)
             const popup = findChild(menu, "credentialsPopup")
-            tryVerify(() => popup.opened && popup.loadedContent !== null)
+            tryVerify(() => popup.opened && popup.loadedContent !== null, waitCeilingMs)
             verify(!file.opened)
             keyClick(Qt.Key_Escape)
-            tryVerify(() => !popup.opened)
+            tryVerify(() => !popup.opened, waitCeilingMs)
             settingsPresenter.locale = "en_AU"
         }
 
         function test_connectionPageFromTheKeyboard() {
             const popup = openPage("voiceSettingsAction", "voicePopup")
-            tryVerify(() => focusName() === "serverBox")
+            tryVerify(() => focusName() === "serverBox", waitCeilingMs)
             const server = findChild(popup.loadedContent, "serverBox")
             // The list opens on "Custom"; Up and Return choose the region above it.
             keyClick(Qt.Key_Return)
-            tryVerify(() => server.popup.opened)
+            tryVerify(() => server.popup.opened, waitCeilingMs)
             keyClick(Qt.Key_Up)
             keyClick(Qt.Key_Return)
-            tryVerify(() => !server.popup.opened)
+            tryVerify(() => !server.popup.opened, waitCeilingMs)
             compare(voiceClient.voiceHost, "eu.voice.vardix.example")
             verify(popup.opened)
             // Escape in an open list closes only the list.
             keyClick(Qt.Key_Space)
-            tryVerify(() => server.popup.opened)
+            tryVerify(() => server.popup.opened, waitCeilingMs)
             keyClick(Qt.Key_Escape)
-            tryVerify(() => !server.popup.opened)
+            tryVerify(() => !server.popup.opened, waitCeilingMs)
             verify(popup.opened)
             // The host field is locked on a region: Tab goes on to the saved vehicles.
             keyClick(Qt.Key_Tab)
             compare(focusName(), "vehicleBox")
             const vehicles = findChild(popup.loadedContent, "vehicleBox")
             keyClick(Qt.Key_Enter)
-            tryVerify(() => vehicles.popup.opened)
+            tryVerify(() => vehicles.popup.opened, waitCeilingMs)
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Enter)
-            tryVerify(() => !vehicles.popup.opened)
+            tryVerify(() => !vehicles.popup.opened, waitCeilingMs)
             compare(voiceClient.voiceUsername, "Car 7")
             compare(voiceClient.voicePassword, "seven")
             // A typed name is stored when the field is left.
@@ -233,7 +233,7 @@ Item {
             compare(settingsPresenter.voicePttKeyCode, Qt.Key_G)
             verify(!popup.loadedContent.pttListening)
             keyClick(Qt.Key_Escape)
-            tryVerify(() => !popup.opened)
+            tryVerify(() => !popup.opened, waitCeilingMs)
             settingsPresenter.voicePttKeyCode = Qt.Key_F1
             voiceClient.voiceUseSSL = ssl
         }
@@ -242,51 +242,51 @@ Item {
             const menu = findChild(main, "mainMenu")
             const dialog = findChild(menu, "defaultWindowDialog")
             findChild(menu, "defaultWindowAction").trigger()
-            tryVerify(() => dialog.opened && focusName() === "windowField")
+            tryVerify(() => dialog.opened && focusName() === "windowField", waitCeilingMs)
             compare(walk(4), ["windowField", "okButton", "cancelButton", "windowField"])
             // Cancel from the keyboard changes nothing.
             keyClick("5")
             keyClick(Qt.Key_Tab)
             keyClick(Qt.Key_Tab)
             keyClick(Qt.Key_Return)
-            tryVerify(() => !dialog.opened)
+            tryVerify(() => !dialog.opened, waitCeilingMs)
             compare(dataLoggerPresenter.defaultRealTimeWindowMs, 10000)
             // Enter in the field acts as OK.
             findChild(menu, "defaultWindowAction").trigger()
-            tryVerify(() => dialog.opened && focusName() === "windowField")
+            tryVerify(() => dialog.opened && focusName() === "windowField", waitCeilingMs)
             wait(0)
             keyClick("2")
             keyClick("5")
             keyClick(Qt.Key_Enter)
-            tryVerify(() => !dialog.opened)
+            tryVerify(() => !dialog.opened, waitCeilingMs)
             compare(dataLoggerPresenter.defaultRealTimeWindowMs, 25)
             // OK from the keyboard, and Escape.
             findChild(menu, "defaultWindowAction").trigger()
-            tryVerify(() => dialog.opened && focusName() === "windowField")
+            tryVerify(() => dialog.opened && focusName() === "windowField", waitCeilingMs)
             wait(0)
             keyClick("7")
             keyClick(Qt.Key_Tab)
             keyClick(Qt.Key_Return)
-            tryVerify(() => !dialog.opened)
+            tryVerify(() => !dialog.opened, waitCeilingMs)
             compare(dataLoggerPresenter.defaultRealTimeWindowMs, 7)
             findChild(menu, "defaultWindowAction").trigger()
-            tryVerify(() => dialog.opened)
+            tryVerify(() => dialog.opened, waitCeilingMs)
             keyClick(Qt.Key_Escape)
-            tryVerify(() => !dialog.opened)
+            tryVerify(() => !dialog.opened, waitCeilingMs)
         }
 
         function test_releaseNotesFromTheKeyboard() {
             const menu = findChild(main, "mainMenu")
             findChild(menu, "releaseNotesAction").trigger()
             const popup = findChild(main, "releaseNotesPopup")
-            tryVerify(() => popup.opened && popup.loadedContent !== null)
+            tryVerify(() => popup.opened && popup.loadedContent !== null, waitCeilingMs)
             keyClick(Qt.Key_Tab)
             compare(focusName(), "refreshNotes")
             const refreshes = releaseNotesPresenter.refreshCalls
             keyClick(Qt.Key_Return)
             compare(releaseNotesPresenter.refreshCalls, refreshes + 1)
             keyClick(Qt.Key_Escape)
-            tryVerify(() => !popup.opened)
+            tryVerify(() => !popup.opened, waitCeilingMs)
         }
     }
 }

@@ -164,8 +164,8 @@ Item {
             settingsPresenter.windowType0 = "track+grid"
             const main = createMain()
             const split = findChild(main, "centreLoader").item
-            tryVerify(() => split.width > 0)
-            tryCompare(findChild(split, "leftView"), "width", data.expected, 2000)
+            tryVerify(() => split.width > 0, waitCeilingMs)
+            tryCompare(findChild(split, "leftView"), "width", data.expected, waitCeilingMs)
             // A window resize stores nothing.
             compare(settingsPresenter.written.filter(entry => entry.key.endsWith("LeftWidth")).length,
                     data.stored !== undefined ? 1 : 0)
@@ -179,7 +179,7 @@ Item {
             mouseClick(findChild(firstDrawer, "drawerToggle"))
             compare(settingsPresenter.liveDrawerClosed, true)
             verify(secondDrawer.isClosed)
-            tryCompare(secondDrawer, "width", 14)
+            tryCompare(secondDrawer, "width", 14, waitCeilingMs)
             // Closing never stores the drawer's width.
             compare(settingsPresenter.liveDrawerWidth, 350)
             settingsPresenter.liveDrawerClosed = false
@@ -211,7 +211,7 @@ Item {
             const main = createMain()
             waitForRendering(main)
             const before = findChild(main, data.before)
-            tryVerify(() => before.width > 0 && before.height > 0)
+            tryVerify(() => before.width > 0 && before.height > 0, waitCeilingMs)
             const start = data.dx !== 0 ? before.mapToItem(root, before.width + 2, before.height / 2)
                                         : before.mapToItem(root, before.width / 2, before.height + 2)
             mousePress(root, start.x, start.y)
@@ -253,8 +253,8 @@ Item {
             verify(!main.chatOverlay.showChat)
             verify(main.chatOverlay.textClient === textClient)
             // Once the window's rows are laid out at its width.
-            tryCompare(main.chatOverlay, "x", main.width - 420)
-            tryCompare(main.chatOverlay, "y", 80)
+            tryCompare(main.chatOverlay, "x", main.width - 420, waitCeilingMs)
+            tryCompare(main.chatOverlay, "y", 80, waitCeilingMs)
             mouseClick(findChild(main, "chatButton"))
             verify(main.chatOverlay.showChat)
         }
@@ -266,10 +266,10 @@ Item {
             const popup = findChild(main, "releaseNotesPopup")
             verify(!popup.opened)
             releaseNotesPresenter.hasNewNotes = true
-            tryVerify(() => popup.opened)
+            tryVerify(() => popup.opened, waitCeilingMs)
             const dismissed = releaseNotesPresenter.dismissCalls
             keyClick(Qt.Key_Escape)
-            tryVerify(() => !popup.opened)
+            tryVerify(() => !popup.opened, waitCeilingMs)
             compare(releaseNotesPresenter.dismissCalls, dismissed + 1)
         }
 
@@ -307,19 +307,19 @@ Item {
                                 ["textSettingsAction", "textPopup"], ["credentialsAction", "credentialsPopup"]]) {
                 findChild(menu, page[0]).trigger()
                 const popup = findChild(menu, page[1])
-                tryVerify(() => popup.opened && popup.loadedContent !== null)
+                tryVerify(() => popup.opened && popup.loadedContent !== null, waitCeilingMs)
                 const connect = findChild(popup.loadedContent, "connectButton")
                 if (connect)
                     mouseClick(connect)
                 keyClick(Qt.Key_Escape)
-                tryVerify(() => !popup.opened)
+                tryVerify(() => !popup.opened, waitCeilingMs)
             }
             findChild(menu, "releaseNotesAction").trigger()
             const notes = findChild(main, "releaseNotesPopup")
-            tryVerify(() => notes.opened && notes.loadedContent !== null)
+            tryVerify(() => notes.opened && notes.loadedContent !== null, waitCeilingMs)
             mouseClick(findChild(notes.loadedContent, "refreshNotes"))
             keyClick(Qt.Key_Escape)
-            tryVerify(() => !notes.opened)
+            tryVerify(() => !notes.opened, waitCeilingMs)
         }
 
         function test_geometryOfTheBars() {
@@ -359,7 +359,7 @@ Item {
             waitForRendering(main)
             const menu = findChild(main, "mainMenu")
             const toolBar = findChild(main, "toolBar")
-            tryCompare(findChild(main, "menuRow"), "height", data.stacked ? 60 : 30)
+            tryCompare(findChild(main, "menuRow"), "height", data.stacked ? 60 : 30, waitCeilingMs)
             verify(menu.width >= menu.implicitWidth, "the menu titles have their room")
             if (data.stacked) {
                 compare(Qt.rect(toolBar.x, toolBar.y, toolBar.width, toolBar.height), Qt.rect(0, 30, data.width, 30))
@@ -406,10 +406,10 @@ Item {
             waitForRendering(main)
             const events = findChild(main, "liveEventPanel")
             const clear = findChild(events, "clearEvents")
-            tryVerify(() => events.height >= 200)
+            tryVerify(() => events.height >= 200, waitCeilingMs)
             verify(clear.mapToItem(main, 0, clear.height).y <= main.height)
             main.height = 1000
-            tryCompare(findChild(main, "liveDataPanel"), "height", 400)
+            tryCompare(findChild(main, "liveDataPanel"), "height", 400, waitCeilingMs)
         }
     }
 }

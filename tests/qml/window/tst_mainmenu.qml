@@ -161,7 +161,7 @@ Item {
 
         function test_releaseNotesItemOpensThePopup() {
             action("releaseNotesAction").trigger()
-            tryVerify(() => findChild(main, "releaseNotesPopup").opened)
+            tryVerify(() => findChild(main, "releaseNotesPopup").opened, waitCeilingMs)
             keyClick(Qt.Key_Escape)
         }
 
@@ -179,20 +179,20 @@ Item {
             dataLoggerPresenter.paused = true
             action("defaultWindowAction").trigger()
             const dialog = findChild(menu(), "defaultWindowDialog")
-            tryVerify(() => dialog.opened)
+            tryVerify(() => dialog.opened, waitCeilingMs)
             const field = findChild(dialog.contentItem, "windowField")
             compare(field.text, "10000")
-            tryVerify(() => field.textField.activeFocus)
+            tryVerify(() => field.textField.activeFocus, waitCeilingMs)
             field.text = data.text
             keyClick(Qt.Key_Return)
             compare(dataLoggerPresenter.defaultRealTimeWindowMs, data.stored)
             if (data.closes) {
-                tryVerify(() => !dialog.opened)
+                tryVerify(() => !dialog.opened, waitCeilingMs)
             } else {
                 verify(dialog.opened)
                 verify(Qt.colorEqual(field.foregroundColor, Style.colorError))
                 mouseClick(findChild(dialog.contentItem, "cancelButton"))
-                tryVerify(() => !dialog.opened)
+                tryVerify(() => !dialog.opened, waitCeilingMs)
             }
         }
 
@@ -207,28 +207,28 @@ Item {
         function test_settingsPagesOpenAtTheirSizes(data) {
             action(data.action).trigger()
             const popup = findChild(menu(), data.popup)
-            tryVerify(() => popup.opened)
+            tryVerify(() => popup.opened, waitCeilingMs)
             compare(popup.width, data.width)
             compare(popup.height, data.height)
-            tryVerify(() => popup.loadedContent !== null)
+            tryVerify(() => popup.loadedContent !== null, waitCeilingMs)
             // Only Escape closes it.
             mouseClick(root, 5, 5)
             verify(popup.opened)
             keyClick(Qt.Key_Escape)
-            tryVerify(() => !popup.opened)
+            tryVerify(() => !popup.opened, waitCeilingMs)
         }
 
         function test_showOpensTheLastMenu() {
             const file = findChild(menu(), "fileMenu")
             const help = findChild(menu(), "helpMenu")
             menu().show()
-            tryVerify(() => file.opened)
+            tryVerify(() => file.opened, waitCeilingMs)
             file.close()
             help.open()
-            tryVerify(() => help.opened)
+            tryVerify(() => help.opened, waitCeilingMs)
             help.close()
             menu().show()
-            tryVerify(() => help.opened)
+            tryVerify(() => help.opened, waitCeilingMs)
             help.close()
         }
     }

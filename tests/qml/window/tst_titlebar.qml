@@ -56,11 +56,11 @@ Item {
             verify(titleBar().windowMaximised)
             compare(findChild(titleBar(), "maximiseButton").icon, "qrc:/assets/menu-restore.png")
             // A maximised window keeps 6 pixels above its title bar.
-            tryCompare(titleBar(), "y", 6)
+            tryCompare(titleBar(), "y", 6, waitCeilingMs)
             mouseDoubleClickSequence(title)
             compare(view.calls, ["maximised", "normal"])
             compare(findChild(titleBar(), "maximiseButton").icon, "qrc:/assets/menu-maximise.png")
-            tryCompare(titleBar(), "y", 0)
+            tryCompare(titleBar(), "y", 0, waitCeilingMs)
         }
 
         function test_buttons() {

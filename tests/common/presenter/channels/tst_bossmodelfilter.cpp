@@ -1,4 +1,5 @@
 #include "presenter/channels/bossmodelfilter.h"
+#include "waitceiling.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtTest/QAbstractItemModelTester>
@@ -61,7 +62,7 @@ void typePattern(BossModelFilter &filter, const QString &pattern)
 {
     QSignalSpy refiltered(&filter, &QAbstractItemModel::layoutChanged);
     filter.set_pattern(pattern);
-    QVERIFY(refiltered.wait(2000));
+    QVERIFY(refiltered.wait(vardix::testwait::ceilingMs));
 }
 
 // Counts the work a change costs, which the signals alone do not show.
@@ -237,7 +238,7 @@ private slots:
         QVERIFY2(object, qPrintable(component.errorString()));
         auto *filter = qobject_cast<BossModelFilter *>(object.get());
         QSignalSpy refiltered(filter, &QAbstractItemModel::layoutChanged);
-        QVERIFY(refiltered.wait(2000));
+        QVERIFY(refiltered.wait(vardix::testwait::ceilingMs));
 
         QCOMPARE(namesShown(*filter), (QStringList{"Speed"}));
         QCOMPARE(filter->removedIds(), (QList<int>{3}));
@@ -308,7 +309,7 @@ private slots:
         filter.set_pattern(QStringLiteral("a"));
         QCOMPARE(namesShown(filter), (QStringList{"beta"}));
 
-        QTRY_COMPARE_WITH_TIMEOUT(layoutChanges.count(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(layoutChanges.count(), 1, vardix::testwait::ceilingMs);
         QCOMPARE(namesShown(filter), (QStringList{"alpha", "abacus"}));
         QTest::qWait(100);
         QCOMPARE(layoutChanges.count(), 1);
@@ -329,7 +330,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(filter.rowCount(), 2);
 
-        QTRY_COMPARE_WITH_TIMEOUT(filter.rowCount(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(filter.rowCount(), 1, vardix::testwait::ceilingMs);
         QVERIFY(sinceTyped.elapsed() >= 300); // a coarse timer may fire a little early
     }
 
@@ -342,7 +343,7 @@ private slots:
         QCOMPARE(filter.filterDelayMs(), -5);
 
         filter.set_pattern(QStringLiteral("be"));
-        QTRY_COMPARE_WITH_TIMEOUT(filter.rowCount(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(filter.rowCount(), 1, vardix::testwait::ceilingMs);
     }
 
     void settersReportAndAnnounceOnlyChanges()
@@ -420,7 +421,7 @@ private slots:
         QSignalSpy refiltered(&filter, &QAbstractItemModel::layoutChanged);
         filter.set_pattern(QStringLiteral("s"));
         source->clear();
-        QVERIFY(refiltered.wait(2000));
+        QVERIFY(refiltered.wait(vardix::testwait::ceilingMs));
         source->appendRow(itemFor({9, QStringLiteral("Speed")}));
         typePattern(filter, QString());
         filter.setSourceModel(nullptr);

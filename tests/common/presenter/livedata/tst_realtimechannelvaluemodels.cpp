@@ -3,6 +3,7 @@
 #include "presenter/livedata/realtimechannelvaluemodel.h"
 #include "presenter/livedata/realtimechannelvaluesmodel.h"
 #include "service/livedata/realtimechanneldata.h"
+#include "waitceiling.h"
 
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
@@ -167,7 +168,7 @@ void TstRealtimeChannelValueModels::aHugeBatchOfNewChannelsJoinsOverTheNextEvent
     // Values of channels already in and of channels still waiting.
     model.updateChannelValues(2, liveValues({{1, -1.0}, {channels, -2.0}, {channels + 1, -3.0}}));
 
-    QTRY_COMPARE(map.count(), int(channels + 1));
+    QTRY_COMPARE_WITH_TIMEOUT(map.count(), int(channels + 1), vardix::testwait::ceilingMs);
     QCOMPARE(map.value(QStringLiteral("id1")), QVariant(-1.0));
     QCOMPARE(map.value(QStringLiteral("id%1").arg(channels / 2)), QVariant(double(channels / 2)));
     QCOMPARE(map.value(QStringLiteral("id%1").arg(channels)), QVariant(-2.0));

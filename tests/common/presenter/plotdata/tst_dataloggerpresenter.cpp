@@ -2,9 +2,10 @@
 #include "loadedcatalogue.h"
 #include "messagelog.h"
 #include "platform/filewrites.h"
-#include "sizelimitedchild.h"
 #include "presenter/plotdata/dataloggerpresenter.h"
 #include "service/datalogger/datalogger.h"
+#include "sizelimitedchild.h"
+#include "waitceiling.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -650,12 +651,12 @@ void TstDataLoggerPresenter::reloadTellsTheUserNothing()
     // A lowpass change reads the file again, with its progress shown but no word.
     fixture.logger.reloadLogIfOpen();
     QCOMPARE(fixture.presenter.loadingLogName(), QStringLiteral("run.dlf"));
-    QTRY_COMPARE(names.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(names.size(), 2, vardix::testwait::ceilingMs);
     QCOMPARE(successes.size() + errors.size(), 0);
     // Nor when the file has gone meanwhile.
     QVERIFY(QFile::remove(file.toLocalFile()));
     fixture.logger.reloadLogIfOpen();
-    QTRY_COMPARE(names.size(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(names.size(), 4, vardix::testwait::ceilingMs);
     QCOMPARE(successes.size() + errors.size(), 0);
     QCOMPARE(fixture.presenter.lastOpenedLogName(), QStringLiteral("run.dlf"));
 }

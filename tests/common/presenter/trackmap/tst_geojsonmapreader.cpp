@@ -1,6 +1,7 @@
 #include "messagelog.h"
 #include "presenter/trackmap/geojsonmapreader.h"
 #include "rawfile.h"
+#include "waitceiling.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
@@ -63,7 +64,7 @@ void TstGeoJsonMapReader::readsAMapOffTheGuiThread()
     const QString url = write(QStringLiteral("a.geojson"), namedMap("A"));
     reader.read(url);
     QVERIFY(read.isEmpty());
-    QVERIFY(read.wait(5000));
+    QVERIFY(read.wait(vardix::testwait::ceilingMs));
     QCOMPARE(read.constFirst().constFirst().toString(), url);
     QCOMPARE(titles(read), QStringList{"A"});
 }
@@ -80,7 +81,7 @@ void TstGeoJsonMapReader::onlyTheLatestReadCounts()
     QSignalSpy read(&reader, &GeoJsonMapReader::mapRead);
     reader.read(slow);
     reader.read(quick);
-    QVERIFY(read.wait(10000));
+    QVERIFY(read.wait(vardix::testwait::ceilingMs));
     QTest::qWait(100);
     QCOMPARE(titles(read), QStringList{"Chosen"});
 }
@@ -92,7 +93,7 @@ void TstGeoJsonMapReader::cancelDropsTheReadRunning()
     reader.read(write(QStringLiteral("cancelled.geojson"), namedMap("Cancelled")));
     reader.cancel();
     reader.read(write(QStringLiteral("after.geojson"), namedMap("After")));
-    QVERIFY(read.wait(5000));
+    QVERIFY(read.wait(vardix::testwait::ceilingMs));
     QTest::qWait(100);
     QCOMPARE(titles(read), QStringList{"After"});
 }
@@ -118,7 +119,7 @@ void TstGeoJsonMapReader::logsMapsThatDoNotRead()
     GeoJsonMapReader reader;
     QSignalSpy read(&reader, &GeoJsonMapReader::mapRead);
     reader.read(url);
-    QTRY_COMPARE_WITH_TIMEOUT(log.allMessages(), messages, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(log.allMessages(), messages, vardix::testwait::ceilingMs);
     // Nothing more comes, and no map.
     QTest::qWait(100);
     QCOMPARE(log.allMessages(), messages);

@@ -1,7 +1,8 @@
-#include "messagelog.h"
 #include "closedport.h"
+#include "messagelog.h"
 #include "selfsignedcertificate.h"
 #include "voicechatpeer.h"
+#include "waitceiling.h"
 
 #include "service/chat/textclient.h"
 #include "service/network/oversizedmessagefilter.h"
@@ -39,7 +40,7 @@ public:
     bool connectClient()
     {
         client.connectToServer();
-        return QTest::qWaitFor([this] { return client.connected(); }, 5000);
+        return QTest::qWaitFor([this] { return client.connected(); }, vardix::testwait::ceilingMs);
     }
 
     // The rows of the history as "sender|text|own".
@@ -124,7 +125,7 @@ void tst_TextClient::encryptedLogin()
     QVERIFY(rig.connectClient());
     rig.client.sendMessage(QStringLiteral("over TLS"));
 
-    QTRY_COMPARE(rig.history(), QStringList{"Car 7|over TLS|1"});
+    QTRY_COMPARE_WITH_TIMEOUT(rig.history(), QStringList{"Car 7|over TLS|1"}, vardix::testwait::ceilingMs);
     QCOMPARE(rig.requests.size(), 2);
 }
 
@@ -222,7 +223,7 @@ void tst_TextClient::sentLineIsCompactJson()
     ChatRig rig;
     QVERIFY(rig.connectClient());
     rig.client.sendMessage(text);
-    QTRY_COMPARE(rig.lines, QStringList{line});
+    QTRY_COMPARE_WITH_TIMEOUT(rig.lines, QStringList{line}, vardix::testwait::ceilingMs);
 }
 
 void tst_TextClient::receivedLines_data()
@@ -253,7 +254,7 @@ void tst_TextClient::receivedLines()
 
     rig.peer.sendChatText(line);
 
-    QVERIFY(received.wait());
+    QVERIFY(received.wait(vardix::testwait::ceilingMs));
     QCOMPARE(received.first().first().toString(), line);
     QCOMPARE(rig.history(), history);
 }
@@ -265,15 +266,15 @@ void tst_TextClient::ownLinesFollowTheNameOfTheConnection()
     // Renamed while connected: the connection keeps its name.
     rig.client.set_textDisplayName(QStringLiteral("Car 7B"));
     rig.peer.sendChatText(R"({"name":"Car 7","msg":"one"})");
-    QTRY_COMPARE(rig.history().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.history().size(), 1, vardix::testwait::ceilingMs);
 
     rig.client.disconnectFromServer();
-    QTRY_VERIFY(!rig.client.connected());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.client.connected(), vardix::testwait::ceilingMs);
     QVERIFY(rig.connectClient());
     rig.peer.sendChatText(R"({"name":"Car 7","msg":"two"})");
     rig.peer.sendChatText(R"({"name":"Car 7B","msg":"three"})");
 
-    QTRY_COMPARE(rig.history(), (QStringList{"Car 7|one|1", "Car 7|two|0", "Car 7B|three|1"}));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.history(), (QStringList{"Car 7|one|1", "Car 7|two|0", "Car 7B|three|1"}), vardix::testwait::ceilingMs);
 }
 
 void tst_TextClient::oversizedLinesAreDroppedAndTheChatGoesOn_data()
@@ -304,7 +305,7 @@ void tst_TextClient::oversizedLinesAreDroppedAndTheChatGoesOn()
     rig.peer.sendChatText(first);
     rig.peer.sendChatText(R"({"name":"Pit wall","msg":"Box"})");
 
-    QTRY_COMPARE(rig.history().size(), kept ? 3 : 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.history().size(), kept ? 3 : 1, vardix::testwait::ceilingMs);
     QCOMPARE(rig.history().last(), QStringLiteral("Pit wall|Box|0"));
     QCOMPARE(received.size(), kept ? 3 : 1);
     QVERIFY(rig.client.connected());
@@ -344,7 +345,7 @@ void tst_TextClient::disconnectWhileValidatingStaysDisconnected()
 
     rig.client.connectToServer();
 
-    QTRY_COMPARE(rig.requests.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.requests.size(), 1, vardix::testwait::ceilingMs);
     // A reopened socket would be a second request at the peer; there is no event to await.
     QTest::qWait(200);
     QCOMPARE(rig.requests.size(), 1);
@@ -374,8 +375,8 @@ void tst_TextClient::connectingAgainStartsOver()
     rig.client.connectToServer();
     QCOMPARE(connectedChanges.size(), 1);
     QVERIFY(!rig.client.connected());
-    QTRY_VERIFY(rig.client.connected());
-    QTRY_COMPARE(rig.peer.chatClientCount(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.client.connected(), vardix::testwait::ceilingMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.peer.chatClientCount(), 1, vardix::testwait::ceilingMs);
     QCOMPARE(chatOpenings(), 2);
     QVERIFY(errors.isEmpty());
 }
@@ -389,7 +390,7 @@ void tst_TextClient::errorsOfAnEstablishedChatAreOnlyLogged()
     // More than the socket holds for one message: it gives up on the connection.
     rig.peer.sendChatText(QString(OversizedMessageFilter::SocketCeilingBytes + 1, u'x'));
 
-    QTRY_VERIFY(!rig.client.connected());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.client.connected(), vardix::testwait::ceilingMs);
     QVERIFY(errors.isEmpty());
     QVERIFY(rig.history().isEmpty());
 }
@@ -399,7 +400,7 @@ void tst_TextClient::sendingWhileDisconnectedSendsNothing()
     ChatRig rig;
     QVERIFY(rig.connectClient());
     rig.client.disconnectFromServer();
-    QTRY_VERIFY(!rig.client.connected());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.client.connected(), vardix::testwait::ceilingMs);
     QTest::ignoreMessage(QtWarningMsg, "[TextClient] Not connected!");
 
     rig.client.sendMessage(QStringLiteral("lost"));
@@ -413,9 +414,9 @@ void tst_TextClient::loginLogsNoPassword()
     MessageLog log;
     QVERIFY(rig.connectClient());
     rig.client.sendMessage(QStringLiteral("hi"));
-    QTRY_COMPARE(rig.history().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.history().size(), 1, vardix::testwait::ceilingMs);
     rig.client.disconnectFromServer();
-    QTRY_VERIFY(!rig.client.connected());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.client.connected(), vardix::testwait::ceilingMs);
 
     QVERIFY(!log.allMessages().isEmpty());
     for (const QString &message : log.allMessages()) {

@@ -4,6 +4,7 @@
 #include "recordings.h"
 #include "service/channels/channelfilter.h"
 #include "service/datalogger/datalogger.h"
+#include "waitceiling.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
@@ -92,7 +93,7 @@ public:
     {
         m_threads.emplace_back(QThread::create(std::move(call)));
         m_threads.back()->start();
-        return m_threads.back()->wait(QDeadlineTimer(2000));
+        return m_threads.back()->wait(QDeadlineTimer(vardix::testwait::ceilingMs));
     }
 
 private:
@@ -558,20 +559,20 @@ void TstDataLogger::newValuesLoggedComesFromTheEventLoop()
     QSignalSpy logged(&fixture.logger, &DataLogger::newValuesLogged);
     fixture.log(1000, liveValues({{channelA, 1.0}}));
     QCOMPARE(logged.size(), 0);
-    QTRY_COMPARE(logged.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(logged.size(), 1, vardix::testwait::ceilingMs);
     // Each batch is told of, also when several pass before the loop turns, and a
     // receiver that logs one more is told of that one too.
     fixture.log(1010, liveValues({{channelA, 2.0}}));
     fixture.log(1020, liveValues({{channelA, 3.0}}));
     fixture.log(1030, liveValues({{channelA, 4.0}}));
     QCOMPARE(logged.size(), 1);
-    QTRY_COMPARE(logged.size(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(logged.size(), 4, vardix::testwait::ceilingMs);
     const QMetaObject::Connection again = connect(&fixture.logger, &DataLogger::newValuesLogged, this, [&] {
         if (logged.size() == 5)
             fixture.log(1050, liveValues({{channelA, 6.0}}));
     });
     fixture.log(1040, liveValues({{channelA, 5.0}}));
-    QTRY_COMPARE(logged.size(), 6);
+    QTRY_COMPARE_WITH_TIMEOUT(logged.size(), 6, vardix::testwait::ceilingMs);
     disconnect(again);
 }
 

@@ -6,6 +6,7 @@
 #include "service/datalogger/datalogger.h"
 #include "service/datalogger/loggedsamples.h"
 #include "service/datalogger/recordingfile.h"
+#include "waitceiling.h"
 
 #include "datalogfile.capnp.h"
 
@@ -614,7 +615,7 @@ void TstRecordingFile::lowpassChangeFiltersTheLoadedFileAgain()
     QSignalSpy opened(&fixture.logger, &DataLogger::logFileOpened);
     QVERIFY(fixture.catalogue.manager.setLowpassFilterOverride(VardixId(engineSpeed).baseId(), 0));
     QVERIFY(fixture.catalogue.manager.setLowpassFilterOverride(VardixId(engineSpeed).baseId(), 1));
-    QTRY_COMPARE(opened.size(), 1); // both changes read the file once
+    QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, vardix::testwait::ceilingMs); // both changes read the file once
     // 1 Hz smooths more than the catalogue's 20 Hz.
     const double moreSmoothed = fixture.logger.getValueAtTime(VardixId(engineSpeed), 1010);
     QVERIFY(moreSmoothed < smoothed);

@@ -7,6 +7,7 @@
 
 #include "localdevicepeer.h"
 #include "messagelog.h"
+#include "waitceiling.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int WaitMs = 5000;
+constexpr int WaitMs = vardix::testwait::ceilingMs;
 
 // A concrete side that never connects.
 class Unconnected : public CommunicationsCommon

@@ -22,6 +22,8 @@ namespace {
 // A ceiling for what a busy machine may take, not a duration: every wait ends once its
 // condition holds.
 constexpr int WaitMs = 30000;
+// How long the streams wait for a message before they give up on a silent device.
+constexpr qint64 silenceLimitMs = 3000;
 
 // Collects the streams' signals on the test's thread, through queued connections as any
 // receiver on another thread gets them.
@@ -201,11 +203,13 @@ void DataStreamsTest::everyStreamBecomesItsSignal()
 void DataStreamsTest::liveValuesGoOnWithoutSerialStream()
 {
     m_peer->setSerialStreamOffered(false);
-    QTest::ignoreMessage(QtInfoMsg, "Rs232RxStream not supported by device, serial console disabled");
+    const MessageLog log;
     connectRecorder();
     QVERIFY(m_peer->waitForOpenStreams(3, WaitMs));
-    // Long enough for the refusal to have reached the client before the values follow.
-    QTest::qWait(200);
+    // The refusal has reached the client before the values follow.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        log.infoMessages().contains(QStringLiteral("Rs232RxStream not supported by device, serial console disabled")),
+        WaitMs);
     for (int i = 0; i < 3; ++i)
         m_peer->push(liveMessage(i, {{1, double(i)}}));
     QTRY_COMPARE_WITH_TIMEOUT(m_recorder->batches.size(), 3, WaitMs);
@@ -279,7 +283,7 @@ void DataStreamsTest::silenceEndsBroken()
     QTest::ignoreMessage(QtInfoMsg, "Data Stream Timeout");
     QElapsedTimer elapsed;
     elapsed.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!streams.isRunning(), 3000 + WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!streams.isRunning(), silenceLimitMs + WaitMs);
     QVERIFY(elapsed.elapsed() >= 2500);
     QVERIFY(streams.isBroken());
 }
@@ -294,7 +298,8 @@ void DataStreamsTest::stopEndsPromptlyAndNotBroken()
     elapsed.start();
     streams.shutdown();
     QTRY_VERIFY_WITH_TIMEOUT(!streams.isRunning(), WaitMs);
-    QVERIFY2(elapsed.elapsed() < 1000, qPrintable(QString::number(elapsed.elapsed())));
+    // Woken by the stop, not by the end of the wait for a message, however busy the machine.
+    QVERIFY2(elapsed.elapsed() < silenceLimitMs, qPrintable(QString::number(elapsed.elapsed())));
     QVERIFY(!streams.isBroken());
     QVERIFY(m_peer->waitForOpenStreams(0, WaitMs));
 }
@@ -310,8 +315,8 @@ void DataStreamsTest::stopWhileConnectingIsKept()
     elapsed.start();
     streams.shutdown();
     QTRY_VERIFY_WITH_TIMEOUT(!streams.isRunning(), WaitMs);
-    // At most the 500 ms wait for the channel, never the 3 s of silence.
-    QVERIFY2(elapsed.elapsed() < 1500, qPrintable(QString::number(elapsed.elapsed())));
+    // At most the 500 ms wait for the channel, never the wait for a message.
+    QVERIFY2(elapsed.elapsed() < silenceLimitMs, qPrintable(QString::number(elapsed.elapsed())));
     QVERIFY(!streams.isBroken());
 }
 

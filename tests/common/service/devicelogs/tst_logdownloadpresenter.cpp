@@ -6,7 +6,9 @@
 
 #include "filesizelimit.h"
 #include "loghttpstub.h"
+#include "messagelog.h"
 #include "rawfile.h"
+#include "waitceiling.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -24,7 +26,7 @@ using vardix::testfiles::writeRaw;
 
 namespace {
 
-constexpr int WaitMs = 5000;
+constexpr int WaitMs = vardix::testwait::ceilingMs;
 
 QString xxh64(const QByteArray &data)
 {
@@ -187,6 +189,7 @@ void LogDownloadPresenterTest::requestTargets()
     makePresenter(base);
     m_stub->setCommandStatus(500); // no refresh follows
     QSignalSpy requests(&*m_stub, &LogHttpStub::requestReceived);
+    const MessageLog log;
     switch (operation) {
     case Operation::List:
         m_presenter->refreshAvailableLogs();
@@ -201,15 +204,17 @@ void LogDownloadPresenterTest::requestTargets()
         m_presenter->deleteAllLogs();
         break;
     case Operation::Finish:
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^logdownload: network error sending start command"));
         m_presenter->finishCurrentLog();
         break;
     }
     QVERIFY(requests.wait(WaitMs));
     QCOMPARE(m_stub->requests().first().method, QByteArray("GET"));
     QTEST(m_stub->requests().first().target, "target");
-    if (operation == Operation::Finish)
-        QTest::qWait(100); // the warning follows the answer
+    if (operation == Operation::Finish) {
+        // The warning follows the answer.
+        const QRegularExpression warning(QStringLiteral("^logdownload: network error sending start command"));
+        QTRY_VERIFY_WITH_TIMEOUT(!log.allMessages().filter(warning).isEmpty(), WaitMs);
+    }
 }
 
 void LogDownloadPresenterTest::webInterfaceLinkIsTheHost()

@@ -4,6 +4,7 @@
 #include "service/livedata/livedatamux.h"
 #include "service/livedata/livedatathrottle.h"
 #include "service/livedata/livevaluedispatcher.h"
+#include "waitceiling.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
@@ -384,7 +385,7 @@ void TstLiveDataStages::throttleTicksByItself()
     QSignalSpy output(&throttle, &LiveDataThrottle::outputValues);
     throttle.inputValues(1, liveValues({{valueA, 1.0}}));
     throttle.inputValues(2, liveValues({{valueB, 2.0}}));
-    QVERIFY(output.wait(5000));
+    QVERIFY(output.wait(vardix::testwait::ceilingMs));
     QCOMPARE(caughtBatches(output), QList<CaughtBatch>({{2, liveValues({{valueB, 2.0}, {valueA, 1.0}})}}));
 }
 

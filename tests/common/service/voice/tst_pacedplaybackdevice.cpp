@@ -1,4 +1,5 @@
 #include "service/voice/pacedplaybackdevice.h"
+#include "waitceiling.h"
 
 #include <QtCore/QBuffer>
 #include <QtTest/QTest>
@@ -46,7 +47,7 @@ void tst_PacedPlaybackDevice::audioGoesInAsTheSinkHasRoom()
 
     // Room comes as the device plays; what waited follows without another write.
     sink.room = 4000;
-    QTRY_COMPARE_WITH_TIMEOUT(sink.played.data(), numbered(0, 3000), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(sink.played.data(), numbered(0, 3000), vardix::testwait::ceilingMs);
     QCOMPARE(playback.bytesToWrite(), qint64(0));
 }
 
@@ -62,7 +63,7 @@ void tst_PacedPlaybackDevice::audioBeyondTheBoundDropsTheOldest()
 
     sink.room = 100 * 640;
     QTRY_COMPARE_WITH_TIMEOUT(sink.played.data(), numbered(100 * 640 - bound, bound),
-                              5000);
+                              vardix::testwait::ceilingMs);
 }
 
 QTEST_MAIN(tst_PacedPlaybackDevice)

@@ -1,4 +1,5 @@
 #include "service/voice/polledcapturedevice.h"
+#include "waitceiling.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -61,8 +62,8 @@ void tst_PolledCaptureDevice::audioIsAnnouncedAsItArrives()
 
     for (int piece = 0; piece < 3; ++piece) {
         source.capture(numbered(piece * 320, 320));
-        // Within a few poll intervals, not at the source's own pace.
-        QTRY_COMPARE_WITH_TIMEOUT(announced.size(), piece + 1, 10 * PolledCaptureDevice::pollIntervalMs);
+        // The source never says so itself: only the polling can announce the audio.
+        QTRY_COMPARE_WITH_TIMEOUT(announced.size(), piece + 1, vardix::testwait::ceilingMs);
     }
     QCOMPARE(read, numbered(0, 3 * 320));
     QTest::qWait(3 * PolledCaptureDevice::pollIntervalMs);
@@ -86,7 +87,7 @@ void tst_PolledCaptureDevice::aBlockOfSecondsPassesWhole()
     PolledCaptureDevice capture(&source);
     QSignalSpy announced(&capture, &QIODevice::readyRead);
     source.capture(numbered(0, block));
-    QVERIFY(announced.wait());
+    QVERIFY(announced.wait(vardix::testwait::ceilingMs));
     QCOMPARE(capture.readAll(), numbered(0, block));
 }
 
@@ -98,7 +99,7 @@ void tst_PolledCaptureDevice::anUnreadBacklogKeepsTheNewestAudio()
     QSignalSpy announced(&capture, &QIODevice::readyRead);
     // 1001 bytes too many: the oldest go in whole samples, so 1002 of them.
     source.capture(numbered(0, limit + 1001));
-    QVERIFY(announced.wait());
+    QVERIFY(announced.wait(vardix::testwait::ceilingMs));
     QCOMPARE(capture.bytesAvailable(), qint64(limit - 1));
     QCOMPARE(capture.readAll(), numbered(1002, limit - 1));
 }

@@ -1,6 +1,7 @@
 #include "voicerig.h"
 
 #include "service/network/oversizedmessagefilter.h"
+#include "waitceiling.h"
 
 #include <QtTest/QTest>
 
@@ -159,9 +160,9 @@ void tst_VoiceAudio::heldKeyEndsWithCaptureOrMode()
 
     if (connectionLost) {
         rig.peer.closeClients();
-        QTRY_VERIFY(!rig.client.connected());
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.client.connected(), vardix::testwait::ceilingMs);
         rig.client.connectToServer();
-        QTRY_VERIFY(rig.client.connected());
+        QTRY_VERIFY_WITH_TIMEOUT(rig.client.connected(), vardix::testwait::ceilingMs);
         rig.client.startAudioCapture();
         // Only the connection's own cues: the ended press adds none.
         QCOMPARE(rig.audio->cues().mid(cuesWhileHeld), (QList<Cue>{Cue::TalkStop, Cue::Connected}));
@@ -317,7 +318,7 @@ void tst_VoiceAudio::receivedPacketsPlay()
 
     rig.peer.sendVoicePacket(encodedTone());
 
-    QTRY_COMPARE(frames.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 1, vardix::testwait::ceilingMs);
     const QByteArray pcm = frames.first().first().toByteArray();
     QCOMPARE(pcm.size(), frameBytes);
     QVERIFY(vardix::voice::pcmLevel(pcm) > toneLevel);
@@ -337,7 +338,7 @@ void tst_VoiceAudio::unplayablePacketsAreDropped()
     rig.peer.sendVoicePacket(QByteArray(3000, '\xff'));     // far more frames than a packet may hold
     rig.peer.sendVoicePacket(encodedTone());
 
-    QTRY_COMPARE(frames.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 1, vardix::testwait::ceilingMs);
     QCOMPARE(rig.audio->playedPcm().size(), frameBytes);
     QVERIFY(rig.client.connected());
 }
@@ -364,7 +365,7 @@ void tst_VoiceAudio::oversizedMessagesAreDropped()
     rig.peer.sendVoicePacket(QByteArray(bytes, '\x08'));
     rig.peer.sendVoicePacket(encodedTone());
 
-    QVERIFY(frames.wait());
+    QVERIFY(frames.wait(vardix::testwait::ceilingMs));
     QCOMPARE(rig.audio->playedPcm().size(), frameBytes);
     QVERIFY(rig.client.connected());
     QVERIFY(connectedChanges.isEmpty());
@@ -379,7 +380,7 @@ void tst_VoiceAudio::messagesPastTheSocketCeilingEndTheConnection()
 
     rig.peer.sendVoicePacket(QByteArray(OversizedMessageFilter::SocketCeilingBytes + 1, '\x08'));
 
-    QTRY_VERIFY(!rig.client.connected());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.client.connected(), vardix::testwait::ceilingMs);
     QVERIFY(frames.isEmpty());
     QVERIFY(rig.audio->playedPcm().isEmpty());
 }
@@ -393,11 +394,11 @@ void tst_VoiceAudio::nothingPlaysOnceCaptureStops()
     rig.client.stopAudioCapture();
 
     rig.peer.sendVoicePacket(encodedTone());
-    QVERIFY(arrived.wait());
+    QVERIFY(arrived.wait(vardix::testwait::ceilingMs));
     rig.client.startAudioCapture();
     rig.peer.sendVoicePacket(encodedTone());
 
-    QTRY_COMPARE(arrived.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 2, vardix::testwait::ceilingMs);
     QCOMPARE(frames.size(), 1);
     QCOMPARE(rig.audio->playedPcm().size(), frameBytes);
 }

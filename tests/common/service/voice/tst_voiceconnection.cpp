@@ -2,6 +2,7 @@
 
 #include "closedport.h"
 #include "selfsignedcertificate.h"
+#include "waitceiling.h"
 
 #include <QtNetwork/QTcpServer>
 #include <QtTest/QTest>
@@ -81,7 +82,7 @@ void tst_VoiceConnection::openingRequest()
     rig.client.set_voicePassword(QStringLiteral("s3cret"));
     rig.client.set_voicePriority(12);
     rig.client.connectToServer();
-    QTRY_VERIFY(rig.client.connected());
+    QTRY_VERIFY_WITH_TIMEOUT(rig.client.connected(), vardix::testwait::ceilingMs);
 
     QCOMPARE(requests.size(), 1);
     const PeerRequest &request = requests.first();
@@ -193,7 +194,7 @@ void tst_VoiceConnection::encryptedConnectionCarriesVoice()
 
     rig.audio->pushCapture(tone(vardix::voice::frameSamples));
 
-    QTRY_COMPARE(frames.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 1, vardix::testwait::ceilingMs);
     QCOMPARE(rig.packets.size(), 1);
     QCOMPARE(rig.packets.first().pcm.size(), vardix::voice::frameBytes);
 }
@@ -229,7 +230,7 @@ void tst_VoiceConnection::disconnectingStopsAllAudio()
 
     QVERIFY(!rig.audio->capturing());
     QVERIFY(!rig.audio->playing());
-    QTRY_VERIFY(!rig.client.connected());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.client.connected(), vardix::testwait::ceilingMs);
     QCOMPARE(connectedChanges.size(), 1);
     QCOMPARE(rig.client.statusMessage(), QStringLiteral("Disconnected from voice server"));
     QCOMPARE(rig.audio->cues(), (QList<Cue>{Cue::Connected, Cue::TalkStop}));
@@ -242,7 +243,7 @@ void tst_VoiceConnection::serverCloseStopsCaptureOnly()
 
     rig.peer.closeClients();
 
-    QTRY_VERIFY(!rig.client.connected());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.client.connected(), vardix::testwait::ceilingMs);
     QCOMPARE(rig.client.statusMessage(), QStringLiteral("Disconnected from voice server"));
     QVERIFY(!rig.audio->capturing());
     QVERIFY(rig.audio->playing());
@@ -250,7 +251,7 @@ void tst_VoiceConnection::serverCloseStopsCaptureOnly()
 
     // The open playback carries over: the next connection's start of playback does nothing.
     rig.client.connectToServer();
-    QTRY_VERIFY(rig.client.connected());
+    QTRY_VERIFY_WITH_TIMEOUT(rig.client.connected(), vardix::testwait::ceilingMs);
     rig.client.startAudioCapture();
     QSignalSpy statusChanges(&rig.client, &VoiceClient::statusMessageChanged);
     rig.client.startAudioPlayback();
@@ -276,13 +277,13 @@ void tst_VoiceConnection::reconnectingEndsTheCurrentConnection()
     QVERIFY(!rig.audio->capturing());
     QCOMPARE(rig.audio->cues().last(), Cue::TalkStop);
     QVERIFY(silent.waitForNewConnection(5000));
-    QTRY_COMPARE(rig.peer.voiceClientCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.peer.voiceClientCount(), 0, vardix::testwait::ceilingMs);
 
     // Asked again, the client leaves the silent server for the answering one.
     rig.client.set_voiceHost(rig.peer.hostAndPort());
     rig.client.connectToServer();
-    QTRY_VERIFY(rig.client.connected());
-    QTRY_COMPARE(rig.peer.voiceClientCount(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.client.connected(), vardix::testwait::ceilingMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.peer.voiceClientCount(), 1, vardix::testwait::ceilingMs);
 }
 
 void tst_VoiceConnection::peerRelaysToOtherSpeakersOnly()
@@ -294,18 +295,18 @@ void tst_VoiceConnection::peerRelaysToOtherSpeakersOnly()
     listener.set_voiceUsername(QStringLiteral("car-7"));
     listener.set_voicePassword(QStringLiteral("s3cret"));
     listener.connectToServer();
-    QTRY_VERIFY(listener.connected());
+    QTRY_VERIFY_WITH_TIMEOUT(listener.connected(), vardix::testwait::ceilingMs);
     listener.startAudioCapture();
     QSignalSpy heard(&listener, &VoiceClient::audioFrameReceived);
     QSignalSpy heardBySpeaker(&speaker.client, &VoiceClient::audioFrameReceived);
 
     speaker.audio->pushCapture(tone(2 * vardix::voice::frameSamples));
-    QTRY_COMPARE(heard.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, vardix::testwait::ceilingMs);
 
     // A packet from the peer to everyone follows the relayed ones: the speaker gets only that.
     speaker.peer.sendVoicePacket(encodedTone());
-    QTRY_COMPARE(heard.size(), 3);
-    QTRY_COMPARE(heardBySpeaker.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 3, vardix::testwait::ceilingMs);
+    QTRY_COMPARE_WITH_TIMEOUT(heardBySpeaker.size(), 1, vardix::testwait::ceilingMs);
 }
 
 void tst_VoiceConnection::peerToneReachesAListenerAlone()
@@ -317,7 +318,7 @@ void tst_VoiceConnection::peerToneReachesAListenerAlone()
     QVERIFY(rig.connectAndStartAudio());
 
     // A frame every 20 ms: three arrive well within a second.
-    QTRY_VERIFY(heard.size() >= 3);
+    QTRY_VERIFY_WITH_TIMEOUT(heard.size() >= 3, vardix::testwait::ceilingMs);
     const QByteArray pcm = heard.last().first().toByteArray();
     QCOMPARE(pcm.size(), vardix::voice::frameBytes);
     QVERIFY(vardix::voice::pcmLevel(pcm) > 0.1);

@@ -5,6 +5,7 @@
 #include "microphonefeeder.h"
 #include "voicechatpeer.h"
 #include "voicepeerconnection.h"
+#include "waitceiling.h"
 
 #include "service/voice/deviceaudioendpoints.h"
 #include "service/voice/voiceclient.h"
@@ -78,14 +79,14 @@ void tst_VoiceSoundDevices::capturedAudioReachesThePeerAndItsEchoPlays()
     QVERIFY(devices.playbackBufferSize() > 0);
 
     // Silence is audio too: half a second of it goes out in 25 frames.
-    QTRY_VERIFY_WITH_TIMEOUT(packets.size() >= 25, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(packets.size() >= 25, vardix::testwait::ceilingMs);
     for (const PeerVoicePacket &packet : std::as_const(packets))
         QCOMPARE(packet.pcm.size(), vardix::voice::frameBytes);
-    QTRY_VERIFY(played.size() >= 25);
+    QTRY_VERIFY_WITH_TIMEOUT(played.size() >= 25, vardix::testwait::ceilingMs);
     QVERIFY(errors.isEmpty());
 
     client.disconnectFromServer();
-    QTRY_VERIFY(!client.connected());
+    QTRY_VERIFY_WITH_TIMEOUT(!client.connected(), vardix::testwait::ceilingMs);
 }
 
 void tst_VoiceSoundDevices::pushToTalkSendsWhatWasSaidUpToEachRelease()
@@ -159,9 +160,9 @@ void tst_VoiceSoundDevices::cueSoundsLoad()
     QFETCH(QString, source);
     QSoundEffect cue;
     cue.setSource(QUrl(source));
-    QTRY_COMPARE(cue.status(), QSoundEffect::Ready);
+    QTRY_COMPARE_WITH_TIMEOUT(cue.status(), QSoundEffect::Ready, vardix::testwait::ceilingMs);
     cue.play();
-    QTRY_VERIFY(cue.isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(cue.isPlaying(), vardix::testwait::ceilingMs);
 }
 
 QTEST_MAIN(tst_VoiceSoundDevices)

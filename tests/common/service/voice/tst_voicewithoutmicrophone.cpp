@@ -4,6 +4,7 @@
 
 #include "voicechatpeer.h"
 #include "voicepeerconnection.h"
+#include "waitceiling.h"
 
 #include "service/voice/tone.h"
 #include "service/voice/voiceclient.h"
@@ -61,11 +62,11 @@ void tst_VoiceWithoutMicrophone::theClientSaysItCannotHearAndPutsNothingOnAir()
     QByteArray packet;
     QVERIFY(encoder.encode(vardix::voice::testTone().nextPcm(vardix::voice::frameSamples), packet) > 0);
     peer.sendVoicePacket(packet);
-    QVERIFY(played.wait());
+    QVERIFY(played.wait(vardix::testwait::ceilingMs));
     QVERIFY(listener.packets.isEmpty());
 
     client.disconnectFromServer();
-    QTRY_VERIFY(!client.connected());
+    QTRY_VERIFY_WITH_TIMEOUT(!client.connected(), vardix::testwait::ceilingMs);
     QVERIFY(!client.microphoneUnavailable());
 }
 

@@ -4,6 +4,7 @@
 
 #include "voicechatpeer.h"
 #include "voicepeerconnection.h"
+#include "waitceiling.h"
 
 #include "service/voice/voiceclient.h"
 
@@ -52,7 +53,7 @@ void tst_VoiceWithoutSoundDevices::audioReportsThatItCannotStart()
     client.startAudioCapture();
     QCOMPARE(errors.size(), 3);
     client.disconnectFromServer();
-    QTRY_VERIFY(!client.connected());
+    QTRY_VERIFY_WITH_TIMEOUT(!client.connected(), vardix::testwait::ceilingMs);
 }
 
 int main(int argc, char **argv)

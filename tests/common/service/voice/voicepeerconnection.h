@@ -1,6 +1,7 @@
 #pragma once
 
 #include "voicechatpeer.h"
+#include "waitceiling.h"
 
 #include "service/voice/voiceclient.h"
 
@@ -24,7 +25,7 @@ inline bool connectToPeer(VoiceClient &client, const VoiceChatPeer &peer, bool u
     client.set_voicePassword(QStringLiteral("s3cret"));
     client.set_voiceUseSSL(useSsl);
     client.connectToServer();
-    return QTest::qWaitFor([&client] { return client.connected(); }, 5000);
+    return QTest::qWaitFor([&client] { return client.connected(); }, vardix::testwait::ceilingMs);
 }
 
 // The local voice peer, with every voice packet it receives collected in `packets`.

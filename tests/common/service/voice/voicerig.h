@@ -3,6 +3,7 @@
 #include "scriptedaudioendpoints.h"
 #include "voicechatpeer.h"
 #include "voicepeerconnection.h"
+#include "waitceiling.h"
 
 #include "service/voice/tone.h"
 #include "service/voice/voiceclient.h"
@@ -63,7 +64,7 @@ public:
         auto *socket = client.findChild<QWebSocket *>();
         QSignalSpy pong(socket, &QWebSocket::pong);
         socket->ping();
-        return pong.wait(5000);
+        return pong.wait(vardix::testwait::ceilingMs);
     }
 
     ScriptedAudioEndpoints *audio = nullptr; // owned by the client

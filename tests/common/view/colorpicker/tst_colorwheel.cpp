@@ -3,6 +3,8 @@
 
 #include "view/colorpicker/colorwheel.h"
 
+#include "waitceiling.h"
+
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtQuick/QQuickWindow>
@@ -66,7 +68,7 @@ void ColorWheelTest::init()
     m_wheel = new ColorWheel(m_window->contentItem());
     m_wheel->setSize(QSizeF(side, side));
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), vardix::testwait::ceilingMs));
 }
 
 void ColorWheelTest::cleanup()

@@ -7,6 +7,7 @@
 #include "crashservicepeer.h"
 #include "messagelog.h"
 #include "rawfile.h"
+#include "waitceiling.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -246,7 +247,7 @@ void CrashReportTest::missingAppDataFolderFailsWithoutTraffic()
     CrashReporter::CrashReporterSend(QString::fromUtf8(m_peer->url("/report.zip")), QStringLiteral("crew"),
                                      transfer());
 
-    QTRY_COMPARE(messages(), (QStringList{downloading, downloadFailed}));
+    QTRY_COMPARE_WITH_TIMEOUT(messages(), (QStringList{downloading, downloadFailed}), vardix::testwait::ceilingMs);
     QVERIFY(m_peer->requests().isEmpty());
     QVERIFY(!QFileInfo::exists(appData));
 }

@@ -6,6 +6,7 @@
 
 #include "loadedcatalogue.h"
 #include "scriptedplotsource.h"
+#include "waitceiling.h"
 
 #include <QtCore/QMetaProperty>
 #include <QtQml/QQmlComponent>
@@ -50,8 +51,8 @@ struct Scene
 
     bool shown()
     {
-        return QTest::qWaitForWindowExposed(&window)
-               && QTest::qWaitFor([this] { return plot->paints > 0 && sentinel->paints > 0; });
+        return QTest::qWaitForWindowExposed(&window, vardix::testwait::ceilingMs)
+               && QTest::qWaitFor([this] { return plot->paints > 0 && sentinel->paints > 0; }, vardix::testwait::ceilingMs);
     }
 
     // Whether the plot was painted in the next frame.
@@ -60,7 +61,7 @@ struct Scene
         const int plotBefore = plot->paints;
         const int sentinelBefore = sentinel->paints;
         sentinel->update();
-        if (!QTest::qWaitFor([&] { return sentinel->paints > sentinelBefore; }))
+        if (!QTest::qWaitFor([&] { return sentinel->paints > sentinelBefore; }, vardix::testwait::ceilingMs))
             qFatal("no frame came");
         return plot->paints > plotBefore;
     }

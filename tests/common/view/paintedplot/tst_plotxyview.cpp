@@ -5,6 +5,7 @@
 
 #include "view/paintedplot/plotgeometry.h"
 #include "view/paintedplot/plotxyview.h"
+#include "waitceiling.h"
 
 #include "presenter/plotdata/staticplotpresenter.h"
 #include "scriptedplotsource.h"
@@ -63,8 +64,8 @@ struct Scene
 
     bool shown()
     {
-        return QTest::qWaitForWindowExposed(&window)
-               && QTest::qWaitFor([this] { return !view->plottingSurfaceRect().isEmpty(); });
+        return QTest::qWaitForWindowExposed(&window, vardix::testwait::ceilingMs)
+               && QTest::qWaitFor([this] { return !view->plottingSurfaceRect().isEmpty(); }, vardix::testwait::ceilingMs);
     }
 
     double ratio() const { return window.devicePixelRatio(); }
@@ -90,7 +91,7 @@ struct Scene
     {
         QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
         view->repaint();
-        return swapped.wait(5000);
+        return swapped.wait(vardix::testwait::ceilingMs);
     }
 
     PlotConfig config;
@@ -133,7 +134,7 @@ void TstPlotXYView::framesShowTheSourcesData()
 
     // The source's own update brings the new point into the next frame.
     points.appendToSeries(0, 50);
-    QTRY_VERIFY(isRed(scene.window.grabWindow().pixelColor(scene.devicePixel(5, 75))));
+    QTRY_VERIFY_WITH_TIMEOUT(isRed(scene.window.grabWindow().pixelColor(scene.devicePixel(5, 75))), vardix::testwait::ceilingMs);
 
 #ifdef QUILLARC_SCREENSHOT_DIR
     QVERIFY(QDir().mkpath(QStringLiteral(QUILLARC_SCREENSHOT_DIR)));
@@ -154,7 +155,7 @@ void TstPlotXYView::clickPlacesTheCursorOncePerPosition()
     const QPoint second(300, 120);
 
     QTest::mouseClick(&scene.window, Qt::LeftButton, {}, first);
-    QTRY_COMPARE(source.cursorRequests, (QList<Request>{{reference, xChannel, scene.clickedValue(first)}}));
+    QTRY_COMPARE_WITH_TIMEOUT(source.cursorRequests, (QList<Request>{{reference, xChannel, scene.clickedValue(first)}}), vardix::testwait::ceilingMs);
     QVERIFY(std::abs(source.cursorRequests.at(0).value - 5.0) < 0.1);
     QVERIFY(scene.view->hasActiveFocus());
     // The focus frame is drawn in framebuffer pixels, two wide from the edge.
@@ -199,10 +200,10 @@ void TstPlotXYView::rightButtonTogglesTheCrosshair()
 
     QTest::mouseClick(&scene.window, Qt::RightButton, {}, pointer);
     QTest::mouseMove(&scene.window, pointer + QPoint(20, 0));
-    QTRY_VERIFY(crosshairAt(pointer + QPoint(20, 0)));
+    QTRY_VERIFY_WITH_TIMEOUT(crosshairAt(pointer + QPoint(20, 0)), vardix::testwait::ceilingMs);
 
     QTest::mouseClick(&scene.window, Qt::RightButton, {}, pointer + QPoint(20, 0));
-    QTRY_VERIFY(!crosshairAt(pointer + QPoint(20, 0)));
+    QTRY_VERIFY_WITH_TIMEOUT(!crosshairAt(pointer + QPoint(20, 0)), vardix::testwait::ceilingMs);
     QTest::mouseMove(&scene.window, pointer);
     QVERIFY(scene.nextFrame());
     QVERIFY(!crosshairAt(pointer));

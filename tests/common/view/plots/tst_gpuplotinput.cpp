@@ -3,6 +3,7 @@
 #include "loggedplotdata.h"
 #include "view/plots/gputimeplot.h"
 #include "view/plots/gpuxyplot.h"
+#include "waitceiling.h"
 
 #include <QtGui/QWheelEvent>
 #include <QtQuick/QQuickWindow>
@@ -155,7 +156,7 @@ void TestGpuPlotInput::init()
     m_elsewhere->setSize(QSizeF(100, 100));
     m_elsewhere->setFlag(QQuickItem::ItemIsFocusScope);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), vardix::testwait::ceilingMs));
 }
 
 void TestGpuPlotInput::cleanup()

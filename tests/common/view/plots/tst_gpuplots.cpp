@@ -6,6 +6,7 @@
 #include "view/plots/gputimeplot.h"
 #include "view/plots/gpuxyplot.h"
 #include "view/plots/plotrenderer.h"
+#include "waitceiling.h"
 
 #include <QtCore/QPropertyAnimation>
 #include <QtQuick/QQuickWindow>
@@ -314,11 +315,11 @@ void TestGpuPlots::uploadsOnlyWhatChanged()
     QVERIFY(log.lastUploadBytes > 0);
 
     QVERIFY(!nextFrame([this] { emit m_data->presenter.updated(UPDATE_DATA_CHANGED); }).isNull());
-    QTRY_COMPARE(log.rendered.load(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(log.rendered.load(), 2, vardix::testwait::ceilingMs);
     QCOMPARE(log.lastUploadBytes.load(), 0u);
 
     QVERIFY(!nextFrame([this] { m_data->log(20100, liveValues({{channelA, 7.0}})); }).isNull());
-    QTRY_COMPARE(log.rendered.load(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(log.rendered.load(), 3, vardix::testwait::ceilingMs);
     QVERIFY(log.lastUploadBytes > 0);
 }
 
@@ -328,7 +329,7 @@ void TestGpuPlots::animationElsewhereRendersNoPlotFrame()
     CountingTimePlot *plot = addFlatTracePlot<CountingTimePlot>(5);
     showTimePlot();
     const FrameLog &log = *plot->log;
-    QTRY_COMPARE(log.rendered.load(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(log.rendered.load(), 1, vardix::testwait::ceilingMs);
 
     auto *spinner = new QQuickItem(m_window->contentItem());
     QPropertyAnimation animation(spinner, "rotation");
@@ -337,7 +338,7 @@ void TestGpuPlots::animationElsewhereRendersNoPlotFrame()
     animation.setDuration(400);
     QSignalSpy frames(m_window.get(), &QQuickWindow::frameSwapped);
     animation.start();
-    QTRY_VERIFY(frames.size() >= 5);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 5, vardix::testwait::ceilingMs);
 
     QCOMPARE(log.synchronized.load(), 1);
     QCOMPARE(log.rendered.load(), 1);
@@ -360,7 +361,7 @@ void TestGpuPlots::frameBeyondTheFirstBufferGrowsItQuietly()
     m_plot->setSize(QSizeF(1000, 105));
     QVERIFY(!nextFrame([this] { m_window->show(); }).isNull());
 
-    QTRY_COMPARE(plot->log->rendered.load(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(plot->log->rendered.load(), 1, vardix::testwait::ceilingMs);
     QVERIFY2(plot->log->lastUploadBytes > 40000, qPrintable(QString::number(plot->log->lastUploadBytes)));
     QCOMPARE(messages.allMessages(), QStringList());
     // Every column of the plot is lit from row 26 (4.5) to row 78 (5.5).
@@ -396,7 +397,7 @@ void TestGpuPlots::hiddenWindowWithoutPersistentSceneGraphDrawsAgain()
     m_window->setPersistentSceneGraph(false);
     m_window->setPersistentGraphics(false);
     m_window->hide();
-    QTRY_VERIFY(!invalidated.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!invalidated.isEmpty(), vardix::testwait::ceilingMs);
 
     QVERIFY(!nextFrame([this] { m_window->show(); }).isNull());
     QCOMPARE(at(50, 52), green);

@@ -1,5 +1,6 @@
 #include "rhiscenegraph.h"
 #include "sceneitem.h"
+#include "waitceiling.h"
 
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QSignalSpy>
@@ -92,7 +93,7 @@ void TestTimePlotDrawing::init()
     m_item = new SceneItem(m_window->contentItem());
     m_item->setPosition(QPointF(0, 0));
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), vardix::testwait::ceilingMs));
 }
 
 void TestTimePlotDrawing::cleanup()

@@ -1,4 +1,5 @@
 #include "rhiscenegraph.h"
+#include "waitceiling.h"
 #include "xysceneitem.h"
 
 #include <QtQuick/QQuickWindow>
@@ -42,7 +43,7 @@ void TestXyPlotDrawing::init()
     m_item = new XySceneItem(m_window->contentItem());
     m_item->setSize(QSizeF(100, 100));
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), vardix::testwait::ceilingMs));
 }
 
 void TestXyPlotDrawing::cleanup()

@@ -5,6 +5,7 @@
 
 #include "filesizelimit.h"
 #include "rawfile.h"
+#include "waitceiling.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
@@ -60,7 +61,7 @@ void PrintPresenterTest::init()
     m_item->setParentItem(m_window->contentItem());
     m_item->setParent(m_window.get());
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), vardix::testwait::ceilingMs));
 }
 
 void PrintPresenterTest::cleanup()
@@ -125,7 +126,7 @@ void PrintPresenterTest::pdfIsOneImageOnAnA2LandscapePage()
 
     presenter.printToPdf(m_item, QUrl::fromLocalFile(path));
 
-    QVERIFY(completed.wait());
+    QVERIFY(completed.wait(vardix::testwait::ceilingMs));
     QCOMPARE(completed.size(), 1);
     QCOMPARE(completed.at(0).at(0).toBool(), true);
     QFile file(path);
@@ -165,7 +166,7 @@ void PrintPresenterTest::pdfThatCannotBeWrittenFails()
 
     presenter.printToPdf(m_item, url);
 
-    QVERIFY(completed.wait());
+    QVERIFY(completed.wait(vardix::testwait::ceilingMs));
     QCOMPARE(completed.at(0).at(0).toBool(), false);
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList());
 }
@@ -178,7 +179,7 @@ void PrintPresenterTest::pdfCutShortKeepsTheEarlierFile()
     PrintPresenter presenter;
     QSignalSpy completed(&presenter, &PrintPresenter::printComplete);
     presenter.printToPdf(m_item, QUrl::fromLocalFile(path));
-    QVERIFY(completed.wait());
+    QVERIFY(completed.wait(vardix::testwait::ceilingMs));
     QVERIFY(completed.takeFirst().at(0).toBool());
     const QByteArray earlier = vardix::testfiles::readRaw(path);
     QVERIFY(earlier.size() > 4096);
@@ -188,7 +189,7 @@ void PrintPresenterTest::pdfCutShortKeepsTheEarlierFile()
         if (!limit.isActive())
             QSKIP("the file size limit cannot be set here");
         presenter.printToPdf(m_item, QUrl::fromLocalFile(path));
-        QVERIFY(completed.wait());
+        QVERIFY(completed.wait(vardix::testwait::ceilingMs));
     }
 
     QCOMPARE(completed.takeFirst().at(0).toBool(), false);
@@ -212,7 +213,7 @@ void PrintPresenterTest::cancelledDialogReportsNothing()
 
     presenter.print(m_item);
 
-    QTRY_VERIFY(dialogShown);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown, vardix::testwait::ceilingMs);
     QVERIFY(!completed.wait(300));
 }
 

@@ -1,5 +1,6 @@
 #include "corneritem.h"
 #include "rhiscenegraph.h"
+#include "waitceiling.h"
 
 #include <QtCore/QPropertyAnimation>
 #include <QtQuick/QQuickWindow>
@@ -64,8 +65,8 @@ void TestRhiItem::init()
     m_item->setPosition(QPointF(10, 10));
     m_item->setSize(QSizeF(100, 60));
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTRY_COMPARE(m_item->log()->rendered.load(), 1);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), vardix::testwait::ceilingMs));
+    QTRY_COMPARE_WITH_TIMEOUT(m_item->log()->rendered.load(), 1, vardix::testwait::ceilingMs);
 }
 
 void TestRhiItem::cleanup()
@@ -84,7 +85,7 @@ void TestRhiItem::waitForFrame()
 {
     QSignalSpy frames(m_window.get(), &QQuickWindow::frameSwapped);
     m_window->update();
-    QVERIFY(frames.wait(5000));
+    QVERIFY(frames.wait(vardix::testwait::ceilingMs));
 }
 
 void TestRhiItem::drawsTheRenderersPicture_data()
@@ -128,7 +129,7 @@ void TestRhiItem::framesFollowUpdateRequests()
     QCOMPARE(log.synchronized.load(), 1);
 
     m_item->setColour(Qt::green);
-    QTRY_COMPARE(log.rendered.load(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(log.rendered.load(), 2, vardix::testwait::ceilingMs);
     QCOMPARE(log.synchronized.load(), 2);
     QCOMPARE(log.initialized.load(), 1);
     QCOMPARE(pixel(inside), qRgb(0, 255, 0));
@@ -144,7 +145,7 @@ void TestRhiItem::framesOfOtherItemsLeaveTheRendererAlone()
     animation.setDuration(400);
     QSignalSpy frames(m_window.get(), &QQuickWindow::frameSwapped);
     animation.start();
-    QTRY_VERIFY(frames.size() >= 5);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 5, vardix::testwait::ceilingMs);
 
     QCOMPARE(m_item->log()->rendered.load(), 1);
     QCOMPARE(m_item->log()->synchronized.load(), 1);
@@ -155,11 +156,11 @@ void TestRhiItem::resizingRemakesTheTarget()
 {
     m_item->setColour(Qt::red);
     m_item->setSize(QSizeF(150, 80));
-    QTRY_COMPARE(m_item->log()->initialized.load(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_item->log()->initialized.load(), 2, vardix::testwait::ceilingMs);
     QCOMPARE(m_item->log()->targetWidth.load(), 150);
     QCOMPARE(m_item->log()->targetHeight.load(), 80);
     QCOMPARE(m_item->log()->created.load(), 1);
-    QTRY_COMPARE(pixel(QPoint(150, 80)), qRgb(255, 0, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(pixel(QPoint(150, 80)), qRgb(255, 0, 0), vardix::testwait::ceilingMs);
     QCOMPARE(pixel(QPoint(80, 45)), yellow);
     QCOMPARE(pixel(QPoint(80, 55)), qRgb(255, 0, 0));
 }
@@ -169,14 +170,14 @@ void TestRhiItem::zeroSizeHasNoTargetAndNoCalls()
     RendererLog &log = *m_item->log();
     m_item->setColour(Qt::red);
     m_item->setWidth(0);
-    QTRY_COMPARE(log.destroyed.load(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(log.destroyed.load(), 1, vardix::testwait::ceilingMs);
     waitForFrame();
     QCOMPARE(log.rendered.load(), 1);
     QCOMPARE(pixel(inside), windowColour);
     QCOMPARE(pixel(corner), windowColour);
 
     m_item->setWidth(100);
-    QTRY_COMPARE(log.rendered.load(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(log.rendered.load(), 2, vardix::testwait::ceilingMs);
     QCOMPARE(log.created.load(), 2);
     QCOMPARE(log.initialized.load(), 2);
     QCOMPARE(log.targetWidth.load(), 100);
@@ -187,16 +188,16 @@ void TestRhiItem::hiddenWindowWithoutPersistentSceneGraphRemakesTheRenderer()
 {
     RendererLog &log = *m_item->log();
     m_item->setColour(Qt::blue);
-    QTRY_COMPARE(log.rendered.load(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(log.rendered.load(), 2, vardix::testwait::ceilingMs);
     m_window->setPersistentSceneGraph(false);
     m_window->setPersistentGraphics(false);
     m_window->hide();
-    QTRY_COMPARE(log.destroyed.load(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(log.destroyed.load(), 1, vardix::testwait::ceilingMs);
     QCOMPARE(log.destroyedOnRenderThread.load(), 1);
 
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTRY_COMPARE(log.rendered.load(), 3);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), vardix::testwait::ceilingMs));
+    QTRY_COMPARE_WITH_TIMEOUT(log.rendered.load(), 3, vardix::testwait::ceilingMs);
     QCOMPARE(log.created.load(), 2);
     QCOMPARE(log.initialized.load(), 2);
     QCOMPARE(pixel(inside), qRgb(0, 0, 255));
@@ -207,11 +208,11 @@ void TestRhiItem::deletedItemTakesItsRendererAlongOnTheRenderThread()
     auto *item = new CornerItem(m_window->contentItem());
     item->setSize(QSizeF(20, 20));
     const std::shared_ptr<RendererLog> log = item->log();
-    QTRY_COMPARE(log->rendered.load(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(log->rendered.load(), 1, vardix::testwait::ceilingMs);
 
     delete item;
     waitForFrame();
-    QTRY_COMPARE(log->destroyed.load(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(log->destroyed.load(), 1, vardix::testwait::ceilingMs);
     QCOMPARE(log->destroyedOnRenderThread.load(), 1);
 }
 

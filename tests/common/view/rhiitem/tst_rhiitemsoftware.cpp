@@ -1,5 +1,6 @@
 #include "corneritem.h"
 #include "messagelog.h"
+#include "waitceiling.h"
 
 #include <QtQuick/QQuickWindow>
 #include <QtQuick/QSGRendererInterface>
@@ -27,12 +28,12 @@ void TestRhiItemSoftware::drawsNothingAndWarnsOnce()
     QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
     const MessageLog messages;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, vardix::testwait::ceilingMs));
     QCOMPARE(window.rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
     for (Qt::GlobalColor colour : {Qt::green, Qt::blue}) {
         const qsizetype framesBefore = frames.size();
         item->setColour(colour);
-        QTRY_VERIFY(frames.size() > framesBefore);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() > framesBefore, vardix::testwait::ceilingMs);
     }
 
     QCOMPARE(item->log()->created.load(), 0);

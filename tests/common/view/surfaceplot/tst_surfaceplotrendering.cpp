@@ -1,5 +1,6 @@
 #include "gridmodel.h"
 #include "rhiscenegraph.h"
+#include "waitceiling.h"
 
 #include "view/surfaceplot/surfacecamera.h"
 #include "view/surfaceplot/tablesurfaceplot.h"
@@ -79,7 +80,7 @@ void TestSurfacePlotRendering::init()
     m_model.reset(strips());
     m_plot->setModel(m_model.get());
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), vardix::testwait::ceilingMs));
 }
 
 void TestSurfacePlotRendering::cleanup()
@@ -96,7 +97,7 @@ QImage TestSurfacePlotRendering::render()
 {
     QSignalSpy frames(m_window.get(), &QQuickWindow::frameSwapped);
     m_window->update();
-    if (!frames.wait(5000))
+    if (!frames.wait(vardix::testwait::ceilingMs))
         return {};
     return m_window->grabWindow();
 }

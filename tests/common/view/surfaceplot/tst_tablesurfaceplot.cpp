@@ -4,6 +4,7 @@
 #include "view/surfaceplot/surfaceplotrenderer.h"
 #include "view/surfaceplot/surfacerenderstate.h"
 #include "view/surfaceplot/tablesurfaceplot.h"
+#include "waitceiling.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QWheelEvent>
@@ -89,7 +90,7 @@ void TestTableSurfacePlot::init()
     m_model.reset(GridModel::fromColumns({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}));
     m_plot->setModel(m_model.get());
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), vardix::testwait::ceilingMs));
 }
 
 void TestTableSurfacePlot::cleanup()
@@ -186,7 +187,7 @@ void TestTableSurfacePlot::readsTheModelAtOnceAndCoalescesItsChanges()
     for (int change = 0; change < 10; ++change)
         model->setCells([change](int, int) { return QVariant(change); });
     QCOMPARE(model->tableReads(), 1);
-    QTRY_COMPARE(model->tableReads(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(model->tableReads(), 2, vardix::testwait::ceilingMs);
     QTest::qWait(60);
     QCOMPARE(model->tableReads(), 2);
     QCOMPARE(sharedCell(2, 2), 9.0f);
@@ -252,7 +253,7 @@ void TestTableSurfacePlot::aTableCutToTheShownSizeIsToldOnce()
 
     m_plot->setModel(&model);
     model.setCells([](int, int) { return QVariant(2.0); });
-    QTRY_COMPARE(model.tableReads(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(model.tableReads(), 2, vardix::testwait::ceilingMs);
 
     QCOMPARE(toasts.size(), told ? 1 : 0);
     if (told) {
@@ -381,7 +382,7 @@ void TestTableSurfacePlot::startValueDrag()
 {
     QSignalSpy started(m_plot, &TableSurfacePlot::cellValueDragStarted);
     QTest::mousePress(m_window.get(), Qt::LeftButton, {}, QPoint(middle + 5, middle));
-    QVERIFY(started.wait(1000));
+    QVERIFY(started.wait(vardix::testwait::ceilingMs));
     QCOMPARE(started.first(), (QVariantList{1, 1}));
 }
 
@@ -440,7 +441,10 @@ void TestTableSurfacePlot::holdIsCancelledByMovingOrMissing()
 
     QTest::mousePress(m_window.get(), Qt::LeftButton, {}, press);
     QTest::mouseMove(m_window.get(), moveTo);
-    QTest::qWait(400);
+    if (starts)
+        QVERIFY(started.wait(vardix::testwait::ceilingMs));
+    else
+        QTest::qWait(400); // longer than the hold takes, were it to start
 
     QCOMPARE(started.size(), starts ? 1 : 0);
     QCOMPARE(m_plot->cursor().shape(), starts ? Qt::SplitVCursor : Qt::ArrowCursor);

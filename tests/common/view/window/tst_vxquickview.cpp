@@ -2,6 +2,7 @@
 // scene leaves, and native events that are no Windows messages.
 
 #include "view/window/vxquickview.h"
+#include "waitceiling.h"
 
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
@@ -83,15 +84,15 @@ void VxQuickViewTest::aWindowRestoredAsNormalIsMaximisedAgain()
     VxQuickView view;
     view.resize(200, 100);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, vardix::testwait::ceilingMs));
 
     view.showMaximized();
-    QTRY_COMPARE(view.visibility(), QWindow::Maximized);
+    QTRY_COMPARE_WITH_TIMEOUT(view.visibility(), QWindow::Maximized, vardix::testwait::ceilingMs);
     view.showMinimized();
-    QTRY_COMPARE(view.visibility(), QWindow::Minimized);
+    QTRY_COMPARE_WITH_TIMEOUT(view.visibility(), QWindow::Minimized, vardix::testwait::ceilingMs);
     view.showNormal();
 
-    QTRY_COMPARE(view.visibility(), QWindow::Maximized);
+    QTRY_COMPARE_WITH_TIMEOUT(view.visibility(), QWindow::Maximized, vardix::testwait::ceilingMs);
     QCOMPARE(view.visibilityHistory().entries(), (Visibilities{QWindow::Windowed, QWindow::Maximized}));
 }
 
@@ -129,7 +130,7 @@ void VxQuickViewTest::escapeTheSceneLeaves()
     view.setContent(QUrl(), component, scene);
     QVERIFY(view.rootObject());
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, vardix::testwait::ceilingMs));
     view.requestActivate();
     QSignalSpy unhandled(&view, &VxQuickView::unhandledEscape);
 

@@ -117,7 +117,7 @@ Item {
             compare(modifiedSpy.count, 2)
             verify(slider.value > 0.5)
             compare(finishedSpy.count, 0)
-            tryCompare(finishedSpy, "count", 1, 1000)
+            tryCompare(finishedSpy, "count", 1, waitCeilingMs)
             wait(400)
             compare(finishedSpy.count, 1)
         }
@@ -134,7 +134,7 @@ Item {
             compare(tip.timeout, 3000)
             mouseMove(field, 5, 5)
             verify(!tip.visible)
-            tryVerify(() => tip.visible, 3000)
+            tryVerify(() => tip.visible, waitCeilingMs)
         }
     }
 }

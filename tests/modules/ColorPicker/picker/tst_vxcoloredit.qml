@@ -37,7 +37,7 @@ Item {
         }
         function closePicker() {
             picker.close()
-            tryCompare(picker, "visible", false)
+            tryCompare(picker, "visible", false, waitCeilingMs)
         }
 
         function init() {
@@ -62,7 +62,7 @@ Item {
             keyClick(Qt.Key_Return)
             verify(Qt.colorEqual(edit.color, "#00ff00"))
             compare(acceptedSpy.count, 1)
-            tryCompare(picker, "opened", true)
+            tryCompare(picker, "opened", true, waitCeilingMs)
             verify(Qt.colorEqual(picker.color, "#00ff00"))
         }
 
@@ -76,16 +76,16 @@ Item {
             verify(Qt.colorEqual(edit.color, "#102030"))
             compare(input.text, "#102030")
             // The picker opens whatever was typed.
-            tryCompare(picker, "opened", true)
+            tryCompare(picker, "opened", true, waitCeilingMs)
         }
 
         function test_pickerAcceptedSetsTheColour() {
             mouseClick(preview)
-            tryCompare(picker, "opened", true)
+            tryCompare(picker, "opened", true, waitCeilingMs)
             verify(Qt.colorEqual(picker.color, "#102030"))
             picker.color = "#abcdef"
             mouseClick(findChild(picker.footer, "okButton"))
-            tryCompare(picker, "visible", false)
+            tryCompare(picker, "visible", false, waitCeilingMs)
             verify(Qt.colorEqual(edit.color, "#abcdef"))
             compare(acceptedSpy.count, 1)
             verify(input.activeFocus)
@@ -93,10 +93,10 @@ Item {
 
         function test_pickerCancelledChangesNothing() {
             mouseClick(preview)
-            tryCompare(picker, "opened", true)
+            tryCompare(picker, "opened", true, waitCeilingMs)
             picker.color = "#abcdef"
             mouseClick(findChild(picker.footer, "cancelButton"))
-            tryCompare(picker, "visible", false)
+            tryCompare(picker, "visible", false, waitCeilingMs)
             verify(Qt.colorEqual(edit.color, "#102030"))
             compare(acceptedSpy.count, 0)
             compare(ColorHistoryModel.rowCount(), 0)

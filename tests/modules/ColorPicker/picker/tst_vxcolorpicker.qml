@@ -35,13 +35,13 @@ Item {
             ColorHistoryModel.clear()
             picker.color = "red"
             picker.open()
-            tryCompare(picker, "opened", true)
+            tryCompare(picker, "opened", true, waitCeilingMs)
             acceptedSpy.clear()
             rejectedSpy.clear()
         }
         function cleanup() {
             picker.close()
-            tryCompare(picker, "visible", false)
+            tryCompare(picker, "visible", false, waitCeilingMs)
         }
 
         function test_titleAndLayout() {
@@ -54,7 +54,7 @@ Item {
 
         function test_openingSetsTheWheelFromTheColour() {
             picker.close()
-            tryCompare(picker, "visible", false)
+            tryCompare(picker, "visible", false, waitCeilingMs)
             wheel.color = "blue"
             picker.color = "#123456"
             picker.open()
@@ -113,7 +113,7 @@ Item {
             mouseClick(button("okButton"))
             compare(acceptedSpy.count, 1)
             picker.open()
-            tryCompare(picker, "opened", true)
+            tryCompare(picker, "opened", true, waitCeilingMs)
             picker.color = "#00ff00"
             mouseClick(button("okButton"))
             compare(historyNames(), ["#00ff00", "#0000ff"])
@@ -126,11 +126,11 @@ Item {
             const history = findChild(picker.contentItem, "history")
             const menu = findChild(picker.contentItem, "historyMenu")
             history.rightClicked(1)
-            tryCompare(menu, "opened", true)
+            tryCompare(menu, "opened", true, waitCeilingMs)
             mouseClick(findChild(menu.contentItem, "deleteColor"))
             compare(historyNames(), ["#ff00ff", "#0000ff"])
             history.rightClicked(0)
-            tryCompare(menu, "opened", true)
+            tryCompare(menu, "opened", true, waitCeilingMs)
             mouseClick(findChild(menu.contentItem, "clearHistory"))
             compare(historyNames(), [])
         }
@@ -138,7 +138,7 @@ Item {
         function test_escapeCloses() {
             hexField.textField.forceActiveFocus()
             keyClick(Qt.Key_Escape)
-            tryCompare(picker, "visible", false)
+            tryCompare(picker, "visible", false, waitCeilingMs)
             compare(rejectedSpy.count, 1)
         }
     }

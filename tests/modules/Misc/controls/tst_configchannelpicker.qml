@@ -69,7 +69,7 @@ Item {
             testContext.mountClient('gridGroups { gridViews { components { numericalConfig { channelId: 16777232 } } } }')
             CommonComponentsSharedGlobals.lastConfigChannelPickerText = ""
             CommonComponentsSharedGlobals.lastConfigChannelPickerEventText = ""
-            tryVerify(() => channelManager.allChannels.rowCount() > 0)
+            tryVerify(() => channelManager.allChannels.rowCount() > 0, waitCeilingMs)
         }
 
         function shownName(picker) {
@@ -79,15 +79,15 @@ Item {
         function pick(picker, filterText) {
             mouseClick(picker)
             const field = findChild(picker, "filterField")
-            tryVerify(() => field.activeFocus)
+            tryVerify(() => field.activeFocus, waitCeilingMs)
             // The field selects its text once it has the focus; type after that.
             wait(1)
             for (const character of filterText)
                 keyClick(character)
             const list = findChild(picker, "filterList")
-            tryVerify(() => list.count === 1)
+            tryVerify(() => list.count === 1, waitCeilingMs)
             keyClick(Qt.Key_Return)
-            tryVerify(() => !picker.listOpen)
+            tryVerify(() => !picker.listOpen, waitCeilingMs)
         }
 
         function dragOnto(picker, channelId) {
@@ -97,14 +97,14 @@ Item {
             const hoverPoint = picker.mapToItem(root, picker.width - 50, picker.height / 2)
             dragged.x = hoverPoint.x - 20
             dragged.y = hoverPoint.y - 10
-            tryVerify(() => picker.hasDragDropHover)
+            tryVerify(() => picker.hasDragDropHover, waitCeilingMs)
             dragged.Drag.drop()
             dragged.Drag.active = false
-            tryVerify(() => !picker.hasDragDropHover)
+            tryVerify(() => !picker.hasDragDropHover, waitCeilingMs)
         }
 
         function test_showsTheConfiguredChannel() {
-            tryCompare(channelPicker, "currentIndex", channelPicker.indexOfValue(root.engineSpeed))
+            tryCompare(channelPicker, "currentIndex", channelPicker.indexOfValue(root.engineSpeed), waitCeilingMs)
             compare(shownName(channelPicker), "Engine Speed")
             compare(channelPicker.label, "Channel")
             config.modify(null, ConfigurationCommand.Edit, root.numerical + ".channelId", root.coolantTemperature,
@@ -144,13 +144,13 @@ Item {
 
         function test_filterTextIsShared() {
             mouseClick(channelPicker)
-            tryVerify(() => findChild(channelPicker, "filterField").activeFocus)
+            tryVerify(() => findChild(channelPicker, "filterField").activeFocus, waitCeilingMs)
             wait(1)
             keyClick("o")
             keyClick("i")
             keyClick("l")
             keyClick(Qt.Key_Escape)
-            tryVerify(() => !channelPicker.listOpen)
+            tryVerify(() => !channelPicker.listOpen, waitCeilingMs)
             compare(CommonComponentsSharedGlobals.lastConfigChannelPickerText, "oil")
             compare(CommonComponentsSharedGlobals.lastConfigChannelPickerEventText, "")
             compare(eventPicker.initialFilterText, "")
@@ -158,16 +158,16 @@ Item {
 
             mouseClick(privatePicker)
             const field = findChild(privatePicker, "filterField")
-            tryVerify(() => field.activeFocus)
+            tryVerify(() => field.activeFocus, waitCeilingMs)
             wait(1)
             compare(field.text, "")
             keyClick("x")
             keyClick(Qt.Key_Escape)
-            tryVerify(() => !privatePicker.listOpen)
+            tryVerify(() => !privatePicker.listOpen, waitCeilingMs)
             compare(CommonComponentsSharedGlobals.lastConfigChannelPickerText, "oil")
 
             mouseClick(channelPicker)
-            tryCompare(findChild(channelPicker, "filterField"), "text", "oil")
+            tryCompare(findChild(channelPicker, "filterField"), "text", "oil", waitCeilingMs)
             keyClick(Qt.Key_Escape)
         }
     }

@@ -75,9 +75,9 @@ Item {
         // Clicks the button and chooses a file in the dialog it opens.
         function choose(button, file) {
             mouseClick(button)
-            tryVerify(() => button.dialog.visible)
+            tryVerify(() => button.dialog.visible, waitCeilingMs)
             verify(testContext.acceptFileDialog(file))
-            tryVerify(() => !button.dialog.visible)
+            tryVerify(() => !button.dialog.visible, waitCeilingMs)
         }
 
         function test_clickOpensTheDialog_data() {
@@ -91,14 +91,14 @@ Item {
         function test_clickOpensTheDialog(data) {
             const dialog = data.button.dialog
             mouseClick(data.button)
-            tryVerify(() => dialog.visible)
+            tryVerify(() => dialog.visible, waitCeilingMs)
             compare(dialog.fileMode, data.mode)
             compare(dialog.title, data.title)
             if (data.filter !== "")
                 compare(dialog.selectedNameFilter.name, data.filter.split(" (")[0])
             verify(dialog.currentFolder.toString().startsWith("file://"))
             dialog.reject()
-            tryVerify(() => !dialog.visible)
+            tryVerify(() => !dialog.visible, waitCeilingMs)
             compare(testContext.clientText(), group)
         }
 
@@ -120,9 +120,9 @@ Item {
             saveGroup.startingFolder = testContext.fileUrl(".")
             mouseClick(saveGroup)
             let dialog = null
-            tryVerify(() => (dialog = testContext.shownFileDialog()) !== null && dialog.opened)
+            tryVerify(() => (dialog = testContext.shownFileDialog()) !== null && dialog.opened, waitCeilingMs)
             const field = findChild(dialog.footer, "fileNameTextField")
-            tryVerify(() => field.visible && field.width > 0)
+            tryVerify(() => field.visible && field.width > 0, waitCeilingMs)
             waitForRendering(field)
             const save = dialogButton(dialog.footer, "Save")
             verify(save, "the dialog offers Save")
@@ -136,7 +136,7 @@ Item {
                 keyClick(Qt.Key_Return)
             else
                 mouseClick(save)
-            tryVerify(() => !dialog.visible)
+            tryVerify(() => !dialog.visible, waitCeilingMs)
         }
 
         function test_aTypedNameIsSaved_data() {

@@ -88,7 +88,7 @@ Item {
         // The content of the list's item at index, once the list has laid out its rows anew.
         function item(list, index) {
             list.forceLayout()
-            tryVerify(() => list.itemAtIndex(index) !== null && list.itemAtIndex(index).index === index)
+            tryVerify(() => list.itemAtIndex(index) !== null && list.itemAtIndex(index).index === index, waitCeilingMs)
             return findChild(list.itemAtIndex(index), "itemContent")
         }
 
@@ -187,8 +187,8 @@ Item {
                 mouseMove(root, start.x, (start.y + point.y) / 2)
                 mouseMove(root, point.x, point.y)
                 const hint = findChild(groupList.itemAtIndex(2), "insertHint")
-                tryVerify(() => hint.visible)
-                tryCompare(hint, "y", fraction > 0.5 ? target.height - 1 : 0)
+                tryVerify(() => hint.visible, waitCeilingMs)
+                tryCompare(hint, "y", fraction > 0.5 ? target.height - 1 : 0, waitCeilingMs)
                 compare(hint.height, 1)
             }
             const content = item(groupList, 0)
@@ -214,12 +214,12 @@ Item {
         function chooseFromMenu(menuName, owner, entry) {
             mouseClick(owner, owner.width / 2, owner.height / 2, Qt.RightButton)
             const menu = findChild(owner.parent, menuName) || findChild(owner, menuName)
-            tryVerify(() => menu.opened)
+            tryVerify(() => menu.opened, waitCeilingMs)
             for (let i = 0; i < menu.count; ++i) {
                 const menuItem = menu.itemAt(i)
                 if (menuItem && menuItem.text === entry) {
                     mouseClick(menuItem)
-                    tryVerify(() => !menu.visible)
+                    tryVerify(() => !menu.visible, waitCeilingMs)
                     return
                 }
             }
@@ -245,13 +245,13 @@ Item {
             chooseFromMenu("itemMenu", item(groupList, 0), "Cut")
             compare(config.size("gridGroups", ConfigurationPresenter.Client), 0)
             const footer = findChild(groupList.footerItem, "pasteHere")
-            tryVerify(() => footer.visible)
+            tryVerify(() => footer.visible, waitCeilingMs)
             compare(footer.height, 100)
             compare(footer.width, groupList.width - 10)
             compare(footer.border.color, Style.colorBorder)
             chooseFromMenu("footerMenu", footer, "Paste")
             compare(testContext.clientText(), 'gridGroups { name: "Only" gridViews { name: "g" columns: 2 } }')
-            tryVerify(() => !footer.visible)
+            tryVerify(() => !footer.visible, waitCeilingMs)
         }
 
         function test_pasteOfAnotherKindIsRefused() {

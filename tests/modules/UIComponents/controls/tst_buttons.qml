@@ -69,10 +69,10 @@ Item {
             iconButton.forceActiveFocus()
             mouseClick(iconButton)
             compare(clickedSpy.count, 1)
-            tryVerify(() => iconButton.confirming)
+            tryVerify(() => iconButton.confirming, waitCeilingMs)
             compare(confirmedSpy.count, 0)
             answer(data.answer)
-            tryVerify(() => !iconButton.confirming)
+            tryVerify(() => !iconButton.confirming, waitCeilingMs)
             compare(confirmedSpy.count, data.confirmed)
         }
 
@@ -88,10 +88,10 @@ Item {
             confirmedSpy.target = confirmButton
             confirmButton.forceActiveFocus()
             keyClick(data.first)
-            tryVerify(() => confirmButton.confirming)
+            tryVerify(() => confirmButton.confirming, waitCeilingMs)
             compare(confirmedSpy.count, 0)
             answer(data.answer)
-            tryVerify(() => !confirmButton.confirming)
+            tryVerify(() => !confirmButton.confirming, waitCeilingMs)
             compare(confirmedSpy.count, data.confirmed)
             verify(confirmButton.activeFocus)
         }
@@ -137,13 +137,13 @@ Item {
             comboBox.currentIndex = 0
             comboBox.forceActiveFocus()
             keyClick(data.key)
-            tryVerify(() => comboBox.popup.opened)
+            tryVerify(() => comboBox.popup.opened, waitCeilingMs)
             // The list stays open once the key is up; Down and Return choose.
             wait(50)
             verify(comboBox.popup.opened)
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Return)
-            tryVerify(() => !comboBox.popup.opened)
+            tryVerify(() => !comboBox.popup.opened, waitCeilingMs)
             compare(comboBox.currentIndex, 1)
             verify(comboBox.activeFocus)
         }

@@ -90,9 +90,9 @@ Item {
             picker.forceActiveFocus()
             keyClick(key)
             const popup = findChild(picker, "filterPopup")
-            tryVerify(() => popup.opened)
+            tryVerify(() => popup.opened, waitCeilingMs)
             const field = findChild(picker, "filterField")
-            tryVerify(() => field.textField.activeFocus)
+            tryVerify(() => field.textField.activeFocus, waitCeilingMs)
             wait(0)
             return field
         }
@@ -120,7 +120,7 @@ Item {
             compare(list.currentIndex, 0)
             compare(picker.finalFilterText, "eng sp")
             // Row 0 is the best match once the filter has caught up.
-            tryVerify(() => list.count === 1 && list.itemAtIndex(0) && list.itemAtIndex(0).rowText === "Engine Speed", 3000)
+            tryVerify(() => list.count === 1 && list.itemAtIndex(0) && list.itemAtIndex(0).rowText === "Engine Speed", waitCeilingMs)
             keyClick(Qt.Key_Return)
             compare(activatedSpy.count, 1)
             compare(activatedSpy.signalArguments[0][0], 1)
@@ -143,7 +143,7 @@ Item {
             keyClick(Qt.Key_Up)
             compare(list.currentIndex, 1)
             keyClick(Qt.Key_Escape)
-            tryVerify(() => !picker.listOpen)
+            tryVerify(() => !picker.listOpen, waitCeilingMs)
             compare(activatedSpy.count, 0)
             compare(picker.selectedValue, 3)
         }
@@ -151,13 +151,13 @@ Item {
         function test_clickingARowChoosesIt() {
             picker.model = channels
             mouseClick(findChild(picker, "filterBox"))
-            tryVerify(() => picker.listOpen)
+            tryVerify(() => picker.listOpen, waitCeilingMs)
             const list = findChild(picker, "filterList")
-            tryVerify(() => list.itemAtIndex(3) !== null)
+            tryVerify(() => list.itemAtIndex(3) !== null, waitCeilingMs)
             mouseClick(list.itemAtIndex(3))
             compare(picker.selectedValue, 9)
             compare(activatedSpy.signalArguments[0][0], 3)
-            tryVerify(() => !picker.listOpen)
+            tryVerify(() => !picker.listOpen, waitCeilingMs)
         }
 
         function test_buttonFormShowsItsLabel() {

@@ -33,7 +33,7 @@ Item {
 
         function cleanup() {
             popup.close()
-            tryVerify(() => !popup.visible)
+            tryVerify(() => !popup.visible, waitCeilingMs)
         }
 
         function test_fitsTheWindow_data() {
@@ -49,7 +49,7 @@ Item {
             window.width = data.window.width
             window.height = data.window.height
             popup.open()
-            tryVerify(() => popup.opened)
+            tryVerify(() => popup.opened, waitCeilingMs)
             compare(Qt.size(popup.width, popup.height), data.size)
             if (data.size.width === 0)
                 return
@@ -59,7 +59,7 @@ Item {
             verify(popup.x >= 0 && popup.y >= 0 && popup.y + popup.height <= window.height)
 
             // The page keeps its own height and the view scrolls down to its last row.
-            tryVerify(() => popup.loadedContent !== null)
+            tryVerify(() => popup.loadedContent !== null, waitCeilingMs)
             const view = popup.contentItem
             compare(view.contentHeight, 530)
             view.contentY = view.contentHeight - view.height

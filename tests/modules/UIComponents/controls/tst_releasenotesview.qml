@@ -62,8 +62,8 @@ Item {
             releaseNotesPresenter.setNotes([{ version: data.version, channel: data.channel, publishedAt: data.date,
                                               releaseNotes: "Notes", knownIssues: "" }])
             const list = findChild(view, "notesList")
-            tryCompare(list, "count", 1)
-            tryVerify(() => list.itemAtIndex(0) !== null)
+            tryCompare(list, "count", 1, waitCeilingMs)
+            tryVerify(() => list.itemAtIndex(0) !== null, waitCeilingMs)
             const entry = list.itemAtIndex(0)
             compare(findChild(entry, "versionText").text, data.title)
             compare(findChild(entry, "betaBadge").visible, data.badge)
@@ -134,9 +134,9 @@ Item {
                                               releaseNotes: "[Voice manual](https://docs.vardix.example/voice)",
                                               knownIssues: "" }])
             const list = findChild(view, "notesList")
-            tryVerify(() => list.itemAtIndex(0) !== null)
+            tryVerify(() => list.itemAtIndex(0) !== null, waitCeilingMs)
             const notes = findChild(list.itemAtIndex(0), "notesText")
-            tryVerify(() => linkColours(notes).primary > 20, 3000)
+            tryVerify(() => linkColours(notes).primary > 20, waitCeilingMs)
             compare(linkColours(notes).paletteBlue, 0)
             compare(notes.linkAt(5, notes.contentHeight / 2), "https://docs.vardix.example/voice")
         }

@@ -103,7 +103,7 @@ Item {
             input.focus = false
             root.forceActiveFocus()
             input.forceActiveFocus()
-            tryCompare(input.textField, "selectedText", "select me")
+            tryCompare(input.textField, "selectedText", "select me", waitCeilingMs)
         }
     }
 }

@@ -69,11 +69,11 @@ Item {
         function openAndClose(change) {
             component.openSettings()
             const popup = findChild(component, component.quickAddMode ? "quickAddPopup" : "setupPopup")
-            tryVerify(() => popup.opened && popup.loadedContent !== null)
+            tryVerify(() => popup.opened && popup.loadedContent !== null, waitCeilingMs)
             if (change)
                 change(popup.loadedContent)
             popup.close()
-            tryVerify(() => !popup.visible)
+            tryVerify(() => !popup.visible, waitCeilingMs)
         }
 
         function edits() {

@@ -37,7 +37,7 @@ Item {
 
         function legendRow(plot, slot) {
             let row = null
-            tryVerify(() => (row = findChild(plot, "legendRow" + slot)) !== null)
+            tryVerify(() => (row = findChild(plot, "legendRow" + slot)) !== null, waitCeilingMs)
             return row
         }
 

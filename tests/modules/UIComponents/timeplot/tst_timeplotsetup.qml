@@ -64,7 +64,7 @@ Item {
             const item = selectedRow(view, row)
             mouseMove(item, item.width / 2, item.height / 2)
             const target = findChild(item, button)
-            tryVerify(() => target.visible)
+            tryVerify(() => target.visible, waitCeilingMs)
             mouseClick(target)
         }
 
@@ -121,12 +121,12 @@ Item {
             const setup = quickAddOver([engineSpeed, gear, 0, 0, 0, 0, 0, 0])
             const first = selectedRow(setup.view, 0)
             mouseMove(first, 5, 5)
-            tryVerify(() => findChild(first, "moveUp").visible)
+            tryVerify(() => findChild(first, "moveUp").visible, waitCeilingMs)
             compare(findChild(first, "moveUp").enabled, false)
             compare(findChild(first, "moveDown").enabled, true)
             const last = selectedRow(setup.view, 1)
             mouseMove(last, 5, 5)
-            tryVerify(() => findChild(last, "moveDown").visible)
+            tryVerify(() => findChild(last, "moveDown").visible, waitCeilingMs)
             compare(findChild(last, "moveDown").enabled, false)
         }
 
@@ -187,11 +187,11 @@ Item {
             keyClick(Qt.Key_A)
             keyClick(Qt.Key_T)
             const list = findChild(setup.view, "availableChannels")
-            tryCompare(list, "count", 1)
+            tryCompare(list, "count", 1, waitCeilingMs)
             keyClick(Qt.Key_Return)
             compare(setup.view.selectedIds, [gear, satellitesInUse])
             // Chosen, the channel leaves the filtered list.
-            tryCompare(list, "count", 0)
+            tryCompare(list, "count", 0, waitCeilingMs)
         }
 
         function test_downAndUpMoveTheRowEnterAdds() {
@@ -203,7 +203,7 @@ Item {
             keyClick(Qt.Key_I)
             keyClick(Qt.Key_L)
             const list = findChild(setup.view, "availableChannels")
-            tryCompare(list, "count", 2)
+            tryCompare(list, "count", 2, waitCeilingMs)
             // The shorter of the two names that begin with the pattern comes first.
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Down)
@@ -249,7 +249,7 @@ Item {
             const plot = createPlot([gear])
             const view = createTemporaryObject(setupComponent, root, { plotComponent: plot })
             const first = findChild(view, "channelPicker0")
-            tryCompare(first, "displayText", "Gear")
+            tryCompare(first, "displayText", "Gear", waitCeilingMs)
             const third = findChild(view, "channelPicker2")
             compare(third.currentIndex, -1)
 

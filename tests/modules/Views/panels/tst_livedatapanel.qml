@@ -53,12 +53,12 @@ Item {
             compare(rowNames(), ["Engine Speed", "Speed Engine", "Oil Pressure"])
             verify(!findChild(panel, "clearFilter").enabled)
             findChild(panel, "liveFilter").text = "eng sp"
-            tryCompare(list, "count", 1, 3000)
+            tryCompare(list, "count", 1, waitCeilingMs)
             compare(rowNames(), ["Engine Speed"])
             verify(findChild(panel, "clearFilter").enabled)
             mouseClick(findChild(panel, "clearFilter"))
             compare(panel.filterText, "")
-            tryCompare(list, "count", 3, 3000)
+            tryCompare(list, "count", 3, waitCeilingMs)
             compare(rowNames(), ["Engine Speed", "Speed Engine", "Oil Pressure"])
         }
 
@@ -71,7 +71,7 @@ Item {
         }
         function test_valueColourFollowsStatus(data) {
             const list = findChild(panel, "liveValues")
-            tryVerify(() => list.itemAtIndex(data.row) !== null)
+            tryVerify(() => list.itemAtIndex(data.row) !== null, waitCeilingMs)
             const valueText = findChild(list.itemAtIndex(data.row), "valueText")
             verify(Qt.colorEqual(valueText.color, data.colour), valueText.color)
         }
@@ -84,7 +84,7 @@ Item {
         }
         function test_dragHandsOverTheIdentifier(data) {
             const list = findChild(panel, "liveValues")
-            tryVerify(() => list.itemAtIndex(2) !== null)
+            tryVerify(() => list.itemAtIndex(2) !== null, waitCeilingMs)
             const row = list.itemAtIndex(2)
             const handle = findChild(row, "dragHandle")
             const start = handle.mapToItem(root, 10, handle.height / 2)

@@ -42,11 +42,11 @@ Item {
             const now = Date.now()
             liveEventListModel.append({ name: "Shift Light", channelID: 0x21000010, timeStamp: now - 5000 })
             const list = findChild(panel, "liveEvents")
-            tryVerify(() => list.itemAtIndex(0) !== null)
+            tryVerify(() => list.itemAtIndex(0) !== null, waitCeilingMs)
             panel.msSinceEpoch = now
             compare(findChild(list.itemAtIndex(0), "ageText").text, "5 seconds ago")
             // The panel's own clock takes over within a second.
-            tryVerify(() => panel.msSinceEpoch >= now, 3000)
+            tryVerify(() => panel.msSinceEpoch >= now, waitCeilingMs)
         }
 
         function test_clearEmptiesTheSharedList() {

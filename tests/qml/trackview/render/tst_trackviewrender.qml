@@ -140,7 +140,7 @@ Item {
                     { properties: { Name: "START" }, geometry: { type: "LineString", coordinates: [[2, 8], [8, 8]] } },
                     { properties: {}, geometry: { type: "LineString", coordinates: [[2, 7], [8, 7]] } },
                     { geometry: { type: "Point", coordinates: [10, 10] } }] }))
-            tryVerify(() => view.geojson !== null, 5000)
+            tryVerify(() => view.geojson !== null, waitCeilingMs)
             const image = shoot(view)
             expectDrawn(image, view, 2, 3, "blue", "polygon fill")
             expectClear(image, view, 5, 3, "hole")
@@ -159,7 +159,7 @@ Item {
             const gpx = rig.writeFile("line.gpx", '<gpx><trk><trkseg><trkpt lat="0" lon="0"/><trkpt lat="0" lon="5"/>'
                 + '<trkpt lat="10" lon="5"/><trkpt lat="10" lon="10"/></trkseg></trk></gpx>')
             settingsPresenter.trackMapGeoJsonFilePath = geoJson
-            tryVerify(() => view.geojson !== null, 5000)
+            tryVerify(() => view.geojson !== null, waitCeilingMs)
             expectDrawn(shoot(view), view, 2, 5, Style.colorPrimary, "map")
             settingsPresenter.trackMapGeoJsonFilePath = ""
             settingsPresenter.gpxFilePath = gpx
@@ -169,7 +169,7 @@ Item {
             settingsPresenter.gpxFilePath = ""
             settingsPresenter.trackMapGeoJsonFilePath = geoJson
             expectClear(shoot(view), view, 5, 2, "GPX gone at once")
-            tryVerify(() => view.geojson !== null, 5000)
+            tryVerify(() => view.geojson !== null, waitCeilingMs)
             expectDrawn(shoot(view), view, 2, 5, Style.colorPrimary, "map again")
         }
 

@@ -31,6 +31,22 @@ Item {
             return view
         }
         function canvasOf(view) { return findChild(view, "mapCanvas") }
+        // The canvas's paints once a frame went by without another: what it was asked to
+        // paint so far is done, however late the frames come.
+        function settledPaintCount(canvas) {
+            let count = -1
+            tryVerify(() => {
+                const now = canvas.paintCount
+                const settled = now === count
+                count = now
+                if (!settled) {
+                    canvas.Window.window.update()
+                    waitForRendering(canvas, waitCeilingMs)
+                }
+                return settled
+            }, waitCeilingMs)
+            return count
+        }
         function textOf(view, name) { return findChild(view, name).text }
         function sendPosition(lat, lon) {
             const values = {}
@@ -95,7 +111,7 @@ Item {
             settingsPresenter.trackMapGeoJsonFilePath = rig.writeFile("circuit.geojson", circuitGeoJson)
             const view = createView()
             compare(view.gpxTrack.pointCount, 3)
-            tryVerify(() => view.geojson !== null, 5000)
+            tryVerify(() => view.geojson !== null, waitCeilingMs)
             compare(view.trackName, "Test circuit")
             // The map read last sets the bounds.
             compare([view.minLon, view.maxLon, view.minLat, view.maxLat], [20, 30, 40, 50])
@@ -104,7 +120,7 @@ Item {
         function test_gpxReplacesTheMapAndBack() {
             const view = createView()
             settingsPresenter.trackMapGeoJsonFilePath = rig.writeFile("circuit.geojson", circuitGeoJson)
-            tryVerify(() => view.geojson !== null, 5000)
+            tryVerify(() => view.geojson !== null, waitCeilingMs)
             settingsPresenter.trackMapGeoJsonFilePath = ""
             settingsPresenter.gpxFilePath = rig.writeFile("track.gpx", trackGpx)
             compare(view.geojson, null)
@@ -115,7 +131,7 @@ Item {
             compare(view.gpxTrack.pointCount, 3)
             settingsPresenter.trackMapGeoJsonFilePath = rig.fileUrl("circuit.geojson")
             compare(view.gpxTrack, null)
-            tryVerify(() => view.geojson !== null, 5000)
+            tryVerify(() => view.geojson !== null, waitCeilingMs)
             compare(view.minLon, 20)
         }
 
@@ -161,7 +177,7 @@ Item {
             const view = createView()
             if (data.geoJson) {
                 settingsPresenter.trackMapGeoJsonFilePath = rig.writeFile("circuit.geojson", circuitGeoJson)
-                tryVerify(() => view.geojson !== null, 5000)
+                tryVerify(() => view.geojson !== null, waitCeilingMs)
             } else {
                 settingsPresenter.gpxFilePath = rig.writeFile("track.gpx", trackGpx)
             }
@@ -220,9 +236,8 @@ Item {
             const view = createView()
             settingsPresenter.gpxFilePath = rig.writeFile("track.gpx", trackGpx)
             const canvas = canvasOf(view)
-            tryVerify(() => canvas.paintCount > 0)
-            wait(50)
-            const painted = canvas.paintCount
+            tryVerify(() => canvas.paintCount > 0, waitCeilingMs)
+            const painted = settledPaintCount(canvas)
             for (let i = 0; i < 20; ++i) {
                 const values = {}
                 values[VardixIds.idGPSLatitude] = i / 10
@@ -235,7 +250,7 @@ Item {
             }
             compare(canvas.paintCount, painted)
             settingsPresenter.connectGpxWaypoints = false
-            tryVerify(() => canvas.paintCount === painted + 1)
+            tryVerify(() => canvas.paintCount === painted + 1, waitCeilingMs)
             compare(canvas.connectGpxWaypoints, false)
         }
 
