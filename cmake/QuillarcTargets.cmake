@@ -38,11 +38,12 @@ endfunction()
 # software one, for tests that check drawn pixels. AUDIO runs it beside a private
 # sound server with silent devices (label audio); it is skipped where there is none.
 # SOUND_DEVICES names what that server offers ("speaker", "microphone"; both when not
-# given, none when given empty).
+# given, none when given empty). The default TIMEOUT leaves a test that draws for a minute
+# on an idle machine room for a busy one.
 function(quillarc_add_test name)
     cmake_parse_arguments(ARG "RENDERING;AUDIO" "TIMEOUT" "SOURCES;LIBS;LABELS;SOUND_DEVICES" ${ARGN})
     if(NOT ARG_TIMEOUT)
-        set(ARG_TIMEOUT 120)
+        set(ARG_TIMEOUT 300)
     endif()
     if(NOT ARG_LABELS)
         set(ARG_LABELS unit)
