@@ -3,9 +3,13 @@
 // its GUI thread: the text client with its history, the settings hub it writes its
 // settings to and the toasts the composition root wires to it.
 //
-// BM_ChatFlood/<lines a second>/<seconds>: every event the GUI thread handles is timed
-// from the flood's start until the client has taken every line (at most a minute past
-// the flood):
+// BM_ChatFlood/<lines a second>/<seconds>: the chat path alone.
+// BM_ChatFloodOverlay/<lines a second>/<seconds>: the same with a window's chat overlay
+// open on the history, as a person watching the chat has it (offscreen where there is no
+// display; under xvfb-run it draws with OpenGL as on a desktop).
+//
+// Every event the GUI thread handles is timed from the flood's start until the client has
+// taken every line (at most a minute past the flood):
 //  - worst_block_ms: the longest the GUI thread was kept from its events: the longest
 //    single event handled or the worst lateness of a 1 ms timer;
 //  - seconds_over_100ms: in how many seconds it was kept over 100 ms;
@@ -15,12 +19,13 @@
 //    second after the client has taken the last line;
 //  - lines_received: the lines the client took, of lines_sent;
 //  - lines_shown: the rows of the chat history at the end;
-//  - teardown_ms: how long destroying the chat path takes after the flood, still
-//    connected, as the program does at exit.
+//  - teardown_ms: how long destroying the window and then the chat path takes after the
+//    flood, still connected, as the program does at exit.
 
 #include "benchmarkcommandline.h"
 #include "benchruntime.h"
 #include "guithreadblocks.h"
+#include "qmltypes.h"
 #include "voicechatpeerthread.h"
 #include "wiring.h"
 
@@ -28,6 +33,7 @@
 #include "presenter/settings/settingspresenter.h"
 #include "service/chat/chatline.h"
 #include "service/chat/textclient.h"
+#include "service/shell/applicationfonts.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -35,11 +41,18 @@
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtQml/QQmlApplicationEngine>
+#include <QtQml/QQmlContext>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuick/QQuickItem>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
+
+Q_IMPORT_QML_PLUGIN(VardixUIComponentsPlugin)
 
 namespace {
 
@@ -156,7 +169,48 @@ bool logIn(TextClient &client, VoiceChatPeerThread &peer)
            }, loginTimeoutMs);
 }
 
-void BM_ChatFlood(benchmark::State &state)
+// A window with the program's chat overlay open on the text client's history, handed the
+// client as each window's document is.
+class ChatOverlayWindow
+{
+public:
+    explicit ChatOverlayWindow(TextClient &client)
+    {
+        m_engine.addImportPath(QStringLiteral("qrc:/modules"));
+        m_engine.rootContext()->setContextProperty(QStringLiteral("textClient"), &client);
+        m_engine.loadData(document);
+        const QList<QObject *> roots = m_engine.rootObjects();
+        m_list = roots.isEmpty() ? nullptr : roots.first()->findChild<QQuickItem *>(QStringLiteral("chatMessages"));
+    }
+
+    bool loaded() const { return m_list; }
+
+private:
+    static constexpr const char *document = R"(
+import QtQuick
+import QtQuick.Window
+import "qrc:/qml/views"
+
+Window {
+    width: 1280
+    height: 800
+    visible: true
+
+    ChatOverlay {
+        id: overlay
+        showChat: true
+        initialX: 1280 - 420
+        initialY: 80
+    }
+    Component.onCompleted: overlay.textClient = textClient
+}
+)";
+
+    QQmlApplicationEngine m_engine;
+    QQuickItem *m_list = nullptr;
+};
+
+void runChatFlood(benchmark::State &state, bool withOverlay)
 {
     const auto linesPerSecond = int(state.range(0));
     const auto seconds = int(state.range(1));
@@ -166,6 +220,14 @@ void BM_ChatFlood(benchmark::State &state)
         useFreshSettingsStore();
         SettingsPresenter settings;
         auto chat = std::make_unique<ChatPath>(settings);
+        std::unique_ptr<ChatOverlayWindow> window;
+        if (withOverlay) {
+            window = std::make_unique<ChatOverlayWindow>(chat->client);
+            if (!window->loaded()) {
+                state.SkipWithError("the chat overlay did not load");
+                return;
+            }
+        }
         VoiceChatPeerThread peer(PeerSettings::withCredentials(username, password));
         if (!peer.isListening()) {
             state.SkipWithError("the chat peer cannot listen");
@@ -202,6 +264,7 @@ void BM_ChatFlood(benchmark::State &state)
 
         QElapsedTimer teardown;
         teardown.start();
+        window.reset();
         chat.reset();
         const double teardownMs = double(teardown.nsecsElapsed()) / 1e6;
 
@@ -216,14 +279,37 @@ void BM_ChatFlood(benchmark::State &state)
         state.counters["teardown_ms"] = teardownMs;
     }
 }
+
+void BM_ChatFlood(benchmark::State &state)
+{
+    runChatFlood(state, false);
+}
 BENCHMARK(BM_ChatFlood)->Args({10'000, 10})->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+void BM_ChatFloodOverlay(benchmark::State &state)
+{
+    runChatFlood(state, true);
+}
+BENCHMARK(BM_ChatFloodOverlay)->Args({10'000, 10})->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
+
+// Q_INIT_RESOURCE declares its function in the enclosing namespace, so this stays outside any.
+static void registerResourceBundles()
+{
+    Q_INIT_RESOURCE(quillarc_qml);
+    Q_INIT_RESOURCE(quillarc_fonts);
+}
 
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
-    TimedApplication application(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TimedApplication<QGuiApplication> application(argc, argv);
+    registerResourceBundles();
+    vardix::applicationfonts::install();
+    vardix::qmltypes::registerQmlTypes();
     QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
     return vardix::benchoptions::runBenchmarks(&argc, argv);
 }

@@ -232,7 +232,7 @@ int main(int argc, char **argv)
         return 1;
     }
     QStandardPaths::setTestModeEnabled(true);
-    TimedApplication application(argc, argv);
+    TimedApplication<QCoreApplication> application(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
     return vardix::benchoptions::runBenchmarks(&argc, argv);
 }

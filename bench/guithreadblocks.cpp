@@ -16,18 +16,15 @@ void BlockRecord::take(qint64 blockNs)
         m_noticedSeconds.insert(m_clock.elapsed() / 1000);
 }
 
-bool TimedApplication::notify(QObject *receiver, QEvent *event)
+namespace vardix::guithread {
+
+BlockRecord &blocks()
 {
-    if (m_depth > 0)
-        return QCoreApplication::notify(receiver, event);
-    ++m_depth;
-    QElapsedTimer handling;
-    handling.start();
-    const bool handled = QCoreApplication::notify(receiver, event);
-    m_blocks.take(handling.nsecsElapsed());
-    --m_depth;
-    return handled;
+    static BlockRecord record;
+    return record;
 }
+
+} // namespace vardix::guithread
 
 LatenessProbe::LatenessProbe(BlockRecord &blocks)
     : m_blocks(blocks)
@@ -47,7 +44,7 @@ void LatenessProbe::probe()
 }
 
 BlockWatch::BlockWatch()
-    : m_record(static_cast<TimedApplication *>(QCoreApplication::instance())->blocks())
+    : m_record(vardix::guithread::blocks())
     , m_probe(m_record)
 {
     m_record.restart();

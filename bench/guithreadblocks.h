@@ -34,20 +34,36 @@ private:
     std::set<qint64> m_noticedSeconds;
 };
 
-// The benchmark's application: times every event the GUI thread handles; an event
-// handled inside another counts with the outer one.
-class TimedApplication : public QCoreApplication
+namespace vardix::guithread {
+
+// The record the benchmark's application keeps of the GUI thread's blocks.
+BlockRecord &blocks();
+
+} // namespace vardix::guithread
+
+// The benchmark's application, of the kind the code under measure needs: times every
+// event the GUI thread handles; an event handled inside another counts with the outer one.
+template <typename Application>
+class TimedApplication : public Application
 {
 public:
-    using QCoreApplication::QCoreApplication;
+    using Application::Application;
 
-    bool notify(QObject *receiver, QEvent *event) override;
-
-    BlockRecord &blocks() { return m_blocks; }
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_depth > 0)
+            return Application::notify(receiver, event);
+        ++m_depth;
+        QElapsedTimer handling;
+        handling.start();
+        const bool handled = Application::notify(receiver, event);
+        vardix::guithread::blocks().take(handling.nsecsElapsed());
+        --m_depth;
+        return handled;
+    }
 
 private:
     int m_depth = 0;
-    BlockRecord m_blocks;
 };
 
 // How late a timer due every millisecond is served by the GUI thread's event loop.
@@ -66,7 +82,7 @@ private:
     QElapsedTimer m_armed;
 };
 
-// Watches the GUI thread of the running TimedApplication for as long as it lives, on a
+// Watches the GUI thread of the running TimedApplication for as long as it lives, on its
 // record restarted when it starts.
 class BlockWatch
 {
