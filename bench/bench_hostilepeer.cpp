@@ -24,17 +24,15 @@
 #include "benchmarkcommandline.h"
 #include "benchruntime.h"
 #include "dataloggerstack.h"
+#include "guithreadblocks.h"
 #include "loadedcatalogue.h"
 #include "peerthread.h"
 #include "platform/processmemory.h"
 #include "telemetrylogin.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QStandardPaths>
-#include <QtCore/QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -42,7 +40,6 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
-#include <set>
 
 namespace {
 
@@ -62,98 +59,8 @@ constexpr int pauseBetweenFramesMs = 200;
 constexpr int warmUpMs = 2000;
 constexpr int settleMs = 1000;
 constexpr double bytesPerMiB = 1024.0 * 1024.0;
-// A block of the GUI thread longer than this is one a person notices.
-constexpr qint64 noticedBlockNs = 100'000'000;
 
 int s_floodSeconds = std::numeric_limits<int>::max();
-
-// The blocks of the GUI thread since the last restart: the longest, and the seconds
-// that held one a person notices.
-class BlockRecord
-{
-public:
-    BlockRecord() { restart(); }
-
-    void restart()
-    {
-        m_clock.start();
-        m_longestNs = 0;
-        m_noticedSeconds.clear();
-    }
-
-    // A block that has just ended.
-    void take(qint64 blockNs)
-    {
-        m_longestNs = std::max(m_longestNs, blockNs);
-        if (blockNs > noticedBlockNs)
-            m_noticedSeconds.insert(m_clock.elapsed() / 1000);
-    }
-
-    double longestMs() const { return double(m_longestNs) / 1e6; }
-    int noticedSeconds() const { return int(m_noticedSeconds.size()); }
-
-private:
-    QElapsedTimer m_clock;
-    qint64 m_longestNs = 0;
-    std::set<qint64> m_noticedSeconds;
-};
-
-// Times every event the GUI thread handles; an event handled inside another counts
-// with the outer one.
-class TimedApplication : public QCoreApplication
-{
-public:
-    using QCoreApplication::QCoreApplication;
-
-    bool notify(QObject *receiver, QEvent *event) override
-    {
-        if (m_depth > 0)
-            return QCoreApplication::notify(receiver, event);
-        ++m_depth;
-        QElapsedTimer handling;
-        handling.start();
-        const bool handled = QCoreApplication::notify(receiver, event);
-        m_blocks.take(handling.nsecsElapsed());
-        --m_depth;
-        return handled;
-    }
-
-    BlockRecord &blocks() { return m_blocks; }
-
-private:
-    int m_depth = 0;
-    BlockRecord m_blocks;
-};
-
-// How late a timer due every millisecond is served by the GUI thread's event loop: a
-// block that no single event shows, as many short events in a row.
-class LatenessProbe : public QObject
-{
-public:
-    explicit LatenessProbe(BlockRecord &blocks)
-        : m_blocks(blocks)
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setSingleShot(true);
-        connect(&m_timer, &QTimer::timeout, this, &LatenessProbe::probe);
-        m_armed.start();
-        m_timer.start(intervalMs);
-    }
-
-private:
-    static constexpr int intervalMs = 1;
-
-    void probe()
-    {
-        m_blocks.take(m_armed.nsecsElapsed() - qint64(intervalMs) * 1'000'000);
-        m_armed.start();
-        m_timer.start(intervalMs);
-    }
-
-    BlockRecord &m_blocks;
-    QTimer m_timer;
-    QElapsedTimer m_armed;
-};
 
 // One update naming `count` channels the catalogue does not know.
 QByteArray manyChannelsFrame(quint64 timestampMs, int count)
@@ -178,11 +85,6 @@ QByteArray bombFrame(quint64 timestampMs, qsizetype contentBytes)
 double residentMiB()
 {
     return double(vardix::residentMemoryBytes()) / bytesPerMiB;
-}
-
-TimedApplication &timedApplication()
-{
-    return static_cast<TimedApplication &>(*QCoreApplication::instance());
 }
 
 // The peer streaming `channels` values `rateHz` times a second, and the live path logged
@@ -225,11 +127,9 @@ void sendRepeatedly(PeerThread &peer, const QByteArray &frame, int times)
 template <typename Phase>
 double longestBlockMsOf(Phase phase)
 {
-    BlockRecord &blocks = timedApplication().blocks();
-    const LatenessProbe probe(blocks);
-    blocks.restart();
+    const BlockWatch watch;
     phase();
-    return blocks.longestMs();
+    return watch.record().longestMs();
 }
 
 void BM_HostileFrames(benchmark::State &state)
@@ -301,15 +201,13 @@ void BM_SustainedFlood(benchmark::State &state)
                          });
         resetPeakResident();
 
-        BlockRecord &blocks = timedApplication().blocks();
-        const LatenessProbe probe(blocks);
-        blocks.restart();
+        const BlockWatch watch;
         session.peer->startStreaming();
         runEventLoopFor(seconds * 1000);
         session.peer->stopStreaming();
 
-        state.counters["worst_block_ms"] = blocks.longestMs();
-        state.counters["seconds_over_100ms"] = blocks.noticedSeconds();
+        state.counters["worst_block_ms"] = watch.record().longestMs();
+        state.counters["seconds_over_100ms"] = watch.record().noticedSeconds();
         state.counters["worst_display_lag_ms"] = double(worstLagMs);
         state.counters["peak_rss_mib"] = peakResidentMiB();
         state.counters["logger_held_mib"] = double(session.stack.dataLogger.memoryHeldBytes()) / bytesPerMiB;
@@ -334,7 +232,7 @@ int main(int argc, char **argv)
         return 1;
     }
     QStandardPaths::setTestModeEnabled(true);
-    TimedApplication application(argc, argv);
+    TimedApplication<QCoreApplication> application(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
     return vardix::benchoptions::runBenchmarks(&argc, argv);
 }

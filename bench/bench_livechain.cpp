@@ -1,9 +1,10 @@
 // The whole live path per value: update bytes in, through the telemetry client, the
-// dispatcher and the event list, the filter, the mux, the throttle and the live
-// value list, the real-time channel data and the values model. Updates come at
-// 100 per second, so the throttle ticks every fourth and the status scans run
-// every 25th, as their timers would. Run with and without the data logger, which
-// takes every update beside the chain; floor_ns_per_value is what reading the same
+// coalescer, the dispatcher and the event list, the filter, the mux, the throttle and
+// the live value list, the real-time channel data and the values model. Updates come
+// at 100 per second, each in an event-loop turn of its own (the chain keeping up, so
+// none is merged with another), so the throttle ticks every fourth and the status
+// scans run every 25th, as their timers would. Run with and without the data logger,
+// which takes every update beside the chain; floor_ns_per_value is what reading the same
 // updates costs at the least: the envelope and the content parsed, the payload
 // inflated and every value read.
 
@@ -13,6 +14,8 @@
 #include "syntheticvehicle.h"
 #include "telemetry.pb.h"
 #include "telemetryframes.h"
+
+#include <QtCore/QCoreApplication>
 
 #include <lz4.h>
 
@@ -82,15 +85,19 @@ void measureLiveChain(benchmark::State &state, bool withDataLogger)
     DataLogger dataLogger(&catalogue.manager);
     if (withDataLogger)
         QObject::connect(&stack.client, &TelemetryClient::liveValuesReceived, &dataLogger, &DataLogger::logValues);
+    const auto receive = [&stack](const QByteArray &update) {
+        stack.client.onBinaryMessageReceived(update);
+        QCoreApplication::sendPostedEvents(&stack.coalescer, QEvent::MetaCall);
+    };
     // Once round first: new channels cost a one-off (rows sorted in, keys added).
     for (const QByteArray &update : updates)
-        stack.client.onBinaryMessageReceived(update);
+        receive(update);
 
     qint64 update = 0;
     const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const qsizetype index = update % recordedUpdates;
-        stack.client.onBinaryMessageReceived(updates.at(index));
+        receive(updates.at(index));
         if (update % updatesPerThrottleTick == 0)
             stack.throttle.outputTick();
         if (update % updatesPerStatusScan == 0) {

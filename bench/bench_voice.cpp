@@ -4,10 +4,11 @@
 //   build/release/bench/bench_voice [--benchmark_filter=...]
 //   tests/run-isolated.sh audio build/release/bench/bench_voice --benchmark_filter=CaptureRun
 
+#include "benchruntime.h"
 #include "microphonefeeder.h"
 #include "scriptedaudioendpoints.h"
 #include "steadyclock.h"
-#include "voicechatpeer.h"
+#include "voicechatpeerthread.h"
 
 #include "platform/processmemory.h"
 #include "service/voice/tone.h"
@@ -15,9 +16,6 @@
 #include "service/voice/voicecodec.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDeadlineTimer>
-#include <QtCore/QThread>
-#include <QtCore/QTimer>
 
 #include <benchmark/benchmark.h>
 #include <opus/opus.h>
@@ -25,9 +23,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <functional>
 
 using namespace vardix::voice;
+using vardix::benchruntime::waitFor;
 
 namespace {
 
@@ -64,55 +62,10 @@ QList<QByteArray> encodedTestFrames()
     return packets;
 }
 
-bool waitFor(const std::function<bool()> &done, int milliseconds)
-{
-    const QDeadlineTimer deadline(milliseconds);
-    QTimer wake; // so the wait below returns at least every 5 ms
-    wake.start(5);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
-}
-
 void runFor(int milliseconds)
 {
     waitFor([] { return false; }, milliseconds);
 }
-
-// The local peer on a thread of its own, as a remote server would be.
-class PeerThread
-{
-public:
-    explicit PeerThread(const PeerSettings &settings)
-    {
-        m_thread.start();
-        m_context.moveToThread(&m_thread);
-        run([&] {
-            m_peer = new VoiceChatPeer(settings);
-            m_peer->listen();
-            m_hostAndPort = m_peer->hostAndPort();
-        });
-    }
-    ~PeerThread()
-    {
-        run([this] { delete m_peer; });
-        m_thread.quit();
-        m_thread.wait();
-    }
-
-    void run(const std::function<void()> &work)
-    {
-        QMetaObject::invokeMethod(&m_context, work, Qt::BlockingQueuedConnection);
-    }
-    VoiceChatPeer *peer() const { return m_peer; }
-    QString hostAndPort() const { return m_hostAndPort; }
-
-private:
-    QThread m_thread;
-    QObject m_context;
-    VoiceChatPeer *m_peer = nullptr;
-    QString m_hostAndPort;
-};
 
 // A client on scripted audio, connected to the peer, capturing and playing.
 struct ConnectedClient
@@ -155,7 +108,7 @@ PeerSettings benchPeerSettings(bool echo)
 // Per frame: one captured 20 ms chunk in, one message handed to the socket (and flushed).
 void encodePathClient(benchmark::State &state)
 {
-    PeerThread peer(benchPeerSettings(false));
+    VoiceChatPeerThread peer(benchPeerSettings(false));
     ConnectedClient rig(peer.hostAndPort());
     if (!rig.ok) {
         state.SkipWithError("no connection to the peer");
@@ -192,7 +145,7 @@ void encodePathRawOpus(benchmark::State &state)
 // Per frame: one received message in, its PCM written to the playback device.
 void decodePathClient(benchmark::State &state)
 {
-    PeerThread peer(benchPeerSettings(false));
+    VoiceChatPeerThread peer(benchPeerSettings(false));
     ConnectedClient rig(peer.hostAndPort());
     if (!rig.ok) {
         state.SkipWithError("no connection to the peer");
@@ -253,7 +206,7 @@ void latencyRun(benchmark::State &state, bool pushToTalk)
     constexpr qsizetype deviceBufferBytes = 2240;
 
     for (auto _ : state) {
-        PeerThread peer(benchPeerSettings(true));
+        VoiceChatPeerThread peer(benchPeerSettings(true));
         QList<qint64> peerReceivedNs;
         QList<qint64> peerSentNs;
         QObject receiver;
@@ -424,7 +377,7 @@ void captureRun(benchmark::State &state)
                                            microphone.errorString()));
             return;
         }
-        PeerThread peer(benchPeerSettings(false));
+        VoiceChatPeerThread peer(benchPeerSettings(false));
         QList<PeerVoicePacket> packets;
         QObject receiver;
         QObject::connect(peer.peer(), &VoiceChatPeer::voicePacketReceived, &receiver,

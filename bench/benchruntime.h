@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QtCore/QByteArray>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 
-// What the benchmarks that run Qt's event loop share: serving events for a while,
-// and the process's peak resident memory (read from Linux's /proc).
+#include <functional>
+
+// What the benchmarks that run Qt's event loop share: serving events for a while or
+// until a condition holds, and the process's peak resident memory (read from Linux's /proc).
 namespace vardix::benchruntime {
 
 inline void runEventLoopFor(int milliseconds)
@@ -14,6 +18,17 @@ inline void runEventLoopFor(int milliseconds)
     QEventLoop loop;
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Serves events until `done` holds or `milliseconds` have passed; whether it holds.
+inline bool waitFor(const std::function<bool()> &done, int milliseconds)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    QTimer wake; // so the wait below returns at least every 5 ms
+    wake.start(5);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
 }
 
 // The process's peak resident memory since the start or the last reset, in MiB.

@@ -64,7 +64,9 @@ function(quillarc_add_test name)
     endif()
     add_test(NAME ${name}
              COMMAND ${CMAKE_SOURCE_DIR}/tests/run-isolated.sh ${mode} $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
+    # A fresh build has no record of how long each test took; the time-out is the best guess,
+    # so CTest starts the long ones first instead of finishing on one of them alone.
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
     if(ARG_AUDIO)
         set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
     endif()

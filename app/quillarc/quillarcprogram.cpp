@@ -24,6 +24,7 @@
 #include "service/catalogue/channelmanager.h"
 #include "service/chat/textclient.h"
 #include "service/datalogger/datalogger.h"
+#include "service/livedata/livedatacoalescer.h"
 #include "service/livedata/livedatafilter.h"
 #include "service/livedata/livedatamux.h"
 #include "service/livedata/livedatathrottle.h"
@@ -175,14 +176,17 @@ void QuillarcProgram::createClients()
 
 void QuillarcProgram::createLiveDataChain()
 {
+    m_liveDataCoalescer = std::make_unique<LiveDataCoalescer>();
     m_liveDataFilter = std::make_unique<LiveDataFilter>(m_channelManager.get());
     m_liveDataMux = std::make_unique<LiveDataMux>();
     m_liveDataThrottle = std::make_unique<LiveDataThrottle>();
     m_realtimeChannelValues = std::make_unique<RealtimeChannelValuesModel>(m_realtimeChannelData.get());
-    vardix::livedata::wireLiveDataChain({*m_telemetryClient, *m_dispatcher, *m_liveEventListModel, *m_liveDataFilter,
-                                         *m_liveDataMux, *m_liveDataThrottle, *m_liveDataListModel,
-                                         *m_realtimeChannelData, *m_realtimeChannelValues});
-    // Behind the chain: a batch is recorded only once the views have been given it.
+    vardix::livedata::wireLiveDataChain({*m_telemetryClient, *m_liveDataCoalescer, *m_dispatcher,
+                                         *m_liveEventListModel, *m_liveDataFilter, *m_liveDataMux,
+                                         *m_liveDataThrottle, *m_liveDataListModel, *m_realtimeChannelData,
+                                         *m_realtimeChannelValues});
+    // Behind the chain: a batch is recorded once the views have been given it, or, when
+    // the views are behind and hold it to show merged with others, at once.
     vardix::datalogger::wireDataLogger({*m_telemetryClient, *m_dataLogger, *m_liveDataMux});
 }
 

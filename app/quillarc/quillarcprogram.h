@@ -16,6 +16,7 @@ class CursorPositionProvider;
 class DataLogger;
 class DataLoggerPresenter;
 class HelpPresenter;
+class LiveDataCoalescer;
 class LiveDataFilter;
 class LiveDataListModel;
 class LiveDataMux;
@@ -96,6 +97,7 @@ private:
     std::unique_ptr<TelemetryClient> m_telemetryClient;
     std::unique_ptr<VoiceClient> m_voiceClient;
     std::unique_ptr<TextClient> m_textClient;
+    std::unique_ptr<LiveDataCoalescer> m_liveDataCoalescer;
     std::unique_ptr<LiveDataFilter> m_liveDataFilter;
     std::unique_ptr<LiveDataMux> m_liveDataMux;
     std::unique_ptr<LiveDataThrottle> m_liveDataThrottle;

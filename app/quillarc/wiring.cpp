@@ -110,6 +110,11 @@ void connectConnectionToasts(TelemetryClient &telemetry, VoiceClient &voice, Tex
     QObject::connect(&voice, &VoiceClient::errorOccurred, [](const QString &error) {
         showErrorToast(QCoreApplication::translate("wiring", "Voice error: "), error);
     });
+    connectChatToasts(text);
+}
+
+void connectChatToasts(TextClient &text)
+{
     QObject::connect(&text, &TextClient::connectedChanged, [](bool connected) {
         showConnectionToast(QCoreApplication::translate("wiring", "Chat connected"),
                             QCoreApplication::translate("wiring", "Chat disconnected"), connected);

@@ -34,6 +34,8 @@ void startAudioIfConnected(VoiceClient &voice);
 
 // A toast for every connection change and error of the three clients.
 void connectConnectionToasts(TelemetryClient &telemetry, VoiceClient &voice, TextClient &text);
+// The chat's part of them, with the toast that says the history let older lines go.
+void connectChatToasts(TextClient &text);
 void showConnectionToast(const QString &connectedText, const QString &disconnectedText, bool connected);
 void showErrorToast(const QString &prefix, const QString &error);
 

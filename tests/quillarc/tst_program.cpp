@@ -74,6 +74,7 @@ private slots:
     void theCatalogueLoadsBeforeTheFirstWindow();
     void windowsGoBeforeServices();
     void liveBatchesAreLoggedOnceTheViewsHaveThem();
+    void liveBatchesQueuedUpInOneTurnAreShownAsOne();
     void pausedLoggingAgesNoChannel();
     void thePushToTalkKeyWorksInEveryWindow();
     void quitInAnyWindowEndsTheLoop();
@@ -358,6 +359,28 @@ void ProgramTest::liveBatchesAreLoggedOnceTheViewsHaveThem()
     QVERIFY(loggedWhenShown.first() != 12.5);
     QCOMPARE(logger.getCursorValue(realtimeWindow, batteryVoltage), 12.5);
     QCOMPARE(logger.getValueAtTime(realtimeWindow, batteryVoltage, 1000), 12.5);
+}
+
+// Updates that the socket had waiting come one after the other in one event-loop turn:
+// the views are given the first at once and the rest merged, the logger every one.
+void ProgramTest::liveBatchesQueuedUpInOneTurnAreShownAsOne()
+{
+    const ServiceRecord &services = start().services();
+    QSignalSpy shown(services.realtimeChannelData, &RealtimeChannelData::realtimeChannelValuesChanged);
+    // Not in the catalogue, so neither smoothed nor converted; exact as the logger's floats.
+    constexpr VardixId::Raw unlistedChannel = 0x0100F001;
+    const QList<double> values{12.5, 12.75, 13.0, 13.25};
+    for (qsizetype update = 0; update < values.size(); ++update) {
+        emit services.telemetryClient->liveValuesReceived(1000 + update,
+                                                          liveValues({{unlistedChannel, values.at(update)}}));
+    }
+
+    QCOMPARE(shown.count(), 1);
+    for (qsizetype update = 0; update < values.size(); ++update)
+        QCOMPARE(services.dataLoggerPresenter->getValueAtTime(realtimeWindow, unlistedChannel, 1000 + update),
+                 values.at(update));
+    QTRY_COMPARE(shown.count(), 2);
+    QCOMPARE(caughtBatch(shown.at(1)).timestampMs, 1003u);
 }
 
 // Looking back in the log, paused from a window, counts for no channel's age: neither

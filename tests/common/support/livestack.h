@@ -4,6 +4,7 @@
 #include "presenter/livedata/livedatalistmodel.h"
 #include "presenter/livedata/liveeventlistmodel.h"
 #include "presenter/livedata/realtimechannelvaluesmodel.h"
+#include "service/livedata/livedatacoalescer.h"
 #include "service/livedata/livedatafilter.h"
 #include "service/livedata/livedatamux.h"
 #include "service/livedata/livedatathrottle.h"
@@ -22,11 +23,12 @@ struct LiveStack
         , realtimeData(&catalogue, nullptr, statusClock)
         , realtimeValues(&realtimeData)
     {
-        vardix::livedata::wireLiveDataChain(
-            {client, dispatcher, eventModel, filter, mux, throttle, valueModel, realtimeData, realtimeValues});
+        vardix::livedata::wireLiveDataChain({client, coalescer, dispatcher, eventModel, filter, mux, throttle,
+                                             valueModel, realtimeData, realtimeValues});
     }
 
     TelemetryClient client;
+    LiveDataCoalescer coalescer;
     LiveValueDispatcher dispatcher;
     LiveEventListModel eventModel;
     LiveDataFilter filter;

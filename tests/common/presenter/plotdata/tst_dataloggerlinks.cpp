@@ -10,6 +10,8 @@
 namespace {
 
 constexpr VardixId::Raw channelA = 0x0100F001; // neither filtered nor converted
+constexpr VardixId::Raw channelB = 0x0100F002;
+constexpr VardixId::Raw lapCompleted = 0x21000B30;
 constexpr auto realtime = PlotDataSource::INDEX_REALTIME_FIXED_WINDOW;
 
 } // namespace
@@ -22,6 +24,7 @@ private slots:
     void init();
     void cleanup();
     void loggerRecordsOnceTheChainHasShownABatch();
+    void viewsBehindShowTheNewestWhileTheLoggerRecordsEveryValue();
     void lookingBackShowsTheValuesAtTheCursor();
     void lookingBackAgesNoChannel();
     void pausedBeforeWiringStartsWithoutAging();
@@ -55,6 +58,47 @@ void TstDataLoggerLinks::loggerRecordsOnceTheChainHasShownABatch()
     QCOMPARE(stack.live.realtimeData.getChannelValue(channelA).toDouble(), 5.0);
 }
 
+// The client emits the updates that the socket had waiting one after the other, in
+// one event-loop turn: the views take the first at once and the others together.
+void TstDataLoggerLinks::viewsBehindShowTheNewestWhileTheLoggerRecordsEveryValue()
+{
+    DataLoggerStack stack(m_catalogue->manager);
+    QSignalSpy shown(&stack.live.realtimeData, &RealtimeChannelData::realtimeChannelValuesChanged);
+    QSignalSpy events(&stack.live.dispatcher, &LiveValueDispatcher::liveEventsRecieved);
+    constexpr int waiting = 20;
+    constexpr qulonglong firstMs = 1000;
+    constexpr qulonglong stepMs = 10;
+    LiveValues sentEvents;
+    for (int update = 0; update < waiting; ++update) {
+        const auto value = double(update);
+        // Channel B comes in every second update only; a lap now and then.
+        LiveValues values = update % 2 == 0 ? liveValues({{channelA, value}, {channelB, 100 + value}})
+                                            : liveValues({{channelA, value}});
+        if (update % 3 == 0) {
+            values.append({VardixId(lapCompleted), value});
+            sentEvents.append(values.constLast());
+        }
+        emit stack.live.client.liveValuesReceived(firstMs + update * stepMs, values);
+    }
+
+    for (int update = 0; update < waiting; ++update)
+        QCOMPARE(stack.dataLogger.getValueAtTime(VardixId(channelA), TimestampMs(firstMs + update * stepMs)),
+                 double(update));
+    QCOMPARE(caughtBatches(shown), QList<CaughtBatch>({{firstMs, liveValues({{channelA, 0.0}, {channelB, 100.0}})}}));
+    QTRY_COMPARE(shown.count(), 2);
+    const qulonglong newestMs = firstMs + (waiting - 1) * stepMs;
+    QCOMPARE(caughtBatch(shown.at(1)), CaughtBatch({newestMs, liveValues({{channelA, 19.0}, {channelB, 118.0}})}));
+    LiveValues listedEvents;
+    for (const QList<QVariant> &batch : std::as_const(events))
+        listedEvents.append(caughtBatch(batch).values);
+    QCOMPARE(listedEvents, sentEvents);
+    QCOMPARE(stack.live.eventModel.rowCount(), std::min<int>(int(sentEvents.size()), LiveEventListModel::maxRows));
+    QCOMPARE(stack.live.realtimeData.getChannelValue(channelA).toDouble(), 19.0);
+    stack.live.throttle.outputTick();
+    const int row = int(stack.live.valueModel.allChannelIds().indexOf(VardixId(channelA)));
+    QCOMPARE(stack.live.valueModel.index(row).data(LiveDataListModel::ValueRole).toString(), QStringLiteral("19"));
+}
+
 void TstDataLoggerLinks::lookingBackShowsTheValuesAtTheCursor()
 {
     DataLoggerStack stack(m_catalogue->manager);
@@ -78,7 +122,8 @@ void TstDataLoggerLinks::lookingBackShowsTheValuesAtTheCursor()
     stack.presenter.set_paused(false);
     QCOMPARE(stack.live.mux.primaryInput(), true);
     emit stack.live.client.liveValuesReceived(4000, liveValues({{channelA, 4.0}}));
-    QCOMPARE(stack.live.realtimeData.getChannelValue(channelA).toDouble(), 4.0);
+    // Shown at the end of the event-loop turn, which every update above came in too.
+    QTRY_COMPARE(stack.live.realtimeData.getChannelValue(channelA).toDouble(), 4.0);
     QCOMPARE(stack.dataLogger.newestRecordedData(), 2000); // the time line runs on across the pause
 }
 

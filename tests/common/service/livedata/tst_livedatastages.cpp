@@ -1,5 +1,6 @@
 #include "livebatches.h"
 #include "loadedcatalogue.h"
+#include "service/livedata/livedatacoalescer.h"
 #include "service/livedata/livedatafilter.h"
 #include "service/livedata/livedatamux.h"
 #include "service/livedata/livedatathrottle.h"
@@ -19,12 +20,15 @@ namespace {
 constexpr VardixId::Raw valueA = 0x01000010;
 constexpr VardixId::Raw valueB = 0x01000020;
 constexpr VardixId::Raw valueC = 0x01000030;
+constexpr VardixId::Raw textD = 0x41000040;
 constexpr VardixId::Raw eventE = 0x21000B30;
 constexpr VardixId::Raw eventF = 0x21000B31;
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
 using QueuedBatches = QList<CaughtBatch>;
+// Batches as they come, turn after turn of the event loop.
+using Turns = QList<QueuedBatches>;
 
 // A filter on the sample catalogue, on a wall clock the test moves.
 struct FilterFixture
@@ -38,6 +42,7 @@ struct FilterFixture
 } // namespace
 
 Q_DECLARE_METATYPE(QueuedBatches)
+Q_DECLARE_METATYPE(Turns)
 
 class TstLiveDataStages : public QObject
 {
@@ -58,6 +63,8 @@ private slots:
     void throttleRate_data();
     void throttleRate();
     void throttleTicksByItself();
+    void coalescerHoldsWhatQueuesUpInATurn_data();
+    void coalescerHoldsWhatQueuesUpInATurn();
 };
 
 void TstLiveDataStages::dispatchesEventsBeforeValues_data()
@@ -387,6 +394,69 @@ void TstLiveDataStages::throttleTicksByItself()
     throttle.inputValues(2, liveValues({{valueB, 2.0}}));
     QVERIFY(output.wait(vardix::testwait::ceilingMs));
     QCOMPARE(caughtBatches(output), QList<CaughtBatch>({{2, liveValues({{valueB, 2.0}, {valueA, 1.0}})}}));
+}
+
+void TstLiveDataStages::coalescerHoldsWhatQueuesUpInATurn_data()
+{
+    QTest::addColumn<Turns>("turns");
+    // What passed on while each turn's batches came, then what passed at its end.
+    QTest::addColumn<Turns>("passed");
+
+    const CaughtBatch first{1, liveValues({{valueA, 1.0}, {valueB, 1.0}})};
+    const CaughtBatch second{2, liveValues({{valueA, 2.0}, {eventE, 2.0}})};
+    const CaughtBatch third{3, liveValues({{valueC, 3.0}})};
+    QTest::newRow("one batch a turn: each passes at once, as it came")
+        << Turns{{first}, {second}, {third}} << Turns{{first}, {}, {second}, {}, {third}, {}};
+    QTest::newRow("batches behind the first: one batch at the turn's end")
+        << Turns{{first, {2, liveValues({{valueA, 2.0}})}, third}}
+        << Turns{{first}, {{3, liveValues({{valueA, 2.0}, {valueC, 3.0}})}}};
+    QTest::newRow("every event in order, each channel's newest value where it first came")
+        << Turns{{first,
+                  {2, liveValues({{eventE, 1.0}, {valueA, 2.0}, {eventF, 2.0}, {valueB, 2.0}})},
+                  {3, liveValues({{valueB, 3.0}, {eventE, 3.0}, {valueC, 3.0}, {valueA, 3.0}})}}}
+        << Turns{{first},
+                 {{3, liveValues({{eventE, 1.0}, {valueA, 3.0}, {eventF, 2.0}, {valueB, 3.0}, {eventE, 3.0},
+                                  {valueC, 3.0}})}}};
+    QTest::newRow("a channel repeated in a held batch: its last value")
+        << Turns{{first, {2, liveValues({{valueA, 5.0}, {valueA, 6.0}})}}}
+        << Turns{{first}, {{2, liveValues({{valueA, 6.0}})}}};
+    QTest::newRow("texts and numbers replace each other")
+        << Turns{{{1, liveValues({{textD, QStringLiteral("Oil")}})},
+                  {2, liveValues({{textD, QStringLiteral("Fuel")}, {valueA, 1.0}})},
+                  {3, liveValues({{textD, 4.0}, {valueA, QStringLiteral("n/a")}})}}}
+        << Turns{{{1, liveValues({{textD, QStringLiteral("Oil")}})}},
+                 {{3, liveValues({{textD, 4.0}, {valueA, QStringLiteral("n/a")}})}}};
+    QTest::newRow("timestamps not ordered: the last batch held is the newest")
+        << Turns{{first, {9, liveValues({{valueA, 1.0}})}, {4, liveValues({{valueB, 2.0}})}}}
+        << Turns{{first}, {{4, liveValues({{valueA, 1.0}, {valueB, 2.0}})}}};
+    QTest::newRow("still behind: the next turn's batches are held as well")
+        << Turns{{first, second}, {third, {4, liveValues({{valueC, 4.0}})}}, {{5, LiveValues()}}}
+        << Turns{{first}, {second}, {}, {{4, liveValues({{valueC, 4.0}})}}, {}, {{5, LiveValues()}}};
+    QTest::newRow("a turn without batches: caught up, the next passes at once")
+        << Turns{{first, second}, {}, {third}} << Turns{{first}, {second}, {}, {}, {third}, {}};
+}
+
+void TstLiveDataStages::coalescerHoldsWhatQueuesUpInATurn()
+{
+    QFETCH(Turns, turns);
+    QFETCH(Turns, passed);
+
+    LiveDataCoalescer coalescer;
+    QSignalSpy output(&coalescer, &LiveDataCoalescer::outputValues);
+    Turns seen;
+    const auto takeOutput = [&] {
+        seen.append(caughtBatches(output));
+        output.clear();
+    };
+    for (const QueuedBatches &turn : std::as_const(turns)) {
+        for (const CaughtBatch &batch : turn)
+            coalescer.inputValues(batch.timestampMs, batch.values);
+        takeOutput();
+        // The turn ends: what was posted meanwhile is delivered, and nothing it posts.
+        QCoreApplication::sendPostedEvents(&coalescer, QEvent::MetaCall);
+        takeOutput();
+    }
+    QCOMPARE(seen, passed);
 }
 
 QTEST_GUILESS_MAIN(TstLiveDataStages)

@@ -3,6 +3,7 @@
 #include "presenter/livedata/livedatalistmodel.h"
 #include "presenter/livedata/liveeventlistmodel.h"
 #include "presenter/livedata/realtimechannelvaluesmodel.h"
+#include "service/livedata/livedatacoalescer.h"
 #include "service/livedata/livedatafilter.h"
 #include "service/livedata/livedatamux.h"
 #include "service/livedata/livedatathrottle.h"
@@ -14,7 +15,9 @@ namespace vardix::livedata {
 
 void wireLiveDataChain(const LiveDataChain &chain)
 {
-    QObject::connect(&chain.telemetryClient, &TelemetryClient::liveValuesReceived, &chain.dispatcher,
+    QObject::connect(&chain.telemetryClient, &TelemetryClient::liveValuesReceived, &chain.coalescer,
+                     &LiveDataCoalescer::inputValues);
+    QObject::connect(&chain.coalescer, &LiveDataCoalescer::outputValues, &chain.dispatcher,
                      &LiveValueDispatcher::updateLiveValues);
     QObject::connect(&chain.dispatcher, &LiveValueDispatcher::liveDataValuesRecieved, &chain.filter,
                      &LiveDataFilter::inputValues);

@@ -1,5 +1,6 @@
 #pragma once
 
+class LiveDataCoalescer;
 class LiveDataFilter;
 class LiveDataListModel;
 class LiveDataMux;
@@ -15,6 +16,7 @@ class TelemetryClient;
 struct LiveDataChain
 {
     TelemetryClient &telemetryClient;
+    LiveDataCoalescer &coalescer;
     LiveValueDispatcher &dispatcher;
     LiveEventListModel &eventModel;
     LiveDataFilter &filter;
@@ -31,6 +33,9 @@ namespace vardix::livedata {
 // events to the event list before the batch's values are filtered; the mux's
 // output to the throttle before the real-time channel data. The order of the
 // connections is that order; changing it changes what the views see first.
+// Batches enter through the coalescer: one that the views are in time for goes
+// through at once; those that queue up behind it in one event-loop turn go through
+// together, merged, at the turn's end.
 void wireLiveDataChain(const LiveDataChain &chain);
 
 } // namespace vardix::livedata

@@ -26,10 +26,11 @@ struct StatusAgingLinks
 namespace vardix::datalogger {
 
 // Connects, in this order: every telemetry batch to the logger, which must come
-// after vardix::livedata::wireLiveDataChain so the logger records a batch only
-// once the chain has shown it; the logger's recording switch to the mux, which
-// then shows live values while recording and historic ones while not; the
-// logger's historic values to the mux's second input.
+// after vardix::livedata::wireLiveDataChain so the logger records a batch that the
+// chain takes at once only once the chain has shown it (one that the chain holds
+// to show merged with later ones is recorded meanwhile); the logger's recording
+// switch to the mux, which then shows live values while recording and historic
+// ones while not; the logger's historic values to the mux's second input.
 void wireDataLogger(const DataLoggerLinks &links);
 
 // Connects the presenter's pause to the status aging of the live value list and

@@ -1,0 +1,315 @@
+// A chat server that floods the program's text chat: the local voice and chat peer, on
+// a thread of its own, sends lines at a steady rate to the chat path the program runs on
+// its GUI thread: the text client with its history, the settings hub it writes its
+// settings to and the toasts the composition root wires to it.
+//
+// BM_ChatFlood/<lines a second>/<seconds>: the chat path alone.
+// BM_ChatFloodOverlay/<lines a second>/<seconds>: the same with a window's chat overlay
+// open on the history, as a person watching the chat has it (offscreen where there is no
+// display; under xvfb-run it draws with OpenGL as on a desktop).
+//
+// Every event the GUI thread handles is timed from the flood's start until the client has
+// taken every line (at most a minute past the flood):
+//  - worst_block_ms: the longest the GUI thread was kept from its events: the longest
+//    single event handled or the worst lateness of a 1 ms timer;
+//  - seconds_over_100ms: in how many seconds it was kept over 100 ms;
+//  - peak_rss_mib: the process's peak resident memory from the flood's start on (the
+//    peer's send buffers included);
+//  - rss_after_mib against baseline_rss_mib (the same moment before the flood), a
+//    second after the client has taken the last line;
+//  - lines_received: the lines the client took, of lines_sent;
+//  - lines_shown: the rows of the chat history at the end;
+//  - teardown_ms: how long destroying the window and then the chat path takes after the
+//    flood, still connected, as the program does at exit.
+
+#include "benchmarkcommandline.h"
+#include "benchruntime.h"
+#include "guithreadblocks.h"
+#include "qmltypes.h"
+#include "voicechatpeerthread.h"
+#include "wiring.h"
+
+#include "platform/processmemory.h"
+#include "presenter/settings/settingspresenter.h"
+#include "service/chat/chatline.h"
+#include "service/chat/textclient.h"
+#include "service/shell/applicationfonts.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtQml/QQmlApplicationEngine>
+#include <QtQml/QQmlContext>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuick/QQuickItem>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VardixUIComponentsPlugin)
+
+namespace {
+
+using vardix::benchruntime::peakResidentMiB;
+using vardix::benchruntime::resetPeakResident;
+using vardix::benchruntime::runEventLoopFor;
+using vardix::benchruntime::waitFor;
+
+const QString username = QStringLiteral("car-7");
+const QString password = QStringLiteral("s3cret");
+const QString displayName = QStringLiteral("Car 7");
+const QString floodSender = QStringLiteral("Pit wall");
+constexpr int loginTimeoutMs = 10'000;
+constexpr int drainCeilingMs = 60'000;
+constexpr int settleMs = 1000;
+constexpr double bytesPerMiB = 1024.0 * 1024.0;
+
+double residentMiB()
+{
+    return double(vardix::residentMemoryBytes()) / bytesPerMiB;
+}
+
+// A settings store of its own, empty, for every run: the hub writes the chat settings
+// the user types into it.
+void useFreshSettingsStore()
+{
+    static int store = 0;
+    QCoreApplication::setOrganizationName(QStringLiteral("VardixBench"));
+    QCoreApplication::setApplicationName(QStringLiteral("ChatFlood%1").arg(++store));
+    QFile::remove(QSettings().fileName());
+}
+
+// Lives on the peer's thread: sends `linesPerSecond` chat lines a second to every chat
+// client for `seconds`, catching up on a late tick so that the rate holds on average.
+class ChatFlood : public QObject
+{
+public:
+    ChatFlood(VoiceChatPeer *peer, int linesPerSecond, int seconds)
+        : QObject(peer)
+        , m_peer(peer)
+        , m_linesPerSecond(linesPerSecond)
+        , m_total(qint64(linesPerSecond) * seconds)
+    {
+        m_tick.setTimerType(Qt::PreciseTimer);
+        connect(&m_tick, &QTimer::timeout, this, &ChatFlood::sendDueLines);
+    }
+
+    void start()
+    {
+        m_clock.start();
+        m_tick.start(tickMs);
+    }
+
+    qint64 sent() const { return m_sent; }
+
+private:
+    static constexpr int tickMs = 1;
+
+    void sendDueLines()
+    {
+        const qint64 due = std::min(m_total, m_clock.nsecsElapsed() * m_linesPerSecond / 1'000'000'000);
+        for (; m_sent < due; ++m_sent)
+            m_peer->sendChatText(line(m_sent));
+        if (m_sent == m_total)
+            m_tick.stop();
+    }
+
+    static QString line(qint64 serial)
+    {
+        const QString text = QStringLiteral("Box this lap, box this lap: fronts are gone, confirm (%1)").arg(serial);
+        return QString::fromUtf8(vardix::chat::outgoingLine(text, floodSender));
+    }
+
+    VoiceChatPeer *m_peer;
+    const qint64 m_linesPerSecond;
+    const qint64 m_total;
+    qint64 m_sent = 0;
+    QTimer m_tick;
+    QElapsedTimer m_clock;
+};
+
+// The program's chat path: the text client, which takes its settings from the hub and
+// writes the user's changes back, and the toasts of its connection and history.
+struct ChatPath
+{
+    explicit ChatPath(SettingsPresenter &settings)
+    {
+        vardix::wiring::copyTextSettings(settings, client);
+        vardix::wiring::connectChatToasts(client);
+    }
+
+    TextClient client;
+};
+
+// Logs the chat path in to the peer as the user does in the chat settings; false when
+// the peer has not taken it as a chat client within the time-out.
+bool logIn(TextClient &client, VoiceChatPeerThread &peer)
+{
+    client.set_textHost(peer.hostAndPort());
+    client.set_textUsername(username);
+    client.set_textPassword(password);
+    client.set_textDisplayName(displayName);
+    client.set_textUseSSL(false);
+    bool refused = false;
+    const QMetaObject::Connection refusal
+        = QObject::connect(&client, &TextClient::loginError, [&refused] { refused = true; });
+    client.connectToServer();
+    const bool connected = waitFor([&] { return client.connected() || refused; }, loginTimeoutMs) && !refused;
+    QObject::disconnect(refusal);
+    int chatClients = 0;
+    return connected && waitFor([&] {
+               peer.run([&] { chatClients = peer.peer()->chatClientCount(); });
+               return chatClients == 1;
+           }, loginTimeoutMs);
+}
+
+// A window with the program's chat overlay open on the text client's history, handed the
+// client as each window's document is.
+class ChatOverlayWindow
+{
+public:
+    explicit ChatOverlayWindow(TextClient &client)
+    {
+        m_engine.addImportPath(QStringLiteral("qrc:/modules"));
+        m_engine.rootContext()->setContextProperty(QStringLiteral("textClient"), &client);
+        m_engine.loadData(document);
+        const QList<QObject *> roots = m_engine.rootObjects();
+        m_list = roots.isEmpty() ? nullptr : roots.first()->findChild<QQuickItem *>(QStringLiteral("chatMessages"));
+    }
+
+    bool loaded() const { return m_list; }
+
+private:
+    static constexpr const char *document = R"(
+import QtQuick
+import QtQuick.Window
+import "qrc:/qml/views"
+
+Window {
+    width: 1280
+    height: 800
+    visible: true
+
+    ChatOverlay {
+        id: overlay
+        showChat: true
+        initialX: 1280 - 420
+        initialY: 80
+    }
+    Component.onCompleted: overlay.textClient = textClient
+}
+)";
+
+    QQmlApplicationEngine m_engine;
+    QQuickItem *m_list = nullptr;
+};
+
+void runChatFlood(benchmark::State &state, bool withOverlay)
+{
+    const auto linesPerSecond = int(state.range(0));
+    const auto seconds = int(state.range(1));
+    const qint64 total = qint64(linesPerSecond) * seconds;
+
+    for (auto _ : state) {
+        useFreshSettingsStore();
+        SettingsPresenter settings;
+        auto chat = std::make_unique<ChatPath>(settings);
+        std::unique_ptr<ChatOverlayWindow> window;
+        if (withOverlay) {
+            window = std::make_unique<ChatOverlayWindow>(chat->client);
+            if (!window->loaded()) {
+                state.SkipWithError("the chat overlay did not load");
+                return;
+            }
+        }
+        VoiceChatPeerThread peer(PeerSettings::withCredentials(username, password));
+        if (!peer.isListening()) {
+            state.SkipWithError("the chat peer cannot listen");
+            return;
+        }
+        if (!logIn(chat->client, peer)) {
+            state.SkipWithError("the text client did not connect");
+            return;
+        }
+        qint64 received = 0;
+        QObject::connect(&chat->client, &TextClient::messageReceived, [&received] { ++received; });
+        ChatFlood *flood = nullptr;
+        peer.run([&] { flood = new ChatFlood(peer.peer(), linesPerSecond, seconds); });
+        runEventLoopFor(settleMs);
+        const double baseline = residentMiB();
+        resetPeakResident();
+
+        double worstBlockMs = 0;
+        int noticedSeconds = 0;
+        {
+            const BlockWatch watch;
+            peer.run([flood] { flood->start(); });
+            runEventLoopFor(seconds * 1000);
+            waitFor([&] { return received == total; }, drainCeilingMs);
+            worstBlockMs = watch.record().longestMs();
+            noticedSeconds = watch.record().noticedSeconds();
+        }
+        const double peakMiB = peakResidentMiB();
+        qint64 sent = 0;
+        peer.run([&] { sent = flood->sent(); });
+        runEventLoopFor(settleMs);
+        const double afterMiB = residentMiB();
+        const int linesShown = chat->client.messageHistory()->rowCount();
+
+        QElapsedTimer teardown;
+        teardown.start();
+        window.reset();
+        chat.reset();
+        const double teardownMs = double(teardown.nsecsElapsed()) / 1e6;
+
+        state.counters["worst_block_ms"] = worstBlockMs;
+        state.counters["seconds_over_100ms"] = noticedSeconds;
+        state.counters["baseline_rss_mib"] = baseline;
+        state.counters["peak_rss_mib"] = peakMiB;
+        state.counters["rss_after_mib"] = afterMiB;
+        state.counters["lines_sent"] = double(sent);
+        state.counters["lines_received"] = double(received);
+        state.counters["lines_shown"] = linesShown;
+        state.counters["teardown_ms"] = teardownMs;
+    }
+}
+
+void BM_ChatFlood(benchmark::State &state)
+{
+    runChatFlood(state, false);
+}
+BENCHMARK(BM_ChatFlood)->Args({10'000, 10})->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_ChatFloodOverlay(benchmark::State &state)
+{
+    runChatFlood(state, true);
+}
+BENCHMARK(BM_ChatFloodOverlay)->Args({10'000, 10})->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// Q_INIT_RESOURCE declares its function in the enclosing namespace, so this stays outside any.
+static void registerResourceBundles()
+{
+    Q_INIT_RESOURCE(quillarc_qml);
+    Q_INIT_RESOURCE(quillarc_fonts);
+}
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TimedApplication<QGuiApplication> application(argc, argv);
+    registerResourceBundles();
+    vardix::applicationfonts::install();
+    vardix::qmltypes::registerQmlTypes();
+    QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
+    return vardix::benchoptions::runBenchmarks(&argc, argv);
+}
