@@ -379,7 +379,7 @@ void ProgramTest::liveBatchesQueuedUpInOneTurnAreShownAsOne()
     for (qsizetype update = 0; update < values.size(); ++update)
         QCOMPARE(services.dataLoggerPresenter->getValueAtTime(realtimeWindow, unlistedChannel, 1000 + update),
                  values.at(update));
-    QTRY_COMPARE(shown.count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 2, vardix::testwait::ceilingMs);
     QCOMPARE(caughtBatch(shown.at(1)).timestampMs, 1003u);
 }
 

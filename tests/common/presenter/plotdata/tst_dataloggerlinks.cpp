@@ -1,6 +1,7 @@
 #include "dataloggerstack.h"
 #include "livebatches.h"
 #include "loadedcatalogue.h"
+#include "waitceiling.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -85,7 +86,7 @@ void TstDataLoggerLinks::viewsBehindShowTheNewestWhileTheLoggerRecordsEveryValue
         QCOMPARE(stack.dataLogger.getValueAtTime(VardixId(channelA), TimestampMs(firstMs + update * stepMs)),
                  double(update));
     QCOMPARE(caughtBatches(shown), QList<CaughtBatch>({{firstMs, liveValues({{channelA, 0.0}, {channelB, 100.0}})}}));
-    QTRY_COMPARE(shown.count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 2, vardix::testwait::ceilingMs);
     const qulonglong newestMs = firstMs + (waiting - 1) * stepMs;
     QCOMPARE(caughtBatch(shown.at(1)), CaughtBatch({newestMs, liveValues({{channelA, 19.0}, {channelB, 118.0}})}));
     LiveValues listedEvents;
@@ -123,7 +124,7 @@ void TstDataLoggerLinks::lookingBackShowsTheValuesAtTheCursor()
     QCOMPARE(stack.live.mux.primaryInput(), true);
     emit stack.live.client.liveValuesReceived(4000, liveValues({{channelA, 4.0}}));
     // Shown at the end of the event-loop turn, which every update above came in too.
-    QTRY_COMPARE(stack.live.realtimeData.getChannelValue(channelA).toDouble(), 4.0);
+    QTRY_COMPARE_WITH_TIMEOUT(stack.live.realtimeData.getChannelValue(channelA).toDouble(), 4.0, vardix::testwait::ceilingMs);
     QCOMPARE(stack.dataLogger.newestRecordedData(), 2000); // the time line runs on across the pause
 }
 
