@@ -25,7 +25,8 @@ public:
     };
 
     // The key went down, with capture at `position`. A press while held changes nothing; a
-    // press whose pre-roll reaches back into the previous stretch carries that on.
+    // press whose pre-roll reaches back into a stretch still waiting for its audio carries
+    // that on.
     void press(qint64 position);
     // The key went up, with capture at `position`.
     void release(qint64 position);
