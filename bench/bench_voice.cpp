@@ -315,7 +315,8 @@ struct HeardPress
 {
     QList<PeerVoicePacket> packets;
     QList<MicrophoneFeeder::Onset> onsets; // as fed
-    qint64 spokenUpTo = 0;                 // samples fed when the key went up
+    qint64 pressedAt = 0;                  // the sample spoken when the key went down
+    qint64 spokenUpTo = 0;                 // the sample spoken when the key went up
 };
 
 struct PressFigures
@@ -323,6 +324,7 @@ struct PressFigures
     QList<qint64> captureToSendNs; // per marker sent: its first sample fed → its packet at the peer
     qsizetype markersUnsent = 0;   // the last ones, cut off by the release
     double tailMs = 0;             // said up to the release, in no packet
+    double beforePressMs = 0;      // said before the press, sent (the pre-roll)
     bool measured = false;         // a marker was found in what the peer heard
 };
 
@@ -351,16 +353,19 @@ PressFigures measurePress(const HeardPress &press, int lookahead, int markerSpac
     const qint64 sentSamples = qint64(press.packets.size()) * frameSamples;
     const qint64 lastSentFed = press.onsets.at(sentOnsets.size() - 1).sample + sentSamples - sentOnsets.last();
     figures.tailMs = double(press.spokenUpTo - lastSentFed) * 1000 / sampleRate;
+    figures.beforePressMs = double(press.pressedAt - (lastSentFed - sentSamples)) * 1000 / sampleRate;
     return figures;
 }
 
 // Push-to-talk on the machine's default devices, which tests/run-isolated.sh audio makes a
-// private sound server whose microphone this run speaks into: 60 ms tone markers every
-// 210 ms (no whole number of frames, so they fall at every point of a frame), the last
-// one held up to the release, ten presses. Capture to send: a marker's first sample into
-// the microphone → the packet that carries it at the peer. Tail: what was said up to the
-// release and never sent.
-void captureRun(benchmark::State &state)
+// private sound server whose microphone this run speaks into, in real time or in blocks of
+// `blockMs` (a microphone that hands its audio over in large pieces): 60 ms tone markers
+// every 210 ms (no whole number of frames, so they fall at every point of a frame), the
+// last one held up to the release, ten presses. Capture to send: a marker's first sample
+// into the microphone → the packet that carries it at the peer. Tail: what was said up to
+// the release and never sent. Before the press: what was said before the key went down
+// and sent, the pre-roll of 140 ms where the key is placed right in capture time.
+void captureRun(benchmark::State &state, int blockMs)
 {
     constexpr int presses = 10;
     constexpr int markersPerPress = 10;
@@ -370,7 +375,7 @@ void captureRun(benchmark::State &state)
     const int lookahead = encoderLookahead();
 
     for (auto _ : state) {
-        MicrophoneFeeder microphone;
+        MicrophoneFeeder microphone{std::chrono::milliseconds(blockMs)};
         if (!microphone.errorString().isEmpty()) {
             state.SkipWithError(qPrintable(QStringLiteral("no microphone to speak into (run under "
                                                           "tests/run-isolated.sh audio): ") +
@@ -404,6 +409,8 @@ void captureRun(benchmark::State &state)
         for (int press = 0; press < presses; ++press) {
             firstPackets << packets.size();
             const qsizetype onsetsBefore = microphone.onsets().size();
+            HeardPress pressHeard;
+            pressHeard.pressedAt = microphone.spokenSamples();
             client.setPushToTalkActive(true);
             for (int marker = 0; marker < markersPerPress; ++marker) {
                 microphone.startTone();
@@ -413,12 +420,13 @@ void captureRun(benchmark::State &state)
                     runFor(markerSpacingMs - markerMs);
                 }
             }
-            HeardPress pressHeard;
             pressHeard.spokenUpTo = microphone.stopTone();
             client.setPushToTalkActive(false);
+            // What was said up to the release comes with the block after it.
+            waitFor([&] { return microphone.fedSamples() >= pressHeard.spokenUpTo; }, 2 * blockMs + 5000);
+            runFor(gapMs);
             pressHeard.onsets = microphone.onsets().mid(onsetsBefore);
             heard << pressHeard;
-            runFor(gapMs);
         }
         firstPackets << packets.size();
         client.disconnectFromServer();
@@ -426,6 +434,7 @@ void captureRun(benchmark::State &state)
 
         QList<qint64> captureToSend;
         QList<qint64> tailsUs;
+        QList<qint64> beforePressUs;
         qsizetype markersUnsent = 0;
         int unmeasured = 0;
         for (qsizetype press = 0; press < heard.size(); ++press) {
@@ -438,14 +447,18 @@ void captureRun(benchmark::State &state)
             captureToSend += figures.captureToSendNs;
             markersUnsent += figures.markersUnsent;
             tailsUs << qint64(figures.tailMs * 1000);
+            beforePressUs << qint64(figures.beforePressMs * 1000);
         }
         const Percentiles send = percentilesMs(captureToSend);
         std::sort(tailsUs.begin(), tailsUs.end());
+        std::sort(beforePressUs.begin(), beforePressUs.end());
         state.counters["capture_to_send_ms_p50"] = send.p50;
         state.counters["capture_to_send_ms_p99"] = send.p99;
         state.counters["capture_to_send_ms_max"] = send.max;
         state.counters["ptt_tail_ms"] = tailsUs.isEmpty() ? -1.0 : double(tailsUs.last()) / 1000;
         state.counters["ptt_tail_ms_p50"] = tailsUs.isEmpty() ? -1.0 : double(tailsUs.at(tailsUs.size() / 2)) / 1000;
+        state.counters["before_press_ms_min"] = beforePressUs.isEmpty() ? -1.0 : double(beforePressUs.first()) / 1000;
+        state.counters["before_press_ms_max"] = beforePressUs.isEmpty() ? -1.0 : double(beforePressUs.last()) / 1000;
         state.counters["markers_measured"] = double(captureToSend.size());
         state.counters["markers_unsent"] = double(markersUnsent);
         state.counters["presses_unmeasured"] = unmeasured;
@@ -460,7 +473,11 @@ BENCHMARK(decodePathClient)->Name("DecodePath/client");
 BENCHMARK(decodePathRawOpus)->Name("DecodePath/raw_opus_decode");
 BENCHMARK_CAPTURE(latencyRun, vad, false)->Name("LatencyRun/VAD")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(latencyRun, ptt, true)->Name("LatencyRun/PTT")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(captureRun)->Name("CaptureRun/PTT")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(captureRun, real_time, 10)->Name("CaptureRun/PTT")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(captureRun, blocks, 2000)
+    ->Name("CaptureRun/PTT_2s_blocks")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 int main(int argc, char **argv)
 {

@@ -48,15 +48,15 @@ MicrophoneFeeder::~MicrophoneFeeder()
 void MicrophoneFeeder::startTone()
 {
     const std::lock_guard lock(m_mutex);
-    m_tone = vardix::voice::testTone();
-    m_toneFed = false;
+    m_switches.append({spokenSamplesLocked(), true});
 }
 
 qint64 MicrophoneFeeder::stopTone()
 {
     const std::lock_guard lock(m_mutex);
-    m_tone.reset();
-    return m_fedSamples;
+    const qint64 now = spokenSamplesLocked();
+    m_switches.append({now, false});
+    return now;
 }
 
 QList<MicrophoneFeeder::Onset> MicrophoneFeeder::onsets() const
@@ -71,28 +71,68 @@ qint64 MicrophoneFeeder::fedSamples() const
     return m_fedSamples;
 }
 
+qint64 MicrophoneFeeder::spokenSamples() const
+{
+    const std::lock_guard lock(m_mutex);
+    return spokenSamplesLocked();
+}
+
+qint64 MicrophoneFeeder::spokenSamplesLocked() const
+{
+    const qint64 sinceFedNs = std::max<qint64>(steadyNowNs() - m_lastFedAtNs, 0);
+    return m_fedSamples + std::min(sinceFedNs * vardix::voice::sampleRate / 1'000'000'000, m_blockSamples);
+}
+
+QByteArray MicrophoneFeeder::gatherBlock()
+{
+    QByteArray block(m_blockSamples * vardix::voice::bytesPerSample, '\0');
+    const qint64 end = m_fedSamples + m_blockSamples;
+    m_blockOnsets.clear();
+    for (qint64 at = m_fedSamples; at < end;) {
+        while (!m_switches.isEmpty() && m_switches.first().sample <= at) {
+            if (m_switches.first().on) {
+                m_tone = vardix::voice::testTone();
+                m_blockOnsets.append(at);
+            } else {
+                m_tone.reset();
+            }
+            m_switches.removeFirst();
+        }
+        const qint64 next = m_switches.isEmpty() ? end : std::min(end, m_switches.first().sample);
+        if (m_tone) {
+            const QByteArray tone = m_tone->nextPcm(next - at);
+            std::memcpy(block.data() + (at - m_fedSamples) * vardix::voice::bytesPerSample, tone.constData(),
+                        size_t(tone.size()));
+        }
+        at = next;
+    }
+    return block;
+}
+
 void MicrophoneFeeder::feed()
 {
-    const QByteArray silence(m_blockSamples * vardix::voice::bytesPerSample, '\0');
     auto next = std::chrono::steady_clock::now();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_lastFedAtNs = steadyNowNs();
+    }
     while (!m_stopping) {
-        {
-            const std::lock_guard lock(m_mutex);
-            const QByteArray block = m_tone ? m_tone->nextPcm(m_blockSamples) : silence;
-            // Blocks up to the pipe's atomic size go in whole or not at all: a full pipe
-            // drops them. Of a larger block what the pipe has room for goes in.
-            const ssize_t written = ::write(m_pipe, block.constData(), size_t(block.size()));
-            if (written > 0) {
-                if (m_tone && !m_toneFed) {
-                    m_onsets.append({m_fedSamples, steadyNowNs()});
-                    m_toneFed = true;
-                }
-                m_fedSamples += written / vardix::voice::bytesPerSample;
-            }
-        }
         // Real time from here on after a stall, as a microphone does: no catching up.
         next = std::max(next + m_block, std::chrono::steady_clock::now() - m_block);
         std::this_thread::sleep_until(next);
+        const std::lock_guard lock(m_mutex);
+        const QByteArray block = gatherBlock();
+        // Blocks up to the pipe's atomic size go in whole or not at all: a full pipe
+        // drops them. Of a larger block what the pipe has room for goes in.
+        const ssize_t written = ::write(m_pipe, block.constData(), size_t(block.size()));
+        m_lastFedAtNs = steadyNowNs();
+        if (written <= 0)
+            continue;
+        m_fedSamples += written / vardix::voice::bytesPerSample;
+        for (const qint64 onset : std::as_const(m_blockOnsets)) {
+            if (onset < m_fedSamples)
+                m_onsets.append({onset, m_lastFedAtNs});
+        }
     }
 }
 

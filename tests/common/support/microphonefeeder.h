@@ -17,13 +17,16 @@
 // thread of its own feeds it in real time, one block at a time (10 ms, or longer blocks for
 // a microphone that hands its audio over in large pieces), with silence or the test tone,
 // and counts the samples that went in, so what the voice client sent can be held against
-// what was said.
+// what was said. A block goes in once it has been said, as a microphone hands over what it
+// captured: the tone starts and stops at the instant it is asked to, within the block
+// being gathered then.
 class MicrophoneFeeder
 {
 public:
     static constexpr std::chrono::milliseconds defaultBlock{10};
 
-    // Where a tone began: its first sample's index in the fed stream, and when it went in.
+    // Where a tone began: its first sample's index in the fed stream, and when the block
+    // holding it went in.
     struct Onset
     {
         qint64 sample;
@@ -38,15 +41,28 @@ public:
     // Empty when the pipe is fed; else why not.
     QString errorString() const { return m_error; }
 
-    // The tone, from its start, from the next block on.
+    // The tone, from its start, from this instant on.
     void startTone();
-    // Silence from the next block on. Returns the samples fed so far: the tone ends there.
+    // Silence from this instant on. Returns the sample spoken now: the tone ends there.
     qint64 stopTone();
     QList<Onset> onsets() const;
+    // The samples that went into the pipe so far.
     qint64 fedSamples() const;
+    // The index of the sample spoken at this instant: what went in, and the part of the
+    // block being gathered that has been said by now.
+    qint64 spokenSamples() const;
 
 private:
+    struct ToneSwitch
+    {
+        qint64 sample;
+        bool on;
+    };
+
     void feed();
+    qint64 spokenSamplesLocked() const;
+    // The samples from m_fedSamples on, with the tone where it was on.
+    QByteArray gatherBlock();
 
     QString m_error;
     std::chrono::milliseconds m_block;
@@ -54,9 +70,11 @@ private:
     int m_pipe = -1;
     std::atomic<bool> m_stopping = false;
     mutable std::mutex m_mutex; // guards what follows
+    QList<ToneSwitch> m_switches; // in sample order, not yet fed
     std::optional<vardix::voice::ToneGenerator> m_tone;
-    bool m_toneFed = false;
     qint64 m_fedSamples = 0;
+    qint64 m_lastFedAtNs = 0;          // when the last block was due to go in
+    QList<qint64> m_blockOnsets; // in the block being fed
     QList<Onset> m_onsets;
     std::thread m_thread; // last: starts once the rest is in place
 };

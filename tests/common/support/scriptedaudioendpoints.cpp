@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 class ScriptedAudioEndpoints::CaptureDevice final : public QIODevice
 {
@@ -15,12 +16,14 @@ public:
     void push(const QByteArray &pcm, bool announce)
     {
         m_buffer.append(pcm);
+        m_capturedBytes += pcm.size();
         if (announce)
             emit readyRead();
     }
 
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return m_buffer.size() + QIODevice::bytesAvailable(); }
+    qint64 capturedBytes() const { return m_capturedBytes; }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override
@@ -34,6 +37,7 @@ protected:
 
 private:
     QByteArray m_buffer;
+    qint64 m_capturedBytes = 0;
 };
 
 class ScriptedAudioEndpoints::PlaybackDevice final : public QIODevice
@@ -96,6 +100,17 @@ void ScriptedAudioEndpoints::holdCapture(const QByteArray &pcm)
     capture(pcm, false);
 }
 
+void ScriptedAudioEndpoints::withholdCapture(const QByteArray &pcm)
+{
+    Q_ASSERT(m_captureDevice);
+    m_withheld.append(pcm);
+}
+
+void ScriptedAudioEndpoints::handOverWithheld()
+{
+    pushCapture(std::exchange(m_withheld, QByteArray()));
+}
+
 void ScriptedAudioEndpoints::capture(const QByteArray &pcm, bool announce)
 {
     Q_ASSERT(m_captureDevice);
@@ -139,6 +154,12 @@ QIODevice *ScriptedAudioEndpoints::startCapture(const QAudioFormat &)
 void ScriptedAudioEndpoints::stopCapture()
 {
     m_captureDevice.reset();
+    m_withheld.clear();
+}
+
+qint64 ScriptedAudioEndpoints::capturePosition() const
+{
+    return m_captureDevice ? m_captureDevice->capturedBytes() + m_withheld.size() : 0;
 }
 
 QIODevice *ScriptedAudioEndpoints::startPlayback(const QAudioFormat &)

@@ -40,6 +40,11 @@ public:
     void pushCapture(const QByteArray &pcm);
     // Captures the PCM without announcing it: it waits in the device for the next read.
     void holdCapture(const QByteArray &pcm);
+    // Captures the PCM without handing it over, as a source that captures in blocks does
+    // until its block is full: a read finds none of it until handOverWithheld().
+    void withholdCapture(const QByteArray &pcm);
+    // Delivers what was withheld, with one readyRead.
+    void handOverWithheld();
     // Delivers the test tone in chunks of `chunkSamples`, one chunk every chunk's duration.
     void startPacedTone(int chunkSamples);
     void stopPacedTone();
@@ -59,6 +64,8 @@ public:
 
     QIODevice *startCapture(const QAudioFormat &format) override;
     void stopCapture() override;
+    // What the running capture captured, withheld audio included.
+    qint64 capturePosition() const override;
     QIODevice *startPlayback(const QAudioFormat &format) override;
     void stopPlayback() override;
     void playCue(Cue cue) override;
@@ -79,6 +86,7 @@ private:
     int m_chunkSamples = 0;
     qint64 m_capturedSamples = 0;
     QList<CaptureChunk> m_capturedChunks;
+    QByteArray m_withheld;
     qsizetype m_playbackCapacity = 0;
     bool m_keepPlayedPcm = true;
     QByteArray m_playedPcm;

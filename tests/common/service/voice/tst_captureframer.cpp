@@ -9,7 +9,7 @@ using vardix::voice::frameBytes;
 
 namespace {
 
-constexpr qsizetype prerollBytes = CaptureFramer::prerollFrames * frameBytes;
+constexpr qsizetype prerollBytes = 7 * frameBytes; // 140 ms
 
 // Captured bytes that differ from their neighbours, so a frame shows where it was cut.
 QByteArray capturedStream(qsizetype bytes)
@@ -42,8 +42,8 @@ class tst_CaptureFramer : public QObject
 private slots:
     void chunksGoOutInWholeFrames_data();
     void chunksGoOutInWholeFrames();
-    void prerollIsTheNewestHistory_data();
-    void prerollIsTheNewestHistory();
+    void burstStartsWithTheHistoryAskedFor_data();
+    void burstStartsWithTheHistoryAskedFor();
     void refusedPrerollFrameEndsThePreroll();
     void resetSilencesTheHistory();
 };
@@ -86,20 +86,31 @@ void tst_CaptureFramer::chunksGoOutInWholeFrames()
         QVERIFY2(taker.offered.at(i) == stream.mid(offeredFrom.at(i), frameBytes), qPrintable(QString::number(i)));
 }
 
-void tst_CaptureFramer::prerollIsTheNewestHistory_data()
+void tst_CaptureFramer::burstStartsWithTheHistoryAskedFor_data()
 {
     QTest::addColumn<QList<int>>("rememberedBytes");
+    QTest::addColumn<int>("back");
+    QTest::addColumn<int>("length");
 
-    QTest::newRow("nothing captured yet") << QList<int>{};
-    QTest::newRow("less than the pre-roll") << QList<int>{300};
-    QTest::newRow("the ring exactly") << QList<int>{CaptureFramer::historyBytes};
-    QTest::newRow("round the ring") << QList<int>{1000, 3000, 2000};
-    QTest::newRow("more than the ring at once") << QList<int>{2 * CaptureFramer::historyBytes + 6};
+    const int preroll = int(prerollBytes);
+    QTest::newRow("nothing captured yet") << QList<int>{} << preroll << preroll;
+    QTest::newRow("less than the pre-roll") << QList<int>{300} << preroll << preroll;
+    QTest::newRow("the ring exactly") << QList<int>{CaptureFramer::historyBytes} << preroll << preroll;
+    QTest::newRow("round the ring") << QList<int>{1000, 3000, 2000} << preroll << preroll;
+    QTest::newRow("more than the ring at once") << QList<int>{2 * CaptureFramer::historyBytes + 6} << preroll
+                                                << preroll;
+    // A burst that ended before the newest audio; its last part of a frame waits.
+    QTest::newRow("older audio, round the ring") << QList<int>{1000, 3000, 2000} << 4000 << 1000;
+    QTest::newRow("the whole ring") << QList<int>{1000, 3000, 2000} << CaptureFramer::historyBytes
+                                    << CaptureFramer::historyBytes;
+    QTest::newRow("nothing") << QList<int>{1000} << 0 << 0;
 }
 
-void tst_CaptureFramer::prerollIsTheNewestHistory()
+void tst_CaptureFramer::burstStartsWithTheHistoryAskedFor()
 {
     QFETCH(QList<int>, rememberedBytes);
+    QFETCH(int, back);
+    QFETCH(int, length);
 
     CaptureFramer framer;
     FrameTaker taker;
@@ -111,21 +122,27 @@ void tst_CaptureFramer::prerollIsTheNewestHistory()
         remembered += bytes;
     }
 
-    framer.framePreroll(std::ref(taker));
+    framer.startBurst(back, length, std::ref(taker));
 
     // Before the first capture the history is silence.
     const QByteArray history = QByteArray(CaptureFramer::historyBytes, '\0') + stream.first(remembered);
-    const QByteArray expected = history.last(prerollBytes);
-    QCOMPARE(taker.offered.size(), CaptureFramer::prerollFrames);
-    QCOMPARE(taker.offered.join(), expected);
-    QCOMPARE(framer.pendingBytes(), 0);
+    const QByteArray expected = history.sliced(history.size() - back, length);
+    const qsizetype whole = length / frameBytes * frameBytes;
+    QCOMPARE(taker.offered.size(), length / frameBytes);
+    QCOMPARE(taker.offered.join(), expected.first(whole));
+    QCOMPARE(framer.pendingBytes(), length - whole);
+    // The rest goes out with the next chunk, in its first frame.
+    if (whole == length)
+        return;
+    framer.frameChunk(stream.first(frameBytes), std::ref(taker));
+    QCOMPARE(taker.offered.last(), expected.sliced(whole) + stream.first(frameBytes - (length - whole)));
 }
 
 void tst_CaptureFramer::refusedPrerollFrameEndsThePreroll()
 {
     CaptureFramer framer;
     FrameTaker taker{2, {}};
-    framer.framePreroll(std::ref(taker));
+    framer.startBurst(prerollBytes, prerollBytes, std::ref(taker));
     QCOMPARE(taker.offered.size(), 3);
 
     // The chunk that follows goes out as usual.
@@ -145,7 +162,7 @@ void tst_CaptureFramer::resetSilencesTheHistory()
     framer.reset();
 
     QCOMPARE(framer.pendingBytes(), 0);
-    framer.framePreroll(std::ref(taker));
+    framer.startBurst(prerollBytes, prerollBytes, std::ref(taker));
     QCOMPARE(taker.offered.join(), QByteArray(prerollBytes, '\0'));
 }
 

@@ -1,9 +1,12 @@
+#include "service/voice/audioendpoints.h"
 #include "service/voice/polledcapturedevice.h"
 #include "waitceiling.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -50,6 +53,7 @@ private slots:
     void aReadTakesWhatTheSourceHasAtOnce();
     void aBlockOfSecondsPassesWhole();
     void anUnreadBacklogKeepsTheNewestAudio();
+    void capturePositionCoversWhatTheSourceHasNotHandedOver();
 };
 
 void tst_PolledCaptureDevice::audioIsAnnouncedAsItArrives()
@@ -102,6 +106,35 @@ void tst_PolledCaptureDevice::anUnreadBacklogKeepsTheNewestAudio()
     QVERIFY(announced.wait(vardix::testwait::ceilingMs));
     QCOMPARE(capture.bytesAvailable(), qint64(limit - 1));
     QCOMPARE(capture.readAll(), numbered(1002, limit - 1));
+}
+
+void tst_PolledCaptureDevice::capturePositionCoversWhatTheSourceHasNotHandedOver()
+{
+    constexpr qint64 bytesPerMs = 32;
+    constexpr qint64 handedOver = 200 * bytesPerMs;
+    SilentSource source;
+    PolledCaptureDevice capture(&source);
+    source.capture(numbered(0, int(handedOver)));
+    // Read or waiting here, it is all captured.
+    QCOMPARE(capture.read(1000).size(), 1000);
+    QElapsedTimer sinceHandedOver;
+    sinceHandedOver.start();
+    const qint64 right = capture.capturePosition(0);
+    QVERIFY(right >= handedOver);
+    QVERIFY(right <= handedOver + (sinceHandedOver.elapsed() + 1) * bytesPerMs);
+
+    // What the source reports processed past what it handed over waits in the source.
+    constexpr qint64 processedPast = 1000 * bytesPerMs;
+    const qint64 reported = capture.capturePosition(handedOver + processedPast);
+    QVERIFY(reported >= handedOver + processedPast);
+    QVERIFY(reported <= handedOver + std::max(processedPast, (sinceHandedOver.elapsed() + 1) * bytesPerMs));
+
+    // A source that hands over blocks captures on meanwhile, as long as a block may take.
+    QTRY_VERIFY_WITH_TIMEOUT(capture.capturePosition(0) >= handedOver + 100 * bytesPerMs,
+                             vardix::testwait::ceilingMs);
+    QTRY_COMPARE_WITH_TIMEOUT(capture.capturePosition(0),
+                              handedOver + AudioEndpoints::longestCaptureHandOverMs * bytesPerMs,
+                              vardix::testwait::ceilingMs);
 }
 
 QTEST_MAIN(tst_PolledCaptureDevice)

@@ -21,6 +21,20 @@ QByteArray silence(qsizetype samples)
     return QByteArray(samples * vardix::voice::bytesPerSample, '\0');
 }
 
+// Checks the packets the peer decoded against one letter a packet: q quiet, t the tone,
+// - not looked at (the codec's delay carries the end of the tone into the next frame).
+void compareLevels(const QList<PeerVoicePacket> &packets, const QString &levels)
+{
+    QCOMPARE(packets.size(), levels.size());
+    for (qsizetype i = 0; i < levels.size(); ++i) {
+        const double level = vardix::voice::pcmLevel(packets.at(i).pcm);
+        if (levels.at(i) == u'q')
+            QVERIFY2(level < quietLevel, qPrintable(QString::number(i)));
+        else if (levels.at(i) == u't')
+            QVERIFY2(level > toneLevel, qPrintable(QString::number(i)));
+    }
+}
+
 } // namespace
 
 class tst_VoiceAudio : public QObject
@@ -37,6 +51,9 @@ private slots:
     void prerollIsTheAudioBeforeThePress_data();
     void prerollIsTheAudioBeforeThePress();
     void prerollReplacesWhatAnEarlierPressLeft();
+    void keyCutsByWhenAudioWasCaptured_data();
+    void keyCutsByWhenAudioWasCaptured();
+    void releaseWaitsForItsAudioOnlySoLong();
     void voiceActivityIsTheStateThePreviousChunkLeft();
     void keyCuesOnlyInPushToTalkMode_data();
     void keyCuesOnlyInPushToTalkMode();
@@ -212,14 +229,7 @@ void tst_VoiceAudio::prerollIsTheAudioBeforeThePress()
     rig.audio->pushCapture(toneBeforeThePress ? silence(2 * frameSamples) : tone(2 * frameSamples));
     QVERIFY(rig.peerCaughtUp());
 
-    QCOMPARE(rig.packets.size(), levels.size());
-    for (qsizetype i = 0; i < levels.size(); ++i) {
-        const double level = vardix::voice::pcmLevel(rig.packets.at(i).pcm);
-        if (levels.at(i) == u'q')
-            QVERIFY2(level < quietLevel, qPrintable(QString::number(i)));
-        else if (levels.at(i) == u't')
-            QVERIFY2(level > toneLevel, qPrintable(QString::number(i)));
-    }
+    compareLevels(rig.packets, levels);
 }
 
 void tst_VoiceAudio::prerollReplacesWhatAnEarlierPressLeft()
@@ -238,6 +248,77 @@ void tst_VoiceAudio::prerollReplacesWhatAnEarlierPressLeft()
     rig.audio->pushCapture(tone(150));
     QVERIFY(rig.peerCaughtUp());
     QCOMPARE(rig.packets.size(), 2 * prerollFrames + 1);
+}
+
+void tst_VoiceAudio::keyCutsByWhenAudioWasCaptured_data()
+{
+    // Steps: "capture N q|t" hands N frames of silence or tone over at once, "withhold N
+    // q|t" captures them without handing them over (as a source that captures in blocks
+    // does), "deliver" hands the withheld audio over, "press" and "release" work the key.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("levels");
+
+    QTest::newRow("what was said before the release arrives after it")
+        << QStringList{"capture 10 q", "press", "withhold 10 t", "release", "withhold 5 q", "deliver"}
+        << "qqqqqqqtttttttttt";
+    QTest::newRow("the pre-roll is what was said just before the press, though it arrives later")
+        << QStringList{"capture 10 q", "withhold 20 t", "press", "withhold 5 q", "release", "deliver"}
+        << "ttttttt-qqqq";
+    QTest::newRow("a press again before the release's audio arrived carries the burst on")
+        << QStringList{"capture 10 q", "press", "withhold 5 t", "release", "press", "withhold 3 t", "release",
+                       "deliver"}
+        << "qqqqqqqtttttttt";
+    QTest::newRow("a later press before the first release's audio arrived")
+        << QStringList{"capture 10 q", "press", "withhold 5 t", "release", "withhold 10 q",
+                       "press",        "withhold 3 t", "release", "withhold 5 q", "deliver"}
+        << "qqqqqqqttttt-qqqqqqttt";
+}
+
+void tst_VoiceAudio::keyCutsByWhenAudioWasCaptured()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, levels);
+
+    VoiceRig rig;
+    rig.client.set_pushToTalkMode(true);
+    QVERIFY(rig.connectAndStartAudio());
+    for (const QString &step : std::as_const(steps)) {
+        const QStringList words = step.split(u' ');
+        if (words.first() == u"press" || words.first() == u"release") {
+            rig.client.setPushToTalkActive(words.first() == u"press");
+        } else if (words.first() == u"deliver") {
+            rig.audio->handOverWithheld();
+        } else {
+            const qsizetype samples = words.at(1).toInt() * frameSamples;
+            const QByteArray pcm = words.at(2) == u"t" ? tone(samples) : silence(samples);
+            if (words.first() == u"capture")
+                rig.audio->pushCapture(pcm);
+            else
+                rig.audio->withholdCapture(pcm);
+        }
+    }
+    QVERIFY(rig.peerCaughtUp());
+    compareLevels(rig.packets, levels);
+}
+
+void tst_VoiceAudio::releaseWaitsForItsAudioOnlySoLong()
+{
+    VoiceRig rig;
+    rig.client.set_pushToTalkMode(true);
+    QVERIFY(rig.connectAndStartAudio());
+    rig.client.setPushToTalkActive(true);
+    rig.audio->pushCapture(tone(frameSamples));
+    rig.audio->withholdCapture(tone(2 * frameSamples));
+    rig.client.setPushToTalkActive(false);
+    QVERIFY(rig.peerCaughtUp());
+    QCOMPARE(rig.packets.size(), prerollFrames + 1);
+
+    // A source that hands nothing over for longer is not capturing: what it hands over
+    // afterwards is not taken for the press's.
+    QTest::qWait(AudioEndpoints::longestCaptureHandOverMs + 250);
+    rig.audio->handOverWithheld();
+    QVERIFY(rig.peerCaughtUp());
+    QCOMPARE(rig.packets.size(), prerollFrames + 1);
 }
 
 void tst_VoiceAudio::voiceActivityIsTheStateThePreviousChunkLeft()

@@ -1,12 +1,14 @@
 // Runs beside a private sound server with a microphone that the test speaks into and a
 // silent output that it listens to (tests/run-isolated.sh audio): the voice client on the
 // machine's default devices keeps pace with them whatever pace they and the voice server
-// keep, losing nothing of what is said and playing what arrives in near real time.
+// keep, losing nothing of what is said and playing what arrives in near real time, and a
+// push-to-talk key sends what was said while it was down however late the audio comes.
 
 #include "microphonefeeder.h"
 #include "speakerlistener.h"
 #include "steadyclock.h"
 #include "voicepeerconnection.h"
+#include "waitceiling.h"
 
 #include "service/voice/tone.h"
 #include "service/voice/voiceclient.h"
@@ -35,6 +37,17 @@ qint64 loudSamples(const QList<PeerVoicePacket> &packets)
     return samples;
 }
 
+// Waits until the microphone has been spoken into up to `sample`.
+bool spokenUpTo(const MicrophoneFeeder &microphone, qint64 sample)
+{
+    return QTest::qWaitFor([&] { return microphone.spokenSamples() >= sample; }, vardix::testwait::ceilingMs);
+}
+
+double samplesToMs(qint64 samples)
+{
+    return double(samples) * 1000 / vardix::voice::sampleRate;
+}
+
 } // namespace
 
 class tst_VoiceDevicePacing : public QObject
@@ -44,6 +57,8 @@ class tst_VoiceDevicePacing : public QObject
 private slots:
     void audioCapturedInBlocksOfSecondsGoesOutWhole();
     void aBurstFromTheServerPlaysInNearRealTime();
+    void pushToTalkSendsWhatWasSaidWhileTheKeyWasDown_data();
+    void pushToTalkSendsWhatWasSaidWhileTheKeyWasDown();
 };
 
 void tst_VoiceDevicePacing::audioCapturedInBlocksOfSecondsGoesOutWhole()
@@ -119,6 +134,103 @@ void tst_VoiceDevicePacing::aBurstFromTheServerPlaysInNearRealTime()
     const qint64 lateNs = speaker.lastLoudAtNs() - lastArrivedNs;
     qInfo("the speaker played on for %.0f ms after the last packet arrived", double(lateNs) / 1e6);
     QVERIFY(lateNs < mostLateNs);
+}
+
+void tst_VoiceDevicePacing::pushToTalkSendsWhatWasSaidWhileTheKeyWasDown_data()
+{
+    QTest::addColumn<int>("blockMs");
+    // Where in the block being gathered the key goes down.
+    QTest::addColumn<double>("pressedWithinBlock");
+
+    QTest::newRow("real time") << 10 << 0.0;
+    QTest::newRow("2 s blocks, pressed early in a block") << 2000 << 0.2;
+    QTest::newRow("2 s blocks, pressed mid-block") << 2000 << 0.5;
+    QTest::newRow("2 s blocks, pressed late in a block") << 2000 << 0.85;
+}
+
+void tst_VoiceDevicePacing::pushToTalkSendsWhatWasSaidWhileTheKeyWasDown()
+{
+    QFETCH(int, blockMs);
+    QFETCH(double, pressedWithinBlock);
+    constexpr qint64 rate = vardix::voice::sampleRate;
+    constexpr qint64 holdSamples = rate * 156 / 100;
+    // Two tones tie what the peer heard to what was said, wherever what was sent lies: a
+    // short one ending well before the press, and a long one well inside the press. The
+    // first loud stretch heard tells by its length which of them it is.
+    constexpr qint64 shortToneFrom = -rate;
+    constexpr qint64 shortToneUntil = -rate / 2;
+    constexpr qint64 longToneInset = rate * 3 / 10;
+    constexpr qint64 longestShortToneHeard = rate * 73 / 100;
+    constexpr double prerollMs = 140;
+    constexpr double toleranceMs = 60;
+    const qint64 blockSamples = rate * blockMs / 1000;
+
+    MicrophoneFeeder microphone{std::chrono::milliseconds(blockMs)};
+    QVERIFY2(microphone.errorString().isEmpty(), qPrintable(microphone.errorString()));
+    CollectingPeer listener;
+    QVERIFY(listener.peer.listen());
+    VoiceClient client;
+    client.set_pushToTalkMode(true);
+    QVERIFY(connectToPeer(client, listener.peer));
+    client.startAudioCapture();
+    QCOMPARE(client.statusMessage(), QStringLiteral("Audio capture started"));
+
+    // Capture runs for a while before the key goes down, at the chosen point of a block.
+    const qint64 settledBlocks = std::max<qint64>(rate * 3 / 2 / blockSamples, 1) + 1;
+    const qint64 pressSample = qint64((double(settledBlocks) + pressedWithinBlock) * double(blockSamples));
+    QVERIFY(spokenUpTo(microphone, pressSample + shortToneFrom));
+    microphone.startTone();
+    QVERIFY(spokenUpTo(microphone, pressSample + shortToneUntil));
+    microphone.stopTone();
+    QVERIFY(spokenUpTo(microphone, pressSample));
+    const qint64 pressedAt = microphone.spokenSamples();
+    client.setPushToTalkActive(true);
+    QVERIFY(spokenUpTo(microphone, pressedAt + longToneInset));
+    microphone.startTone();
+    QVERIFY(spokenUpTo(microphone, pressedAt + holdSamples - longToneInset));
+    microphone.stopTone();
+    QVERIFY(spokenUpTo(microphone, pressedAt + holdSamples));
+    const qint64 releasedAt = microphone.spokenSamples();
+    client.setPushToTalkActive(false);
+
+    // Where what was sent begins and ends in what was said.
+    const auto sentSpan = [&]() -> std::pair<qint64, qint64> {
+        QByteArray heard;
+        for (const PeerVoicePacket &packet : std::as_const(listener.packets))
+            heard += packet.pcm;
+        const QList<MicrophoneFeeder::Onset> onsets = microphone.onsets();
+        const qsizetype toneHeardAt = firstLoudSample(heard);
+        if (toneHeardAt < 0 || onsets.size() != 2)
+            return {-1, -1};
+        // A tone's samples fall below the loudness mark around every zero crossing only.
+        constexpr qsizetype quietGap = rate / 100;
+        qsizetype toneHeardUntil = toneHeardAt;
+        for (qsizetype next = firstLoudSample(heard, toneHeardUntil + 1);
+             next >= 0 && next - toneHeardUntil <= quietGap; next = firstLoudSample(heard, next + 1))
+            toneHeardUntil = next;
+        const bool shortTone = toneHeardUntil - toneHeardAt <= longestShortToneHeard;
+        const qint64 from = onsets.at(shortTone ? 0 : 1).sample - toneHeardAt;
+        return {from, from + heard.size() / vardix::voice::bytesPerSample};
+    };
+    // What was said up to the release comes with the block after it at the latest.
+    const qint64 mostLostSamples = qint64(toleranceMs) * rate / 1000;
+    if (!QTest::qWaitFor([&] { return sentSpan().second >= releasedAt - mostLostSamples; },
+                         vardix::testwait::ceilingMs))
+        qInfo("what was said up to the release did not all come");
+    // Two blocks on, whatever the client would send after the release has come too.
+    QVERIFY(QTest::qWaitFor([&] { return microphone.fedSamples() >= releasedAt + 2 * blockSamples + rate / 2; },
+                            vardix::testwait::ceilingMs));
+
+    const auto [sentFrom, sentUpTo] = sentSpan();
+    QVERIFY2(sentFrom >= 0, "the peer heard nothing of what was said");
+    const double beforePressMs = samplesToMs(pressedAt - sentFrom);
+    const double lostAtReleaseMs = samplesToMs(releasedAt - sentUpTo);
+    qInfo("%.0f ms said before the press sent (the pre-roll is %.0f ms), %.0f ms said before the release lost",
+          beforePressMs, prerollMs, lostAtReleaseMs);
+    QVERIFY2(std::abs(beforePressMs - prerollMs) <= toleranceMs,
+             qPrintable(QStringLiteral("%1 ms before the press").arg(beforePressMs)));
+    QVERIFY2(std::abs(lostAtReleaseMs) <= toleranceMs,
+             qPrintable(QStringLiteral("%1 ms lost at the release").arg(lostAtReleaseMs)));
 }
 
 QTEST_MAIN(tst_VoiceDevicePacing)

@@ -21,14 +21,14 @@ void CaptureFramer::remember(QByteArrayView chunk)
     }
 }
 
-void CaptureFramer::copyRecentHistory(char *target, qsizetype bytes) const
+void CaptureFramer::copyHistory(char *target, qsizetype back, qsizetype length) const
 {
-    Q_ASSERT(bytes <= historyBytes);
-    // The newest byte sits just before m_historyPos; the copy starts `bytes` before it.
-    const qsizetype start = (m_historyPos + historyBytes - bytes) % historyBytes;
-    const qsizetype first = std::min(bytes, historyBytes - start);
+    Q_ASSERT(0 <= length && length <= back && back <= historyBytes);
+    // The newest byte sits just before m_historyPos; the copy starts `back` before it.
+    const qsizetype start = (m_historyPos + historyBytes - back) % historyBytes;
+    const qsizetype first = std::min(length, historyBytes - start);
     std::memcpy(target, m_history.constData() + start, size_t(first));
-    std::memcpy(target + first, m_history.constData(), size_t(bytes - first));
+    std::memcpy(target + first, m_history.constData(), size_t(length - first));
 }
 
 void CaptureFramer::reset()

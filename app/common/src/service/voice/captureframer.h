@@ -9,23 +9,23 @@
 #include <utility>
 
 // Cuts captured PCM into whole voice frames and keeps the most recent 150 ms of capture,
-// from which a push-to-talk burst starts with the 140 ms spoken just before the key went
-// down (the pre-roll).
+// from which a push-to-talk burst starts with what was spoken just before the key went
+// down (the pre-roll), as far as it was captured before the chunk about to be framed.
 class CaptureFramer
 {
 public:
     static constexpr int historyBytes = 2400 * vardix::voice::bytesPerSample; // 150 ms
-    static constexpr int prerollFrames = 7;                                    // 140 ms
 
     CaptureFramer();
 
     // `take` sends one frame and returns false when it could not: the frames after it in
     // the same pass are then dropped too.
 
-    // Hands the 7 frames captured just before the chunk about to be framed, oldest first,
-    // to `take`, and drops whatever an earlier burst left pending.
+    // Starts a burst: drops whatever an earlier burst left pending, then frames the
+    // `length` bytes of history that begin `back` bytes before its newest, as frameChunk
+    // does (0 <= length <= back <= historyBytes).
     template<std::predicate<QByteArrayView> Take>
-    void framePreroll(Take &&take);
+    void startBurst(qsizetype back, qsizetype length, Take &&take);
 
     // Appends the chunk to the pending audio and hands every whole frame to `take`, in
     // order. Less than one frame stays pending for the next chunk, also after a refusal:
@@ -42,7 +42,7 @@ public:
     qsizetype pendingBytes() const { return m_pending.size(); }
 
 private:
-    void copyRecentHistory(char *target, qsizetype bytes) const;
+    void copyHistory(char *target, qsizetype back, qsizetype length) const;
 
     QByteArray m_pending;
     QByteArray m_history;  // ring; m_historyPos is the oldest byte
@@ -51,16 +51,12 @@ private:
 };
 
 template<std::predicate<QByteArrayView> Take>
-void CaptureFramer::framePreroll(Take &&take)
+void CaptureFramer::startBurst(qsizetype back, qsizetype length, Take &&take)
 {
-    constexpr qsizetype prerollBytes = prerollFrames * vardix::voice::frameBytes;
-    QByteArray preroll(prerollBytes, Qt::Uninitialized);
-    copyRecentHistory(preroll.data(), prerollBytes);
+    QByteArray earlier(length, Qt::Uninitialized);
+    copyHistory(earlier.data(), back, length);
     m_pending.clear();
-    for (qsizetype at = 0; at < prerollBytes; at += vardix::voice::frameBytes) {
-        if (!take(QByteArrayView(preroll).sliced(at, vardix::voice::frameBytes)))
-            break;
-    }
+    frameChunk(earlier, take);
 }
 
 template<std::predicate<QByteArrayView> Take>

@@ -36,6 +36,14 @@ void DeviceAudioEndpoints::stopCapture()
     m_source.reset();
 }
 
+qint64 DeviceAudioEndpoints::capturePosition() const
+{
+    if (!m_capture)
+        return 0;
+    const QAudioFormat format = m_source->format();
+    return m_capture->capturePosition(format.bytesForDuration(m_source->processedUSecs()));
+}
+
 QIODevice *DeviceAudioEndpoints::startPlayback(const QAudioFormat &format)
 {
     m_sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);

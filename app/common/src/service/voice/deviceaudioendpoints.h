@@ -29,6 +29,7 @@ public:
 
     QIODevice *startCapture(const QAudioFormat &format) override;
     void stopCapture() override;
+    qint64 capturePosition() const override;
     QIODevice *startPlayback(const QAudioFormat &format) override;
     void stopPlayback() override;
     void playCue(Cue cue) override;

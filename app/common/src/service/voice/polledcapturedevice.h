@@ -2,6 +2,7 @@
 
 #include "service/voice/boundedpcmqueue.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QIODevice>
 #include <QtCore/QTimer>
 
@@ -12,6 +13,8 @@
 // This device reads its source on a short timer instead and announces what came. A read
 // first fetches what the source has by then, so a reader that needs the latest audio now
 // (the end of a push-to-talk burst) gets it without waiting for the timer.
+// It also tells how far capture has got at any instant, for a reader that places what it
+// reads in time.
 class PolledCaptureDevice final : public QIODevice
 {
 public:
@@ -26,6 +29,15 @@ public:
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override;
 
+    // How far capture has got at this instant, in bytes of this device's stream: what was
+    // read and what waits here, and beyond that what the source has captured and not
+    // handed over yet. That is the more of what the source reports processed
+    // (`sourceProcessedBytes`, counted from the start) past what it handed over, and the
+    // time since it last handed anything over, for a source that captures in blocks and
+    // reports only what it delivered; a source silent for longer than
+    // AudioEndpoints::longestCaptureHandOverMs is taken to have stopped capturing.
+    qint64 capturePosition(qint64 sourceProcessedBytes) const;
+
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
     qint64 writeData(const char *data, qint64 maxSize) override;
@@ -37,5 +49,8 @@ private:
 
     QIODevice *m_source;
     BoundedPcmQueue m_backlog;
+    qint64 m_takenBytes = 0;  // from the source
+    qint64 m_readBytes = 0;   // by this device's readers
+    QElapsedTimer m_sinceTaken; // since the source last handed anything over
     QTimer m_pollTimer;
 };

@@ -92,6 +92,9 @@ VoiceClient::VoiceClient(std::unique_ptr<AudioEndpoints> audio, QObject *parent)
     connect(incoming, &OversizedMessageFilter::binaryMessageReceived, this, &VoiceClient::onBinaryMessageReceived);
     connect(m_webSocket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             &VoiceClient::onWebSocketError);
+    m_releaseWait.setSingleShot(true);
+    m_releaseWait.setInterval(AudioEndpoints::longestCaptureHandOverMs);
+    connect(&m_releaseWait, &QTimer::timeout, this, &VoiceClient::stopWaitingForRelease);
 }
 
 VoiceClient::~VoiceClient()
@@ -267,6 +270,10 @@ void VoiceClient::startAudioCapture()
         return;
     }
     connect(m_captureDevice, &QIODevice::readyRead, this, &VoiceClient::takeCapturedAudio);
+    m_readPosition = 0;
+    // A key held from before goes on air from the start, after a silent pre-roll.
+    if (m_pttActive)
+        m_talkSpans.press(0);
     showAudioStatus(captureStartedStatus);
 }
 
@@ -290,7 +297,8 @@ void VoiceClient::stopAudioCapture()
 void VoiceClient::endHeldKey()
 {
     m_pttActive = false;
-    m_prerollSent = false;
+    m_talkSpans.clear();
+    m_releaseWait.stop();
     setVoiceActivityDetected(false);
 }
 
@@ -320,27 +328,51 @@ void VoiceClient::takeCapturedAudio()
     if (chunk.isEmpty())
         return;
     // Sent before it enters the history, so a pre-roll holds only audio from before it.
-    if (!m_pushToTalkMode || m_pttActive)
+    if (m_pushToTalkMode)
+        sendKeyedAudio(chunk);
+    else
         sendAudio(chunk);
     m_framer.remember(chunk);
+    m_readPosition += chunk.size();
 }
 
 void VoiceClient::sendAudio(QByteArrayView chunk)
 {
     if (!m_encoder || !m_connected)
         return;
-    bool prerollDue = false;
-    if (m_pushToTalkMode) {
-        prerollDue = m_pttActive && !m_prerollSent;
-        m_prerollSent = m_prerollSent || m_pttActive;
-    } else {
-        // The state the previous chunk's last frame left behind.
-        setVoiceActivityDetected(!m_encoder->inDiscontinuousTransmission());
+    // The state the previous chunk's last frame left behind.
+    setVoiceActivityDetected(!m_encoder->inDiscontinuousTransmission());
+    m_framer.frameChunk(chunk, [this](QByteArrayView frame) { return sendFrame(frame); });
+}
+
+void VoiceClient::sendKeyedAudio(QByteArrayView chunk)
+{
+    const qint64 chunkFrom = m_readPosition;
+    const auto send = [this](QByteArrayView frame) { return m_connected && sendFrame(frame); };
+    for (const TalkSpans::Piece &piece : m_talkSpans.cut(chunkFrom, chunkFrom + chunk.size())) {
+        if (piece.opensBurst) {
+            // The part said before this chunk, as far as the history reaches back.
+            const qint64 earliest = std::clamp(piece.from, chunkFrom - CaptureFramer::historyBytes, chunkFrom);
+            const qint64 earlierUpTo = std::clamp(piece.to, earliest, chunkFrom);
+            m_framer.startBurst(chunkFrom - earliest, earlierUpTo - earliest, send);
+        }
+        const qint64 from = std::max(piece.from, chunkFrom);
+        if (piece.to > from)
+            m_framer.frameChunk(chunk.sliced(from - chunkFrom, piece.to - from), send);
+        // The next burst starts afresh.
+        if (piece.endsBurst && m_encoder)
+            m_encoder->reset();
     }
-    const auto send = [this](QByteArrayView frame) { return sendFrame(frame); };
-    if (prerollDue)
-        m_framer.framePreroll(send);
-    m_framer.frameChunk(chunk, send);
+    if (!m_talkSpans.awaitingRelease())
+        m_releaseWait.stop();
+}
+
+void VoiceClient::stopWaitingForRelease()
+{
+    if (m_captureDevice)
+        takeCapturedAudio();
+    if (m_talkSpans.dropReleased() && m_encoder)
+        m_encoder->reset();
 }
 
 bool VoiceClient::sendFrame(QByteArrayView frame)
@@ -375,19 +407,24 @@ void VoiceClient::setPushToTalkActive(bool active)
 {
     if (!m_pushToTalkMode)
         return;
-    // What was said up to the release still goes out: the capture device may hold audio
-    // it has not announced yet.
-    if (!active && m_pttActive && m_captureDevice)
+    if (m_captureDevice && active != m_pttActive) {
+        // The key's instant is where capture has got to now. What the device holds is
+        // taken first: it was said before.
         takeCapturedAudio();
-    m_pttActive = active;
-    if (active) {
-        m_audio->playCue(AudioEndpoints::Cue::TalkStart);
-    } else {
-        m_audio->playCue(AudioEndpoints::Cue::TalkStop);
-        m_prerollSent = false;
-        if (m_encoder)
-            m_encoder->reset();
+        const qint64 position = std::max(m_audio->capturePosition(), m_readPosition);
+        if (active) {
+            m_talkSpans.press(position);
+        } else {
+            m_talkSpans.release(position);
+            // What was said up to the release and read already ends the burst now; what
+            // capture has not handed over yet goes out as it comes, for a while.
+            sendKeyedAudio({});
+            if (m_talkSpans.awaitingRelease())
+                m_releaseWait.start();
+        }
     }
+    m_pttActive = active;
+    m_audio->playCue(active ? AudioEndpoints::Cue::TalkStart : AudioEndpoints::Cue::TalkStop);
     // Without a microphone the key puts nothing on air, and must not look as if it did.
     setVoiceActivityDetected(active && !m_microphoneUnavailable);
 }

@@ -2,9 +2,11 @@
 
 #include "service/voice/audioendpoints.h"
 #include "service/voice/captureframer.h"
+#include "service/voice/talkspans.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtNetwork/QAbstractSocket>
 #include <QtNetwork/QNetworkRequest>
@@ -119,7 +121,12 @@ private:
     // Forgets a held push-to-talk key: the next press starts over with its pre-roll.
     void endHeldKey();
     void takeCapturedAudio();
+    // Voice-activity mode: every chunk goes out.
     void sendAudio(QByteArrayView chunk);
+    // Push-to-talk mode: what of the chunk, read from m_readPosition on, the key put on air.
+    void sendKeyedAudio(QByteArrayView chunk);
+    // Gives up on audio said before a release that capture has not handed over in time.
+    void stopWaitingForRelease();
     bool sendFrame(QByteArrayView frame);
 
     QString m_voiceHost;
@@ -144,6 +151,8 @@ private:
     QByteArray m_packet;                   // reused encoder output
     QByteArray m_decodeBuffer;             // reused decoder output
     CaptureFramer m_framer;
+    qint64 m_readPosition = 0; // capture position of the next byte read
+    TalkSpans m_talkSpans;
+    QTimer m_releaseWait; // bounds the wait for audio said before a release
     bool m_pttActive = false;
-    bool m_prerollSent = false;
 };
