@@ -31,7 +31,7 @@ public:
     Q_ENUM(MessageRole)
 
     static constexpr int maxLines = 1000;
-    // Some thirty lines as long as a client takes, thousands of ordinary ones.
+    // Some thirty lines as long as a client takes; ordinary lines meet maxLines long before.
     static constexpr qsizetype maxTextBytes = 4 * 1024 * 1024;
 
     explicit ChatMessageModel(QObject *parent = nullptr);
