@@ -9,8 +9,8 @@
 // display; under xvfb-run it draws with OpenGL as on a desktop).
 // BM_ChatFloodLongLines/<lines a second>/<seconds>/<overlay>: lines just under the size a
 // client takes, every other one a single word (a pasted key or blob) and the others
-// prose, with the overlay closed (0) or open (1): the window must not pay for the length
-// of a line it cannot show.
+// prose, to the chat path alone (0), with the overlay closed (1) or open (2): the window
+// must not pay for the length of a line it cannot show.
 //
 // Every event the GUI thread handles is timed from the flood's start until the client has
 // taken every line (at most a minute past the flood):
@@ -246,7 +246,7 @@ Window {
     QQuickItem *m_list = nullptr;
 };
 
-enum class Overlay { None, Closed, Open };
+enum class Overlay { None, Closed, Open }; // as the benchmarks' argument numbers them
 
 void runChatFlood(benchmark::State &state, Overlay overlay, const LineText &text)
 {
@@ -334,11 +334,12 @@ BENCHMARK(BM_ChatFloodOverlay)->Args({10'000, 10})->Iterations(1)->UseRealTime()
 
 void BM_ChatFloodLongLines(benchmark::State &state)
 {
-    runChatFlood(state, state.range(2) == 0 ? Overlay::Closed : Overlay::Open, longLine);
+    runChatFlood(state, Overlay(std::clamp<int64_t>(state.range(2), 0, 2)), longLine);
 }
 BENCHMARK(BM_ChatFloodLongLines)
     ->Args({30, 10, 0})
     ->Args({30, 10, 1})
+    ->Args({30, 10, 2})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
