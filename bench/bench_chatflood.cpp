@@ -7,6 +7,10 @@
 // BM_ChatFloodOverlay/<lines a second>/<seconds>: the same with a window's chat overlay
 // open on the history, as a person watching the chat has it (offscreen where there is no
 // display; under xvfb-run it draws with OpenGL as on a desktop).
+// BM_ChatFloodLongLines/<lines a second>/<seconds>/<overlay>: lines just under the size a
+// client takes, every other one a single word (a pasted key or blob) and the others
+// prose, to the chat path alone (0), with the overlay closed (1) or open (2): the window
+// must not pay for the length of a line it cannot show.
 //
 // Every event the GUI thread handles is timed from the flood's start until the client has
 // taken every line (at most a minute past the flood):
@@ -20,7 +24,10 @@
 //  - lines_received: the lines the client took, of lines_sent;
 //  - lines_shown: the rows of the chat history at the end;
 //  - teardown_ms: how long destroying the window and then the chat path takes after the
-//    flood, still connected, as the program does at exit.
+//    flood, still connected, as the program does at exit;
+//  - idle_cpu_percent: the process's CPU time (all its threads, the render thread's
+//    included) over the seconds after that second, while no line arrives, in percent of
+//    one core.
 
 #include "benchmarkcommandline.h"
 #include "benchruntime.h"
@@ -33,6 +40,7 @@
 #include "presenter/settings/settingspresenter.h"
 #include "service/chat/chatline.h"
 #include "service/chat/textclient.h"
+#include "service/network/connectionerrors.h"
 #include "service/shell/applicationfonts.h"
 
 #include <QtCore/QElapsedTimer>
@@ -50,6 +58,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
+#include <functional>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(VardixUIComponentsPlugin)
@@ -68,11 +78,40 @@ const QString floodSender = QStringLiteral("Pit wall");
 constexpr int loginTimeoutMs = 10'000;
 constexpr int drainCeilingMs = 60'000;
 constexpr int settleMs = 1000;
+constexpr int idleWatchMs = 3000;
 constexpr double bytesPerMiB = 1024.0 * 1024.0;
 
 double residentMiB()
 {
     return double(vardix::residentMemoryBytes()) / bytesPerMiB;
+}
+
+// The CPU the process uses while serving its events for `milliseconds`, in percent of one core.
+double cpuPercentOver(int milliseconds)
+{
+    const std::clock_t start = std::clock();
+    runEventLoopFor(milliseconds);
+    return 100.0 * double(std::clock() - start) / CLOCKS_PER_SEC / (milliseconds / 1000.0);
+}
+
+// The text of chat line `serial`, as the flood's sender types it.
+using LineText = std::function<QString(qint64 serial)>;
+
+QString shortLine(qint64 serial)
+{
+    return QStringLiteral("Box this lap, box this lap: fronts are gone, confirm (%1)").arg(serial);
+}
+
+// A line that just fits what a client takes: every other one a single word, the others
+// words of prose.
+QString longLine(qint64 serial)
+{
+    static const qsizetype envelopeBytes = vardix::chat::outgoingLine(QString(), floodSender).size();
+    constexpr qsizetype serialRoom = 32;
+    const qsizetype length = qsizetype(vardix::network::maxIncomingMessageBytes) - envelopeBytes - serialRoom;
+    const QString head = QStringLiteral("(%1) ").arg(serial);
+    const QString filler = serial % 2 == 0 ? QStringLiteral("x") : QStringLiteral("gearbox temperatures rising ");
+    return (head + filler.repeated(length / filler.size() + 1)).left(length);
 }
 
 // A settings store of its own, empty, for every run: the hub writes the chat settings
@@ -90,9 +129,10 @@ void useFreshSettingsStore()
 class ChatFlood : public QObject
 {
 public:
-    ChatFlood(VoiceChatPeer *peer, int linesPerSecond, int seconds)
+    ChatFlood(VoiceChatPeer *peer, int linesPerSecond, int seconds, LineText text)
         : QObject(peer)
         , m_peer(peer)
+        , m_text(std::move(text))
         , m_linesPerSecond(linesPerSecond)
         , m_total(qint64(linesPerSecond) * seconds)
     {
@@ -115,18 +155,13 @@ private:
     {
         const qint64 due = std::min(m_total, m_clock.nsecsElapsed() * m_linesPerSecond / 1'000'000'000);
         for (; m_sent < due; ++m_sent)
-            m_peer->sendChatText(line(m_sent));
+            m_peer->sendChatText(QString::fromUtf8(vardix::chat::outgoingLine(m_text(m_sent), floodSender)));
         if (m_sent == m_total)
             m_tick.stop();
     }
 
-    static QString line(qint64 serial)
-    {
-        const QString text = QStringLiteral("Box this lap, box this lap: fronts are gone, confirm (%1)").arg(serial);
-        return QString::fromUtf8(vardix::chat::outgoingLine(text, floodSender));
-    }
-
     VoiceChatPeer *m_peer;
+    const LineText m_text;
     const qint64 m_linesPerSecond;
     const qint64 m_total;
     qint64 m_sent = 0;
@@ -174,10 +209,11 @@ bool logIn(TextClient &client, VoiceChatPeerThread &peer)
 class ChatOverlayWindow
 {
 public:
-    explicit ChatOverlayWindow(TextClient &client)
+    ChatOverlayWindow(TextClient &client, bool showChat)
     {
         m_engine.addImportPath(QStringLiteral("qrc:/modules"));
         m_engine.rootContext()->setContextProperty(QStringLiteral("textClient"), &client);
+        m_engine.rootContext()->setContextProperty(QStringLiteral("chatShown"), showChat);
         m_engine.loadData(document);
         const QList<QObject *> roots = m_engine.rootObjects();
         m_list = roots.isEmpty() ? nullptr : roots.first()->findChild<QQuickItem *>(QStringLiteral("chatMessages"));
@@ -198,7 +234,7 @@ Window {
 
     ChatOverlay {
         id: overlay
-        showChat: true
+        showChat: chatShown
         initialX: 1280 - 420
         initialY: 80
     }
@@ -210,7 +246,9 @@ Window {
     QQuickItem *m_list = nullptr;
 };
 
-void runChatFlood(benchmark::State &state, bool withOverlay)
+enum class Overlay { None, Closed, Open }; // as the benchmarks' argument numbers them
+
+void runChatFlood(benchmark::State &state, Overlay overlay, const LineText &text)
 {
     const auto linesPerSecond = int(state.range(0));
     const auto seconds = int(state.range(1));
@@ -221,8 +259,8 @@ void runChatFlood(benchmark::State &state, bool withOverlay)
         SettingsPresenter settings;
         auto chat = std::make_unique<ChatPath>(settings);
         std::unique_ptr<ChatOverlayWindow> window;
-        if (withOverlay) {
-            window = std::make_unique<ChatOverlayWindow>(chat->client);
+        if (overlay != Overlay::None) {
+            window = std::make_unique<ChatOverlayWindow>(chat->client, overlay == Overlay::Open);
             if (!window->loaded()) {
                 state.SkipWithError("the chat overlay did not load");
                 return;
@@ -240,7 +278,7 @@ void runChatFlood(benchmark::State &state, bool withOverlay)
         qint64 received = 0;
         QObject::connect(&chat->client, &TextClient::messageReceived, [&received] { ++received; });
         ChatFlood *flood = nullptr;
-        peer.run([&] { flood = new ChatFlood(peer.peer(), linesPerSecond, seconds); });
+        peer.run([&] { flood = new ChatFlood(peer.peer(), linesPerSecond, seconds, text); });
         runEventLoopFor(settleMs);
         const double baseline = residentMiB();
         resetPeakResident();
@@ -260,6 +298,7 @@ void runChatFlood(benchmark::State &state, bool withOverlay)
         peer.run([&] { sent = flood->sent(); });
         runEventLoopFor(settleMs);
         const double afterMiB = residentMiB();
+        const double idleCpuPercent = cpuPercentOver(idleWatchMs);
         const int linesShown = chat->client.messageHistory()->rowCount();
 
         QElapsedTimer teardown;
@@ -277,20 +316,33 @@ void runChatFlood(benchmark::State &state, bool withOverlay)
         state.counters["lines_received"] = double(received);
         state.counters["lines_shown"] = linesShown;
         state.counters["teardown_ms"] = teardownMs;
+        state.counters["idle_cpu_percent"] = idleCpuPercent;
     }
 }
 
 void BM_ChatFlood(benchmark::State &state)
 {
-    runChatFlood(state, false);
+    runChatFlood(state, Overlay::None, shortLine);
 }
 BENCHMARK(BM_ChatFlood)->Args({10'000, 10})->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ChatFloodOverlay(benchmark::State &state)
 {
-    runChatFlood(state, true);
+    runChatFlood(state, Overlay::Open, shortLine);
 }
 BENCHMARK(BM_ChatFloodOverlay)->Args({10'000, 10})->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_ChatFloodLongLines(benchmark::State &state)
+{
+    runChatFlood(state, Overlay(std::clamp<int64_t>(state.range(2), 0, 2)), longLine);
+}
+BENCHMARK(BM_ChatFloodLongLines)
+    ->Args({30, 10, 0})
+    ->Args({30, 10, 1})
+    ->Args({30, 10, 2})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -11,6 +11,14 @@
         <source>Send</source>
         <translation>Senden</translation>
     </message>
+    <message>
+        <source>Show less</source>
+        <translation>Weniger anzeigen</translation>
+    </message>
+    <message>
+        <source>Show whole line</source>
+        <translation>Ganze Zeile anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>ColorSlider</name>

@@ -11,6 +11,14 @@
         <source>Send</source>
         <translation>Enviar</translation>
     </message>
+    <message>
+        <source>Show less</source>
+        <translation>Mostrar menos</translation>
+    </message>
+    <message>
+        <source>Show whole line</source>
+        <translation>Mostrar la línea completa</translation>
+    </message>
 </context>
 <context>
     <name>ColorSlider</name>

@@ -11,6 +11,14 @@
         <source>Send</source>
         <translation>Envoyer</translation>
     </message>
+    <message>
+        <source>Show less</source>
+        <translation>Afficher moins</translation>
+    </message>
+    <message>
+        <source>Show whole line</source>
+        <translation>Afficher la ligne entière</translation>
+    </message>
 </context>
 <context>
     <name>ColorSlider</name>

@@ -11,6 +11,14 @@
         <source>Send</source>
         <translation>Invia</translation>
     </message>
+    <message>
+        <source>Show less</source>
+        <translation>Mostra meno</translation>
+    </message>
+    <message>
+        <source>Show whole line</source>
+        <translation>Mostra la riga intera</translation>
+    </message>
 </context>
 <context>
     <name>ColorSlider</name>

@@ -11,6 +11,14 @@
         <source>Send</source>
         <translation>送信</translation>
     </message>
+    <message>
+        <source>Show less</source>
+        <translation>折りたたむ</translation>
+    </message>
+    <message>
+        <source>Show whole line</source>
+        <translation>行全体を表示</translation>
+    </message>
 </context>
 <context>
     <name>ColorSlider</name>

@@ -11,6 +11,14 @@
         <source>Send</source>
         <translation>보내기</translation>
     </message>
+    <message>
+        <source>Show less</source>
+        <translation>접기</translation>
+    </message>
+    <message>
+        <source>Show whole line</source>
+        <translation>줄 전체 보기</translation>
+    </message>
 </context>
 <context>
     <name>ColorSlider</name>

@@ -11,6 +11,14 @@
         <source>Send</source>
         <translation>Отправить</translation>
     </message>
+    <message>
+        <source>Show less</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Show whole line</source>
+        <translation>Показать строку целиком</translation>
+    </message>
 </context>
 <context>
     <name>ColorSlider</name>

@@ -11,6 +11,14 @@
         <source>Send</source>
         <translation>发送</translation>
     </message>
+    <message>
+        <source>Show less</source>
+        <translation>收起</translation>
+    </message>
+    <message>
+        <source>Show whole line</source>
+        <translation>显示整行</translation>
+    </message>
 </context>
 <context>
     <name>ColorSlider</name>

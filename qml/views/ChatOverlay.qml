@@ -24,6 +24,22 @@ Rectangle {
     property real placeX: initialX
     property real placeY: initialY
     readonly property bool clientConnected: textClient !== null && textClient.connected === true
+    // A longer line shows its start until the user unfolds it: laying out a whole line as
+    // long as a client takes held the window for a second and more.
+    readonly property int previewCharacters: 500
+    readonly property int senderCharacters: 100
+
+    // The start of `text` when it is longer than `characters`, marked as cut.
+    function clipped(text, characters) {
+        if (text.length <= characters)
+            return text
+        let end = characters
+        // Never half a surrogate pair.
+        const last = text.charCodeAt(end - 1)
+        if (last >= 0xD800 && last <= 0xDBFF)
+            --end
+        return text.substring(0, end) + "\u2026"
+    }
 
     function clamped(value, low, high) {
         return Math.max(low, Math.min(value, high))
@@ -152,6 +168,8 @@ Rectangle {
                 required property bool isOwn
                 // The history keeps no time: a bubble shows when it was made.
                 readonly property string shownTime: Qt.formatTime(new Date(), "hh:mm")
+                readonly property bool longLine: messageText.length > overlay.previewCharacters
+                property bool unfolded: false
 
                 objectName: "chatLine"
                 width: messages.width - 16
@@ -176,7 +194,10 @@ Rectangle {
                         Text {
                             objectName: "senderName"
                             visible: !line.isOwn
-                            text: line.senderName
+                            Layout.maximumWidth: 200
+                            text: overlay.clipped(line.senderName, overlay.senderCharacters)
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
                             font.pixelSize: 10
                             font.bold: true
                             color: "#dddddd"
@@ -184,10 +205,28 @@ Rectangle {
                         Text {
                             objectName: "lineText"
                             Layout.maximumWidth: 200
-                            text: line.messageText
+                            text: line.unfolded ? line.messageText : overlay.clipped(line.messageText, overlay.previewCharacters)
+                            // Markup from the server shows as typed: it must not style the
+                            // bubble or fetch images.
+                            textFormat: Text.PlainText
                             font.pixelSize: 12
-                            wrapMode: Text.WordWrap
+                            // A word wider than the bubble breaks where it must.
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                             color: line.isOwn ? "#ffffff" : "#e0e0e0"
+                        }
+                        Text {
+                            objectName: "wholeLineToggle"
+                            visible: line.longLine
+                            text: line.unfolded ? qsTr("Show less") : qsTr("Show whole line")
+                            font.pixelSize: 10
+                            font.underline: true
+                            color: line.isOwn ? "#ffffff" : Style.colorPrimary
+
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: line.unfolded = !line.unfolded
+                            }
                         }
                         Text {
                             Layout.alignment: Qt.AlignRight

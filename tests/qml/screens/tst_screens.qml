@@ -83,6 +83,27 @@ Item {
             verify(valueRow.count === 3)
         }
 
+        // Lines as long as a client takes, a single word and prose, in bubbles of the
+        // open chat: each stays in its bubble, the list beside it shows its own colour.
+        function test_chatWithLongLines() {
+            mouseClick(findChild(main, "chatButton"))
+            const overlay = main.chatOverlay
+            tryCompare(overlay, "opacity", 1, waitCeilingMs)
+            const history = textClient.messageHistory
+            history.clear()
+            history.append({ senderName: "Pit wall", messageText: "x".repeat(60000), isOwn: false })
+            history.append({ senderName: "Pit wall", messageText: "gearbox temperatures rising ".repeat(2300), isOwn: false })
+            history.append({ senderName: "Car 7", messageText: "Copy, boxing", isOwn: true })
+            const list = findChild(overlay, "chatMessages")
+            list.positionViewAtBeginning()
+            const image = shoot("chat-long-lines")
+            const bubble = findChild(list.itemAtIndex(0), "bubble")
+            verify(bubble.width <= 212.5, "bubble " + bubble.width + " wide")
+            compareColour(colourAt(image, bubble, 3, bubble.height / 2), "#333333", "bubble")
+            compareColour(colourAt(image, bubble, bubble.width + 20, 20), "#252525", "list beside the bubble")
+            history.clear()
+        }
+
         function test_toastsOfEachTypeAndTheBadge() {
             ToastManager.show("Telemetry connected", 0, 60000)
             ToastManager.show("Telemetry disconnected", 1, 60000)

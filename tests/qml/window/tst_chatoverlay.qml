@@ -83,6 +83,65 @@ Item {
             compare(list.currentIndex, 39)
         }
 
+        // The bubble of the history's first row once the list shows it (not one of the
+        // rows an earlier test cleared, which the list lets go later).
+        function shownLine(messageText) {
+            const list = findChild(overlay, "chatMessages")
+            tryVerify(() => list.itemAtIndex(0) !== null && list.itemAtIndex(0).messageText === messageText,
+                      waitCeilingMs)
+            return list.itemAtIndex(0)
+        }
+
+        // A line as long as a client takes, a single word or prose, is laid out within
+        // its bubble and only as far as a preview; the whole line is there on demand and
+        // still within the bubble.
+        function test_longLineStaysWithinItsBubble_data() {
+            return [
+                { tag: "one word", text: "x".repeat(60000) },
+                { tag: "prose", text: "gearbox temperatures rising ".repeat(2300) },
+            ]
+        }
+        function test_longLineStaysWithinItsBubble(data) {
+            textClient.messageHistory.append({ senderName: "Pit", messageText: data.text, isOwn: false })
+            const list = findChild(overlay, "chatMessages")
+            const line = shownLine(data.text)
+            const text = findChild(line, "lineText")
+            const bubble = findChild(line, "bubble")
+            verify(text.contentWidth <= 200.5, "laid out " + text.contentWidth + " wide")
+            verify(bubble.width <= 212.5, "bubble " + bubble.width + " wide")
+            verify(text.contentHeight < list.height, "laid out " + text.contentHeight + " high")
+            verify(text.text.length < data.text.length)
+
+            const toggle = findChild(line, "wholeLineToggle")
+            mouseClick(toggle)
+            compare(text.text, data.text)
+            waitForRendering(list)
+            verify(text.contentWidth <= 200.5, "whole line laid out " + text.contentWidth + " wide")
+            verify(bubble.width <= 212.5)
+            // Folding it again is at the end of the whole line, where the user scrolls to.
+            list.positionViewAtIndex(0, ListView.End)
+            tryVerify(() => toggle.mapToItem(list, 0, 0).y + toggle.height <= list.height, waitCeilingMs)
+            mouseClick(toggle)
+            verify(text.text.length < data.text.length)
+        }
+
+        // Markup in a line shows as typed: empty tags would otherwise leave an empty bubble
+        // (and a tag could fetch an image).
+        function test_markupShowsAsTyped() {
+            textClient.messageHistory.append({ senderName: "<i></i>", messageText: "<b></b>", isOwn: false })
+            const line = shownLine("<b></b>")
+            verify(findChild(line, "senderName").contentWidth > 10)
+            verify(findChild(line, "lineText").contentWidth > 10)
+        }
+
+        // A line that fits the preview shows whole, with nothing to unfold.
+        function test_shortLineShowsWhole() {
+            textClient.messageHistory.append({ senderName: "Pit", messageText: "Box this lap", isOwn: false })
+            const line = shownLine("Box this lap")
+            compare(findChild(line, "lineText").text, "Box this lap")
+            verify(!findChild(line, "wholeLineToggle").visible)
+        }
+
         function test_collapseAndClose() {
             mouseClick(findChild(overlay, "collapseButton"))
             compare(overlay.height, 40)

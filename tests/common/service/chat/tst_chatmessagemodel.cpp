@@ -19,7 +19,26 @@ private slots:
     void appendsAnnounceOneRowAtTheEnd();
     void historyKeepsTheNewestLines_data();
     void historyKeepsTheNewestLines();
+    void historyKeepsItsTextWithinTheBudget_data();
+    void historyKeepsItsTextWithinTheBudget();
 };
+
+namespace {
+
+// The memory the text of the history's rows takes.
+qsizetype textBytes(const ChatMessageModel &model)
+{
+    qsizetype bytes = 0;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        bytes += (model.data(index, ChatMessageModel::SenderNameRole).toString().size()
+                  + model.data(index, ChatMessageModel::TextRole).toString().size())
+                 * qsizetype(sizeof(QChar));
+    }
+    return bytes;
+}
+
+} // namespace
 
 void tst_ChatMessageModel::newModelIsEmpty()
 {
@@ -127,6 +146,58 @@ void tst_ChatMessageModel::historyKeepsTheNewestLines()
         QCOMPARE(model.data(model.index(row, 0), ChatMessageModel::TextRole).toString(),
                  QString::number(sent - kept + row));
     QCOMPARE(dropped.size(), sent > ChatMessageModel::maxLines ? 1 : 0);
+}
+
+void tst_ChatMessageModel::historyKeepsItsTextWithinTheBudget_data()
+{
+    QTest::addColumn<QList<int>>("batches"); // how many lines each insertion brings
+    QTest::addColumn<qsizetype>("lineLength");
+    // A line just under what a client takes off the wire.
+    constexpr qsizetype longest = 64 * 1024 - 64;
+    constexpr qsizetype budgetInLongest = ChatMessageModel::maxTextBytes / (longest * qsizetype(sizeof(QChar)));
+
+    QTest::newRow("long lines one at a time") << QList<int>(int(budgetInLongest) + 20, 1) << longest;
+    QTest::newRow("one batch of long lines") << QList<int>{int(budgetInLongest) * 3} << longest;
+    QTest::newRow("long lines after a full budget") << QList<int>{int(budgetInLongest), 5, 5} << longest;
+    QTest::newRow("a line larger than the budget stays alone")
+        << QList<int>{3, 1} << qsizetype(ChatMessageModel::maxTextBytes);
+}
+
+// However long the lines, the history's text stays within its budget: the newest lines
+// are kept in their order, the newest always, and the first loss is told once with the
+// number of lines kept.
+void tst_ChatMessageModel::historyKeepsItsTextWithinTheBudget()
+{
+    QFETCH(QList<int>, batches);
+    QFETCH(qsizetype, lineLength);
+    ChatMessageModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy dropped(&model, &ChatMessageModel::olderLinesDropped);
+
+    int sent = 0;
+    int keptAtFirstLoss = -1;
+    for (const int size : batches) {
+        QList<ChatMessage> lines;
+        for (int i = 0; i < size; ++i) {
+            const QString serial = QString::number(sent++);
+            lines.append({QStringLiteral("Pit wall"), serial + QString(lineLength - serial.size(), u'x'), false});
+        }
+        model.addMessages(lines);
+        if (keptAtFirstLoss < 0 && !dropped.isEmpty())
+            keptAtFirstLoss = model.rowCount();
+        QVERIFY(model.rowCount() >= 1);
+        if (model.rowCount() > 1)
+            QVERIFY2(textBytes(model) <= ChatMessageModel::maxTextBytes, qPrintable(QString::number(textBytes(model))));
+    }
+
+    const int kept = model.rowCount();
+    QVERIFY(kept < sent);
+    for (int row = 0; row < kept; ++row)
+        QVERIFY(model.data(model.index(row, 0), ChatMessageModel::TextRole)
+                    .toString()
+                    .startsWith(QString::number(sent - kept + row) + u'x'));
+    QCOMPARE(dropped.size(), 1);
+    QCOMPARE(dropped.first().first().toInt(), keptAtFirstLoss);
 }
 
 QTEST_GUILESS_MAIN(tst_ChatMessageModel)

@@ -4,6 +4,15 @@
 
 #include <algorithm>
 
+namespace {
+
+qsizetype textBytes(const ChatMessage &message)
+{
+    return (message.senderName.size() + message.messageText.size()) * qsizetype(sizeof(QChar));
+}
+
+} // namespace
+
 ChatMessageModel::ChatMessageModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -50,23 +59,41 @@ void ChatMessageModel::addMessage(const ChatMessage &message)
 
 void ChatMessageModel::addMessages(QList<ChatMessage> messages)
 {
-    const qsizetype excess = m_messages.size() + messages.size() - maxLines;
+    const qsizetype excess = linesBeyondBounds(messages);
     if (excess > 0) {
-        const qsizetype fromTheseLines = std::max<qsizetype>(0, messages.size() - maxLines);
-        messages.remove(0, fromTheseLines);
-        removeOldest(excess - fromTheseLines);
+        const qsizetype fromStored = std::min(excess, m_messages.size());
+        removeOldest(fromStored);
+        messages.remove(0, excess - fromStored);
         if (!m_droppedBefore) {
             m_droppedBefore = true;
-            qInfo() << "The chat keeps its newest" << maxLines << "lines; older ones are let go";
-            emit olderLinesDropped(maxLines);
+            const int kept = int(m_messages.size() + messages.size());
+            qInfo() << "The chat keeps its newest" << kept << "lines; older ones are let go";
+            emit olderLinesDropped(kept);
         }
     }
     if (messages.isEmpty())
         return;
     const int first = int(m_messages.size());
     beginInsertRows(QModelIndex(), first, first + int(messages.size()) - 1);
+    for (const ChatMessage &message : std::as_const(messages))
+        m_textBytes += textBytes(message);
     m_messages.append(std::move(messages));
     endInsertRows();
+}
+
+qsizetype ChatMessageModel::linesBeyondBounds(const QList<ChatMessage> &arriving) const
+{
+    const qsizetype lines = m_messages.size() + arriving.size();
+    qsizetype bytes = m_textBytes;
+    for (const ChatMessage &message : arriving)
+        bytes += textBytes(message);
+    const auto oldest = [&](qsizetype line) -> const ChatMessage & {
+        return line < m_messages.size() ? m_messages.at(line) : arriving.at(line - m_messages.size());
+    };
+    qsizetype dropped = 0;
+    while (lines - dropped > 1 && (lines - dropped > maxLines || bytes > maxTextBytes))
+        bytes -= textBytes(oldest(dropped++));
+    return dropped;
 }
 
 void ChatMessageModel::removeOldest(qsizetype count)
@@ -74,6 +101,8 @@ void ChatMessageModel::removeOldest(qsizetype count)
     if (count <= 0)
         return;
     beginRemoveRows(QModelIndex(), 0, int(count) - 1);
+    for (qsizetype line = 0; line < count; ++line)
+        m_textBytes -= textBytes(m_messages.at(line));
     m_messages.remove(0, count);
     endRemoveRows();
 }

@@ -13,8 +13,10 @@ struct ChatMessage
 };
 
 // The chat history of the run, oldest line first. Lines are appended at the end; the
-// history outlives connections and is never cleared. It keeps the newest maxLines lines:
-// a server that floods the chat must not take the memory and the window with it.
+// history outlives connections and is never cleared. It keeps the newest lines, at most
+// maxLines of them and at most maxTextBytes of text (the newest line always): a server
+// that floods the chat, with many lines or with long ones, must not take the memory and
+// the window with it.
 class ChatMessageModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -29,6 +31,8 @@ public:
     Q_ENUM(MessageRole)
 
     static constexpr int maxLines = 1000;
+    // Some thirty lines as long as a client takes; ordinary lines meet maxLines long before.
+    static constexpr qsizetype maxTextBytes = 4 * 1024 * 1024;
 
     explicit ChatMessageModel(QObject *parent = nullptr);
 
@@ -37,16 +41,20 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     void addMessage(const ChatMessage &message);
-    // Appends the lines in one insertion, letting the oldest go beyond maxLines.
+    // Appends the lines in one insertion, letting the oldest go beyond the bounds.
     void addMessages(QList<ChatMessage> messages);
 
 signals:
-    // The first time lines are let go; later ones go without a word.
+    // The first time lines are let go, with the number of lines kept then; later ones go
+    // without a word.
     void olderLinesDropped(int keptLines);
 
 private:
+    // How many of the oldest lines, the stored ones before `arriving`, must go.
+    qsizetype linesBeyondBounds(const QList<ChatMessage> &arriving) const;
     void removeOldest(qsizetype count);
 
     bool m_droppedBefore = false;
     QList<ChatMessage> m_messages;
+    qsizetype m_textBytes = 0; // of m_messages
 };
