@@ -38,7 +38,7 @@ Rectangle {
         resolved: components.valid
         listed: components.length
         shown: grid.maxShownCells
-        message: qsTr("This grid lists %1 gauges; only the first %2 are shown.").arg(listed).arg(shown)
+        message: qsTr("This grid lists %n gauge(s); only the first %1 are shown.", "", listed).arg(shown)
     }
 
     ColumnLayout {

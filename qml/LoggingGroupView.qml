@@ -60,7 +60,7 @@ Rectangle {
         resolved: components.valid
         listed: components.length
         shown: groupView.maxShownComponents
-        message: qsTr("This page lists %1 plots; only the first %2 are shown.").arg(listed).arg(shown)
+        message: qsTr("This page lists %n plot(s); only the first %1 are shown.", "", listed).arg(shown)
     }
 
     ColumnLayout {

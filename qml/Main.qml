@@ -186,6 +186,14 @@ Rectangle {
                         toolTipText: qsTr("Open Chat Console")
                         onClicked: if (root.chatOverlay) root.chatOverlay.showChat = true
                     }
+                    // The notification bell of the toast overlay stands here, beside the
+                    // statuses, where it covers nothing of the views below.
+                    Item {
+                        id: bellSlot
+                        objectName: "bellSlot"
+                        Layout.preferredWidth: 28
+                        Layout.fillHeight: true
+                    }
                 }
             }
         }
@@ -349,5 +357,9 @@ Rectangle {
         objectName: "toastOverlay"
         anchors.fill: parent
         z: 999
+        // The overlay fills the root, and the tool bar lies in the menu row, which lies in
+        // the root's column at its left edge.
+        bellCentre: Qt.point(toolBar.x + toolRow.x + bellSlot.x + bellSlot.width / 2,
+                             menuRow.y + toolBar.y + toolRow.y + bellSlot.y + bellSlot.height / 2)
     }
 }

@@ -76,9 +76,12 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
 </context>
 <context>
     <name>DataGrid</name>
-    <message>
-        <source>This grid lists %1 gauges; only the first %2 are shown.</source>
-        <translation>Dieses Raster enthält %1 Anzeigen; nur die ersten %2 werden angezeigt.</translation>
+    <message numerus="yes">
+        <source>This grid lists %n gauge(s); only the first %1 are shown.</source>
+        <translation>
+            <numerusform>Dieses Raster enthält %n Anzeige; nur die ersten %1 werden angezeigt.</numerusform>
+            <numerusform>Dieses Raster enthält %n Anzeigen; nur die ersten %1 werden angezeigt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -333,14 +336,6 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
         <translation>gerade eben</translation>
     </message>
     <message>
-        <source> seconds ago</source>
-        <translation> Sekunden her</translation>
-    </message>
-    <message>
-        <source> minutes ago</source>
-        <translation> Minuten her</translation>
-    </message>
-    <message>
         <source>over an hour ago</source>
         <translation>vor über einer Stunde</translation>
     </message>
@@ -352,12 +347,29 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
         <source>Clear</source>
         <translation>Leeren</translation>
     </message>
+    <message numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>vor %n Sekunde</numerusform>
+            <numerusform>vor %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>vor %n Minute</numerusform>
+            <numerusform>vor %n Minuten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LoggingGroupView</name>
-    <message>
-        <source>This page lists %1 plots; only the first %2 are shown.</source>
-        <translation>Diese Seite enthält %1 Diagramme; nur die ersten %2 werden angezeigt.</translation>
+    <message numerus="yes">
+        <source>This page lists %n plot(s); only the first %1 are shown.</source>
+        <translation>
+            <numerusform>Diese Seite enthält %n Diagramm; nur die ersten %1 werden angezeigt.</numerusform>
+            <numerusform>Diese Seite enthält %n Diagramme; nur die ersten %1 werden angezeigt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1123,18 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
     <message>
         <source>Older chat lines were removed: the chat keeps the newest %1</source>
         <translation>Ältere Chatzeilen wurden entfernt: der Chat behält die neuesten %1</translation>
+    </message>
+    <message>
+        <source>Voice connected without a microphone or sound output</source>
+        <translation>Sprachfunk ohne Mikrofon und ohne Tonausgabe verbunden</translation>
+    </message>
+    <message>
+        <source>Voice connected without a microphone</source>
+        <translation>Sprachfunk ohne Mikrofon verbunden</translation>
+    </message>
+    <message>
+        <source>Voice connected without sound output</source>
+        <translation>Sprachfunk ohne Tonausgabe verbunden</translation>
     </message>
 </context>
 </TS>

@@ -75,9 +75,12 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
 </context>
 <context>
     <name>DataGrid</name>
-    <message>
-        <source>This grid lists %1 gauges; only the first %2 are shown.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>This grid lists %n gauge(s); only the first %1 are shown.</source>
+        <translation>
+            <numerusform>This grid lists %n gauge; only the first %1 are shown.</numerusform>
+            <numerusform>This grid lists %n gauges; only the first %1 are shown.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -332,14 +335,6 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> seconds ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> minutes ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>over an hour ago</source>
         <translation type="unfinished"></translation>
     </message>
@@ -351,12 +346,29 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>%n second ago</numerusform>
+            <numerusform>%n seconds ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n minute ago</numerusform>
+            <numerusform>%n minutes ago</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LoggingGroupView</name>
-    <message>
-        <source>This page lists %1 plots; only the first %2 are shown.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>This page lists %n plot(s); only the first %1 are shown.</source>
+        <translation>
+            <numerusform>This page lists %n plot; only the first %1 are shown.</numerusform>
+            <numerusform>This page lists %n plots; only the first %1 are shown.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1121,18 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
     <message>
         <source>Older chat lines were removed: the chat keeps the newest %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice connected without a microphone or sound output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice connected without a microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice connected without sound output</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

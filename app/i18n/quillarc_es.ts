@@ -76,9 +76,12 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
 </context>
 <context>
     <name>DataGrid</name>
-    <message>
-        <source>This grid lists %1 gauges; only the first %2 are shown.</source>
-        <translation>Esta cuadrícula tiene %1 indicadores; solo se muestran los primeros %2.</translation>
+    <message numerus="yes">
+        <source>This grid lists %n gauge(s); only the first %1 are shown.</source>
+        <translation>
+            <numerusform>Esta cuadrícula tiene %n indicador; solo se muestran los primeros %1.</numerusform>
+            <numerusform>Esta cuadrícula tiene %n indicadores; solo se muestran los primeros %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -333,14 +336,6 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
         <translation>ahora mismo</translation>
     </message>
     <message>
-        <source> seconds ago</source>
-        <translation> segundos atrás</translation>
-    </message>
-    <message>
-        <source> minutes ago</source>
-        <translation> minutos atrás</translation>
-    </message>
-    <message>
         <source>over an hour ago</source>
         <translation>hace más de una hora</translation>
     </message>
@@ -352,12 +347,29 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
+    <message numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>hace %n segundo</numerusform>
+            <numerusform>hace %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>hace %n minuto</numerusform>
+            <numerusform>hace %n minutos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LoggingGroupView</name>
-    <message>
-        <source>This page lists %1 plots; only the first %2 are shown.</source>
-        <translation>Esta página tiene %1 gráficas; solo se muestran las primeras %2.</translation>
+    <message numerus="yes">
+        <source>This page lists %n plot(s); only the first %1 are shown.</source>
+        <translation>
+            <numerusform>Esta página tiene %n gráfica; solo se muestran las primeras %1.</numerusform>
+            <numerusform>Esta página tiene %n gráficas; solo se muestran las primeras %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1123,18 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
     <message>
         <source>Older chat lines were removed: the chat keeps the newest %1</source>
         <translation>Se eliminaron líneas antiguas del chat: el chat conserva las %1 más recientes</translation>
+    </message>
+    <message>
+        <source>Voice connected without a microphone or sound output</source>
+        <translation>Voz conectada sin micrófono ni salida de sonido</translation>
+    </message>
+    <message>
+        <source>Voice connected without a microphone</source>
+        <translation>Voz conectada sin micrófono</translation>
+    </message>
+    <message>
+        <source>Voice connected without sound output</source>
+        <translation>Voz conectada sin salida de sonido</translation>
     </message>
 </context>
 </TS>

@@ -76,9 +76,12 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
 </context>
 <context>
     <name>DataGrid</name>
-    <message>
-        <source>This grid lists %1 gauges; only the first %2 are shown.</source>
-        <translation>Cette grille compte %1 indicateurs ; seuls les %2 premiers sont affichés.</translation>
+    <message numerus="yes">
+        <source>This grid lists %n gauge(s); only the first %1 are shown.</source>
+        <translation>
+            <numerusform>Cette grille compte %n indicateur ; seuls les %1 premiers sont affichés.</numerusform>
+            <numerusform>Cette grille compte %n indicateurs ; seuls les %1 premiers sont affichés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -333,14 +336,6 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
         <translation>à l&apos;instant</translation>
     </message>
     <message>
-        <source> seconds ago</source>
-        <translation> secondes plus tôt</translation>
-    </message>
-    <message>
-        <source> minutes ago</source>
-        <translation> minutes plus tôt</translation>
-    </message>
-    <message>
         <source>over an hour ago</source>
         <translation>il y a plus d&apos;une heure</translation>
     </message>
@@ -352,12 +347,29 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
+    <message numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>il y a %n seconde</numerusform>
+            <numerusform>il y a %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>il y a %n minute</numerusform>
+            <numerusform>il y a %n minutes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LoggingGroupView</name>
-    <message>
-        <source>This page lists %1 plots; only the first %2 are shown.</source>
-        <translation>Cette page compte %1 graphiques ; seuls les %2 premiers sont affichés.</translation>
+    <message numerus="yes">
+        <source>This page lists %n plot(s); only the first %1 are shown.</source>
+        <translation>
+            <numerusform>Cette page compte %n graphique ; seuls les %1 premiers sont affichés.</numerusform>
+            <numerusform>Cette page compte %n graphiques ; seuls les %1 premiers sont affichés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1123,18 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
     <message>
         <source>Older chat lines were removed: the chat keeps the newest %1</source>
         <translation>Les anciennes lignes du chat ont été supprimées : le chat garde les %1 plus récentes</translation>
+    </message>
+    <message>
+        <source>Voice connected without a microphone or sound output</source>
+        <translation>Voix connectée sans microphone ni sortie audio</translation>
+    </message>
+    <message>
+        <source>Voice connected without a microphone</source>
+        <translation>Voix connectée sans microphone</translation>
+    </message>
+    <message>
+        <source>Voice connected without sound output</source>
+        <translation>Voix connectée sans sortie audio</translation>
     </message>
 </context>
 </TS>

@@ -76,9 +76,12 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
 </context>
 <context>
     <name>DataGrid</name>
-    <message>
-        <source>This grid lists %1 gauges; only the first %2 are shown.</source>
-        <translation>Questa griglia contiene %1 indicatori; vengono mostrati solo i primi %2.</translation>
+    <message numerus="yes">
+        <source>This grid lists %n gauge(s); only the first %1 are shown.</source>
+        <translation>
+            <numerusform>Questa griglia contiene %n indicatore; vengono mostrati solo i primi %1.</numerusform>
+            <numerusform>Questa griglia contiene %n indicatori; vengono mostrati solo i primi %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -333,14 +336,6 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
         <translation>proprio ora</translation>
     </message>
     <message>
-        <source> seconds ago</source>
-        <translation> secondi fa</translation>
-    </message>
-    <message>
-        <source> minutes ago</source>
-        <translation> minuti fa</translation>
-    </message>
-    <message>
         <source>over an hour ago</source>
         <translation>oltre un&apos;ora fa</translation>
     </message>
@@ -352,12 +347,29 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
+    <message numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>%n secondo fa</numerusform>
+            <numerusform>%n secondi fa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n minuto fa</numerusform>
+            <numerusform>%n minuti fa</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LoggingGroupView</name>
-    <message>
-        <source>This page lists %1 plots; only the first %2 are shown.</source>
-        <translation>Questa pagina contiene %1 grafici; vengono mostrati solo i primi %2.</translation>
+    <message numerus="yes">
+        <source>This page lists %n plot(s); only the first %1 are shown.</source>
+        <translation>
+            <numerusform>Questa pagina contiene %n grafico; vengono mostrati solo i primi %1.</numerusform>
+            <numerusform>Questa pagina contiene %n grafici; vengono mostrati solo i primi %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1123,18 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
     <message>
         <source>Older chat lines were removed: the chat keeps the newest %1</source>
         <translation>Le righe più vecchie della chat sono state rimosse: la chat conserva le %1 più recenti</translation>
+    </message>
+    <message>
+        <source>Voice connected without a microphone or sound output</source>
+        <translation>Voce connessa senza microfono né uscita audio</translation>
+    </message>
+    <message>
+        <source>Voice connected without a microphone</source>
+        <translation>Voce connessa senza microfono</translation>
+    </message>
+    <message>
+        <source>Voice connected without sound output</source>
+        <translation>Voce connessa senza uscita audio</translation>
     </message>
 </context>
 </TS>

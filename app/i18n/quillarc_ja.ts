@@ -76,9 +76,11 @@ Shift または Ctrl+Shift で細かく調整します</translation>
 </context>
 <context>
     <name>DataGrid</name>
-    <message>
-        <source>This grid lists %1 gauges; only the first %2 are shown.</source>
-        <translation>このグリッドには %1 個のゲージがあります。表示されるのは最初の %2 個だけです。</translation>
+    <message numerus="yes">
+        <source>This grid lists %n gauge(s); only the first %1 are shown.</source>
+        <translation>
+            <numerusform>このグリッドには %n 個のゲージがあります。表示されるのは最初の %1 個だけです。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -333,14 +335,6 @@ Shift または Ctrl+Shift で細かく調整します</translation>
         <translation>たった今</translation>
     </message>
     <message>
-        <source> seconds ago</source>
-        <translation>秒前</translation>
-    </message>
-    <message>
-        <source> minutes ago</source>
-        <translation>分前</translation>
-    </message>
-    <message>
         <source>over an hour ago</source>
         <translation>1 時間以上前</translation>
     </message>
@@ -352,12 +346,26 @@ Shift または Ctrl+Shift で細かく調整します</translation>
         <source>Clear</source>
         <translation>クリア</translation>
     </message>
+    <message numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>%n秒前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n分前</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LoggingGroupView</name>
-    <message>
-        <source>This page lists %1 plots; only the first %2 are shown.</source>
-        <translation>このページには %1 個のグラフがあります。表示されるのは最初の %2 個だけです。</translation>
+    <message numerus="yes">
+        <source>This page lists %n plot(s); only the first %1 are shown.</source>
+        <translation>
+            <numerusform>このページには %n 個のグラフがあります。表示されるのは最初の %1 個だけです。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1119,18 @@ Shift または Ctrl+Shift で細かく調整します</translation>
     <message>
         <source>Older chat lines were removed: the chat keeps the newest %1</source>
         <translation>古いチャット行を削除しました: チャットには最新の %1 行が残ります</translation>
+    </message>
+    <message>
+        <source>Voice connected without a microphone or sound output</source>
+        <translation>マイクも音声出力もないまま音声に接続しました</translation>
+    </message>
+    <message>
+        <source>Voice connected without a microphone</source>
+        <translation>マイクがないまま音声に接続しました</translation>
+    </message>
+    <message>
+        <source>Voice connected without sound output</source>
+        <translation>音声出力がないまま音声に接続しました</translation>
     </message>
 </context>
 </TS>

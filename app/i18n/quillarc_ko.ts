@@ -76,9 +76,11 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
 </context>
 <context>
     <name>DataGrid</name>
-    <message>
-        <source>This grid lists %1 gauges; only the first %2 are shown.</source>
-        <translation>이 그리드에는 게이지가 %1개 있습니다. 처음 %2개만 표시됩니다.</translation>
+    <message numerus="yes">
+        <source>This grid lists %n gauge(s); only the first %1 are shown.</source>
+        <translation>
+            <numerusform>이 그리드에는 게이지가 %n개 있습니다. 처음 %1개만 표시됩니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -333,14 +335,6 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
         <translation>방금</translation>
     </message>
     <message>
-        <source> seconds ago</source>
-        <translation>초 전</translation>
-    </message>
-    <message>
-        <source> minutes ago</source>
-        <translation>분 전</translation>
-    </message>
-    <message>
         <source>over an hour ago</source>
         <translation>1시간 이상 전</translation>
     </message>
@@ -352,12 +346,26 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
         <source>Clear</source>
         <translation>지우기</translation>
     </message>
+    <message numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>%n초 전</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n분 전</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LoggingGroupView</name>
-    <message>
-        <source>This page lists %1 plots; only the first %2 are shown.</source>
-        <translation>이 페이지에는 그래프가 %1개 있습니다. 처음 %2개만 표시됩니다.</translation>
+    <message numerus="yes">
+        <source>This page lists %n plot(s); only the first %1 are shown.</source>
+        <translation>
+            <numerusform>이 페이지에는 그래프가 %n개 있습니다. 처음 %1개만 표시됩니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1119,18 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
     <message>
         <source>Older chat lines were removed: the chat keeps the newest %1</source>
         <translation>오래된 채팅 줄을 삭제했습니다: 채팅에는 최신 %1줄이 남습니다</translation>
+    </message>
+    <message>
+        <source>Voice connected without a microphone or sound output</source>
+        <translation>마이크와 소리 출력 없이 음성이 연결되었습니다</translation>
+    </message>
+    <message>
+        <source>Voice connected without a microphone</source>
+        <translation>마이크 없이 음성이 연결되었습니다</translation>
+    </message>
+    <message>
+        <source>Voice connected without sound output</source>
+        <translation>소리 출력 없이 음성이 연결되었습니다</translation>
     </message>
 </context>
 </TS>

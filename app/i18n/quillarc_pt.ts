@@ -76,9 +76,12 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
 </context>
 <context>
     <name>DataGrid</name>
-    <message>
-        <source>This grid lists %1 gauges; only the first %2 are shown.</source>
-        <translation>Esta grade tem %1 indicadores; apenas os primeiros %2 são exibidos.</translation>
+    <message numerus="yes">
+        <source>This grid lists %n gauge(s); only the first %1 are shown.</source>
+        <translation>
+            <numerusform>Esta grade tem %n indicador; apenas os primeiros %1 são exibidos.</numerusform>
+            <numerusform>Esta grade tem %n indicadores; apenas os primeiros %1 são exibidos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -333,14 +336,6 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
         <translation>agora mesmo</translation>
     </message>
     <message>
-        <source> seconds ago</source>
-        <translation> segundos atrás</translation>
-    </message>
-    <message>
-        <source> minutes ago</source>
-        <translation> minutos atrás</translation>
-    </message>
-    <message>
         <source>over an hour ago</source>
         <translation>há mais de uma hora</translation>
     </message>
@@ -352,12 +347,29 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
         <source>Clear</source>
         <translation>Limpar</translation>
     </message>
+    <message numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>há %n segundo</numerusform>
+            <numerusform>há %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>há %n minuto</numerusform>
+            <numerusform>há %n minutos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LoggingGroupView</name>
-    <message>
-        <source>This page lists %1 plots; only the first %2 are shown.</source>
-        <translation>Esta página tem %1 gráficos; apenas os primeiros %2 são exibidos.</translation>
+    <message numerus="yes">
+        <source>This page lists %n plot(s); only the first %1 are shown.</source>
+        <translation>
+            <numerusform>Esta página tem %n gráfico; apenas os primeiros %1 são exibidos.</numerusform>
+            <numerusform>Esta página tem %n gráficos; apenas os primeiros %1 são exibidos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1123,18 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
     <message>
         <source>Older chat lines were removed: the chat keeps the newest %1</source>
         <translation>As linhas mais antigas do chat foram removidas: o chat mantém as %1 mais recentes</translation>
+    </message>
+    <message>
+        <source>Voice connected without a microphone or sound output</source>
+        <translation>Voz conectada sem microfone nem saída de som</translation>
+    </message>
+    <message>
+        <source>Voice connected without a microphone</source>
+        <translation>Voz conectada sem microfone</translation>
+    </message>
+    <message>
+        <source>Voice connected without sound output</source>
+        <translation>Voz conectada sem saída de som</translation>
     </message>
 </context>
 </TS>

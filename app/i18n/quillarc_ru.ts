@@ -76,9 +76,13 @@ Shift или Ctrl+Shift — для точной настройки</translation>
 </context>
 <context>
     <name>DataGrid</name>
-    <message>
-        <source>This grid lists %1 gauges; only the first %2 are shown.</source>
-        <translation>В этой сетке %1 индикаторов; показаны только первые %2.</translation>
+    <message numerus="yes">
+        <source>This grid lists %n gauge(s); only the first %1 are shown.</source>
+        <translation>
+            <numerusform>В этой сетке %n индикатор; показаны только первые %1.</numerusform>
+            <numerusform>В этой сетке %n индикатора; показаны только первые %1.</numerusform>
+            <numerusform>В этой сетке %n индикаторов; показаны только первые %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -333,14 +337,6 @@ Shift или Ctrl+Shift — для точной настройки</translation>
         <translation>только что</translation>
     </message>
     <message>
-        <source> seconds ago</source>
-        <translation> с назад</translation>
-    </message>
-    <message>
-        <source> minutes ago</source>
-        <translation> мин назад</translation>
-    </message>
-    <message>
         <source>over an hour ago</source>
         <translation>больше часа назад</translation>
     </message>
@@ -352,12 +348,32 @@ Shift или Ctrl+Shift — для точной настройки</translation>
         <source>Clear</source>
         <translation>Очистить</translation>
     </message>
+    <message numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>%n секунду назад</numerusform>
+            <numerusform>%n секунды назад</numerusform>
+            <numerusform>%n секунд назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n минуту назад</numerusform>
+            <numerusform>%n минуты назад</numerusform>
+            <numerusform>%n минут назад</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LoggingGroupView</name>
-    <message>
-        <source>This page lists %1 plots; only the first %2 are shown.</source>
-        <translation>На этой странице %1 графиков; показаны только первые %2.</translation>
+    <message numerus="yes">
+        <source>This page lists %n plot(s); only the first %1 are shown.</source>
+        <translation>
+            <numerusform>На этой странице %n график; показаны только первые %1.</numerusform>
+            <numerusform>На этой странице %n графика; показаны только первые %1.</numerusform>
+            <numerusform>На этой странице %n графиков; показаны только первые %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -400,15 +416,15 @@ Shift или Ctrl+Shift — для точной настройки</translation>
     </message>
     <message>
         <source>Voice [%1]: No Microphone or Speaker</source>
-        <translation>Голосовая связь [%1]: нет ни микрофона, ни динамика</translation>
+        <translation>Голос [%1]: нет микрофона и динамика</translation>
     </message>
     <message>
         <source>Voice [%1]: No Microphone</source>
-        <translation>Голосовая связь [%1]: нет микрофона</translation>
+        <translation>Голос [%1]: нет микрофона</translation>
     </message>
     <message>
         <source>Voice [%1]: No Speaker</source>
-        <translation>Голосовая связь [%1]: нет динамика</translation>
+        <translation>Голос [%1]: нет динамика</translation>
     </message>
     <message>
         <source>BETA</source>
@@ -1111,6 +1127,18 @@ Shift или Ctrl+Shift — для точной настройки</translation>
     <message>
         <source>Older chat lines were removed: the chat keeps the newest %1</source>
         <translation>Старые строки чата удалены: в чате хранятся последние %1</translation>
+    </message>
+    <message>
+        <source>Voice connected without a microphone or sound output</source>
+        <translation>Голосовая связь подключена без микрофона и без вывода звука</translation>
+    </message>
+    <message>
+        <source>Voice connected without a microphone</source>
+        <translation>Голосовая связь подключена без микрофона</translation>
+    </message>
+    <message>
+        <source>Voice connected without sound output</source>
+        <translation>Голосовая связь подключена без вывода звука</translation>
     </message>
 </context>
 </TS>

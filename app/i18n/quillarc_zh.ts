@@ -76,9 +76,11 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
 </context>
 <context>
     <name>DataGrid</name>
-    <message>
-        <source>This grid lists %1 gauges; only the first %2 are shown.</source>
-        <translation>此网格包含 %1 个仪表，仅显示前 %2 个。</translation>
+    <message numerus="yes">
+        <source>This grid lists %n gauge(s); only the first %1 are shown.</source>
+        <translation>
+            <numerusform>此网格包含 %n 个仪表，仅显示前 %1 个。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -333,14 +335,6 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <translation>刚刚</translation>
     </message>
     <message>
-        <source> seconds ago</source>
-        <translation>秒前</translation>
-    </message>
-    <message>
-        <source> minutes ago</source>
-        <translation>分钟前</translation>
-    </message>
-    <message>
         <source>over an hour ago</source>
         <translation>一小时以前</translation>
     </message>
@@ -352,12 +346,26 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <source>Clear</source>
         <translation>清除</translation>
     </message>
+    <message numerus="yes">
+        <source>%n second(s) ago</source>
+        <translation>
+            <numerusform>%n秒前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n分钟前</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LoggingGroupView</name>
-    <message>
-        <source>This page lists %1 plots; only the first %2 are shown.</source>
-        <translation>此页面包含 %1 个图表，仅显示前 %2 个。</translation>
+    <message numerus="yes">
+        <source>This page lists %n plot(s); only the first %1 are shown.</source>
+        <translation>
+            <numerusform>此页面包含 %n 个图表，仅显示前 %1 个。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1119,18 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     <message>
         <source>Older chat lines were removed: the chat keeps the newest %1</source>
         <translation>已删除较早的聊天内容：聊天仅保留最新的 %1 行</translation>
+    </message>
+    <message>
+        <source>Voice connected without a microphone or sound output</source>
+        <translation>语音已连接，但没有麦克风和声音输出</translation>
+    </message>
+    <message>
+        <source>Voice connected without a microphone</source>
+        <translation>语音已连接，但没有麦克风</translation>
+    </message>
+    <message>
+        <source>Voice connected without sound output</source>
+        <translation>语音已连接，但没有声音输出</translation>
     </message>
 </context>
 </TS>

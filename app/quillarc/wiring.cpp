@@ -103,10 +103,8 @@ void connectConnectionToasts(TelemetryClient &telemetry, VoiceClient &voice, Tex
     QObject::connect(&telemetry, &TelemetryClient::errorOccurred, [](const QString &error) {
         showErrorToast(QCoreApplication::translate("wiring", "Telemetry error: "), error);
     });
-    QObject::connect(&voice, &VoiceClient::connectedChanged, [](bool connected) {
-        showConnectionToast(QCoreApplication::translate("wiring", "Voice connected"),
-                            QCoreApplication::translate("wiring", "Voice disconnected"), connected);
-    });
+    QObject::connect(&voice, &VoiceClient::connectedChanged,
+                     [&voice](bool connected) { showVoiceConnectionToast(voice, connected); });
     QObject::connect(&voice, &VoiceClient::errorOccurred, [](const QString &error) {
         showErrorToast(QCoreApplication::translate("wiring", "Voice error: "), error);
     });
@@ -136,6 +134,23 @@ void showConnectionToast(const QString &connectedText, const QString &disconnect
         ToastManager::instance().show(connectedText, ToastManager::Success, ToastManager::defaultDurationMs);
     else
         ToastManager::instance().show(disconnectedText, ToastManager::Warning, ToastManager::defaultDurationMs);
+}
+
+void showVoiceConnectionToast(const VoiceClient &voice, bool connected)
+{
+    const bool noMicrophone = connected && voice.microphoneUnavailable();
+    const bool noSpeaker = connected && voice.speakerUnavailable();
+    if (!noMicrophone && !noSpeaker) {
+        showConnectionToast(QCoreApplication::translate("wiring", "Voice connected"),
+                            QCoreApplication::translate("wiring", "Voice disconnected"), connected);
+        return;
+    }
+    // Not a success: the line cannot carry the user's voice, or bring the others'.
+    const QString told = noMicrophone && noSpeaker
+                             ? QCoreApplication::translate("wiring", "Voice connected without a microphone or sound output")
+                         : noMicrophone ? QCoreApplication::translate("wiring", "Voice connected without a microphone")
+                                        : QCoreApplication::translate("wiring", "Voice connected without sound output");
+    showWarningToast(told);
 }
 
 void showErrorToast(const QString &prefix, const QString &error)

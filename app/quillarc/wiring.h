@@ -37,6 +37,8 @@ void connectConnectionToasts(TelemetryClient &telemetry, VoiceClient &voice, Tex
 // The chat's part of them, with the toast that says the history let older lines go.
 void connectChatToasts(TextClient &text);
 void showConnectionToast(const QString &connectedText, const QString &disconnectedText, bool connected);
+// Audio has started by then: a connection without a microphone or a speaker says so.
+void showVoiceConnectionToast(const VoiceClient &voice, bool connected);
 void showErrorToast(const QString &prefix, const QString &error);
 
 // A toast for how every recording and settings file the user saved, loaded, exported or

@@ -265,7 +265,8 @@ Rectangle {
             }
             VxButton {
                 objectName: "sendButton"
-                Layout.preferredWidth: 60
+                // 60 wide, wider where the word is longer ("Отправить").
+                Layout.preferredWidth: implicitWidth
                 Layout.preferredHeight: 36
                 text: qsTr("Send")
                 onClicked: overlay.send()

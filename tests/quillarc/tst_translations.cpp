@@ -1,7 +1,8 @@
 // The program's own catalogues as they ship: a language chosen in the menu shows at once
 // in the menus and the tool bar of every open window, for every language the menu offers;
 // a start in another language shows the panels and dialogs in it too; notices raised in
-// C++ are told in the language chosen; and every message of every catalogue is translated.
+// C++ are told in the language chosen; every message of every catalogue is translated; and
+// a counted text takes the form its number asks for in each language.
 
 #include "programfixture.h"
 
@@ -19,6 +20,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QMap>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
@@ -36,11 +38,16 @@
 
 namespace {
 
+// Ages and their texts.
+using AgeTexts = QMap<int, QString>;
+
 struct CatalogueMessage {
     QString context;
     QString source;
-    QString translation;
+    // One text, or one per plural form of a counted text.
+    QStringList translations;
     QString type;
+    bool counted = false;
 };
 
 // Every message of a .ts file as it stands in the file.
@@ -58,12 +65,17 @@ QList<CatalogueMessage> messagesOf(const QString &path)
         if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            messages.append({context, {}, {}, {}});
-        } else if (xml.name() == u"source" && !messages.isEmpty()) {
+            messages.append({context, {}, {}, {}, xml.attributes().value(QStringLiteral("numerus")) == u"yes"});
+        } else if (messages.isEmpty()) {
+            continue;
+        } else if (xml.name() == u"source") {
             messages.last().source = xml.readElementText();
-        } else if (xml.name() == u"translation" && !messages.isEmpty()) {
+        } else if (xml.name() == u"translation") {
             messages.last().type = xml.attributes().value(QStringLiteral("type")).toString();
-            messages.last().translation = xml.readElementText();
+            if (!messages.last().counted)
+                messages.last().translations.append(xml.readElementText());
+        } else if (xml.name() == u"numerusform") {
+            messages.last().translations.append(xml.readElementText());
         }
     }
     return messages;
@@ -176,6 +188,8 @@ private slots:
     void aLanguageChangeShowsInTheMenuAndToolBar();
     void everyMessageIsTranslated_data();
     void everyMessageIsTranslated();
+    void eventAgesTakeTheFormOfTheirCount_data();
+    void eventAgesTakeTheFormOfTheirCount();
     void aGermanStartShowsPanelsAndDialogsInGerman_data();
     void aGermanStartShowsPanelsAndDialogsInGerman();
     void noticesRaisedInCodeFollowTheLanguage_data();
@@ -231,7 +245,8 @@ void TranslationsTest::aLanguageChangeShowsInTheMenuAndToolBar()
     QCOMPARE(telemetryStatusText(window1), QStringLiteral("Telemetry Disconnected"));
 }
 
-// English is the language the texts are written in: its catalogues stay empty.
+// English is the language the texts are written in: its catalogues hold only the singular
+// and plural of the counted texts, which the source gives as "%n second(s) ago".
 void TranslationsTest::everyMessageIsTranslated_data()
 {
     QTest::addColumn<QString>("path");
@@ -240,8 +255,6 @@ void TranslationsTest::everyMessageIsTranslated_data()
     QVERIFY(programCatalogues.size() >= 10);
     for (const QString &programCatalogue : programCatalogues) {
         const QString language = programCatalogue.section(u'_', 1).section(u'.', 0, 0);
-        if (language == u"en")
-            continue;
         for (const QString &name : {programCatalogue, QStringLiteral("common_%1.ts").arg(language)})
             QTest::newRow(qPrintable(name)) << catalogues.filePath(name);
     }
@@ -250,17 +263,70 @@ void TranslationsTest::everyMessageIsTranslated_data()
 void TranslationsTest::everyMessageIsTranslated()
 {
     QFETCH(QString, path);
+    const bool english = path.endsWith(QStringLiteral("_en.ts"));
     const QList<CatalogueMessage> messages = messagesOf(path);
     QVERIFY2(!messages.isEmpty(), qPrintable(path));
     for (const CatalogueMessage &message : messages) {
         const QString where = message.context + QStringLiteral(": ") + message.source;
+        QCOMPARE(message.counted, message.source.contains(QStringLiteral("%n")));
+        if (english && !message.counted)
+            continue;
         QVERIFY2(message.type.isEmpty(), qPrintable(where + QStringLiteral(" is ") + message.type));
-        QVERIFY2(!message.translation.trimmed().isEmpty(), qPrintable(where));
-        QVERIFY2(placeholdersOf(message.translation) == placeholdersOf(message.source),
-                 qPrintable(where + QStringLiteral(" -> ") + message.translation));
-        QVERIFY2(filePatternsOf(message.translation) == filePatternsOf(message.source),
-                 qPrintable(where + QStringLiteral(" -> ") + message.translation));
+        QVERIFY2(!message.translations.isEmpty(), qPrintable(where));
+        for (const QString &translation : message.translations) {
+            QVERIFY2(!translation.trimmed().isEmpty(), qPrintable(where));
+            QVERIFY2(placeholdersOf(translation) == placeholdersOf(message.source),
+                     qPrintable(where + QStringLiteral(" -> ") + translation));
+            QVERIFY2(!message.counted || translation.contains(QStringLiteral("%n")),
+                     qPrintable(where + QStringLiteral(" -> ") + translation + QStringLiteral(" shows no count")));
+            QVERIFY2(filePatternsOf(translation) == filePatternsOf(message.source),
+                     qPrintable(where + QStringLiteral(" -> ") + translation));
+        }
     }
+}
+
+// Every form a language has for a count, read where the program shows counts: the ages
+// of the event list.
+void TranslationsTest::eventAgesTakeTheFormOfTheirCount_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<AgeTexts>("ages"); // milliseconds to text
+
+    QTest::newRow("en") << "en"
+                        << AgeTexts{{1000, "1 second ago"}, {2000, "2 seconds ago"},
+                                              {60000, "1 minute ago"}, {120000, "2 minutes ago"}};
+    QTest::newRow("de") << "de"
+                        << AgeTexts{{1000, "vor 1 Sekunde"}, {5000, "vor 5 Sekunden"},
+                                              {60000, "vor 1 Minute"}, {120000, "vor 2 Minuten"}};
+    QTest::newRow("fr") << "fr"
+                        << AgeTexts{{1000, "il y a 1 seconde"}, {2000, "il y a 2 secondes"}};
+    QTest::newRow("ru") << "ru"
+                        << AgeTexts{{1000, "1 секунду назад"}, {3000, "3 секунды назад"},
+                                              {11000, "11 секунд назад"}, {21000, "21 секунду назад"},
+                                              {22000, "22 секунды назад"}, {25000, "25 секунд назад"},
+                                              {60000, "1 минуту назад"}, {120000, "2 минуты назад"},
+                                              {300000, "5 минут назад"}};
+    QTest::newRow("ja") << "ja" << AgeTexts{{1000, "1秒前"}, {120000, "2分前"}};
+    QTest::newRow("zh") << "zh" << AgeTexts{{1000, "1秒前"}, {120000, "2分钟前"}};
+}
+
+void TranslationsTest::eventAgesTakeTheFormOfTheirCount()
+{
+    QFETCH(QString, locale);
+    QFETCH(AgeTexts, ages);
+    ProgramFixture fixture;
+    QSettings().setValue(QStringLiteral("settings/locale"), locale);
+    QObject *panel = fixture.start().windows().at(0)->rootObject()->findChild<QObject *>(QStringLiteral("liveEventPanel"));
+    QVERIFY(panel);
+
+    AgeTexts shown;
+    for (auto age = ages.cbegin(); age != ages.cend(); ++age) {
+        QVariant text;
+        QVERIFY(QMetaObject::invokeMethod(panel, "formattedTimeAgo", Q_RETURN_ARG(QVariant, text),
+                                          Q_ARG(QVariant, age.key())));
+        shown.insert(age.key(), text.toString());
+    }
+    QCOMPARE(shown, ages);
 }
 
 // Set-up pages of the program's own QML and panels of the component library.

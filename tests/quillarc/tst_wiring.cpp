@@ -67,6 +67,8 @@ private slots:
     void aLoggerWarnsOnceInAToast_data();
     void aLoggerWarnsOnceInAToast();
     void aVoiceConnectionStartsAudioBetweenItsStatusAndItsToast();
+    void aVoiceConnectionToastTellsOfAMissingDevice_data();
+    void aVoiceConnectionToastTellsOfAMissingDevice();
 };
 
 void WiringTest::settingsGoToTheClientOnceAndComeBack_data()
@@ -233,6 +235,58 @@ void WiringTest::aVoiceConnectionStartsAudioBetweenItsStatusAndItsToast()
     QCOMPARE(happened.filter(QStringLiteral("Audio")), QStringList());
     QCOMPARE(happened.filter(QStringLiteral("Voice ")), QStringList{QStringLiteral("Voice disconnected 1")});
     disconnect(&ToastManager::instance(), nullptr, this, nullptr);
+}
+
+void WiringTest::aVoiceConnectionToastTellsOfAMissingDevice_data()
+{
+    QTest::addColumn<bool>("microphone");
+    QTest::addColumn<bool>("speaker");
+    // The toasts a connection raises, in order, each followed by its type.
+    QTest::addColumn<QStringList>("toasts");
+
+    const QString noCapture = QStringLiteral("Voice error: Failed to start audio capture 2");
+    const QString noPlayback = QStringLiteral("Voice error: Failed to start audio playback 2");
+    QTest::newRow("both devices") << true << true << QStringList{QStringLiteral("Voice connected 0")};
+    QTest::newRow("no microphone") << false << true
+                                   << QStringList{noCapture, QStringLiteral("Voice connected without a microphone 1")};
+    QTest::newRow("no speaker") << true << false
+                                << QStringList{noPlayback, QStringLiteral("Voice connected without sound output 1")};
+    QTest::newRow("neither") << false << false
+                             << QStringList{noCapture, noPlayback,
+                                            QStringLiteral("Voice connected without a microphone or sound output 1")};
+}
+
+// A connection that cannot carry the user's voice, or let them hear the others, is not
+// told as a success beside the errors that say why.
+void WiringTest::aVoiceConnectionToastTellsOfAMissingDevice()
+{
+    QFETCH(bool, microphone);
+    QFETCH(bool, speaker);
+    QFETCH(QStringList, toasts);
+    VoiceRig rig;
+    rig.audio->setCaptureDeviceAvailable(microphone);
+    rig.audio->setPlaybackDeviceAvailable(speaker);
+    TelemetryClient telemetry;
+    TextClient text;
+    vardix::wiring::connectAudioStart(rig.client);
+    vardix::wiring::connectConnectionToasts(telemetry, rig.client, text);
+    QStringList shown;
+    // Gone with the row, also when the row fails.
+    const QObject listening;
+    connect(&ToastManager::instance(), &ToastManager::toastRequested, &listening,
+            [&shown](const QString &message, int type) { shown.append(message + QStringLiteral(" %1").arg(type)); });
+
+    QVERIFY(rig.connectClient());
+
+    QCOMPARE(shown, toasts);
+    // Reconnecting after the devices came back says so.
+    shown.clear();
+    rig.client.disconnectFromServer();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.client.connected(), vardix::testwait::ceilingMs);
+    rig.audio->setCaptureDeviceAvailable(true);
+    rig.audio->setPlaybackDeviceAvailable(true);
+    QVERIFY(connectToPeer(rig.client, rig.peer));
+    QCOMPARE(shown, (QStringList{QStringLiteral("Voice disconnected 1"), QStringLiteral("Voice connected 0")}));
 }
 
 QTEST_MAIN(WiringTest)

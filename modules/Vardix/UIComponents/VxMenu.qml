@@ -9,6 +9,21 @@ Menu {
     property int lastIndex: -1
     // The glyph of the row that opens this menu as a sub-menu.
     property string iconName: ""
+    // The title that opens this menu in a menu bar, set by the bar.
+    property Item barTitle: null
+
+    // A bar's menu put away by Escape or by a row chosen with the keys, while the pointer
+    // rests on its title, would leave the bar opening menus: the pointer passing over
+    // another title would open that one, and the next click on a title would close instead
+    // of open. The bar lets go of its menus only for a title that the pointer is off or that
+    // is disabled, so the title is disabled while the menu hides.
+    function releaseBarTitle() {
+        const title = barTitle
+        if (!title || !title.hovered || !title.enabled)
+            return
+        title.enabled = false
+        Qt.callLater(() => title.enabled = true)
+    }
 
     padding: 2
     delegate: VxMenuItem {}
@@ -23,7 +38,10 @@ Menu {
         return widest
     }
 
-    onAboutToHide: lastIndex = currentIndex
+    onAboutToHide: {
+        lastIndex = currentIndex
+        releaseBarTitle()
+    }
     // A row that opens a sub-menu opens it when the pointer comes onto it, but
     // not while it is current already: such a row is not highlighted again.
     onOpened: {

@@ -9,7 +9,12 @@ MenuBar {
     delegate: MenuBarItem {
         id: barItem
 
-        opacity: enabled ? 1 : 0.3
+        // The menu needs its title to put the bar at rest when it is put away while the
+        // pointer rests here.
+        Component.onCompleted: if (menu && menu.barTitle !== undefined) menu.barTitle = barItem
+        // Only a menu that cannot open dims its title: the title is disabled for a moment
+        // while its menu hides.
+        opacity: !menu || menu.enabled ? 1 : 0.3
         contentItem: VxText {
             text: barItem.text
             font: barItem.font

@@ -8,6 +8,11 @@ import Vardix 1.0
 Item {
     id: overlay
 
+    // Where the bell's centre stands, in the overlay's coordinates: a place the window keeps
+    // free for it, so that it covers none of the window's controls. Without one the bell
+    // stands in the bottom-right corner. Its log opens below it in the window's upper half,
+    // else above it.
+    property var bellCentre: null
     readonly property int maximumToasts: 5
     readonly property int maximumLogEntries: 50
     readonly property alias toasts: toastModel
@@ -209,10 +214,8 @@ Item {
         id: logPanel
         objectName: "notificationLog"
         visible: overlay.logPanelShown
-        anchors.right: parent.right
-        anchors.rightMargin: 16
-        anchors.bottom: bell.top
-        anchors.bottomMargin: 6
+        x: Math.max(0, bell.x + bell.width - width)
+        y: bell.y < overlay.height / 2 ? bell.y + bell.height + 6 : bell.y - 6 - height
         width: 340
         height: 400
         z: 1
@@ -347,10 +350,8 @@ Item {
     Item {
         id: bell
         objectName: "bell"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.rightMargin: 16
-        anchors.bottomMargin: 8
+        x: overlay.bellCentre ? overlay.bellCentre.x - width / 2 : overlay.width - 16 - width
+        y: overlay.bellCentre ? overlay.bellCentre.y - height / 2 : overlay.height - 8 - height
         width: 28
         height: 28
         z: 2

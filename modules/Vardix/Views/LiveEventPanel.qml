@@ -18,9 +18,9 @@ Rectangle {
         if (ageMs < 1000)
             return qsTr("just now")
         if (ageMs < 60000)
-            return Math.round(ageMs / 1000) + qsTr(" seconds ago")
+            return qsTr("%n second(s) ago", "", Math.round(ageMs / 1000))
         if (ageMs < 3600000)
-            return Math.round(ageMs / 60000) + qsTr(" minutes ago")
+            return qsTr("%n minute(s) ago", "", Math.round(ageMs / 60000))
         return qsTr("over an hour ago")
     }
 

@@ -1,10 +1,12 @@
 // The window read in every shipped language: at the smallest and at the usual size the
-// tool bar keeps all its items inside the window and none of its texts is cut, and the
+// tool bar keeps all its items, the notification bell last, inside the window and none of
+// its texts is cut, and the
 // menus are as wide as their longest row. The settings pop-ups and the grid setup keep
 // their size where the window has room, and in the smallest window lie inside it with
 // every control within reach. With telemetry, voice and chat connected, the smallest window
 // still shows every menu title whole beside the tool bar, the event list's Clear button,
-// and a chat console whose line takes typed text. Screenshots of the tool bar, the pop-ups
+// and a chat console whose line takes typed text and whose Send reads whole; the
+// notification bell lies over neither button. Screenshots of the tool bar, the pop-ups
 // and the connected window stay in the build.
 
 #include "journeysteps.h"
@@ -72,6 +74,8 @@ private:
     bool everyServiceShownConnected();
     // The event list's Clear button lies inside the window and empties the list.
     bool eventListClears();
+    // The notification bell, and its count of unread warnings, leave the item uncovered.
+    bool clearOfTheBell(const QQuickItem *item, const QString &name);
     // The tool bar's button opens the chat console; a line typed there goes out with
     // Return, the next with Send, and both come back from the server into the history.
     bool chatSendsLines(const QString &language);
@@ -153,6 +157,12 @@ bool LayoutJourney::toolBarWhole()
             return false;
         leftEdge = place.right();
     }
+    // The bell stands at the tool bar's end, where it covers nothing of the views below.
+    const QQuickItem *bell = ui().item(QStringLiteral("bell"));
+    if (!ui().expect(bell && bar.contains(JourneyDriver::sceneRect(bell))
+                         && JourneyDriver::sceneRect(bell).left() >= leftEdge - 0.5,
+                     QStringLiteral("the notification bell lies in the tool bar after its last item")))
+        return false;
     const QStringList cut = ui().cutTexts(toolBar);
     return ui().expect(cut.isEmpty(), QStringLiteral("the tool bar's texts are whole: ") + cut.join(QStringLiteral(", ")));
 }
@@ -229,7 +239,8 @@ bool LayoutJourney::eventListClears()
     const QString where = QStringLiteral("the Clear button at %1,%2 %3 x %4")
                               .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
     if (!ui().expect(window.contains(place) && JourneyDriver::sceneRect(panel).contains(place),
-                     where + QStringLiteral(" lies inside the event list and the window")))
+                     where + QStringLiteral(" lies inside the event list and the window"))
+        || !clearOfTheBell(clear, QStringLiteral("the Clear button")))
         return false;
     // The vehicle's gear shifts fill the list; a click takes every one of them away.
     const auto newestShown = [&] {
@@ -247,6 +258,21 @@ bool LayoutJourney::eventListClears()
                            [clearedUpTo](const QQuickItem *row) { return row->property("timeStamp").toDouble() <= clearedUpTo; });
     };
     return ui().click(clear) && ui().waitFor([&] { return !olderShown(); }, QStringLiteral("the event list emptied by Clear"));
+}
+
+bool LayoutJourney::clearOfTheBell(const QQuickItem *item, const QString &name)
+{
+    const QQuickItem *bell = ui().item(QStringLiteral("bell"));
+    if (!ui().expect(bell != nullptr, QStringLiteral("the notification bell is shown")))
+        return false;
+    QRectF bellPlace = JourneyDriver::sceneRect(bell);
+    if (const QQuickItem *badge = ui().item(QStringLiteral("unreadBadge"), bell))
+        bellPlace |= JourneyDriver::sceneRect(badge);
+    const QRectF place = JourneyDriver::sceneRect(item);
+    return ui().expect(!place.intersects(bellPlace),
+                       QStringLiteral("%1 at %2,%3 %4 x %5 lies clear of the bell at %6,%7 %8 x %9")
+                           .arg(name).arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
+                           .arg(bellPlace.x()).arg(bellPlace.y()).arg(bellPlace.width()).arg(bellPlace.height()));
 }
 
 bool LayoutJourney::chatSendsLines(const QString &language)
@@ -269,6 +295,10 @@ bool LayoutJourney::chatSendsLines(const QString &language)
                              .arg(name).arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())))
             return false;
     }
+    const QStringList cut = ui().cutTexts(console);
+    if (!clearOfTheBell(ui().item(QStringLiteral("sendButton")), QStringLiteral("the Send button"))
+        || !ui().expect(cut.isEmpty(), QStringLiteral("the chat console's texts are whole: ") + cut.join(QStringLiteral(", "))))
+        return false;
     // The server sends each line back to every chat client, its sender too.
     const auto sentLineShown = [&](const QString &line) {
         return ui().waitFor([&] { return ui().itemWithText(line, ui().item(QStringLiteral("chatMessages"))) != nullptr; },

@@ -1,5 +1,8 @@
 // Every menu of the menu bar, and every sub-menu, closes when a row is chosen and when
-// Escape is pressed, as a person expects of a desktop menu; the choice takes effect.
+// Escape is pressed, as a person expects of a desktop menu; the choice takes effect. A menu
+// put away with Escape, or with a row chosen by the keyboard, while the pointer still rests
+// on its title leaves the bar as a person expects it: the pointer passing over another
+// title opens nothing, and the first click on any title opens its menu.
 
 #include "journeytestcase.h"
 
@@ -35,6 +38,8 @@ private slots:
     void choosingARowClosesEveryMenu();
     void escapeClosesTheInnermostMenu_data();
     void escapeClosesTheInnermostMenu();
+    void aTitleOpensItsMenuAtTheFirstClickAfterward_data();
+    void aTitleOpensItsMenuAtTheFirstClickAfterward();
 
 private:
     // Nothing of the menus is left on the screen.
@@ -138,6 +143,57 @@ void MenusJourney::escapeClosesTheInnermostMenu()
         if (level > 0)
             QVERIFY2(ui().popup(menus.at(level - 1)), "Escape closes only the innermost menu");
     }
+    JOURNEY_STEP(noMenuOpen());
+}
+
+void MenusJourney::aTitleOpensItsMenuAtTheFirstClickAfterward_data()
+{
+    QTest::addColumn<QString>("first");
+    // How the person puts the first menu away, the pointer resting on its title.
+    QTest::addColumn<QList<int>>("keys");
+    // What the keys open, put away with Escape too (empty: nothing).
+    QTest::addColumn<QString>("opens");
+    QTest::addColumn<QString>("next");
+
+    const QList<int> escape{Qt::Key_Escape};
+    QTest::newRow("Escape, then the same title") << "fileMenu" << escape << "" << "fileMenu";
+    QTest::newRow("Escape, then the next title") << "fileMenu" << escape << "" << "loggerMenu";
+    QTest::newRow("Escape, then a title further on") << "fileMenu" << escape << "" << "helpMenu";
+    QTest::newRow("Escape, then a title before") << "helpMenu" << escape << "" << "viewMenu";
+    // Help holds the one row Release Notes.
+    QTest::newRow("a row chosen with the keys, then another title")
+        << "helpMenu" << QList<int>{Qt::Key_Down, Qt::Key_Return} << "releaseNotesPopup" << "fileMenu";
+}
+
+void MenusJourney::aTitleOpensItsMenuAtTheFirstClickAfterward()
+{
+    QFETCH(QString, first);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, opens);
+    QFETCH(QString, next);
+
+    // The pointer stays on the title it clicked.
+    JOURNEY_STEP(ui().click(first));
+    JOURNEY_STEP(ui().waitPopup(first));
+    for (const int key : keys)
+        ui().pressKey(key);
+    JOURNEY_STEP(noMenuOpen());
+    if (!opens.isEmpty()) {
+        JOURNEY_STEP(ui().waitPopup(opens));
+        ui().pressKey(Qt::Key_Escape);
+        JOURNEY_STEP(ui().waitPopupClosed(opens));
+    }
+
+    JOURNEY_STEP(ui().hover(next));
+    JOURNEY_STEP(ui().waitFrame());
+    JOURNEY_STEP(noMenuOpen());
+    JOURNEY_STEP(ui().click(next));
+    JOURNEY_STEP(ui().waitPopup(next));
+    // Opened for good, not for a moment.
+    JOURNEY_STEP(ui().waitAtRest([&] { return ui().popup(next); }, next));
+    QVERIFY2(ui().popup(next), qPrintable(next + QStringLiteral(" stays open")));
+    ui().screenshot(QStringLiteral("journey-menus-first-click-%1").arg(next));
+    ui().pressKey(Qt::Key_Escape);
     JOURNEY_STEP(noMenuOpen());
 }
 

@@ -1,7 +1,8 @@
 // On a machine whose sound server has a speaker but no microphone, a user connects to
 // the local voice peer through File > Voice Settings. The window says that the microphone
-// is unavailable, and holding the push-to-talk key shows nothing on air; at the next start
-// the voice settings are there again and a new connection says the same.
+// is unavailable, the connection's toast that it connected without one, and holding the
+// push-to-talk key shows nothing on air; at the next start the voice settings are there
+// again and a new connection says the same.
 
 #include "journeysteps.h"
 #include "journeytestcase.h"
@@ -59,6 +60,15 @@ void VoiceJourney::withoutAMicrophoneNothingLooksOnAir()
                                                QStringLiteral("Voice error: Failed to start audio capture"));
         },
         QStringLiteral("the toast telling that capture failed")));
+    // The connection's own toast says what it lacks, as a warning, rather than a success.
+    JOURNEY_STEP(ui().waitFor(
+        [this] {
+            return vardix::journey::shownToast(ui(), ToastManager::Warning,
+                                               QStringLiteral("Voice connected without a microphone"));
+        },
+        QStringLiteral("the toast telling that voice connected without a microphone")));
+    QVERIFY2(!vardix::journey::shownToast(ui(), ToastManager::Success), "no toast tells of a success");
+    ui().screenshot(QStringLiteral("journey-voice-connected-without-microphone"));
 
     // Push-to-talk is on by default, on F1.
     const QQuickItem *activity = ui().item(QStringLiteral("activityText"), page);

@@ -25,11 +25,15 @@ Item {
             return [
                 { tag: "negative", age: -5, text: "just now" },
                 { tag: "999 ms", age: 999, text: "just now" },
-                { tag: "1 s", age: 1000, text: "1 seconds ago" },
+                { tag: "1 s", age: 1000, text: "1 second ago" },
+                { tag: "1.499 s", age: 1499, text: "1 second ago" },
+                { tag: "1.5 s", age: 1500, text: "2 seconds ago" },
                 { tag: "5 s", age: 5000, text: "5 seconds ago" },
                 { tag: "59.499 s", age: 59499, text: "59 seconds ago" },
                 { tag: "59.6 s", age: 59600, text: "60 seconds ago" },
-                { tag: "60 s", age: 60000, text: "1 minutes ago" },
+                { tag: "60 s", age: 60000, text: "1 minute ago" },
+                { tag: "89.999 s", age: 89999, text: "1 minute ago" },
+                { tag: "90 s", age: 90000, text: "2 minutes ago" },
                 { tag: "just under an hour", age: 3599999, text: "60 minutes ago" },
                 { tag: "an hour", age: 3600000, text: "over an hour ago" },
             ]
