@@ -586,6 +586,23 @@ BlockRanges::Range LoggedSamples::rangeOfSlots(const LoggedChannel &channel, qsi
     return values.range;
 }
 
+LoggedSamples LoggedSamples::handOver()
+{
+    LoggedSamples handed(0, m_memoryBudgetBytes);
+    std::swap(handed, *this);
+    m_times = std::vector<TimestampMs>(handed.m_times.size(), 0);
+    m_indexes = handed.m_indexes;
+    m_channels.resize(handed.m_channels.size());
+    for (std::size_t index = 0; index < m_channels.size(); ++index) {
+        const LoggedChannel &kept = handed.m_channels[index];
+        m_channels[index].id = kept.id;
+        m_channels[index].lastValue = kept.lastValue;
+        m_channels[index].timeConstant = kept.timeConstant;
+        m_channels[index].history.restart(kept.lastValue ? float(*kept.lastValue) : noValue);
+    }
+    return handed;
+}
+
 void LoggedSamples::clear(qsizetype capacity)
 {
     // A new vector: one that held a long loaded recording would keep its memory.

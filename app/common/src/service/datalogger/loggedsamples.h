@@ -100,6 +100,10 @@ public:
     // The catalogue changed: the channels' time constants are asked again.
     void forgetTimeConstants();
 
+    // Hands over the samples with everything else, and keeps the channels and
+    // their last values and time constants, with no samples: what clear() keeps.
+    LoggedSamples handOver();
+
     // Empties the ring, now with `capacity` slots. Channels and their last values
     // stay, as many as the budget allows at that capacity, the first seen first;
     // their values are released.
@@ -132,6 +136,9 @@ public:
     SlotStretches slotStretches(qsizetype first, qsizetype count) const;
     // Sample times by slot.
     const std::vector<TimestampMs> &slotTimes() const { return m_times; }
+    // The number of the sample at position 0, counted from the last clear on:
+    // a sample keeps its number while it stays in the ring.
+    qint64 oldestSample() const { return m_samplesRecorded - m_length; }
 
 private:
     qsizetype slotAt(qsizetype position) const
@@ -140,8 +147,6 @@ private:
         return slot >= capacity() ? slot - capacity() : slot;
     }
     TimestampMs timeAt(qsizetype position) const { return m_times[std::size_t(slotAt(position))]; }
-    // The number of the sample at position 0.
-    qint64 oldestSample() const { return m_samplesRecorded - m_length; }
     std::optional<float> nearestFiltered(const LoggedChannel &channel, qsizetype split, TimestampMs timeMs) const;
     // Visits the channel's samples from position `first` to `end` − 1 (see ChannelHistory::visit).
     template <typename Visitor>
