@@ -119,6 +119,7 @@ void TstRecordingSave::recordingGoesOnWhileSaving()
     const QString path = folder.filePath(QStringLiteral("full.dlf"));
     FullRing full;
     QSignalSpy saved(&full.logger, &DataLogger::logFileSaved);
+    QSignalSpy failed(&full.logger, &DataLogger::logFileSaveFailed);
     const TimestampMs oldestMs = full.logger.oldestRecordedData();
 
     QVERIFY(full.logger.startSave(path, {}));
@@ -130,7 +131,7 @@ void TstRecordingSave::recordingGoesOnWhileSaving()
         },
         vardix::testwait::ceilingMs));
 
-    QCOMPARE(saved.size(), 1);
+    QVERIFY2(saved.size() == 1, qPrintable(failed.isEmpty() ? QString() : failed.first().first().toString()));
     QString amiss;
     // The save began with the ring as it was at one of the samples logged meanwhile.
     QVERIFY2(holdsConsecutiveSamples(path, LoggedSamples::recordingCapacity, oldestMs,

@@ -748,7 +748,7 @@ LiveValues LoggedSamples::nearestValues(TimestampMs timeMs) const
     return values;
 }
 
-void LoggedSamples::rawValues(int channel, qsizetype first, qsizetype count, float *out) const
+void LoggedSamples::rawValues(int channel, qint64 firstSample, qsizetype count, float *out) const
 {
-    visitPositions(m_channels[std::size_t(channel)], first, first + count, RawValues{out});
+    m_channels[std::size_t(channel)].history.visit(firstSample, firstSample + count, RawValues{out});
 }

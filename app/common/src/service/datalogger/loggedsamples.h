@@ -125,9 +125,16 @@ public:
     std::optional<float> nearestValue(int channel, TimestampMs timeMs) const;
     // Every channel's nearest sample, in channel order; channels without one are left out.
     LiveValues nearestValues(TimestampMs timeMs) const;
-    // The channel's raw values of `count` samples from position `first` on, a
-    // sample that lacks the channel holding the value carried.
-    void rawValues(int channel, qsizetype first, qsizetype count, float *out) const;
+    // The channel's raw values of `count` samples from the one numbered
+    // `firstSample` on (see oldestSample), a sample that lacks the channel holding
+    // the value carried. Only for samples whose values are held.
+    void rawValues(int channel, qint64 firstSample, qsizetype count, float *out) const;
+    // Whether the values of the samples numbered from `sample` on are held:
+    // samples leave the ring one at a time, their values a block of samples at a time.
+    bool holdsValuesFrom(qint64 sample) const
+    {
+        return sample / ChannelHistory::blockSamples >= oldestSample() / ChannelHistory::blockSamples;
+    }
 
     // Positions of the first sample at or after `timeMs` and of the first after it.
     qsizetype firstPositionAtOrAfter(TimestampMs timeMs) const;

@@ -109,10 +109,11 @@ constexpr double readShare = 0.3;
 
 // What a save has read of the samples so far, into the message it writes.
 // The first read fixes which samples it writes, by their numbers in the ring,
-// and copies their times; their values follow a block of samples at a time, each
-// under the lock on its own, oldest first: recording, should it go on
-// meanwhile, lets go of the oldest samples first, and of a block only when it
-// has left the ring whole.
+// copies their times and the values of the first block of samples; the values
+// of the next blocks follow a block at a time, each under the lock on its own,
+// oldest first. Recording, should it go on meanwhile, lets go of the values of
+// a block only once all its samples have left the ring: those of the blocks
+// after the first stay for at least a block's worth of samples.
 class SampleCapture
 {
 public:
@@ -146,6 +147,7 @@ public:
                 channel.setChannelId(samples.channels()[index].id.raw());
                 m_values.push_back(numbersOf<float>(channel.initValues(uint(m_count))));
             }
+            readBlock(samples);
         });
         return m_count > 0;
     }
@@ -153,19 +155,12 @@ public:
     // Reads the next block's values; false when they have left the ring.
     bool readNext()
     {
-        const qint64 from = m_firstSample + m_read;
-        const qint64 to = std::min((from / ChannelHistory::blockSamples + 1) * ChannelHistory::blockSamples,
-                                   m_firstSample + m_count);
         bool held = false;
         m_reader([&](const LoggedSamples &samples) {
-            const qsizetype position = qsizetype(from - samples.oldestSample());
-            held = position >= 0 && position + (to - from) <= samples.length();
-            if (!held)
-                return;
-            for (std::size_t channel = 0; channel < m_values.size(); ++channel)
-                samples.rawValues(int(channel), position, qsizetype(to - from), m_values[channel] + m_read);
+            held = samples.holdsValuesFrom(m_firstSample + m_read);
+            if (held)
+                readBlock(samples);
         });
-        m_read += qsizetype(to - from);
         return held;
     }
 
@@ -173,6 +168,16 @@ public:
     double shareRead() const { return double(m_read) / double(m_count); }
 
 private:
+    void readBlock(const LoggedSamples &samples)
+    {
+        const qint64 from = m_firstSample + m_read;
+        const qint64 to = std::min((from / ChannelHistory::blockSamples + 1) * ChannelHistory::blockSamples,
+                                   m_firstSample + m_count);
+        for (std::size_t channel = 0; channel < m_values.size(); ++channel)
+            samples.rawValues(int(channel), from, qsizetype(to - from), m_values[channel] + m_read);
+        m_read += qsizetype(to - from);
+    }
+
     capnp::MessageBuilder &m_message;
     const vardix::recording::SamplesReader &m_reader;
     qint64 m_firstSample = 0;

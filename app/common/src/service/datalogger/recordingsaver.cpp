@@ -1,6 +1,5 @@
 #include "service/datalogger/recordingsaver.h"
 
-#include "platform/freememory.h"
 #include "platform/threadname.h"
 
 #include <QtCore/QMetaObject>
@@ -66,8 +65,6 @@ bool RecordingSaver::save(const QString &path, vardix::recording::SamplesReader 
                 return !save->dropped;
             });
         finished();
-        // The message built for the file was let go of on this thread.
-        vardix::returnFreedMemory();
         tell(save->number, [this, written, failure] {
             m_save.reset();
             if (written)
