@@ -4,7 +4,6 @@
 
 #include <QtCore/QMetaObject>
 
-#include <atomic>
 #include <utility>
 
 namespace {
@@ -13,19 +12,6 @@ namespace {
 constexpr int progressSteps = 100;
 
 } // namespace
-
-struct RecordingSaver::Save
-{
-    Save(quint64 saveNumber, QString file)
-        : number(saveNumber)
-        , path(std::move(file))
-    {
-    }
-
-    const quint64 number;
-    const QString path;
-    std::atomic<bool> dropped{false};
-};
 
 RecordingSaver::RecordingSaver(QObject *parent)
     : QObject(parent)
@@ -39,17 +25,12 @@ RecordingSaver::~RecordingSaver()
     m_thread.waitForDone();
 }
 
-QString RecordingSaver::path() const
-{
-    return m_save ? m_save->path : QString();
-}
-
 bool RecordingSaver::save(const QString &path, vardix::recording::SamplesReader reader,
                           vardix::recording::SavedSpan span, std::function<void()> finished)
 {
     if (m_save)
         return false;
-    m_save = std::make_shared<Save>(++m_savesStarted, path);
+    m_save = std::make_shared<FileWork>(++m_savesStarted, path);
     m_thread.start([this, save = m_save, reader = std::move(reader), span = std::move(span),
                     finished = std::move(finished)] {
         vardix::describeCurrentThread(QStringLiteral("recording save"));

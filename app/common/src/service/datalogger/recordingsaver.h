@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/datalogger/filework.h"
 #include "service/datalogger/recordingfile.h"
 
 #include <QtCore/QObject>
@@ -24,16 +25,12 @@ public:
     ~RecordingSaver() override;
 
     bool isBusy() const { return m_save != nullptr; }
-    // The file being saved; empty while none is.
-    QString path() const;
 
     // Starts saving: saved() or failed() follows, with progressed() on the way.
     // `finished` runs on the saver's thread once the samples are no longer read.
     // False, and nothing done, while a save is underway.
     bool save(const QString &path, vardix::recording::SamplesReader reader, vardix::recording::SavedSpan span,
               std::function<void()> finished);
-    // Drops the save underway: its file stays as it was, and nothing more is told of it.
-    void cancel();
 
 signals:
     // The share of the save done, from 0 to 1.
@@ -43,12 +40,12 @@ signals:
     void failed(const QString &reason);
 
 private:
-    struct Save;
-
+    // Drops the save underway: its file stays as it was, and nothing more is told of it.
+    void cancel();
     // Runs `told` here, unless the save numbered `number` was dropped or ended meanwhile.
     void tell(quint64 number, std::function<void()> told);
 
-    std::shared_ptr<Save> m_save;
+    std::shared_ptr<FileWork> m_save;
     quint64 m_savesStarted = 0;
     QThreadPool m_thread;
 };
