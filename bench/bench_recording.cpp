@@ -11,6 +11,10 @@
 // RAM during the load (sampled every few milliseconds), held_gib what the
 // samples of one hold and file_gib the file's size, which its decoded message
 // about equals.
+//
+// BM_SaveLargestInBackground saves that largest recording as the window does,
+// off the GUI thread: ms_per_save, and ms_longest_gui_block, the longest the
+// event loop went without a turn meanwhile.
 
 #include "loadedcatalogue.h"
 #include "loopwatch.h"
@@ -43,6 +47,7 @@ constexpr qsizetype samples = LoggedSamples::recordingCapacity;
 
 using Clock = std::chrono::steady_clock;
 using vardix::testrecordings::loadRecording;
+using vardix::testrecordings::saveInBackground;
 
 constexpr double bytesPerGib = 1024.0 * 1024.0 * 1024.0;
 
@@ -168,9 +173,16 @@ struct LargestRecording
     bool written = false;
 };
 
-void BM_LoadLargestAgain(benchmark::State &state)
+// One for the process: it holds what the memory budget admits.
+LargestRecording &largestRecording()
 {
     static LargestRecording largest;
+    return largest;
+}
+
+void BM_LoadLargestAgain(benchmark::State &state)
+{
+    LargestRecording &largest = largestRecording();
     if (!largest.written) {
         state.SkipWithError("the largest recording was not written and loaded");
         return;
@@ -195,6 +207,31 @@ void BM_LoadLargestAgain(benchmark::State &state)
     state.counters["file_gib"] = double(QFileInfo(largest.path).size()) / bytesPerGib;
 }
 BENCHMARK(BM_LoadLargestAgain)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+void BM_SaveLargestInBackground(benchmark::State &state)
+{
+    LargestRecording &largest = largestRecording();
+    if (!largest.written) {
+        state.SkipWithError("the largest recording was not written and loaded");
+        return;
+    }
+    const QString path = largest.folder.filePath(QStringLiteral("largest saved.dlf"));
+    LoopWatch loop;
+    loop.restart();
+    double saveMs = 0;
+    for (auto _ : state) {
+        const auto started = Clock::now();
+        QString reason;
+        if (!saveInBackground(largest.logger, path, &reason))
+            state.SkipWithError(qPrintable(QStringLiteral("the recording was not saved: ") + reason));
+        saveMs += std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    }
+    loop.settle();
+    state.counters["ms_per_save"] = saveMs / double(state.iterations());
+    state.counters["ms_longest_gui_block"] = double(loop.longestGapMs());
+    state.counters["file_gib"] = double(QFileInfo(path).size()) / bytesPerGib;
+}
+BENCHMARK(BM_SaveLargestInBackground)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 // The values in the message, for the bare read to have found every list.
 quint64 bareRead(const QString &path)

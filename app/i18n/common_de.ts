@@ -262,6 +262,14 @@
         <source>the file is damaged</source>
         <translation>die Datei ist beschädigt</translation>
     </message>
+    <message>
+        <source>the visible window holds no samples</source>
+        <translation>das sichtbare Fenster enthält keine Messwerte</translation>
+    </message>
+    <message>
+        <source>recording went on and its oldest samples left the ring before they were saved</source>
+        <translation>die Aufzeichnung lief weiter, und ihre ältesten Messwerte fielen aus dem Speicher, bevor sie gespeichert waren</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -284,6 +292,18 @@
     <message>
         <source>Could not load the recording %1: another recording is still loading</source>
         <translation>Die Aufzeichnung %1 konnte nicht geladen werden: eine andere Aufzeichnung wird noch geladen</translation>
+    </message>
+    <message>
+        <source>Could not clear the recording: %1</source>
+        <translation>Die Aufzeichnung konnte nicht geleert werden: %1</translation>
+    </message>
+    <message>
+        <source>a recording is still being saved</source>
+        <translation>eine Aufzeichnung wird noch gespeichert</translation>
+    </message>
+    <message>
+        <source>a recording is still loading</source>
+        <translation>eine Aufzeichnung wird noch geladen</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,14 @@
         <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the visible window holds no samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recording went on and its oldest samples left the ring before they were saved</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -283,6 +291,18 @@
     </message>
     <message>
         <source>Could not load the recording %1: another recording is still loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not clear the recording: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a recording is still being saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a recording is still loading</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -262,6 +262,14 @@
         <source>the file is damaged</source>
         <translation>el archivo está dañado</translation>
     </message>
+    <message>
+        <source>the visible window holds no samples</source>
+        <translation>la ventana visible no contiene muestras</translation>
+    </message>
+    <message>
+        <source>recording went on and its oldest samples left the ring before they were saved</source>
+        <translation>la grabación continuó y sus muestras más antiguas salieron del búfer antes de guardarse</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -284,6 +292,18 @@
     <message>
         <source>Could not load the recording %1: another recording is still loading</source>
         <translation>No se pudo cargar la grabación %1: todavía se está cargando otra grabación</translation>
+    </message>
+    <message>
+        <source>Could not clear the recording: %1</source>
+        <translation>No se pudo borrar la grabación: %1</translation>
+    </message>
+    <message>
+        <source>a recording is still being saved</source>
+        <translation>todavía se está guardando una grabación</translation>
+    </message>
+    <message>
+        <source>a recording is still loading</source>
+        <translation>todavía se está cargando una grabación</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,14 @@
         <source>the file is damaged</source>
         <translation>le fichier est endommagé</translation>
     </message>
+    <message>
+        <source>the visible window holds no samples</source>
+        <translation>la fenêtre visible ne contient aucun échantillon</translation>
+    </message>
+    <message>
+        <source>recording went on and its oldest samples left the ring before they were saved</source>
+        <translation>l&apos;enregistrement a continué et ses échantillons les plus anciens ont quitté la mémoire avant d&apos;être sauvegardés</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -284,6 +292,18 @@
     <message>
         <source>Could not load the recording %1: another recording is still loading</source>
         <translation>Impossible de charger l&apos;enregistrement %1 : un autre enregistrement est encore en cours de chargement</translation>
+    </message>
+    <message>
+        <source>Could not clear the recording: %1</source>
+        <translation>Impossible d&apos;effacer l&apos;enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>a recording is still being saved</source>
+        <translation>un enregistrement est encore en cours de sauvegarde</translation>
+    </message>
+    <message>
+        <source>a recording is still loading</source>
+        <translation>un enregistrement est encore en cours de chargement</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,14 @@
         <source>the file is damaged</source>
         <translation>il file è danneggiato</translation>
     </message>
+    <message>
+        <source>the visible window holds no samples</source>
+        <translation>la finestra visibile non contiene campioni</translation>
+    </message>
+    <message>
+        <source>recording went on and its oldest samples left the ring before they were saved</source>
+        <translation>la registrazione è proseguita e i suoi campioni più vecchi sono usciti dalla memoria prima di essere salvati</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -284,6 +292,18 @@
     <message>
         <source>Could not load the recording %1: another recording is still loading</source>
         <translation>Impossibile caricare la registrazione %1: è ancora in caricamento un&apos;altra registrazione</translation>
+    </message>
+    <message>
+        <source>Could not clear the recording: %1</source>
+        <translation>Impossibile cancellare la registrazione: %1</translation>
+    </message>
+    <message>
+        <source>a recording is still being saved</source>
+        <translation>una registrazione è ancora in fase di salvataggio</translation>
+    </message>
+    <message>
+        <source>a recording is still loading</source>
+        <translation>una registrazione è ancora in fase di caricamento</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,14 @@
         <source>the file is damaged</source>
         <translation>ファイルが破損しています</translation>
     </message>
+    <message>
+        <source>the visible window holds no samples</source>
+        <translation>表示中の範囲にサンプルがありません</translation>
+    </message>
+    <message>
+        <source>recording went on and its oldest samples left the ring before they were saved</source>
+        <translation>記録が続き、最も古いサンプルが保存される前にバッファーから消えました</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -284,6 +292,18 @@
     <message>
         <source>Could not load the recording %1: another recording is still loading</source>
         <translation>記録 %1 を読み込めませんでした: 別の記録をまだ読み込み中です</translation>
+    </message>
+    <message>
+        <source>Could not clear the recording: %1</source>
+        <translation>記録を消去できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>a recording is still being saved</source>
+        <translation>記録をまだ保存中です</translation>
+    </message>
+    <message>
+        <source>a recording is still loading</source>
+        <translation>記録をまだ読み込み中です</translation>
     </message>
 </context>
 <context>

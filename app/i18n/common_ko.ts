@@ -262,6 +262,14 @@
         <source>the file is damaged</source>
         <translation>파일이 손상되었습니다</translation>
     </message>
+    <message>
+        <source>the visible window holds no samples</source>
+        <translation>보이는 구간에 샘플이 없습니다</translation>
+    </message>
+    <message>
+        <source>recording went on and its oldest samples left the ring before they were saved</source>
+        <translation>기록이 계속되어 가장 오래된 샘플이 저장되기 전에 버퍼에서 사라졌습니다</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -284,6 +292,18 @@
     <message>
         <source>Could not load the recording %1: another recording is still loading</source>
         <translation>기록 %1을(를) 불러올 수 없습니다: 다른 기록을 아직 불러오는 중입니다</translation>
+    </message>
+    <message>
+        <source>Could not clear the recording: %1</source>
+        <translation>기록을 지울 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>a recording is still being saved</source>
+        <translation>기록을 아직 저장하는 중입니다</translation>
+    </message>
+    <message>
+        <source>a recording is still loading</source>
+        <translation>기록을 아직 불러오는 중입니다</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,14 @@
         <source>the file is damaged</source>
         <translation>o arquivo está danificado</translation>
     </message>
+    <message>
+        <source>the visible window holds no samples</source>
+        <translation>a janela visível não contém amostras</translation>
+    </message>
+    <message>
+        <source>recording went on and its oldest samples left the ring before they were saved</source>
+        <translation>a gravação continuou e as amostras mais antigas saíram da memória antes de serem salvas</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -284,6 +292,18 @@
     <message>
         <source>Could not load the recording %1: another recording is still loading</source>
         <translation>Não foi possível carregar a gravação %1: outra gravação ainda está a ser carregada</translation>
+    </message>
+    <message>
+        <source>Could not clear the recording: %1</source>
+        <translation>Não foi possível limpar a gravação: %1</translation>
+    </message>
+    <message>
+        <source>a recording is still being saved</source>
+        <translation>uma gravação ainda está a ser salva</translation>
+    </message>
+    <message>
+        <source>a recording is still loading</source>
+        <translation>uma gravação ainda está a carregar</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,14 @@
         <source>the file is damaged</source>
         <translation>файл повреждён</translation>
     </message>
+    <message>
+        <source>the visible window holds no samples</source>
+        <translation>видимое окно не содержит отсчётов</translation>
+    </message>
+    <message>
+        <source>recording went on and its oldest samples left the ring before they were saved</source>
+        <translation>запись продолжалась, и самые старые отсчёты покинули буфер до сохранения</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -284,6 +292,18 @@
     <message>
         <source>Could not load the recording %1: another recording is still loading</source>
         <translation>Не удалось загрузить запись %1: ещё загружается другая запись</translation>
+    </message>
+    <message>
+        <source>Could not clear the recording: %1</source>
+        <translation>Не удалось очистить запись: %1</translation>
+    </message>
+    <message>
+        <source>a recording is still being saved</source>
+        <translation>запись ещё сохраняется</translation>
+    </message>
+    <message>
+        <source>a recording is still loading</source>
+        <translation>запись ещё загружается</translation>
     </message>
 </context>
 <context>

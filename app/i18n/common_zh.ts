@@ -262,6 +262,14 @@
         <source>the file is damaged</source>
         <translation>文件已损坏</translation>
     </message>
+    <message>
+        <source>the visible window holds no samples</source>
+        <translation>可见窗口中没有采样</translation>
+    </message>
+    <message>
+        <source>recording went on and its oldest samples left the ring before they were saved</source>
+        <translation>记录仍在继续，最早的采样在保存前已离开缓冲区</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -284,6 +292,18 @@
     <message>
         <source>Could not load the recording %1: another recording is still loading</source>
         <translation>无法加载记录 %1：另一个记录仍在加载中</translation>
+    </message>
+    <message>
+        <source>Could not clear the recording: %1</source>
+        <translation>无法清除记录：%1</translation>
+    </message>
+    <message>
+        <source>a recording is still being saved</source>
+        <translation>仍在保存记录</translation>
+    </message>
+    <message>
+        <source>a recording is still loading</source>
+        <translation>仍在加载记录</translation>
     </message>
 </context>
 <context>

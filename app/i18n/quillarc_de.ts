@@ -627,6 +627,10 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
         <source>%1%</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>Saving recording %1</source>
+        <translation>Aufzeichnung %1 wird gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>SavedVehicleBox</name>

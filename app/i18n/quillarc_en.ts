@@ -626,6 +626,10 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <source>%1%</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Saving recording %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SavedVehicleBox</name>

@@ -627,6 +627,10 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
         <source>%1%</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>Saving recording %1</source>
+        <translation>Guardando la grabación %1</translation>
+    </message>
 </context>
 <context>
     <name>SavedVehicleBox</name>

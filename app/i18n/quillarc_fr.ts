@@ -627,6 +627,10 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
         <source>%1%</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>Saving recording %1</source>
+        <translation>Sauvegarde de l&apos;enregistrement %1</translation>
+    </message>
 </context>
 <context>
     <name>SavedVehicleBox</name>

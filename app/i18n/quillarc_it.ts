@@ -627,6 +627,10 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>Saving recording %1</source>
+        <translation>Salvataggio della registrazione %1</translation>
+    </message>
 </context>
 <context>
     <name>SavedVehicleBox</name>

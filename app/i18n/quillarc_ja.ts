@@ -623,6 +623,10 @@ Shift または Ctrl+Shift で細かく調整します</translation>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>Saving recording %1</source>
+        <translation>記録 %1 を保存中</translation>
+    </message>
 </context>
 <context>
     <name>SavedVehicleBox</name>

@@ -623,6 +623,10 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>Saving recording %1</source>
+        <translation>기록 %1 저장 중</translation>
+    </message>
 </context>
 <context>
     <name>SavedVehicleBox</name>

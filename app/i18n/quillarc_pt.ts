@@ -627,6 +627,10 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>Saving recording %1</source>
+        <translation>A salvar a gravação %1</translation>
+    </message>
 </context>
 <context>
     <name>SavedVehicleBox</name>

@@ -631,6 +631,10 @@ Shift или Ctrl+Shift — для точной настройки</translation>
         <source>%1%</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>Saving recording %1</source>
+        <translation>Сохранение записи %1</translation>
+    </message>
 </context>
 <context>
     <name>SavedVehicleBox</name>

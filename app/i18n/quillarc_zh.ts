@@ -623,6 +623,10 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>Saving recording %1</source>
+        <translation>正在保存记录 %1</translation>
+    </message>
 </context>
 <context>
     <name>SavedVehicleBox</name>

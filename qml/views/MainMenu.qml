@@ -17,6 +17,8 @@ VxMenuBar {
     readonly property var settings: typeof settingsPresenter !== "undefined" ? settingsPresenter : null
     readonly property int window: typeof windowIndex !== "undefined" ? windowIndex : 0
     readonly property bool paused: logger !== null && logger.paused === true
+    // While a recording loads or saves, the commands that read or clear it wait.
+    readonly property bool recordingFree: logger !== null && logger.recordingFileBusy !== true
     readonly property string windowTypeKey: "windowType" + window
     property Menu lastOpenedMenu: null
 
@@ -209,7 +211,7 @@ VxMenuBar {
             objectName: "clearAction"
             text: qsTr("Clear Logged Data")
             icon.name: FontIcons.delete_outline
-            enabled: menuBar.paused
+            enabled: menuBar.paused && menuBar.recordingFree
             onTriggered: menuBar.logger.clearDataLogger()
         }
         VxMenuSeparator {}
@@ -217,7 +219,7 @@ VxMenuBar {
             objectName: "saveLogAction"
             text: qsTr("Save Log to File")
             icon.name: FontIcons.save
-            enabled: menuBar.paused
+            enabled: menuBar.paused && menuBar.recordingFree
             onTriggered: {
                 menuBar.logger.paused = true
                 saveLogDialog.choose()
@@ -227,7 +229,7 @@ VxMenuBar {
             objectName: "saveVisibleAction"
             text: qsTr("Save Visible Window to File")
             icon.name: FontIcons.book_ribbon
-            enabled: menuBar.paused
+            enabled: menuBar.paused && menuBar.recordingFree
             onTriggered: {
                 menuBar.logger.paused = true
                 saveVisibleDialog.choose()
@@ -237,7 +239,7 @@ VxMenuBar {
             objectName: "loadLogAction"
             text: qsTr("Load Log from File")
             icon.name: FontIcons.folder_open
-            enabled: menuBar.paused
+            enabled: menuBar.paused && menuBar.recordingFree
             onTriggered: loadLogDialog.choose()
         }
     }

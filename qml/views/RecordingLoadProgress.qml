@@ -3,17 +3,19 @@ import QtQuick.Layouts
 import Vardix 1.0
 import Vardix.UIComponents 1.0
 
-// A card at the foot of the window while a recording loads: its name and how
-// far the load has come. The window stays usable meanwhile.
+// A card at the foot of the window while a recording loads or saves: its name
+// and how far the load or save has come. The window stays usable meanwhile.
 Rectangle {
     id: card
 
     // The data logger's presenter; null while there is none.
     property var logger: null
     readonly property string loadingName: logger ? logger.loadingLogName : ""
-    readonly property real progress: logger ? logger.logLoadProgress : 0
+    readonly property string savingName: logger ? logger.savingLogName : ""
+    readonly property bool saving: savingName !== ""
+    readonly property real progress: logger ? (saving ? logger.logSaveProgress : logger.logLoadProgress) : 0
 
-    visible: loadingName !== ""
+    visible: loadingName !== "" || saving
     width: Math.min(360, parent ? parent.width - 32 : 360)
     height: content.implicitHeight + 20
     color: Style.colorLayer4
@@ -36,7 +38,8 @@ Rectangle {
             VxText {
                 objectName: "recordingLoadText"
                 Layout.fillWidth: true
-                text: qsTr("Loading recording %1").arg(card.loadingName)
+                text: card.saving ? qsTr("Saving recording %1").arg(card.savingName)
+                                  : qsTr("Loading recording %1").arg(card.loadingName)
                 font.pixelSize: 13
                 elide: Text.ElideMiddle
             }

@@ -102,6 +102,9 @@ QtObject {
         property real defaultRealTimeWindowMs: 10000
         property string loadingLogName: ""
         property real logLoadProgress: 0
+        property string savingLogName: ""
+        property real logSaveProgress: 0
+        property bool recordingFileBusy: false
         property var calls: []
         function clearDataLogger() { calls = calls.concat(["clear"]) }
         function saveToFile(file) { calls = calls.concat(["save " + file]); return true }

@@ -553,7 +553,11 @@ void ProgramTest::fileCommandsAreToldInEveryWindow()
     const QString missing = folder.filePath(QStringLiteral("missing/run.dlf"));
     const QString exported = folder.filePath(QStringLiteral("settings.json"));
 
-    program.services().dataLoggerPresenter->saveToFile(QUrl::fromLocalFile(missing));
+    // A sample recorded, for the save to have something to write.
+    emit program.services().telemetryClient->liveValuesReceived(1000, LiveValues{{VardixId(0x0100F001), 1.0}});
+    program.services().dataLoggerPresenter->set_paused(true);
+    QVERIFY(program.services().dataLoggerPresenter->saveToFile(QUrl::fromLocalFile(missing)));
+    QTRY_VERIFY_WITH_TIMEOUT(!program.services().dataLoggerPresenter->recordingFileBusy(), vardix::testwait::ceilingMs);
     program.services().settingsPresenter->exportSettingsToFile(QUrl::fromLocalFile(exported));
 
     const QList<std::pair<QString, int>> expected{

@@ -122,6 +122,18 @@ QString appDataFile(const QString &name)
 
 using ProgramAction = std::function<void(const ServiceRecord &, const QString &file)>;
 
+// Records a sample, as the vehicle sends it, and saves the recording to `file`
+// as the Logger menu does, waiting until the save is over.
+void saveRecorded(const ServiceRecord &services, const QString &file)
+{
+    emit services.telemetryClient->liveValuesReceived(1000, LiveValues{{VardixId(0x0100F001), 1.0}});
+    services.dataLoggerPresenter->set_paused(true);
+    // A save that does not end shows in the toasts the test then counts.
+    if (services.dataLoggerPresenter->saveToFile(QUrl::fromLocalFile(file)))
+        static_cast<void>(QTest::qWaitFor([&] { return !services.dataLoggerPresenter->recordingFileBusy(); },
+                                          vardix::testwait::ceilingMs));
+}
+
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -383,11 +395,11 @@ void TranslationsTest::noticesRaisedInCodeFollowTheLanguage_data()
         services.settingsPresenter->exportSettingsToFile(QUrl::fromLocalFile(file));
     }) << "settings.json" << "Einstellungen nach %1 exportiert" << int(ToastManager::Success);
     QTest::newRow("recording not saved") << ProgramAction([](const ServiceRecord &services, const QString &file) {
-        services.dataLoggerPresenter->saveToFile(QUrl::fromLocalFile(file));
+        saveRecorded(services, file);
     }) << "missing/run.dlf" << "Die Aufzeichnung konnte nicht unter %1 gespeichert werden: " << int(ToastManager::Error);
     QTest::newRow("recording out of room") << ProgramAction([](const ServiceRecord &services, const QString &file) {
         const vardix::testfiles::FileSizeLimit full(0);
-        services.dataLoggerPresenter->saveToFile(QUrl::fromLocalFile(file));
+        saveRecorded(services, file);
     }) << "full.dlf" << "Die Aufzeichnung konnte nicht unter %1 gespeichert werden: Schreiben fehlgeschlagen: "
        << int(ToastManager::Error);
     QTest::newRow("vehicle clock jumped") << ProgramAction([](const ServiceRecord &services, const QString &) {

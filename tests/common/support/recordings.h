@@ -48,7 +48,8 @@ inline Recording generatedRecording(qsizetype samples, qsizetype channels, Vardi
 inline bool writeRecording(const QString &path, Recording recording, QString *error)
 {
     const LoggedSamples full = LoggedSamples::fromRecording(std::move(recording), [](VardixId) { return 0.0; });
-    return vardix::recording::writeFile(path, full, 0, full.length(), error);
+    return vardix::recording::saveRecording(
+        path, [&full](const std::function<void(const LoggedSamples &)> &read) { read(full); }, {}, error);
 }
 
 inline bool writeGeneratedRecording(const QString &path, qsizetype samples, qsizetype channels,
@@ -71,6 +72,21 @@ inline bool loadRecording(DataLogger &logger, const QString &path, QString *reas
     if (reason && !failed.isEmpty())
         *reason = failed.first().first().toString();
     return !opened.isEmpty();
+}
+
+// Saves the logger's recording in the background, as the window does it, and
+// waits until the save is done; whether the file was written.
+inline bool saveInBackground(DataLogger &logger, const QString &path, QString *reason = nullptr)
+{
+    QSignalSpy saved(&logger, &DataLogger::logFileSaved);
+    QSignalSpy failed(&logger, &DataLogger::logFileSaveFailed);
+    if (!logger.startSave(path, {}))
+        return false;
+    if (!QTest::qWaitFor([&] { return !logger.isSaving(); }, 300'000))
+        return false;
+    if (reason && !failed.isEmpty())
+        *reason = failed.first().first().toString();
+    return !saved.isEmpty();
 }
 
 } // namespace vardix::testrecordings

@@ -2,7 +2,9 @@
 // clears it and loads it back through Logger > Load Log from File: the logging page
 // draws the recorded samples again. A file that is not a recording is refused with an
 // error the person sees, and the recording stays as it was. A long recording loads
-// while the window tells how far it has come, and is then drawn.
+// while the window tells how far it has come, and is then drawn. While a recording
+// loads, it can be neither saved nor cleared: an earlier file stays as it was; a
+// recording saves while the window tells how far the save has come.
 
 #include "journeysteps.h"
 #include "journeytestcase.h"
@@ -60,11 +62,18 @@ class RecordingJourney : public JourneyTestCase
 
 private slots:
     void savedRecordingLoadsBackIntoThePlots();
+    void recordingWaitsForTheFileUnderway();
 
 private:
     // How many pixels of the plot differ from its background: the curves' ink.
     int plotInk();
     bool chooseLoggerItem(const QString &action);
+    // Records the lap, pauses and saves it to `path` through the Logger menu.
+    bool recordAndSaveLap(const QString &path);
+    // Writes the long run to `path` and starts loading it through the Logger menu: its card shows.
+    bool startLoadingLongRun(const QString &path);
+    // Whether the Logger menu's row offers its command; leaves the menu open.
+    bool loggerItemEnabled(const QString &action);
 };
 
 int RecordingJourney::plotInk()
@@ -140,11 +149,7 @@ void RecordingJourney::savedRecordingLoadsBackIntoThePlots()
     QVERIFY2(plotInk() > recordedInk / 2, "the recording stays as it was");
 
     const QString longRun = journey().filePath(QStringLiteral("long run.dlf"));
-    QVERIFY(writeLongRun(longRun));
-    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("loadLogAction")));
-    JOURNEY_STEP(ui().waitFileDialog());
-    JOURNEY_STEP(ui().chooseFile(longRun));
-    JOURNEY_STEP(ui().waitShown(QStringLiteral("recordingLoadProgress"), 30'000));
+    JOURNEY_STEP(startLoadingLongRun(longRun));
     QCOMPARE(ui().text(QStringLiteral("recordingLoadText")), QStringLiteral("Loading recording long run.dlf"));
     // The window goes on drawing while the recording loads.
     const QString firstShare = ui().text(QStringLiteral("recordingLoadPercent"));
@@ -161,6 +166,87 @@ void RecordingJourney::savedRecordingLoadsBackIntoThePlots()
         [&] { return vardix::journey::shownToast(ui(), ToastManager::Success, loaded) != nullptr; }, loaded));
     JOURNEY_STEP(ui().waitFor([&] { return plotInk() > recordedInk / 2; }, "the long run drawn"));
     ui().screenshot(QStringLiteral("journey-recording-long-run"));
+}
+
+bool RecordingJourney::recordAndSaveLap(const QString &path)
+{
+    const QString saved = QStringLiteral("Recording saved to ") + QDir::toNativeSeparators(path);
+    return vardix::journey::connectToPeer(ui(), journey())
+           && vardix::journey::chooseWindowType(ui(), QStringLiteral("plots"), QStringLiteral("plotItem"))
+           && ui().waitFor([&] { return plotInk() > 200; }, "the lap drawn while it is recorded")
+           && ui().click(QStringLiteral("pauseButton")) && chooseLoggerItem(QStringLiteral("saveLogAction"))
+           && ui().waitFileDialog() && ui().chooseFile(path)
+           && ui().waitFor(
+               [&] { return vardix::journey::shownToast(ui(), ToastManager::Success, saved) != nullptr; }, saved);
+}
+
+bool RecordingJourney::startLoadingLongRun(const QString &path)
+{
+    return ui().expect(writeLongRun(path), "the long run written to " + path)
+           && chooseLoggerItem(QStringLiteral("loadLogAction")) && ui().waitFileDialog() && ui().chooseFile(path)
+           && ui().waitShown(QStringLiteral("recordingLoadProgress"), 30'000);
+}
+
+bool RecordingJourney::loggerItemEnabled(const QString &action)
+{
+    if (!ui().popup(QStringLiteral("loggerMenu")) && !ui().openMenu(QStringLiteral("loggerMenu")))
+        return false;
+    const QQuickItem *row = ui().item(action, ui().popup(QStringLiteral("loggerMenu")));
+    return row && row->isEnabled();
+}
+
+void RecordingJourney::recordingWaitsForTheFileUnderway()
+{
+    prepareJourney();
+    QVERIFY(journey().leaveDataFile(QStringLiteral("client.bin"), loggingPageOfTwoChannels()));
+    startJourney();
+    const QString lap = journey().filePath(QStringLiteral("lap.dlf"));
+    JOURNEY_STEP(recordAndSaveLap(lap));
+    QFile lapFile(lap);
+    QVERIFY(lapFile.open(QIODevice::ReadOnly));
+    const QByteArray lapContent = lapFile.readAll();
+    lapFile.close();
+
+    const QString longRun = journey().filePath(QStringLiteral("long run.dlf"));
+    JOURNEY_STEP(startLoadingLongRun(longRun));
+    // While it loads, the logger holds no samples the user had: nothing to save or clear.
+    const bool saveOffered = loggerItemEnabled(QStringLiteral("saveLogAction"));
+    const bool clearOffered = loggerItemEnabled(QStringLiteral("clearAction"));
+    ui().screenshot(QStringLiteral("journey-recording-save-while-loading"));
+    QVERIFY2(!saveOffered, "Save Log to File is not offered while a recording loads");
+    QVERIFY(!loggerItemEnabled(QStringLiteral("saveVisibleAction")));
+    QVERIFY(!loggerItemEnabled(QStringLiteral("loadLogAction")));
+    QVERIFY2(!clearOffered, "Clear Logged Data is not offered while a recording loads");
+    // A click on the row does nothing.
+    JOURNEY_STEP(ui().clickAt(ui().item(QStringLiteral("saveLogAction"), ui().popup(QStringLiteral("loggerMenu")))
+                                  ->mapToScene(QPointF(20, 10))));
+    ui().pressKey(Qt::Key_Escape);
+    JOURNEY_STEP(ui().waitPopupClosed(QStringLiteral("loggerMenu")));
+    QVERIFY2(!ui().fileDialog(), "no save dialog opens");
+    JOURNEY_STEP(ui().waitGone(QStringLiteral("recordingLoadProgress"), 120'000));
+    const QString loaded = QStringLiteral("Recording loaded from ") + QDir::toNativeSeparators(longRun);
+    JOURNEY_STEP(ui().waitFor(
+        [&] { return vardix::journey::shownToast(ui(), ToastManager::Success, loaded) != nullptr; }, loaded));
+    QVERIFY(lapFile.open(QIODevice::ReadOnly));
+    QVERIFY2(lapFile.readAll() == lapContent, "the lap saved before stays as it was");
+    lapFile.close();
+
+    // Now loaded, the long run saves while the window tells how far the save has come.
+    QVERIFY(loggerItemEnabled(QStringLiteral("saveLogAction")));
+    const QString copy = journey().filePath(QStringLiteral("long run copy.dlf"));
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
+    JOURNEY_STEP(ui().waitFileDialog());
+    JOURNEY_STEP(ui().chooseFile(copy));
+    JOURNEY_STEP(ui().waitShown(QStringLiteral("recordingLoadProgress"), 30'000));
+    const QString saving = ui().text(QStringLiteral("recordingLoadText"));
+    ui().screenshot(QStringLiteral("journey-recording-saving"));
+    QCOMPARE(saving, QStringLiteral("Saving recording long run copy.dlf"));
+    JOURNEY_STEP(ui().waitGone(QStringLiteral("recordingLoadProgress"), 120'000));
+    const QString saved = QStringLiteral("Recording saved to ") + QDir::toNativeSeparators(copy);
+    JOURNEY_STEP(ui().waitFor(
+        [&] { return vardix::journey::shownToast(ui(), ToastManager::Success, saved) != nullptr; }, saved));
+    QCOMPARE(QFileInfo(copy).size(), QFileInfo(longRun).size());
+    ui().screenshot(QStringLiteral("journey-recording-saved"));
 }
 
 QTEST_MAIN(RecordingJourney)

@@ -63,6 +63,27 @@ struct Fixture
                && !successes.isEmpty();
     }
 
+    // Saves through the presenter, as the menu does, and waits until the user is
+    // told how it went; whether the file was saved.
+    bool save(const QUrl &file, bool visibleWindowOnly = false)
+    {
+        QSignalSpy successes(&presenter, &DataLoggerPresenter::userSuccessMessage);
+        QSignalSpy errors(&presenter, &DataLoggerPresenter::userErrorMessage);
+        const bool started =
+            visibleWindowOnly ? presenter.saveVisibleWindowToFile(file) : presenter.saveToFile(file);
+        return started
+               && QTest::qWaitFor([&] { return successes.count() + errors.count() > 0; }, vardix::testwait::ceilingMs)
+               && !successes.isEmpty();
+    }
+
+    // Enough samples that a load or a save of them is still underway when the next command comes.
+    void logManySamples()
+    {
+        for (int sample = 1; sample <= 20'000; ++sample)
+            logger.logValues(qulonglong(sample) * 10, liveValues({{channelA, double(sample)}}));
+        QCoreApplication::processEvents();
+    }
+
     // A second wide window over values 10000 to 13000 logged at their own times.
     void logEveryHalfSecond()
     {
@@ -138,6 +159,11 @@ private slots:
     void loadShowsItsProgressAndRefusesASecond();
     void reloadTellsTheUserNothing();
     void clearing();
+    void fileCommandsWaitForTheFileUnderway_data();
+    void fileCommandsWaitForTheFileUnderway();
+    void nothingToSaveIsToldAndKeepsTheEarlierFile_data();
+    void nothingToSaveIsToldAndKeepsTheEarlierFile();
+    void saveWritesWhatWasHeldWhenRecordingResumes();
 };
 
 void TstDataLoggerPresenter::startsFollowingTheNewestData()
@@ -498,9 +524,9 @@ void TstDataLoggerPresenter::files()
     fixture.presenter.setWindow(1500, 3000);
     const QUrl whole = QUrl::fromLocalFile(folder.filePath(QStringLiteral("whole log.dlf")));
     const QUrl visible = QUrl::fromLocalFile(folder.filePath(QStringLiteral("visible.dlf")));
-    QVERIFY(fixture.presenter.saveToFile(whole));
-    QVERIFY(fixture.presenter.saveVisibleWindowToFile(visible));
-    QVERIFY(!fixture.presenter.saveToFile(QUrl::fromLocalFile(folder.path())));
+    QVERIFY(fixture.save(whole));
+    QVERIFY(fixture.save(visible, true));
+    QVERIFY(!fixture.save(QUrl::fromLocalFile(folder.path())));
 
     Fixture loading;
     QVERIFY(loading.load(visible));
@@ -553,7 +579,7 @@ void TstDataLoggerPresenter::fileCommandsTellTheUser()
     fixture.log(1000, 1.0);
     fixture.log(2000, 2.0);
     fixture.presenter.set_paused(true);
-    QVERIFY(fixture.presenter.saveToFile(QUrl::fromLocalFile(folder.filePath(QStringLiteral("saved.dlf")))));
+    QVERIFY(fixture.save(QUrl::fromLocalFile(folder.filePath(QStringLiteral("saved.dlf")))));
     const QString path = file.isEmpty() ? folder.path() : folder.filePath(file);
     const QUrl url = QUrl::fromLocalFile(path);
     QSignalSpy successes(&fixture.presenter, &DataLoggerPresenter::userSuccessMessage);
@@ -562,10 +588,10 @@ void TstDataLoggerPresenter::fileCommandsTellTheUser()
     bool done = false;
     switch (command) {
     case FileCommand::Save:
-        done = fixture.presenter.saveToFile(url);
+        done = fixture.save(url);
         break;
     case FileCommand::SaveVisible:
-        done = fixture.presenter.saveVisibleWindowToFile(url);
+        done = fixture.save(url, true);
         break;
     case FileCommand::Load:
         done = fixture.load(url);
@@ -592,7 +618,7 @@ void TstDataLoggerPresenter::saveBeyondTheFileSizeLimitFailsAndTellsTheUser()
 
     const vardix::testfiles::ChildEnd end = vardix::testfiles::runUnderFileSizeLimit(4096, [&] {
         vardix::prepareFileWrites();
-        return !fixture.presenter.saveToFile(QUrl::fromLocalFile(path)) && errors.count() == 1
+        return !fixture.save(QUrl::fromLocalFile(path)) && errors.count() == 1
                && errors.at(0).at(0).toString().endsWith(QStringLiteral(": writing failed: File too large"))
                && !QFile::exists(path);
     });
@@ -610,8 +636,8 @@ void TstDataLoggerPresenter::loadShowsItsProgressAndRefusesASecond()
     fixture.presenter.set_paused(true);
     const QUrl first = QUrl::fromLocalFile(folder.filePath(QStringLiteral("first run.dlf")));
     const QUrl second = QUrl::fromLocalFile(folder.filePath(QStringLiteral("second.dlf")));
-    QVERIFY(fixture.presenter.saveToFile(first));
-    QVERIFY(fixture.presenter.saveToFile(second));
+    QVERIFY(fixture.save(first));
+    QVERIFY(fixture.save(second));
     QSignalSpy progress(&fixture.presenter, &DataLoggerPresenter::logLoadProgressChanged);
     QSignalSpy names(&fixture.presenter, &DataLoggerPresenter::loadingLogNameChanged);
     QSignalSpy errors(&fixture.presenter, &DataLoggerPresenter::userErrorMessage);
@@ -642,7 +668,7 @@ void TstDataLoggerPresenter::reloadTellsTheUserNothing()
     Fixture fixture;
     fixture.pauseOver(1000, 2000);
     const QUrl file = QUrl::fromLocalFile(folder.filePath(QStringLiteral("run.dlf")));
-    QVERIFY(fixture.presenter.saveToFile(file));
+    QVERIFY(fixture.save(file));
     QVERIFY(fixture.load(file));
     QSignalSpy errors(&fixture.presenter, &DataLoggerPresenter::userErrorMessage);
     QSignalSpy successes(&fixture.presenter, &DataLoggerPresenter::userSuccessMessage);
@@ -659,6 +685,154 @@ void TstDataLoggerPresenter::reloadTellsTheUserNothing()
     QTRY_COMPARE_WITH_TIMEOUT(names.size(), 4, vardix::testwait::ceilingMs);
     QCOMPARE(successes.size() + errors.size(), 0);
     QCOMPARE(fixture.presenter.lastOpenedLogName(), QStringLiteral("run.dlf"));
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+enum class RecordingCommand { Save, SaveVisible, Load, Clear };
+Q_DECLARE_METATYPE(RecordingCommand)
+
+void TstDataLoggerPresenter::fileCommandsWaitForTheFileUnderway_data()
+{
+    QTest::addColumn<RecordingCommand>("underway"); // a load of "earlier.dlf", or a save to "other.dlf"
+    QTest::addColumn<RecordingCommand>("command");  // on "earlier.dlf"
+    QTest::addColumn<QString>("message");      // %1: the file's native path
+
+    const QString stillLoading = QStringLiteral("a recording is still loading");
+    const QString stillSaving = QStringLiteral("a recording is still being saved");
+    const QString notSaved = QStringLiteral("Could not save the recording to %1: ");
+    const QString notCleared = QStringLiteral("Could not clear the recording: ");
+    QTest::newRow("save while loading") << RecordingCommand::Load << RecordingCommand::Save << notSaved + stillLoading;
+    QTest::newRow("save visible while loading")
+        << RecordingCommand::Load << RecordingCommand::SaveVisible << notSaved + stillLoading;
+    QTest::newRow("clear while loading") << RecordingCommand::Load << RecordingCommand::Clear << notCleared + stillLoading;
+    QTest::newRow("save while saving") << RecordingCommand::Save << RecordingCommand::Save << notSaved + stillSaving;
+    QTest::newRow("save visible while saving")
+        << RecordingCommand::Save << RecordingCommand::SaveVisible << notSaved + stillSaving;
+    QTest::newRow("load while saving") << RecordingCommand::Save << RecordingCommand::Load
+                                       << "Could not load the recording %1: " + stillSaving;
+    QTest::newRow("clear while saving") << RecordingCommand::Save << RecordingCommand::Clear << notCleared + stillSaving;
+}
+
+// The logger holds nothing while a load builds its samples, and a save reads
+// them while the user goes on: neither may meet another command on the recording.
+void TstDataLoggerPresenter::fileCommandsWaitForTheFileUnderway()
+{
+    QFETCH(RecordingCommand, underway);
+    QFETCH(RecordingCommand, command);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    Fixture fixture;
+    fixture.logManySamples();
+    fixture.presenter.set_paused(true);
+    const QString earlier = folder.filePath(QStringLiteral("earlier.dlf"));
+    const QUrl earlierUrl = QUrl::fromLocalFile(earlier);
+    QVERIFY(fixture.save(earlierUrl));
+    const QByteArray earlierContent = contentOf(earlier);
+    const QUrl other = QUrl::fromLocalFile(folder.filePath(QStringLiteral("other.dlf")));
+    QSignalSpy successes(&fixture.presenter, &DataLoggerPresenter::userSuccessMessage);
+    QSignalSpy errors(&fixture.presenter, &DataLoggerPresenter::userErrorMessage);
+
+    QVERIFY(underway == RecordingCommand::Load ? fixture.presenter.loadFromFile(earlierUrl)
+                                          : fixture.presenter.saveToFile(other));
+    bool refused = false;
+    switch (command) {
+    case RecordingCommand::Save:
+        refused = !fixture.presenter.saveToFile(earlierUrl);
+        break;
+    case RecordingCommand::SaveVisible:
+        refused = !fixture.presenter.saveVisibleWindowToFile(earlierUrl);
+        break;
+    case RecordingCommand::Load:
+        refused = !fixture.presenter.loadFromFile(earlierUrl);
+        break;
+    case RecordingCommand::Clear: {
+        QSignalSpy updated(&fixture.presenter, &PlotDataSource::updated);
+        fixture.presenter.clearDataLogger();
+        refused = updated.isEmpty();
+        break;
+    }
+    }
+
+    QVERIFY(refused);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(), message.arg(QDir::toNativeSeparators(earlier)));
+    QCOMPARE(contentOf(earlier), earlierContent);
+    // The command underway ends as it would have alone.
+    QVERIFY(QTest::qWaitFor([&] { return !successes.isEmpty(); }, vardix::testwait::ceilingMs));
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(fixture.logger.newestRecordedData(), TimestampMs(200'000));
+    if (underway == RecordingCommand::Save) {
+        Fixture loading;
+        QVERIFY(loading.load(other));
+        QCOMPARE(loading.logger.oldestRecordedData(), TimestampMs(10));
+        QCOMPARE(loading.logger.newestRecordedData(), TimestampMs(200'000));
+    }
+}
+
+void TstDataLoggerPresenter::nothingToSaveIsToldAndKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<bool>("cleared");
+    QTest::addColumn<bool>("visibleWindowOnly");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("cleared") << true << false << "the recording holds no samples";
+    QTest::newRow("cleared, visible window") << true << true << "the visible window holds no samples";
+    QTest::newRow("window after the samples") << false << true << "the visible window holds no samples";
+}
+
+void TstDataLoggerPresenter::nothingToSaveIsToldAndKeepsTheEarlierFile()
+{
+    QFETCH(bool, cleared);
+    QFETCH(bool, visibleWindowOnly);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    Fixture fixture;
+    fixture.pauseOver(1000, 2000);
+    const QString earlier = folder.filePath(QStringLiteral("earlier.dlf"));
+    QVERIFY(fixture.save(QUrl::fromLocalFile(earlier)));
+    const QByteArray earlierContent = contentOf(earlier);
+    if (cleared)
+        fixture.presenter.clearDataLogger();
+    else
+        fixture.presenter.setWindow(5000, 6000);
+    QSignalSpy successes(&fixture.presenter, &DataLoggerPresenter::userSuccessMessage);
+    QSignalSpy errors(&fixture.presenter, &DataLoggerPresenter::userErrorMessage);
+
+    QVERIFY(!fixture.save(QUrl::fromLocalFile(earlier), visibleWindowOnly));
+
+    QCOMPARE(successes.size(), 0);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Could not save the recording to %1: %2")
+                                                .arg(QDir::toNativeSeparators(earlier), reason));
+    QCOMPARE(contentOf(earlier), earlierContent);
+}
+
+// Resuming gives way to a new recording at once, the loaded one still being saved.
+void TstDataLoggerPresenter::saveWritesWhatWasHeldWhenRecordingResumes()
+{
+    QTemporaryDir folder;
+    Fixture fixture;
+    fixture.logManySamples();
+    fixture.presenter.set_paused(true);
+    const QUrl first = QUrl::fromLocalFile(folder.filePath(QStringLiteral("first.dlf")));
+    QVERIFY(fixture.save(first));
+    QVERIFY(fixture.load(first));
+    const QUrl copy = QUrl::fromLocalFile(folder.filePath(QStringLiteral("copy.dlf")));
+    QSignalSpy successes(&fixture.presenter, &DataLoggerPresenter::userSuccessMessage);
+
+    QVERIFY(fixture.presenter.saveToFile(copy));
+    fixture.presenter.set_paused(false);
+    for (qulonglong timeMs = 500'000; timeMs < 500'100; timeMs += 10)
+        fixture.log(timeMs, -1.0);
+
+    QVERIFY(QTest::qWaitFor([&] { return !successes.isEmpty(); }, vardix::testwait::ceilingMs));
+    QCOMPARE(contentOf(copy.toLocalFile()), contentOf(first.toLocalFile()));
+    QCOMPARE(fixture.logger.newestRecordedData() - fixture.logger.oldestRecordedData(), TimestampMs(90));
 }
 
 void TstDataLoggerPresenter::clearing()

@@ -527,16 +527,16 @@ void TstRecordingFile::windowSaves()
     for (const qulonglong timeMs : {1000ull, 1010ull, 1020ull, 1030ull})
         fixture.logger.logValues(timeMs, liveValues({{channelA, double(timeMs)}}));
     const QString path = fixture.path(QStringLiteral("window.dlf"));
-    QVERIFY(fixture.logger.saveLogFileWindow(path, start, end));
-
     QString error;
-    const std::optional<Recording> recording =
-        vardix::recording::readFile(path, LoggedSamples::defaultMemoryBudgetBytes, &error);
+    QCOMPARE(fixture.logger.saveLogFileWindow(path, start, end, &error), !written.empty());
     if (written.empty()) {
-        QVERIFY(!recording); // a file without samples is no recording
-        QVERIFY(!loadRecording(fixture.logger, path));
+        // A file without samples would be no recording.
+        QCOMPARE(error, QStringLiteral("the visible window holds no samples"));
+        QVERIFY(!QFile::exists(path));
         return;
     }
+    const std::optional<Recording> recording =
+        vardix::recording::readFile(path, LoggedSamples::defaultMemoryBudgetBytes, &error);
     QVERIFY2(recording, qPrintable(error));
     QCOMPARE(recording->timesMs, written);
     std::vector<float> values;

@@ -60,6 +60,13 @@ DataLoggerPresenter::DataLoggerPresenter(DataLogger *dataLogger, ChannelManager 
     connect(m_dataLogger, &DataLogger::logFileLoadProgressed, this, [this](double share) {
         updateProperty(m_logLoadProgress, share, this, &DataLoggerPresenter::logLoadProgressChanged);
     });
+    connect(m_dataLogger, &DataLogger::savingLogPathChanged, this, &DataLoggerPresenter::onSavingLogPathChanged);
+    connect(m_dataLogger, &DataLogger::logFileSaveProgressed, this, [this](double share) {
+        updateProperty(m_logSaveProgress, share, this, &DataLoggerPresenter::logSaveProgressChanged);
+    });
+    connect(m_dataLogger, &DataLogger::logFileSaved, this, [this] { onLogFileSaveEnded(true, QString()); });
+    connect(m_dataLogger, &DataLogger::logFileSaveFailed, this,
+            [this](const QString &reason) { onLogFileSaveEnded(false, reason); });
     connect(m_dataLogger, &DataLogger::resumeTimeChanged, this, [this](TimestampMs resumeTime) {
         updateProperty(m_resumeTimeMs, double(resumeTime), this, &DataLoggerPresenter::resumeTimeMsChanged);
     });
@@ -270,6 +277,10 @@ int DataLoggerPresenter::decPlaces(VardixId::Raw id) const
 
 void DataLoggerPresenter::clearDataLogger()
 {
+    if (const QString reason = busyReason(); !reason.isEmpty()) {
+        emit userErrorMessage(tr("Could not clear the recording: %1").arg(reason));
+        return;
+    }
     qInfo() << "Clearing data log";
     m_dataLogger->clear();
     emit updated(UPDATE_DATA_CLEARED);
@@ -326,17 +337,23 @@ void DataLoggerPresenter::updateTimePerDivision()
 
 bool DataLoggerPresenter::loadFromFile(const QUrl &filepath)
 {
+    if (m_dataLogger->isSaving()) {
+        emit userErrorMessage(tr("Could not load the recording %1: %2").arg(shownName(filepath), busyReason()));
+        return false;
+    }
     if (!m_dataLogger->loadLogFile(filepath.toLocalFile())) {
         emit userErrorMessage(
             tr("Could not load the recording %1: another recording is still loading").arg(shownName(filepath)));
         return false;
     }
     m_loadAsked = filepath;
+    updateRecordingFileBusy();
     return true;
 }
 
 void DataLoggerPresenter::onLogFileLoadFailed(const QString &reason)
 {
+    updateRecordingFileBusy();
     // A file that did not load names nothing shown. A reload the user did not ask for fails quietly.
     const QUrl asked = std::exchange(m_loadAsked, QUrl());
     if (asked.isEmpty())
@@ -353,33 +370,69 @@ void DataLoggerPresenter::onLoadingLogPathChanged(const QString &path)
     updateProperty(m_logLoadProgress, 0.0, this, &DataLoggerPresenter::logLoadProgressChanged);
     updateProperty(m_loadingLogName, QUrl::fromLocalFile(path).fileName(), this,
                    &DataLoggerPresenter::loadingLogNameChanged);
+    updateRecordingFileBusy();
 }
 
 bool DataLoggerPresenter::saveToFile(const QUrl &filepath)
 {
-    QString error;
-    return reportSave(filepath, m_dataLogger->saveLogFile(filepath.toLocalFile(), &error), error);
+    return startSave(filepath, {});
 }
 
 bool DataLoggerPresenter::saveVisibleWindowToFile(const QUrl &filepath)
 {
-    QString error;
-    const bool saved = m_dataLogger->saveLogFileWindow(filepath.toLocalFile(), truncatedMs(m_windowStartTimeMs),
-                                                       truncatedMs(m_windowEndTimeMs), &error);
-    return reportSave(filepath, saved, error);
+    return startSave(filepath, {std::pair(truncatedMs(m_windowStartTimeMs), truncatedMs(m_windowEndTimeMs))});
 }
 
-bool DataLoggerPresenter::reportSave(const QUrl &filepath, bool saved, const QString &error)
+bool DataLoggerPresenter::startSave(const QUrl &filepath, const vardix::recording::SavedSpan &span)
 {
+    // While a load builds its samples the logger holds none: a save would write nothing the user had.
+    if (const QString reason = busyReason(); !reason.isEmpty()) {
+        emit userErrorMessage(tr("Could not save the recording to %1: %2").arg(shownName(filepath), reason));
+        return false;
+    }
+    if (!m_dataLogger->startSave(filepath.toLocalFile(), span))
+        return false;
+    m_saveAsked = filepath;
+    updateRecordingFileBusy();
+    return true;
+}
+
+void DataLoggerPresenter::onSavingLogPathChanged(const QString &path)
+{
+    updateProperty(m_logSaveProgress, 0.0, this, &DataLoggerPresenter::logSaveProgressChanged);
+    updateProperty(m_savingLogName, QUrl::fromLocalFile(path).fileName(), this,
+                   &DataLoggerPresenter::savingLogNameChanged);
+    updateRecordingFileBusy();
+}
+
+void DataLoggerPresenter::onLogFileSaveEnded(bool saved, const QString &reason)
+{
+    updateRecordingFileBusy();
+    const QUrl asked = std::exchange(m_saveAsked, QUrl());
     if (saved)
-        emit userSuccessMessage(tr("Recording saved to %1").arg(shownName(filepath)));
+        emit userSuccessMessage(tr("Recording saved to %1").arg(shownName(asked)));
     else
-        emit userErrorMessage(tr("Could not save the recording to %1: %2").arg(shownName(filepath), error));
-    return saved;
+        emit userErrorMessage(tr("Could not save the recording to %1: %2").arg(shownName(asked), reason));
+}
+
+void DataLoggerPresenter::updateRecordingFileBusy()
+{
+    updateProperty(m_recordingFileBusy, m_dataLogger->isLoading() || m_dataLogger->isSaving(), this,
+                   &DataLoggerPresenter::recordingFileBusyChanged);
+}
+
+QString DataLoggerPresenter::busyReason() const
+{
+    if (m_dataLogger->isSaving())
+        return tr("a recording is still being saved");
+    if (m_dataLogger->isLoading())
+        return tr("a recording is still loading");
+    return QString();
 }
 
 void DataLoggerPresenter::onLogFileOpened()
 {
+    updateRecordingFileBusy();
     set_followNewData(false);
     setWindow(m_dataLogger->oldestRecordedData(), m_dataLogger->newestRecordedData());
     const QUrl asked = std::exchange(m_loadAsked, QUrl());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presenter/plotdata/timeview.h"
+#include "service/datalogger/recordingfile.h"
 #include "service/plotdata/plotdatasource.h"
 
 #include <QtCore/QString>
@@ -35,6 +36,9 @@ class DataLoggerPresenter : public PlotDataSource
     Q_PROPERTY(QString lastOpenedLogName READ lastOpenedLogName NOTIFY lastOpenedLogNameChanged)
     Q_PROPERTY(QString loadingLogName READ loadingLogName NOTIFY loadingLogNameChanged)
     Q_PROPERTY(double logLoadProgress READ logLoadProgress NOTIFY logLoadProgressChanged)
+    Q_PROPERTY(QString savingLogName READ savingLogName NOTIFY savingLogNameChanged)
+    Q_PROPERTY(double logSaveProgress READ logSaveProgress NOTIFY logSaveProgressChanged)
+    Q_PROPERTY(bool recordingFileBusy READ recordingFileBusy NOTIFY recordingFileBusyChanged)
 
 public:
     DataLoggerPresenter(DataLogger *dataLogger, ChannelManager *channelManager, QObject *parent = nullptr);
@@ -57,6 +61,13 @@ public:
     QString loadingLogName() const { return m_loadingLogName; }
     // The share of that load done, from 0 to 1.
     double logLoadProgress() const { return m_logLoadProgress; }
+    // The file name of the recording being saved; empty while none is.
+    QString savingLogName() const { return m_savingLogName; }
+    // The share of that save done, from 0 to 1.
+    double logSaveProgress() const { return m_logSaveProgress; }
+    // A recording is being loaded or saved: the commands that read or clear the
+    // recording wait until it is done.
+    bool recordingFileBusy() const { return m_recordingFileBusy; }
 
     void getSeries(DataIndex index, VardixId::Raw id, PlotTrace &trace) const override;
     void getXYSeries(DataIndex index, VardixId::Raw xId, VardixId::Raw yId, PlotTrace &trace) const override;
@@ -93,8 +104,9 @@ public slots:
     void panCursor(double factor);
     void zoom(double factor);
     // The user's file commands: each tells the user how it went (userSuccessMessage or
-    // userErrorMessage) and returns whether it succeeded. A load goes on in the
-    // background: it returns whether it started, and tells how it went once it is done.
+    // userErrorMessage). Loads and saves go on in the background: they return
+    // whether they started, and tell how they went once they are done. While one
+    // is underway, the file commands and clearing are refused, and say why.
     bool loadFromFile(const QUrl &filepath);
     bool saveToFile(const QUrl &filepath);
     bool saveVisibleWindowToFile(const QUrl &filepath);
@@ -117,12 +129,20 @@ signals:
     void lastOpenedLogNameChanged(const QString &lastOpenedLogName);
     void loadingLogNameChanged(const QString &loadingLogName);
     void logLoadProgressChanged(double logLoadProgress);
+    void savingLogNameChanged(const QString &savingLogName);
+    void logSaveProgressChanged(double logSaveProgress);
+    void recordingFileBusyChanged(bool recordingFileBusy);
     // How a save or load the user asked for went, in words for the user.
     void userSuccessMessage(const QString &message);
     void userErrorMessage(const QString &message);
 
 private:
-    bool reportSave(const QUrl &filepath, bool saved, const QString &error);
+    bool startSave(const QUrl &filepath, const vardix::recording::SavedSpan &span);
+    void onSavingLogPathChanged(const QString &path);
+    void onLogFileSaveEnded(bool saved, const QString &reason);
+    void updateRecordingFileBusy();
+    // Why a command on the recording waits, in words for the user; empty when it need not.
+    QString busyReason() const;
     void onLoadingLogPathChanged(const QString &path);
     void onLogFileLoadFailed(const QString &reason);
     void updateWindow();
@@ -150,6 +170,9 @@ private:
     QString m_lastOpenedLogName;
     QString m_loadingLogName;
     double m_logLoadProgress = 0;
+    QString m_savingLogName;
+    double m_logSaveProgress = 0;
+    bool m_recordingFileBusy = false;
 
     DataLogger *m_dataLogger;
     ChannelManager *m_channelManager;
@@ -157,4 +180,5 @@ private:
     bool m_windowStartPinned = false;
     bool m_windowEndPinned = false;
     QUrl m_loadAsked; // the user's load underway, to be told how it went
+    QUrl m_saveAsked; // the user's save underway
 };

@@ -50,6 +50,17 @@ DataLogger::DataLogger(ChannelManager *channelManager, QObject *parent, vardix::
     connect(&m_loader, &RecordingLoader::recordingRead, this, &DataLogger::onRecordingRead);
     connect(&m_loader, &RecordingLoader::samplesBuilt, this, &DataLogger::onSamplesBuilt);
     connect(&m_loader, &RecordingLoader::failed, this, &DataLogger::onLoadFailed);
+    connect(&m_saver, &RecordingSaver::progressed, this, &DataLogger::logFileSaveProgressed);
+    connect(&m_saver, &RecordingSaver::saved, this, [this] {
+        qInfo().noquote() << "[DataLogger] Saved" << m_savingLogPath;
+        endSave();
+        emit logFileSaved();
+    });
+    connect(&m_saver, &RecordingSaver::failed, this, [this](const QString &reason) {
+        qInfo().noquote() << "[DataLogger] Could not save" << m_savingLogPath + u':' << reason;
+        endSave();
+        emit logFileSaveFailed(reason);
+    });
     clear();
 }
 
@@ -103,6 +114,7 @@ void DataLogger::clearRing(qsizetype capacity)
 {
     {
         const QWriteLocker lock(&m_lock);
+        keepSamplesForSave();
         m_samples.clear(capacity);
         m_timeLine = LogTimeLine();
     }
@@ -184,23 +196,23 @@ void DataLogger::emitHistoricValues(TimestampMs time)
 
 bool DataLogger::saveLogFile(const QString &path, QString *error) const
 {
-    const QReadLocker lock(&m_lock);
-    return saveSamples(path, 0, m_samples.length(), error);
+    return saveNow(path, {}, error);
 }
 
 bool DataLogger::saveLogFileWindow(const QString &path, TimestampMs startTime, TimestampMs endTime,
                                    QString *error) const
 {
-    const QReadLocker lock(&m_lock);
-    const qsizetype first = m_samples.firstPositionAtOrAfter(startTime);
-    const qsizetype end = m_samples.firstPositionAfter(endTime);
-    return saveSamples(path, first, std::max<qsizetype>(end - first, 0), error);
+    return saveNow(path, {std::pair(startTime, endTime)}, error);
 }
 
-bool DataLogger::saveSamples(const QString &path, qsizetype first, qsizetype count, QString *error) const
+bool DataLogger::saveNow(const QString &path, const vardix::recording::SavedSpan &span, QString *error) const
 {
     QString reason;
-    if (vardix::recording::writeFile(path, m_samples, first, count, &reason))
+    const auto reader = [this](const std::function<void(const LoggedSamples &)> &read) {
+        const QReadLocker lock(&m_lock);
+        read(m_samples);
+    };
+    if (vardix::recording::saveRecording(path, reader, span, &reason))
         return true;
     qInfo().noquote() << "[DataLogger] Could not save" << path + u':' << reason;
     if (error)
@@ -208,8 +220,56 @@ bool DataLogger::saveSamples(const QString &path, qsizetype first, qsizetype cou
     return false;
 }
 
+bool DataLogger::startSave(const QString &path, const vardix::recording::SavedSpan &span)
+{
+    if (m_loader.isBusy() || m_saver.isBusy()) {
+        qInfo().noquote() << "[DataLogger] Did not save" << path + u':' << "another recording file is still"
+                          << (m_saver.isBusy() ? "being saved" : "loading");
+        return false;
+    }
+    const auto reader = [this](const std::function<void(const LoggedSamples &)> &read) {
+        const QReadLocker lock(&m_lock);
+        read(m_samplesKeptForSave ? *m_samplesKeptForSave : m_samples);
+    };
+    m_saver.save(path, reader, span, [this] { releaseSamplesKeptForSave(); });
+    setSavingLogPath(path);
+    return true;
+}
+
+void DataLogger::keepSamplesForSave()
+{
+    if (m_saver.isBusy() && !m_samplesKeptForSave)
+        m_samplesKeptForSave = std::make_shared<const LoggedSamples>(m_samples.handOver());
+}
+
+void DataLogger::releaseSamplesKeptForSave()
+{
+    std::shared_ptr<const LoggedSamples> kept;
+    {
+        const QWriteLocker lock(&m_lock);
+        kept = std::move(m_samplesKeptForSave);
+    }
+    // Let go of here, on the calling thread, with the lock released.
+}
+
+void DataLogger::endSave()
+{
+    releaseSamplesKeptForSave();
+    setSavingLogPath(QString());
+    reloadIfAskedMeanwhile();
+}
+
+void DataLogger::setSavingLogPath(const QString &path)
+{
+    updateProperty(m_savingLogPath, path, this, &DataLogger::savingLogPathChanged);
+}
+
 bool DataLogger::loadLogFile(const QString &path)
 {
+    if (m_saver.isBusy()) {
+        qInfo().noquote() << "[DataLogger] Did not load" << path + u':' << "a recording is still being saved";
+        return false;
+    }
     if (!m_loader.read(path)) {
         qInfo().noquote() << "[DataLogger] Did not load" << path + u':' << "another recording is still loading";
         return false;
@@ -247,6 +307,11 @@ void DataLogger::onLoadFailed(const QString &reason)
 void DataLogger::endLoad()
 {
     setLoadingLogPath(QString());
+    reloadIfAskedMeanwhile();
+}
+
+void DataLogger::reloadIfAskedMeanwhile()
+{
     if (std::exchange(m_reloadAfterLoad, false))
         scheduleReload();
 }
@@ -271,6 +336,10 @@ void DataLogger::loadFromLog22(std::shared_ptr<log22::Log> log)
     qInfo() << "Loading log22 file";
     if (!log) {
         qInfo() << "[DataLogger] There is no device log to load";
+        return;
+    }
+    if (m_saver.isBusy()) {
+        qInfo() << "[DataLogger] Did not load the device log: a recording is still being saved";
         return;
     }
     cancelLoad();
@@ -331,8 +400,9 @@ void DataLogger::takeLoadedSamples(LoggedSamples loaded, const QString &path, bo
 
 void DataLogger::reloadLogIfOpen()
 {
-    // A load underway may have filtered with the time constants of before.
-    if (m_loader.isBusy())
+    // A load underway may have filtered with the time constants of before; a save
+    // underway reads the samples a reload would replace.
+    if (m_loader.isBusy() || m_saver.isBusy())
         m_reloadAfterLoad = true;
     else if (m_reloadable && !m_lastOpenedLogPath.isEmpty())
         loadLogFile(m_lastOpenedLogPath);

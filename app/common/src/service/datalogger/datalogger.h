@@ -4,6 +4,7 @@
 #include "service/datalogger/loggedsamples.h"
 #include "service/datalogger/logtimeline.h"
 #include "service/datalogger/recordingloader.h"
+#include "service/datalogger/recordingsaver.h"
 #include "service/livedata/clocks.h"
 
 #include <QtCore/QObject>
@@ -32,7 +33,9 @@ class Log;
 // while the GUI thread waits. One read-write lock guards the samples; no signal
 // is emitted while it is held, so receivers may query the logger. Recording
 // files are read, and their samples built, on a thread of the loader's; the
-// GUI thread only hands the samples over.
+// GUI thread only hands the samples over. Saves read the samples on a thread of
+// the saver's, a piece at a time under the read lock, while recording may go on.
+// One load or save at a time.
 class DataLogger : public QObject
 {
     Q_OBJECT
@@ -42,6 +45,7 @@ class DataLogger : public QObject
     Q_PROPERTY(TimestampMs resumeTime READ resumeTime NOTIFY resumeTimeChanged)
     Q_PROPERTY(QString lastOpenedLogPath READ lastOpenedLogPath NOTIFY lastOpenedLogPathChanged)
     Q_PROPERTY(QString loadingLogPath READ loadingLogPath NOTIFY loadingLogPathChanged)
+    Q_PROPERTY(QString savingLogPath READ savingLogPath NOTIFY savingLogPathChanged)
 
 public:
     // The catalogue gives time constants and unit conversions; `clock` times
@@ -57,6 +61,10 @@ public:
     QString lastOpenedLogPath() const { return m_lastOpenedLogPath; }
     // The recording file being loaded; empty while none is.
     QString loadingLogPath() const { return m_loadingLogPath; }
+    // The recording file being saved in the background; empty while none is.
+    QString savingLogPath() const { return m_savingLogPath; }
+    bool isLoading() const { return m_loader.isBusy(); }
+    bool isSaving() const { return m_saver.isBusy(); }
 
     // Records one live batch as one sample; nothing while not recording or for an empty batch.
     void logValues(qulonglong monotonicTimestampMs, const LiveValues &values);
@@ -80,15 +88,23 @@ public:
     // Emits historicValuesChanged with every channel's filtered value nearest `time`, in base units.
     void emitHistoricValues(TimestampMs time);
 
-    // Recording files. A failed save leaves an existing file as it was; reasons go
+    // Recording files, saved on the calling thread. A failed save leaves an
+    // existing file as it was, as does a save with no sample to write; reasons go
     // to the log, and to `error` when given.
     bool saveLogFile(const QString &path, QString *error = nullptr) const;
     bool saveLogFileWindow(const QString &path, TimestampMs startTime, TimestampMs endTime,
                            QString *error = nullptr) const;
+    // Starts saving a recording file in the background: logFileSaved() or
+    // logFileSaveFailed() follows, with logFileSaveProgressed() on the way. The
+    // file holds the samples as they were when the save began, whatever happens
+    // to the recording meanwhile. False, and nothing started, while a load or a
+    // save is underway.
+    bool startSave(const QString &path, const vardix::recording::SavedSpan &span);
     // Starts loading a recording file: logFileOpened() or logFileLoadFailed()
     // follows, with logFileLoadProgressed() on the way. The samples held stay
     // until the whole file has been read and found good, so a failed load leaves
-    // the logger as it was. False, and nothing started, while a load is underway.
+    // the logger as it was. False, and nothing started, while a load or a save is
+    // underway.
     // Resuming recording stops a load.
     bool loadLogFile(const QString &path);
 
@@ -108,6 +124,12 @@ signals:
     void resumeTimeChanged(TimestampMs resumeTime);
     void lastOpenedLogPathChanged(const QString &lastOpenedLogPath);
     void loadingLogPathChanged(const QString &loadingLogPath);
+    void savingLogPathChanged(const QString &savingLogPath);
+    // The share of the save done, from 0 to 1.
+    void logFileSaveProgressed(double share);
+    void logFileSaved();
+    // Why the file was not saved, in words for the user.
+    void logFileSaveFailed(const QString &reason);
     // The share of the load done, from 0 to 1.
     void logFileLoadProgressed(double share);
     // Why the file was refused, in words for the user.
@@ -123,11 +145,18 @@ private:
     void scheduleReload();
     void forgetTimeConstants();
     void clearRing(qsizetype capacity);
-    bool saveSamples(const QString &path, qsizetype first, qsizetype count, QString *error) const;
+    bool saveNow(const QString &path, const vardix::recording::SavedSpan &span, QString *error) const;
+    // Under the write lock, before the samples are let go of: a save underway
+    // goes on reading them where they are kept.
+    void keepSamplesForSave();
+    void releaseSamplesKeptForSave();
+    void endSave();
+    // After a load or a save: a reload the catalogue's changes asked for meanwhile follows.
+    void reloadIfAskedMeanwhile();
+    void setSavingLogPath(const QString &path);
     void onRecordingRead();
     void onSamplesBuilt();
     void onLoadFailed(const QString &reason);
-    // After a load, done or refused: one the catalogue's changes asked for meanwhile follows.
     void endLoad();
     void cancelLoad();
     void setLoadingLogPath(const QString &path);
@@ -160,10 +189,13 @@ private:
     TimestampMs m_resumeTime = 0;
     QString m_lastOpenedLogPath;
     QString m_loadingLogPath;
+    QString m_savingLogPath;
 
     // Guarded by m_lock.
     LoggedSamples m_samples;
     LogTimeLine m_timeLine;
+    // The samples a save underway reads, when the ring has let go of them since it began.
+    std::shared_ptr<const LoggedSamples> m_samplesKeptForSave;
     qint64 m_lastSampleClockMs = 0; // m_clock when the newest sample was stored
 
     mutable QReadWriteLock m_lock;
@@ -179,5 +211,6 @@ private:
     ChannelManager *m_channelManager;
     vardix::livedata::MillisecondClock m_clock;
     LoggedSamples::TimeConstantOf m_timeConstantOf;
+    RecordingSaver m_saver;
     RecordingLoader m_loader;
 };

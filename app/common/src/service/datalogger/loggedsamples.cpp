@@ -586,6 +586,23 @@ BlockRanges::Range LoggedSamples::rangeOfSlots(const LoggedChannel &channel, qsi
     return values.range;
 }
 
+LoggedSamples LoggedSamples::handOver()
+{
+    LoggedSamples handed(0, m_memoryBudgetBytes);
+    std::swap(handed, *this);
+    m_times = std::vector<TimestampMs>(handed.m_times.size(), 0);
+    m_indexes = handed.m_indexes;
+    m_channels.resize(handed.m_channels.size());
+    for (std::size_t index = 0; index < m_channels.size(); ++index) {
+        const LoggedChannel &kept = handed.m_channels[index];
+        m_channels[index].id = kept.id;
+        m_channels[index].lastValue = kept.lastValue;
+        m_channels[index].timeConstant = kept.timeConstant;
+        m_channels[index].history.restart(kept.lastValue ? float(*kept.lastValue) : noValue);
+    }
+    return handed;
+}
+
 void LoggedSamples::clear(qsizetype capacity)
 {
     // A new vector: one that held a long loaded recording would keep its memory.
@@ -731,7 +748,7 @@ LiveValues LoggedSamples::nearestValues(TimestampMs timeMs) const
     return values;
 }
 
-void LoggedSamples::rawValues(int channel, qsizetype first, qsizetype count, float *out) const
+void LoggedSamples::rawValues(int channel, qint64 firstSample, qsizetype count, float *out) const
 {
-    visitPositions(m_channels[std::size_t(channel)], first, first + count, RawValues{out});
+    m_channels[std::size_t(channel)].history.visit(firstSample, firstSample + count, RawValues{out});
 }

@@ -100,6 +100,10 @@ public:
     // The catalogue changed: the channels' time constants are asked again.
     void forgetTimeConstants();
 
+    // Hands over the samples with everything else, and keeps the channels and
+    // their last values and time constants, with no samples: what clear() keeps.
+    LoggedSamples handOver();
+
     // Empties the ring, now with `capacity` slots. Channels and their last values
     // stay, as many as the budget allows at that capacity, the first seen first;
     // their values are released.
@@ -121,9 +125,16 @@ public:
     std::optional<float> nearestValue(int channel, TimestampMs timeMs) const;
     // Every channel's nearest sample, in channel order; channels without one are left out.
     LiveValues nearestValues(TimestampMs timeMs) const;
-    // The channel's raw values of `count` samples from position `first` on, a
-    // sample that lacks the channel holding the value carried.
-    void rawValues(int channel, qsizetype first, qsizetype count, float *out) const;
+    // The channel's raw values of `count` samples from the one numbered
+    // `firstSample` on (see oldestSample), a sample that lacks the channel holding
+    // the value carried. Only for samples whose values are held.
+    void rawValues(int channel, qint64 firstSample, qsizetype count, float *out) const;
+    // Whether the values of the samples numbered from `sample` on are held:
+    // samples leave the ring one at a time, their values a block of samples at a time.
+    bool holdsValuesFrom(qint64 sample) const
+    {
+        return sample / ChannelHistory::blockSamples >= oldestSample() / ChannelHistory::blockSamples;
+    }
 
     // Positions of the first sample at or after `timeMs` and of the first after it.
     qsizetype firstPositionAtOrAfter(TimestampMs timeMs) const;
@@ -132,6 +143,9 @@ public:
     SlotStretches slotStretches(qsizetype first, qsizetype count) const;
     // Sample times by slot.
     const std::vector<TimestampMs> &slotTimes() const { return m_times; }
+    // The number of the sample at position 0, counted from the last clear on:
+    // a sample keeps its number while it stays in the ring.
+    qint64 oldestSample() const { return m_samplesRecorded - m_length; }
 
 private:
     qsizetype slotAt(qsizetype position) const
@@ -140,8 +154,6 @@ private:
         return slot >= capacity() ? slot - capacity() : slot;
     }
     TimestampMs timeAt(qsizetype position) const { return m_times[std::size_t(slotAt(position))]; }
-    // The number of the sample at position 0.
-    qint64 oldestSample() const { return m_samplesRecorded - m_length; }
     std::optional<float> nearestFiltered(const LoggedChannel &channel, qsizetype split, TimestampMs timeMs) const;
     // Visits the channel's samples from position `first` to `end` − 1 (see ChannelHistory::visit).
     template <typename Visitor>

@@ -48,29 +48,40 @@ quint64 fileCapacityWords(qint64 fileBytes)
     return quint64(fileBytes) * wordsPerPackedByte + headroomWords;
 }
 
-// Hands the packed bytes to a Qt device; a write that fails ends the save.
+// Hands the packed bytes to a Qt device; a write that fails ends the save, and
+// so does its observer, told the share of `expectedBytes` written.
 class DeviceOutputStream : public kj::OutputStream
 {
 public:
-    explicit DeviceOutputStream(QIODevice &device)
+    DeviceOutputStream(QIODevice &device, qint64 expectedBytes, std::function<bool(double)> observer)
         : m_device(device)
+        , m_expectedBytes(std::max<qint64>(expectedBytes, 1))
+        , m_observer(std::move(observer))
     {
     }
 
     void write(const void *buffer, size_t size) override
     {
-        if (m_device.write(static_cast<const char *>(buffer), qint64(size)) == qint64(size))
-            return;
-        // Qt gives no words for a short write (a full disk, the file-size limit).
-        const QByteArray reason = QCoreApplication::translate("DataLogger", "writing failed: %1")
-                                      .arg(vardix::lastFileErrorText())
-                                      .toUtf8();
-        kj::throwFatalException(
-            kj::Exception(kj::Exception::Type::FAILED, __FILE__, __LINE__, kj::heapString(reason.constData())));
+        if (m_device.write(static_cast<const char *>(buffer), qint64(size)) != qint64(size)) {
+            // Qt gives no words for a short write (a full disk, the file-size limit).
+            fail(QCoreApplication::translate("DataLogger", "writing failed: %1").arg(vardix::lastFileErrorText()));
+        }
+        m_written += qint64(size);
+        if (m_observer && !m_observer(std::min(double(m_written) / double(m_expectedBytes), 1.0)))
+            fail(QStringLiteral("the save was stopped"));
     }
 
 private:
+    [[noreturn]] static void fail(const QString &reason)
+    {
+        kj::throwFatalException(kj::Exception(kj::Exception::Type::FAILED, __FILE__, __LINE__,
+                                              kj::heapString(reason.toUtf8().constData())));
+    }
+
     QIODevice &m_device;
+    const qint64 m_expectedBytes;
+    const std::function<bool(double)> m_observer;
+    qint64 m_written = 0;
 };
 
 QString describe(const kj::Exception &exception)
@@ -93,17 +104,110 @@ void copyTimes(const std::vector<TimestampMs> &times, const SlotStretches &stret
         out = std::copy_n(times.data() + stretch.first, stretch.count, out);
 }
 
-void buildMessage(capnp::MessageBuilder &message, const LoggedSamples &samples, qsizetype first, qsizetype count)
+// The share of a save that reading the samples takes; packing and writing them takes the rest.
+constexpr double readShare = 0.3;
+
+// What a save has read of the samples so far, into the message it writes.
+// The first read fixes which samples it writes, by their numbers in the ring,
+// copies their times and the values of the first block of samples; the values
+// of the next blocks follow a block at a time, each under the lock on its own,
+// oldest first. Recording, should it go on meanwhile, lets go of the values of
+// a block only once all its samples have left the ring: those of the blocks
+// after the first stay for at least a block's worth of samples.
+class SampleCapture
 {
-    const SlotStretches stretches = samples.slotStretches(first, count);
-    auto file = message.initRoot<schema::DataLogFile>();
-    copyTimes(samples.slotTimes(), stretches, numbersOf<TimestampMs>(file.initTimestamps(uint(count))));
-    auto channels = file.initChannels(uint(samples.channels().size()));
-    for (std::size_t index = 0; index < samples.channels().size(); ++index) {
-        auto channel = channels[uint(index)];
-        channel.setChannelId(samples.channels()[index].id.raw());
-        samples.rawValues(int(index), first, count, numbersOf<float>(channel.initValues(uint(count))));
+public:
+    SampleCapture(capnp::MessageBuilder &message, const vardix::recording::SamplesReader &reader)
+        : m_message(message)
+        , m_reader(reader)
+    {
     }
+
+    // Whether there are samples to save.
+    bool begin(const vardix::recording::SavedSpan &span)
+    {
+        m_reader([&](const LoggedSamples &samples) {
+            qsizetype first = 0;
+            qsizetype end = samples.length();
+            if (span.window) {
+                first = samples.firstPositionAtOrAfter(span.window->first);
+                end = std::max(first, samples.firstPositionAfter(span.window->second));
+            }
+            m_count = end - first;
+            if (m_count == 0)
+                return;
+            m_firstSample = samples.oldestSample() + first;
+            auto file = m_message.initRoot<schema::DataLogFile>();
+            copyTimes(samples.slotTimes(), samples.slotStretches(first, m_count),
+                      numbersOf<TimestampMs>(file.initTimestamps(uint(m_count))));
+            auto channels = file.initChannels(uint(samples.channels().size()));
+            m_values.reserve(samples.channels().size());
+            for (std::size_t index = 0; index < samples.channels().size(); ++index) {
+                auto channel = channels[uint(index)];
+                channel.setChannelId(samples.channels()[index].id.raw());
+                m_values.push_back(numbersOf<float>(channel.initValues(uint(m_count))));
+            }
+            readBlock(samples);
+        });
+        return m_count > 0;
+    }
+
+    // Reads the next block's values; false when they have left the ring.
+    bool readNext()
+    {
+        bool held = false;
+        m_reader([&](const LoggedSamples &samples) {
+            held = samples.holdsValuesFrom(m_firstSample + m_read);
+            if (held)
+                readBlock(samples);
+        });
+        return held;
+    }
+
+    bool isDone() const { return m_read == m_count; }
+    double shareRead() const { return double(m_read) / double(m_count); }
+
+private:
+    void readBlock(const LoggedSamples &samples)
+    {
+        const qint64 from = m_firstSample + m_read;
+        const qint64 to = std::min((from / ChannelHistory::blockSamples + 1) * ChannelHistory::blockSamples,
+                                   m_firstSample + m_count);
+        for (std::size_t channel = 0; channel < m_values.size(); ++channel)
+            samples.rawValues(int(channel), from, qsizetype(to - from), m_values[channel] + m_read);
+        m_read += qsizetype(to - from);
+    }
+
+    capnp::MessageBuilder &m_message;
+    const vardix::recording::SamplesReader &m_reader;
+    qint64 m_firstSample = 0;
+    qsizetype m_count = 0;
+    qsizetype m_read = 0;
+    std::vector<float *> m_values; // per channel, where its values go in the message
+};
+
+bool captureSamples(capnp::MessageBuilder &message, const vardix::recording::SamplesReader &reader,
+                    const vardix::recording::SavedSpan &span, QString *error,
+                    const vardix::recording::SaveObserver &observer)
+{
+    SampleCapture capture(message, reader);
+    if (!capture.begin(span)) {
+        *error = span.window ? QCoreApplication::translate("DataLogger", "the visible window holds no samples")
+                             : QCoreApplication::translate("DataLogger", "the recording holds no samples");
+        return false;
+    }
+    while (!capture.isDone()) {
+        if (!capture.readNext()) {
+            *error = QCoreApplication::translate(
+                "DataLogger", "recording went on and its oldest samples left the ring before they were saved");
+            return false;
+        }
+        if (observer && !observer(readShare * capture.shareRead())) {
+            *error = QStringLiteral("the save was stopped");
+            return false;
+        }
+    }
+    return true;
 }
 
 // The decoded message of a file and what it is read from, kept together as long
@@ -322,32 +426,41 @@ quint64 traversalLimitWords(qint64 fileBytes, qint64 memoryBudgetBytes)
     return std::min(fileCapacityWords(fileBytes), quint64(memoryBudgetBytes) / bytesPerWord + headroomWords);
 }
 
-bool writeFile(const QString &path, const LoggedSamples &samples, qsizetype first, qsizetype count,
-               QString *error)
+bool saveRecording(const QString &path, const SamplesReader &reader, const SavedSpan &span, QString *error,
+                   const SaveObserver &observer)
 {
-    QSaveFile file(path);
-    // Unbuffered: a buffered write that runs out of room is committed as if it were whole.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
-    }
     try {
         capnp::MallocMessageBuilder message(firstSegmentWords);
-        buildMessage(message, samples, first, count);
-        DeviceOutputStream device(file);
-        kj::BufferedOutputStreamWrapper buffered(device);
-        capnp::writePackedMessage(buffered, message);
-        buffered.flush();
+        if (!captureSamples(message, reader, span, error, observer))
+            return false;
+        QSaveFile file(path);
+        // Unbuffered: a buffered write that runs out of room is committed as if it were whole.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            *error = file.errorString();
+            return false;
+        }
+        try {
+            // Packing leaves out zero bytes and adds a tag byte per word: about the message's size.
+            const qint64 expectedBytes = qint64(message.sizeInWords() * bytesPerWord);
+            DeviceOutputStream device(file, expectedBytes, [&](double shareWritten) {
+                return !observer || observer(readShare + (1.0 - readShare) * shareWritten);
+            });
+            kj::BufferedOutputStreamWrapper buffered(device);
+            capnp::writePackedMessage(buffered, message);
+            buffered.flush();
+        } catch (const kj::Exception &) {
+            file.cancelWriting();
+            throw;
+        }
+        if (!file.commit()) {
+            *error = file.errorString();
+            return false;
+        }
+        return true;
     } catch (const kj::Exception &exception) {
-        file.cancelWriting();
         *error = describe(exception);
         return false;
     }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
 }
 
 std::optional<Recording> readFile(const QString &path, qint64 memoryBudgetBytes, QString *error,

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class LoggedSamples;
 
@@ -22,11 +23,28 @@ namespace vardix::recording {
 // than its size can hold, packed, refers to parts of itself again and again.
 quint64 traversalLimitWords(qint64 fileBytes, qint64 memoryBudgetBytes);
 
-// Writes `count` consecutive samples of `samples`, from position `first` on, to
-// the file at `path`. The file is replaced only when the whole message was
-// written; on failure it stays as it was and `error` says why.
-bool writeFile(const QString &path, const LoggedSamples &samples, qsizetype first, qsizetype count,
-               QString *error);
+// Which samples a save writes: all, or those of a time window (from the first
+// at or after its start up to the last at or before its end).
+struct SavedSpan
+{
+    std::optional<std::pair<TimestampMs, TimestampMs>> window;
+};
+
+// Runs `read` on the samples to be saved, under the data logger's read lock.
+using SamplesReader = std::function<void(const std::function<void(const LoggedSamples &)> &read)>;
+
+// Told, as a save goes on, the share of it done (0 to 1); the save stops,
+// failing, once it returns false.
+using SaveObserver = std::function<bool(double shareDone)>;
+
+// Writes the samples of `span` to the file at `path`, read through `reader` a
+// piece at a time, so that recording may go on meanwhile: the file holds the
+// samples as they were when the save began. The file is replaced only when the
+// whole message was written; on failure it stays as it was and `error` says why
+// in the user's words: also when there is no sample to save, or recording went
+// on so long that samples left the ring before they were read.
+bool saveRecording(const QString &path, const SamplesReader &reader, const SavedSpan &span, QString *error,
+                   const SaveObserver &observer = {});
 
 // Told, as a read goes on, the share of the file read so far (0 to 1); the read
 // stops, failing, once it returns false.

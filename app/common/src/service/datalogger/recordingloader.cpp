@@ -22,17 +22,10 @@ constexpr int shareSteps = 100;
 
 // What a load's steps hand on from one to the next. The loader's thread touches
 // it only while it runs a step, this one only between steps.
-struct RecordingLoader::Load
+struct RecordingLoader::Load : FileWork
 {
-    Load(quint64 loadNumber, QString file)
-        : number(loadNumber)
-        , path(std::move(file))
-    {
-    }
+    using FileWork::FileWork;
 
-    const quint64 number;
-    const QString path;
-    std::atomic<bool> dropped{false};
     std::atomic<int> stepsTold{0};
     std::optional<Recording> recording;
     QString failure;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/datalogger/filework.h"
 #include "service/datalogger/loggedsamples.h"
 #include "service/datalogger/logtimeline.h"
 

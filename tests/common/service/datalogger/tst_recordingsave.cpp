@@ -1,0 +1,224 @@
+// Saving a recording file in the background as the window does it: the file
+// holds the samples as they were when the save began, every channel's value
+// at its own time, while recording goes on with a full ring, the ring is
+// cleared, or a loaded recording gives way to a new one; a save or load while
+// one is underway is refused; the logger's end during a save leaves either
+// file whole.
+
+#include "livebatches.h"
+#include "loadedcatalogue.h"
+#include "recordings.h"
+#include "waitceiling.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace vardix::testrecordings;
+
+namespace {
+
+constexpr VardixId::Raw firstChannel = 0x02000000; // beyond the catalogue: neither filtered nor converted
+constexpr int channels = 20;
+
+// A value that tells its channel and its time apart from every other.
+double valueAt(int channel, qulonglong timeMs)
+{
+    return double(channel) * 1e6 + double(timeMs % 1'000'000);
+}
+
+LiveValues batchAt(qulonglong timeMs)
+{
+    LiveValues batch;
+    for (int channel = 0; channel < channels; ++channel)
+        batch.append({VardixId(firstChannel + VardixId::Raw(channel)), valueAt(channel, timeMs)});
+    return batch;
+}
+
+// A logger whose ring is full: its next samples push the oldest out.
+struct FullRing
+{
+    FullRing()
+        : logger(&catalogue.manager)
+    {
+        for (qulonglong sample = 0; sample < qulonglong(LoggedSamples::recordingCapacity); ++sample)
+            logTo(sample);
+    }
+
+    void logTo(qulonglong sample) { logger.logValues(sample * 10, batchAt(sample * 10)); }
+
+    LoadedCatalogue catalogue;
+    DataLogger logger;
+};
+
+// Whether the file holds `count` consecutive samples of the ring 10 ms apart,
+// from one at `earliestMs` to `latestMs` on, each channel's value at its
+// sample's own time; says what is amiss when not.
+bool holdsConsecutiveSamples(const QString &path, qsizetype count, TimestampMs earliestMs, TimestampMs latestMs,
+                             QString *amiss)
+{
+    QString error;
+    const std::optional<Recording> recording =
+        vardix::recording::readFile(path, LoggedSamples::defaultMemoryBudgetBytes, &error);
+    if (!recording) {
+        *amiss = error;
+        return false;
+    }
+    if (qsizetype(recording->timesMs.size()) != count || recording->channels.size() != std::size_t(channels)) {
+        *amiss = QStringLiteral("%1 samples of %2 channels").arg(recording->timesMs.size()).arg(recording->channels.size());
+        return false;
+    }
+    const TimestampMs firstMs = recording->timesMs.front();
+    if (firstMs < earliestMs || firstMs > latestMs) {
+        *amiss = QStringLiteral("the first sample at %1 ms").arg(firstMs);
+        return false;
+    }
+    for (std::size_t sample = 0; sample < recording->timesMs.size(); ++sample) {
+        const TimestampMs timeMs = recording->timesMs[sample];
+        if (timeMs != firstMs + TimestampMs(sample) * 10) {
+            *amiss = QStringLiteral("sample %1 at %2 ms").arg(sample).arg(timeMs);
+            return false;
+        }
+        for (int channel = 0; channel < channels; ++channel) {
+            if (recording->channels[std::size_t(channel)].values[sample] != float(valueAt(channel, qulonglong(timeMs)))) {
+                *amiss = QStringLiteral("channel %1 at %2 ms holds another time's value").arg(channel).arg(timeMs);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool waitForTheSave(const DataLogger &logger)
+{
+    return QTest::qWaitFor([&] { return !logger.isSaving(); }, vardix::testwait::ceilingMs);
+}
+
+} // namespace
+
+class TstRecordingSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordingGoesOnWhileSaving();
+    void clearingWhileSavingKeepsWhatTheSaveBegan();
+    void resumingAfterALoadWhileSavingKeepsTheLoadedRecording();
+    void secondSaveOrLoadIsRefused();
+    void loggerEndsWhileSaving();
+};
+
+// Recording pushes the oldest samples out of the full ring one by one, while
+// the save reads them a piece at a time.
+void TstRecordingSave::recordingGoesOnWhileSaving()
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("full.dlf"));
+    FullRing full;
+    QSignalSpy saved(&full.logger, &DataLogger::logFileSaved);
+    QSignalSpy failed(&full.logger, &DataLogger::logFileSaveFailed);
+    const TimestampMs oldestMs = full.logger.oldestRecordedData();
+
+    QVERIFY(full.logger.startSave(path, {}));
+    qulonglong sample = LoggedSamples::recordingCapacity;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            full.logTo(sample++);
+            return !full.logger.isSaving();
+        },
+        vardix::testwait::ceilingMs));
+
+    QVERIFY2(saved.size() == 1, qPrintable(failed.isEmpty() ? QString() : failed.first().first().toString()));
+    QString amiss;
+    // The save began with the ring as it was at one of the samples logged meanwhile.
+    QVERIFY2(holdsConsecutiveSamples(path, LoggedSamples::recordingCapacity, oldestMs,
+                                     full.logger.oldestRecordedData(), &amiss),
+             qPrintable(amiss));
+}
+
+void TstRecordingSave::clearingWhileSavingKeepsWhatTheSaveBegan()
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("cleared.dlf"));
+    FullRing full;
+    const TimestampMs oldestMs = full.logger.oldestRecordedData();
+
+    QVERIFY(full.logger.startSave(path, {}));
+    full.logger.clear();
+    full.logTo(1'000'000);
+    QVERIFY(waitForTheSave(full.logger));
+
+    QString amiss;
+    QVERIFY2(holdsConsecutiveSamples(path, LoggedSamples::recordingCapacity, oldestMs, oldestMs, &amiss),
+             qPrintable(amiss));
+    // The channels and their last values stayed with the ring.
+    QCOMPARE(full.logger.getLastValue(VardixId(firstChannel + 3)), valueAt(3, 10'000'000));
+}
+
+void TstRecordingSave::resumingAfterALoadWhileSavingKeepsTheLoadedRecording()
+{
+    const QTemporaryDir folder;
+    const QString first = folder.filePath(QStringLiteral("first.dlf"));
+    const QString copy = folder.filePath(QStringLiteral("copy.dlf"));
+    FullRing full;
+    QVERIFY(saveInBackground(full.logger, first));
+    QVERIFY(loadRecording(full.logger, first));
+
+    QVERIFY(full.logger.startSave(copy, {}));
+    full.logger.set_recordNewData(true);
+    full.logTo(1'000'000);
+    QVERIFY(waitForTheSave(full.logger));
+
+    QString amiss;
+    QVERIFY2(holdsConsecutiveSamples(copy, LoggedSamples::recordingCapacity, 0, 0, &amiss), qPrintable(amiss));
+    QCOMPARE(full.logger.oldestRecordedData(), full.logger.newestRecordedData()); // a new recording of one sample
+}
+
+void TstRecordingSave::secondSaveOrLoadIsRefused()
+{
+    const QTemporaryDir folder;
+    FullRing full;
+    const QString first = folder.filePath(QStringLiteral("first.dlf"));
+    QVERIFY(saveInBackground(full.logger, first));
+    QSignalSpy paths(&full.logger, &DataLogger::savingLogPathChanged);
+
+    QVERIFY(full.logger.startSave(folder.filePath(QStringLiteral("second.dlf")), {}));
+    QVERIFY(!full.logger.startSave(folder.filePath(QStringLiteral("third.dlf")), {}));
+    QVERIFY(!full.logger.loadLogFile(first));
+    QVERIFY(!full.logger.isLoading());
+    QVERIFY(waitForTheSave(full.logger));
+
+    QCOMPARE(paths.size(), 2);
+    QCOMPARE(paths.at(0).at(0).toString(), folder.filePath(QStringLiteral("second.dlf")));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("third.dlf"))));
+    // And a save while a load is underway.
+    QVERIFY(full.logger.loadLogFile(first));
+    QVERIFY(!full.logger.startSave(folder.filePath(QStringLiteral("third.dlf")), {}));
+    QVERIFY(QTest::qWaitFor([&] { return !full.logger.isLoading(); }, vardix::testwait::ceilingMs));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("third.dlf"))));
+}
+
+// Either file is whole: the one before, or the one saved; nothing is left beside it.
+void TstRecordingSave::loggerEndsWhileSaving()
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("run.dlf"));
+    auto full = std::make_unique<FullRing>();
+    QVERIFY(saveInBackground(full->logger, path));
+    full->logTo(1'000'000);
+
+    QVERIFY(full->logger.startSave(path, {}));
+    full.reset();
+
+    QString error;
+    const std::optional<Recording> recording =
+        vardix::recording::readFile(path, LoggedSamples::defaultMemoryBudgetBytes, &error);
+    QVERIFY2(recording, qPrintable(error));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("run.dlf")});
+}
+
+QTEST_MAIN(TstRecordingSave)
+#include "tst_recordingsave.moc"
