@@ -84,6 +84,8 @@ class TstLogTimeLine : public QObject
 private slots:
     void placesBatches_data();
     void placesBatches();
+    void recordedTimes_data();
+    void recordedTimes();
     void recordedTimesBeyondAnyClockKeepTheSpacing();
 };
 
@@ -146,6 +148,42 @@ void TstLogTimeLine::placesBatches()
                                                           .arg(logTimes[i])));
     QCOMPARE(timeLine.lastTimeMs(), logTimes.back());
     QCOMPARE(timeLine.wentBack(), wentBack);
+    QCOMPARE(timeLine.placedByArrival(), placedByArrival);
+}
+
+// A recording keeps no arrival times: its own spacing stands in for them. A glitch the
+// times return from is bridged at that spacing; a gap they stay behind is kept, as are
+// the times a pause's seam shares.
+void TstLogTimeLine::recordedTimes_data()
+{
+    QTest::addColumn<std::vector<TimestampMs>>("recorded");
+    QTest::addColumn<std::vector<TimestampMs>>("logTimes");
+    QTest::addColumn<bool>("placedByArrival");
+
+    const std::vector<TimestampMs> steady = spaced(start, 1000);
+    QTest::newRow("steady") << steady << steady << false;
+    std::vector<TimestampMs> seam = spaced(start + 380, 500, spaced(start, 20));
+    QTest::newRow("a pause's seam") << seam << seam << false;
+    std::vector<TimestampMs> glitch = steady;
+    for (std::size_t i = 300; i < 310; ++i)
+        glitch[i] += 5000;
+    QTest::newRow("10 samples at +5 s") << glitch << steady << true;
+    std::vector<TimestampMs> back = steady;
+    for (std::size_t i = 300; i < 310; ++i)
+        back[i] -= 5000;
+    QTest::newRow("10 samples 5 s back") << back << steady << true;
+    const std::vector<TimestampMs> slept = spaced(start + 20 * 300 + hourMs, 700, spaced(start, 300));
+    QTest::newRow("a sleep the times stay behind") << slept << slept << false;
+}
+
+void TstLogTimeLine::recordedTimes()
+{
+    QFETCH(std::vector<TimestampMs>, recorded);
+    QFETCH(std::vector<TimestampMs>, logTimes);
+    QFETCH(bool, placedByArrival);
+
+    const LogTimeLine timeLine = vardix::datalogger::continueTimeLine(recorded);
+    QVERIFY(recorded == logTimes);
     QCOMPARE(timeLine.placedByArrival(), placedByArrival);
 }
 
