@@ -126,6 +126,9 @@ void TstLogTimeLine::placesBatches_data()
         << spaced(start + 10'060, 3, spaced(start, 3)) << false << false;
     QTest::newRow("bunched after a stall") << Stream().run(3, start).bunched().run(50, start + 60).frames()
                                            << spaced(start, 53) << false << false;
+    // A connection stalled for 5 s hands on the backlog at once: it keeps its own times.
+    QTest::newRow("held up 5 s") << Stream().run(3, start).silence(5000).bunched().run(250, start + 60).frames()
+                                 << spaced(start, 253) << false << false;
 }
 
 void TstLogTimeLine::placesBatches()

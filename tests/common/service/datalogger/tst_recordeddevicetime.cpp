@@ -32,8 +32,8 @@ constexpr qint64 startMs = 1'765'000'000'000;
 constexpr qint64 hourMs = 3600 * 1000;
 constexpr qint64 thirtyYearsMs = 30LL * 365 * 24 * hourMs;
 constexpr quint64 largestTimeMs = std::numeric_limits<quint64>::max();
-// How far a sample may lie from where its arrival puts it on the line.
-constexpr qint64 farthestFromArrivalMs = 1000;
+// How far a sample may lie from where its real time puts it on the line.
+constexpr qint64 farthestFromRealMs = 1000;
 constexpr int waitMs = 30'000;
 
 const QString liveToast = QStringLiteral(
@@ -46,11 +46,13 @@ struct SentFrame
 {
     quint64 deviceMs;
     qint64 arrivalMs;
-    bool honest; // the device time is the true one
+    qint64 sentMs; // when it was sent, on the arrival clock
+    bool honest;   // the device time is the true one
 };
 
-// A session as the vehicle stamps its frames and the program receives them: a frame every
-// 20 ms of the arrival clock, whose true device time is the start plus that clock.
+// A session as the vehicle stamps its frames and the program receives them: a frame sent
+// every 20 ms of the arrival clock, arriving then unless held up, whose true device time
+// is the start plus that clock.
 class Session
 {
 public:
@@ -90,6 +92,15 @@ public:
     {
         return add(ms, [deviceMs](qint64, int) { return std::pair{deviceMs, false}; });
     }
+    // The connection stalls: the frames sent meanwhile arrive together at its end.
+    Session &stalled(qint64 ms)
+    {
+        const qsizetype first = m_frames.size();
+        steady(ms);
+        for (qsizetype i = first; i < m_frames.size(); ++i)
+            m_frames[i].arrivalMs = m_arrivalMs;
+        return *this;
+    }
     // The machine sleeps: nothing arrives, the vehicle's clock runs on.
     Session &asleep(qint64 ms)
     {
@@ -104,7 +115,7 @@ private:
     {
         for (int frame = 0; frame * frameMs < ms; ++frame, m_arrivalMs += frameMs) {
             const auto [deviceMs, honest] = stamp(startMs + m_arrivalMs, frame);
-            m_frames.append(SentFrame{deviceMs, m_arrivalMs, honest});
+            m_frames.append(SentFrame{deviceMs, m_arrivalMs, m_arrivalMs, honest});
         }
         return *this;
     }
@@ -145,7 +156,7 @@ struct LineFigures
     bool isTrue() const
     {
         return sharingTimes == 0 && outOfOrder == 0 && honestMisplaced == 0
-               && qAbs(spanMs - realMs) <= farthestFromArrivalMs && farthestMs <= farthestFromArrivalMs;
+               && qAbs(spanMs - realMs) <= farthestFromRealMs && farthestMs <= farthestFromRealMs;
     }
 
     QString told() const
@@ -246,6 +257,8 @@ void TstRecordedDeviceTime::recordingKeepsTheRealTimeLine_data()
     QTest::newRow("a steady clock") << Session().steady(10'000).frames() << QString();
     QTest::newRow("the machine sleeps half an hour")
         << Session().steady(5000).asleep(hourMs / 2).steady(5000).frames() << QString();
+    QTest::newRow("a connection stalled for 5 s")
+        << Session().steady(5000).stalled(5000).steady(5000).frames() << QString();
     QTest::newRow("two clocks 1.5 s apart by turns")
         << Session().alternating(25'000, 1500).frames() << liveToast;
     QTest::newRow("two clocks 1 h apart by turns") << Session().alternating(20'000, hourMs).frames() << liveToast;
@@ -301,15 +314,15 @@ void TstRecordedDeviceTime::recordingKeepsTheRealTimeLine()
     QVERIFY2(saved, qPrintable(error));
     QCOMPARE(qsizetype(saved->size()), frames.size());
 
-    std::vector<qint64> arrivalsMs;
+    std::vector<qint64> sentMs;
     std::vector<std::optional<TimestampMs>> trueTimesMs;
     for (const SentFrame &sent : frames) {
-        arrivalsMs.push_back(sent.arrivalMs);
+        sentMs.push_back(sent.sentMs);
         // The line starts at the first device time; it can only keep true times when that one is.
         trueTimesMs.push_back(frames.front().honest && sent.honest ? std::optional(TimestampMs(sent.deviceMs))
                                                                     : std::nullopt);
     }
-    const LineFigures figures = LineFigures::of(*saved, arrivalsMs, trueTimesMs);
+    const LineFigures figures = LineFigures::of(*saved, sentMs, trueTimesMs);
     QVERIFY2(figures.isTrue(), qPrintable(figures.told()));
     QCOMPARE(toastsOf(warnings), once(toast));
 

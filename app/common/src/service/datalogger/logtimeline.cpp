@@ -10,6 +10,8 @@ namespace {
 // How far a batch time may lie from where its arrival puts it: a network holds
 // batches up, and a stalled connection hands several on at once.
 constexpr qint64 greatestDisagreementMs = 1000;
+// How late a batch may come, held up on the way, and still keep its own time.
+constexpr qint64 longestHoldUpMs = 30'000;
 // How long the batches must keep to a clock that disagrees the same way before
 // the line takes it for the device's clock, set anew.
 constexpr qint64 newClockConfirmedAfterMs = 10'000;
@@ -42,39 +44,48 @@ bool isNear(TimestampMs timeMs, TimestampMs aroundMs)
 TimestampMs LogTimeLine::place(TimestampMs batchTimeMs, qint64 arrivalMs)
 {
     TimestampMs logTimeMs = m_lastMs;
-    const bool clockTime = isClockTime(batchTimeMs);
     if (std::exchange(m_gapPending, false)) {
         logTimeMs = startLine(batchTimeMs, arrivalMs, m_lastMs);
     } else if (!m_arrivalToLogMs) {
         logTimeMs = startLine(batchTimeMs, arrivalMs,
-                              clockTime ? vardix::saturatingSub(batchTimeMs, m_offsetMs) : m_lastMs);
+                              isClockTime(batchTimeMs) ? vardix::saturatingSub(batchTimeMs, m_offsetMs) : m_lastMs);
     } else {
-        const TimestampMs arrivalLogMs = arrivalLogTime(arrivalMs);
-        const TimestampMs byArrivalMs = std::max(arrivalLogMs, vardix::saturatingAdd(m_lastMs, 1));
-        if (clockTime && !m_offsetKnown) {
-            // The first clock time since a time no clock shows: nothing contradicts it.
-            m_offsetMs = vardix::saturatingSub(batchTimeMs, byArrivalMs);
-            m_offsetKnown = true;
-        }
-        const TimestampMs ownMs = vardix::saturatingSub(batchTimeMs, m_offsetMs);
-        const bool withinReach = clockTime && m_offsetKnown && isNear(ownMs, arrivalLogMs);
-        if (withinReach) {
-            m_newClock.reset();
-            settleArrivalToLog(arrivalMs, ownMs);
-        }
-        if (withinReach && ownMs > m_lastMs) {
-            logTimeMs = ownMs;
-        } else {
-            m_placedByArrival = true;
-            m_wentBack = m_wentBack || (clockTime && ownMs <= m_lastMs);
-            logTimeMs = byArrivalMs;
-            if (clockTime && !withinReach)
-                followNewClock(batchTimeMs, arrivalMs, logTimeMs);
-        }
+        logTimeMs = placeOnLine(batchTimeMs, arrivalMs);
     }
     m_lastArrivalMs = arrivalMs;
     m_lastMs = logTimeMs;
     return logTimeMs;
+}
+
+TimestampMs LogTimeLine::placeOnLine(TimestampMs batchTimeMs, qint64 arrivalMs)
+{
+    const bool clockTime = isClockTime(batchTimeMs);
+    const TimestampMs arrivalLogMs = arrivalLogTime(arrivalMs);
+    const TimestampMs byArrivalMs = std::max(arrivalLogMs, vardix::saturatingAdd(m_lastMs, 1));
+    if (clockTime && !m_offsetKnown) {
+        // The first clock time since a time no clock shows: nothing contradicts it.
+        m_offsetMs = vardix::saturatingSub(batchTimeMs, byArrivalMs);
+        m_offsetKnown = true;
+    }
+    const TimestampMs ownMs = vardix::saturatingSub(batchTimeMs, m_offsetMs);
+    const bool near = clockTime && isNear(ownMs, arrivalLogMs);
+    // A batch held up on the way (a stalled connection's backlog) comes late, but after the last.
+    const bool heldUp = clockTime && !near && ownMs > m_lastMs && ownMs < arrivalLogMs
+                        && ownMs >= vardix::saturatingSub(arrivalLogMs, longestHoldUpMs);
+    if (near) {
+        m_newClock.reset();
+        settleArrivalToLog(arrivalMs, ownMs);
+    } else if (clockTime && followNewClock(batchTimeMs, arrivalMs)) {
+        // The device's clock was set anew: the line takes it up where the arrival is.
+        m_placedByArrival = true;
+        m_offsetMs = vardix::saturatingSub(batchTimeMs, byArrivalMs);
+        return byArrivalMs;
+    }
+    if ((near || heldUp) && ownMs > m_lastMs)
+        return ownMs;
+    m_placedByArrival = true;
+    m_wentBack = m_wentBack || (clockTime && ownMs <= m_lastMs);
+    return byArrivalMs;
 }
 
 TimestampMs LogTimeLine::startLine(TimestampMs batchTimeMs, qint64 arrivalMs, TimestampMs logTimeMs)
@@ -101,17 +112,17 @@ void LogTimeLine::settleArrivalToLog(qint64 arrivalMs, TimestampMs logTimeMs)
     m_arrivalToLogMs = std::max(sunkMs, vardix::saturatingSub(logTimeMs, arrivalMs));
 }
 
-void LogTimeLine::followNewClock(TimestampMs batchTimeMs, qint64 arrivalMs, TimestampMs logTimeMs)
+bool LogTimeLine::followNewClock(TimestampMs batchTimeMs, qint64 arrivalMs)
 {
     const qint64 aheadOfArrivalMs = vardix::saturatingSub(batchTimeMs, arrivalMs);
     if (!m_newClock || !isNear(aheadOfArrivalMs, m_newClock->aheadOfArrivalMs)) {
         m_newClock = NewClock{aheadOfArrivalMs, arrivalMs};
-        return;
+        return false;
     }
     if (vardix::saturatingSub(arrivalMs, m_newClock->sinceMs) < newClockConfirmedAfterMs)
-        return;
-    m_offsetMs = vardix::saturatingSub(batchTimeMs, logTimeMs);
+        return false;
     m_newClock.reset();
+    return true;
 }
 
 namespace vardix::datalogger {

@@ -13,7 +13,8 @@
 // A device clock cannot always be trusted: it steps back at a restart, glitches
 // ahead, stops, or a bridge interleaves two clocks or scatters the times. A
 // batch keeps its own time while that agrees with when it arrived, give or take
-// what networks hold up; otherwise it is placed by its arrival, so the line
+// a second, or comes after the last one as late as a stalled connection holds
+// batches up; otherwise it is placed by its arrival, so the line
 // spans the session's real duration whatever the clock did. A clock that
 // disagrees the same way for a while has been set anew: the line follows it
 // from there on.
@@ -48,10 +49,12 @@ private:
     };
 
     TimestampMs startLine(TimestampMs batchTimeMs, qint64 arrivalMs, TimestampMs logTimeMs);
+    TimestampMs placeOnLine(TimestampMs batchTimeMs, qint64 arrivalMs);
     // Where the arrival puts a batch on the line.
     TimestampMs arrivalLogTime(qint64 arrivalMs) const;
     void settleArrivalToLog(qint64 arrivalMs, TimestampMs logTimeMs);
-    void followNewClock(TimestampMs batchTimeMs, qint64 arrivalMs, TimestampMs logTimeMs);
+    // Whether the batch confirms a clock the batches have disagreed with the line by the same amount.
+    bool followNewClock(TimestampMs batchTimeMs, qint64 arrivalMs);
 
     TimestampMs m_lastMs;
     // Log time less batch time: set by the first batch of a line, by a pause and by a new clock.
