@@ -7,16 +7,17 @@
 
 namespace {
 
-// How far a batch time may lie from where its arrival puts it: a network holds
-// batches up, and a stalled connection hands several on at once.
+// How far a batch time may lie from where its arrival puts it and still agree:
+// network delays vary from batch to batch.
 constexpr qint64 greatestDisagreementMs = 1000;
 // How late a batch may come, held up on the way, and still keep its own time.
 constexpr qint64 longestHoldUpMs = 30'000;
 // How long the batches must keep to a clock that disagrees the same way before
 // the line takes it for the device's clock, set anew.
 constexpr qint64 newClockConfirmedAfterMs = 10'000;
-// The quickest arrivals set where arrivals put batches; when batches come slower
-// for good, that follows them down by this share of the time passed.
+// The quickest arrivals set where arrivals put batches; when the batch times stay
+// behind that (a slow device clock, or a small step ahead that raised it), it
+// follows them down by at most this share of the time passed.
 constexpr qint64 arrivalReferenceSinkShare = 10;
 // No device clock shows a time beyond the year 10000 (in milliseconds since 1970);
 // such a time is a fault, and taking it would leave the line no room to run on.
