@@ -243,10 +243,6 @@
         <translation>Kanal %1 enthält %2 Werte für %3 Zeitpunkte</translation>
     </message>
     <message>
-        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
-        <translation>Die Uhr des Fahrzeugs ist weit vorgesprungen: Die Aufzeichnung lässt den Sprung aus, sodass ihre Messwerte ihren tatsächlichen Abstand behalten</translation>
-    </message>
-    <message>
         <source>the file is empty</source>
         <translation>die Datei ist leer</translation>
     </message>
@@ -269,6 +265,14 @@
     <message>
         <source>recording went on and its oldest samples left the ring before they were saved</source>
         <translation>die Aufzeichnung lief weiter, und ihre ältesten Messwerte fielen aus dem Speicher, bevor sie gespeichert waren</translation>
+    </message>
+    <message>
+        <source>Some times in the loaded recording disagree with the others: those samples are placed by the recording&apos;s usual spacing</source>
+        <translation>Einige Zeiten in der geladenen Aufzeichnung widersprechen den übrigen: Diese Messwerte werden im üblichen Abstand der Aufzeichnung eingeordnet</translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s clock disagreed with when its data arrived: those samples are placed by their arrival time</source>
+        <translation>Die Uhr des Fahrzeugs widersprach dem Eintreffen seiner Daten: Diese Messwerte werden nach ihrer Ankunftszeit eingeordnet</translation>
     </message>
 </context>
 <context>

@@ -243,10 +243,6 @@
         <translation>el canal %1 contiene %2 valores para %3 instantes</translation>
     </message>
     <message>
-        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
-        <translation>El reloj del vehículo saltó muy hacia adelante: la grabación omite el salto, de modo que sus muestras conservan su separación real</translation>
-    </message>
-    <message>
         <source>the file is empty</source>
         <translation>el archivo está vacío</translation>
     </message>
@@ -269,6 +265,14 @@
     <message>
         <source>recording went on and its oldest samples left the ring before they were saved</source>
         <translation>la grabación continuó y sus muestras más antiguas salieron del búfer antes de guardarse</translation>
+    </message>
+    <message>
+        <source>Some times in the loaded recording disagree with the others: those samples are placed by the recording&apos;s usual spacing</source>
+        <translation>Algunos tiempos de la grabación cargada no concuerdan con los demás: esas muestras se colocan según el espaciado habitual de la grabación</translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s clock disagreed with when its data arrived: those samples are placed by their arrival time</source>
+        <translation>El reloj del vehículo no concordaba con la llegada de sus datos: esas muestras se colocan según su hora de llegada</translation>
     </message>
 </context>
 <context>

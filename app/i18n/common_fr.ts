@@ -243,10 +243,6 @@
         <translation>le canal %1 contient %2 valeurs pour %3 instants</translation>
     </message>
     <message>
-        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
-        <translation>L&apos;horloge du véhicule a fait un grand bond en avant : l&apos;enregistrement ignore ce saut, ses échantillons gardent donc leur espacement réel</translation>
-    </message>
-    <message>
         <source>the file is empty</source>
         <translation>le fichier est vide</translation>
     </message>
@@ -269,6 +265,14 @@
     <message>
         <source>recording went on and its oldest samples left the ring before they were saved</source>
         <translation>l&apos;enregistrement a continué et ses échantillons les plus anciens ont quitté la mémoire avant d&apos;être sauvegardés</translation>
+    </message>
+    <message>
+        <source>Some times in the loaded recording disagree with the others: those samples are placed by the recording&apos;s usual spacing</source>
+        <translation>Certains temps de l&apos;enregistrement chargé ne concordent pas avec les autres : ces échantillons sont placés selon l&apos;espacement habituel de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s clock disagreed with when its data arrived: those samples are placed by their arrival time</source>
+        <translation>L&apos;horloge du véhicule ne concordait pas avec l&apos;arrivée de ses données : ces échantillons sont placés selon leur heure d&apos;arrivée</translation>
     </message>
 </context>
 <context>

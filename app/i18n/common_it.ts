@@ -243,10 +243,6 @@
         <translation>il canale %1 contiene %2 valori per %3 istanti</translation>
     </message>
     <message>
-        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
-        <translation>L&apos;orologio del veicolo è saltato molto in avanti: la registrazione tralascia il salto, così i suoi campioni mantengono la loro spaziatura reale</translation>
-    </message>
-    <message>
         <source>the file is empty</source>
         <translation>il file è vuoto</translation>
     </message>
@@ -269,6 +265,14 @@
     <message>
         <source>recording went on and its oldest samples left the ring before they were saved</source>
         <translation>la registrazione è proseguita e i suoi campioni più vecchi sono usciti dalla memoria prima di essere salvati</translation>
+    </message>
+    <message>
+        <source>Some times in the loaded recording disagree with the others: those samples are placed by the recording&apos;s usual spacing</source>
+        <translation>Alcuni tempi della registrazione caricata non concordano con gli altri: quei campioni sono collocati secondo la spaziatura abituale della registrazione</translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s clock disagreed with when its data arrived: those samples are placed by their arrival time</source>
+        <translation>L&apos;orologio del veicolo non concordava con l&apos;arrivo dei suoi dati: quei campioni sono collocati secondo l&apos;ora di arrivo</translation>
     </message>
 </context>
 <context>

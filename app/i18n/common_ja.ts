@@ -243,10 +243,6 @@
         <translation>チャンネル %1 の値は %2 個ですが、時刻は %3 個です</translation>
     </message>
     <message>
-        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
-        <translation>車両の時計が大きく先へ飛びました。記録はこの飛びを除くため、サンプルは実際の間隔を保ちます</translation>
-    </message>
-    <message>
         <source>the file is empty</source>
         <translation>ファイルが空です</translation>
     </message>
@@ -269,6 +265,14 @@
     <message>
         <source>recording went on and its oldest samples left the ring before they were saved</source>
         <translation>記録が続き、最も古いサンプルが保存される前にバッファーから消えました</translation>
+    </message>
+    <message>
+        <source>Some times in the loaded recording disagree with the others: those samples are placed by the recording&apos;s usual spacing</source>
+        <translation>読み込んだ記録の一部の時刻が他の時刻と矛盾しています: それらのサンプルは記録の通常の間隔で配置されます</translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s clock disagreed with when its data arrived: those samples are placed by their arrival time</source>
+        <translation>車両の時計がデータの到着時刻と一致しませんでした: それらのサンプルは到着時刻で配置されます</translation>
     </message>
 </context>
 <context>

@@ -243,10 +243,6 @@
         <translation>채널 %1의 값은 %2개이지만 시각은 %3개입니다</translation>
     </message>
     <message>
-        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
-        <translation>차량 시계가 크게 앞으로 건너뛰었습니다. 기록은 이 건너뜀을 제외하므로 샘플이 실제 간격을 유지합니다</translation>
-    </message>
-    <message>
         <source>the file is empty</source>
         <translation>파일이 비어 있습니다</translation>
     </message>
@@ -269,6 +265,14 @@
     <message>
         <source>recording went on and its oldest samples left the ring before they were saved</source>
         <translation>기록이 계속되어 가장 오래된 샘플이 저장되기 전에 버퍼에서 사라졌습니다</translation>
+    </message>
+    <message>
+        <source>Some times in the loaded recording disagree with the others: those samples are placed by the recording&apos;s usual spacing</source>
+        <translation>불러온 기록의 일부 시각이 다른 시각과 맞지 않습니다: 해당 샘플은 기록의 평소 간격으로 배치됩니다</translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s clock disagreed with when its data arrived: those samples are placed by their arrival time</source>
+        <translation>차량의 시계가 데이터 도착 시각과 맞지 않았습니다: 해당 샘플은 도착 시각으로 배치됩니다</translation>
     </message>
 </context>
 <context>

@@ -243,10 +243,6 @@
         <translation>o canal %1 contém %2 valores para %3 instantes</translation>
     </message>
     <message>
-        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
-        <translation>O relógio do veículo saltou muito para a frente: a gravação ignora o salto, para que as suas amostras mantenham o espaçamento real</translation>
-    </message>
-    <message>
         <source>the file is empty</source>
         <translation>o arquivo está vazio</translation>
     </message>
@@ -269,6 +265,14 @@
     <message>
         <source>recording went on and its oldest samples left the ring before they were saved</source>
         <translation>a gravação continuou e as amostras mais antigas saíram da memória antes de serem salvas</translation>
+    </message>
+    <message>
+        <source>Some times in the loaded recording disagree with the others: those samples are placed by the recording&apos;s usual spacing</source>
+        <translation>Alguns tempos da gravação carregada não concordam com os demais: essas amostras são posicionadas pelo espaçamento habitual da gravação</translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s clock disagreed with when its data arrived: those samples are placed by their arrival time</source>
+        <translation>O relógio do veículo não concordava com a chegada dos seus dados: essas amostras são posicionadas pela hora de chegada</translation>
     </message>
 </context>
 <context>

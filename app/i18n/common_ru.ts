@@ -243,10 +243,6 @@
         <translation>канал %1: значений — %2, отметок времени — %3</translation>
     </message>
     <message>
-        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
-        <translation>Часы автомобиля скачком ушли далеко вперёд: запись пропускает этот скачок, поэтому её отсчёты сохраняют реальные интервалы</translation>
-    </message>
-    <message>
         <source>the file is empty</source>
         <translation>файл пуст</translation>
     </message>
@@ -269,6 +265,14 @@
     <message>
         <source>recording went on and its oldest samples left the ring before they were saved</source>
         <translation>запись продолжалась, и самые старые отсчёты покинули буфер до сохранения</translation>
+    </message>
+    <message>
+        <source>Some times in the loaded recording disagree with the others: those samples are placed by the recording&apos;s usual spacing</source>
+        <translation>Некоторые отметки времени в загруженной записи противоречат остальным: эти отсчёты размещены с обычным для записи интервалом</translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s clock disagreed with when its data arrived: those samples are placed by their arrival time</source>
+        <translation>Часы автомобиля расходились со временем прихода его данных: эти отсчёты размещены по времени их прихода</translation>
     </message>
 </context>
 <context>

@@ -243,10 +243,6 @@
         <translation>通道 %1 有 %2 个值，但时间点有 %3 个</translation>
     </message>
     <message>
-        <source>The vehicle&apos;s clock jumped far ahead: the recording leaves the jump out, so its samples keep their real spacing</source>
-        <translation>车辆的时钟大幅向前跳跃：记录略去了这次跳跃，因此其采样保持实际间隔</translation>
-    </message>
-    <message>
         <source>the file is empty</source>
         <translation>文件为空</translation>
     </message>
@@ -269,6 +265,14 @@
     <message>
         <source>recording went on and its oldest samples left the ring before they were saved</source>
         <translation>记录仍在继续，最早的采样在保存前已离开缓冲区</translation>
+    </message>
+    <message>
+        <source>Some times in the loaded recording disagree with the others: those samples are placed by the recording&apos;s usual spacing</source>
+        <translation>已加载记录中的部分时间与其他时间不符：这些样本按记录的通常间隔排列</translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s clock disagreed with when its data arrived: those samples are placed by their arrival time</source>
+        <translation>车辆时钟与其数据到达的时间不符：这些样本按到达时间排列</translation>
     </message>
 </context>
 <context>

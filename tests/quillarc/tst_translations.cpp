@@ -402,12 +402,12 @@ void TranslationsTest::noticesRaisedInCodeFollowTheLanguage_data()
         saveRecorded(services, file);
     }) << "full.dlf" << "Die Aufzeichnung konnte nicht unter %1 gespeichert werden: Schreiben fehlgeschlagen: "
        << int(ToastManager::Error);
-    QTest::newRow("vehicle clock jumped") << ProgramAction([](const ServiceRecord &services, const QString &) {
+    QTest::newRow("vehicle clock glitched") << ProgramAction([](const ServiceRecord &services, const QString &) {
         const LiveValues values{{VardixId(0x0100F001), 1.0}};
         emit services.telemetryClient->liveValuesReceived(1000, values);
         emit services.telemetryClient->liveValuesReceived(std::numeric_limits<qulonglong>::max(), values);
-    }) << "" << "Die Uhr des Fahrzeugs ist weit vorgesprungen: Die Aufzeichnung lässt den Sprung aus, sodass ihre "
-              "Messwerte ihren tatsächlichen Abstand behalten" << int(ToastManager::Warning);
+    }) << "" << "Die Uhr des Fahrzeugs widersprach dem Eintreffen seiner Daten: Diese Messwerte werden nach ihrer "
+              "Ankunftszeit eingeordnet" << int(ToastManager::Warning);
     QTest::newRow("chat login refused") << ProgramAction([](const ServiceRecord &services, const QString &) {
         services.textClient->connectToServer();
     }) << "" << "Chat-Anmeldung fehlgeschlagen: Verbindungsangaben fehlen" << int(ToastManager::Error);

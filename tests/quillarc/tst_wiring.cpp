@@ -184,10 +184,10 @@ void WiringTest::aLoggerWarnsOnceInAToast_data()
         << LoggedSamples::bytesFor(LoggedSamples::recordingCapacity, 1) << QList<qulonglong>{1000, 1010, 1020}
         << QStringLiteral("The recording has reached its memory limit of 0 MiB: further channels are shown live "
                           "but not recorded");
-    QTest::newRow("vehicle clock jumped")
+    QTest::newRow("vehicle clock glitched")
         << LoggedSamples::defaultMemoryBudgetBytes << QList<qulonglong>{1000, 1010, largestTime, 1030, largestTime}
-        << QStringLiteral("The vehicle's clock jumped far ahead: the recording leaves the jump out, so its samples "
-                          "keep their real spacing");
+        << QStringLiteral("The vehicle's clock disagreed with when its data arrived: those samples are placed by "
+                          "their arrival time");
 }
 
 void WiringTest::aLoggerWarnsOnceInAToast()

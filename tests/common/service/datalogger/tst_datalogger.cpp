@@ -109,7 +109,7 @@ class TstDataLogger : public QObject
 private slots:
     void initTestCase();
     void logTimeRunsOnAcrossPauses();
-    void timeGoingBackContinuesFromTheLastTime();
+    void timeGoingBackContinuesByArrival();
     void ringWrapsAfterItsCapacity();
     void channelsWithoutAValueReadNothing();
     void nonFiniteValuesAreNoValue();
@@ -165,18 +165,23 @@ void TstDataLogger::logTimeRunsOnAcrossPauses()
     QCOMPARE(fixture.logger.oldestRecordedData(), 1000);
 }
 
-void TstDataLogger::timeGoingBackContinuesFromTheLastTime()
+void TstDataLogger::timeGoingBackContinuesByArrival()
 {
     Logger fixture;
     const MessageLog messages;
-    fixture.log(5000, liveValues({{channelA, 1.0}}));
-    fixture.log(5010, liveValues({{channelA, 2.0}}));
-    fixture.log(100, liveValues({{channelA, 3.0}})); // the device restarted
-    fixture.log(110, liveValues({{channelA, 4.0}}));
-    fixture.log(50, liveValues({{channelA, 5.0}})); // and again
+    // A batch every 10 ms: those after the steps back go on by their arrivals.
+    const auto logArriving = [&fixture](qulonglong timeMs, double value) {
+        fixture.log(timeMs, liveValues({{channelA, value}}));
+        fixture.clockMs += 10;
+    };
+    logArriving(5000, 1.0);
+    logArriving(5010, 2.0);
+    logArriving(100, 3.0); // the device restarted
+    logArriving(110, 4.0);
+    logArriving(50, 5.0); // and again
 
-    QCOMPARE(fixture.logger.newestRecordedData(), 5020);
-    QCOMPARE(fixture.window(channelA, 5000, 5020), (std::vector<float>{-20, 1, -10, 2, -10, 3, 0, 4, 0, 5}));
+    QCOMPARE(fixture.logger.newestRecordedData(), 5040);
+    QCOMPARE(fixture.window(channelA, 5000, 5040), (std::vector<float>{-40, 1, -30, 2, -20, 3, -10, 4, 0, 5}));
     // Equally near samples before and after: the oldest of them.
     QCOMPARE(fixture.logger.getValueAtTime(VardixId(channelA), 5015), 2.0);
     int reports = 0;

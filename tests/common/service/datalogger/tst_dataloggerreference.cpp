@@ -1,5 +1,6 @@
 // The data logger against a plain model of what it must answer: a deque of
-// samples with every channel's value, searched from end to end. A seeded random
+// samples with every channel's value, searched from end to end, placed in time by
+// the log time line (tested on its own). A seeded random
 // run pauses and resumes, clears, steps the device time back and logs NaN and
 // infinities; runs without pauses wrap the ring, with a channel that falls silent
 // and a clear after the wrap. At checkpoints every query must agree.
@@ -7,6 +8,7 @@
 #include "livebatches.h"
 #include "loadedcatalogue.h"
 #include "service/datalogger/datalogger.h"
+#include "service/datalogger/logtimeline.h"
 
 #include <QtCore/QRandomGenerator>
 #include <QtTest/QSignalSpy>
@@ -29,21 +31,11 @@ constexpr float noValue = std::numeric_limits<float>::quiet_NaN();
 class ReferenceLogger
 {
 public:
-    void log(qulonglong batchTimeMs, const LiveValues &values)
+    void log(qulonglong batchTimeMs, qint64 arrivalMs, const LiveValues &values)
     {
         if (!m_recording || values.isEmpty())
             return;
-        const auto timeMs = TimestampMs(batchTimeMs);
-        if (m_gapPending) {
-            m_gapPending = false;
-            m_offsetMs = timeMs - m_lastMs;
-        }
-        TimestampMs logTimeMs = timeMs - m_offsetMs;
-        if (logTimeMs < m_lastMs) {
-            m_offsetMs = timeMs - m_lastMs;
-            logTimeMs = m_lastMs;
-        }
-        m_lastMs = logTimeMs;
+        const TimestampMs logTimeMs = m_timeLine.place(TimestampMs(batchTimeMs), arrivalMs);
 
         for (const auto &[id, value] : values) {
             if (!m_channels.contains(id)) {
@@ -69,16 +61,14 @@ public:
     void setRecording(bool recording)
     {
         if (recording && !m_recording)
-            m_gapPending = true;
+            m_timeLine.resumeAfterPause();
         m_recording = recording;
     }
 
     void clear()
     {
         m_samples.clear();
-        m_offsetMs = 0;
-        m_lastMs = 0;
-        m_gapPending = false;
+        m_timeLine = LogTimeLine();
     }
 
     std::vector<float> window(VardixId id, TimestampMs startMs, TimestampMs endMs, TimestampMs marginMs,
@@ -177,9 +167,7 @@ private:
     std::deque<Sample> m_samples;
     QList<VardixId> m_channels;
     QList<std::optional<float>> m_lastValues;
-    TimestampMs m_offsetMs = 0;
-    TimestampMs m_lastMs = 0;
-    bool m_gapPending = false;
+    LogTimeLine m_timeLine;
     bool m_recording = true;
 };
 
@@ -263,7 +251,8 @@ void TstDataLoggerReference::agreesWithThePlainModel()
     QFETCH(int, clearAt);
     LoadedCatalogue catalogue;
     QVERIFY(catalogue.prepared);
-    DataLogger logger(&catalogue.manager);
+    qint64 arrivalMs = 0; // a batch every 10 ms
+    DataLogger logger(&catalogue.manager, nullptr, [&arrivalMs] { return arrivalMs; });
     ReferenceLogger reference;
     Scenario scenario(seed);
 
@@ -284,8 +273,9 @@ void TstDataLoggerReference::agreesWithThePlainModel()
             deviceTimeMs += qulonglong(scenario.below(25)); // equal times now and then
         const LiveValues batch =
             scenario.batch(step, silentFrom > 0 && step >= silentFrom ? std::optional(channels[1]) : std::nullopt);
+        arrivalMs += 10;
         logger.logValues(deviceTimeMs, batch);
-        reference.log(deviceTimeMs, batch);
+        reference.log(deviceTimeMs, arrivalMs, batch);
         if (step % 7500 == 0 || step == steps || step == clearAt + 1) {
             compareQueries(scenario, logger, reference);
             if (QTest::currentTestFailed())
@@ -336,7 +326,7 @@ void TstDataLoggerReference::longRunsAgreeWithThePlainModel()
             batch.append({channels[channel], value});
         }
         logger.logValues(1'000'000 + qulonglong(step) * intervalMs, batch);
-        reference.log(1'000'000 + qulonglong(step) * intervalMs, batch);
+        reference.log(1'000'000 + qulonglong(step) * intervalMs, arrivalMs, batch);
     }
 
     const TimestampMs oldestMs = reference.oldestMs();

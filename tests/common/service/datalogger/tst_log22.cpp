@@ -111,6 +111,7 @@ private slots:
     void idsAreMappedOnTheWay();
     void loadsLikeARecording();
     void deviceLogIsNoFileToReadAgain();
+    void glitchedDeviceTimesAreBridged();
     void deviceLogStopsAFileLoadUnderway();
     void refusedDeviceLogsChangeNothing_data();
     void refusedDeviceLogsChangeNothing();
@@ -200,6 +201,28 @@ void TstLog22::loadsLikeARecording()
     QCOMPARE(series, (std::vector<float>{-20, -1, 0, -3}));
     // A channel of negative values reaches up to its largest one.
     QCOMPARE(logger.getValueRange(VardixId(0x0100F001)), std::pair(-3.1, -0.9));
+}
+
+// A device clock that glitched 5 s ahead for ten records: the log loads spanning its real
+// duration, the glitch bridged at the records' spacing, and the user is told once.
+void TstLog22::glitchedDeviceTimesAreBridged()
+{
+    LoadedCatalogue catalogue;
+    DataLogger logger(&catalogue.manager);
+    QSignalSpy warnings(&logger, &DataLogger::userWarningMessage);
+    std::vector<TestRecord> records;
+    for (uint32_t i = 0; i < 500; ++i)
+        records.push_back({1000 + i * 20 + (i >= 200 && i < 210 ? 5000 : 0), {{0x0100F001, double(i)}}});
+
+    logger.loadFromLog22(deviceLog(frame(recordsBytes(records))));
+    QCOMPARE(logger.oldestRecordedData(), 1000);
+    QCOMPARE(logger.newestRecordedData(), 1000 + 499 * 20);
+    for (int i : {199, 200, 209, 210})
+        QCOMPARE(logger.getValueAtTime(VardixId(0x0100F001), 1000 + i * 20), double(i));
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.at(0).at(0).toString(),
+             QStringLiteral("Some times in the loaded recording disagree with the others: those samples are placed "
+                            "by the recording's usual spacing"));
 }
 
 void TstLog22::deviceLogStopsAFileLoadUnderway()

@@ -1,6 +1,7 @@
 // The log time line against device clocks that step back, glitch ahead for a frame or a
-// few seconds, stop at the largest time a batch can carry, or really move on: the samples
-// after any of these keep the spacing they were sent with.
+// few seconds, stop at the largest time a batch can carry, or really move on: the batches
+// whose times cannot be trusted are placed by their arrivals, the others keep the spacing
+// they were sent with.
 
 #include "service/channels/numericcasts.h"
 #include "service/datalogger/logtimeline.h"
@@ -83,6 +84,8 @@ class TstLogTimeLine : public QObject
 private slots:
     void placesBatches_data();
     void placesBatches();
+    void recordedTimes_data();
+    void recordedTimes();
     void recordedTimesBeyondAnyClockKeepTheSpacing();
 };
 
@@ -91,12 +94,12 @@ void TstLogTimeLine::placesBatches_data()
     QTest::addColumn<std::vector<Frame>>("frames");
     QTest::addColumn<std::vector<TimestampMs>>("logTimes");
     QTest::addColumn<bool>("wentBack");
-    QTest::addColumn<bool>("jumpedAhead");
+    QTest::addColumn<bool>("placedByArrival");
 
     QTest::newRow("steady") << Stream().run(5, start).frames() << spaced(start, 5) << false << false;
-    // A device restart or a clock step back: the line goes on from its last time.
+    // A device restart or a clock step back: the batches go on by their arrivals, 20 ms apart.
     QTest::newRow("steps back") << Stream().frame(5000).frame(5010).frame(100).frame(110).frame(50).frames()
-                                << std::vector<TimestampMs>{5000, 5010, 5010, 5020, 5020} << true << false;
+                                << std::vector<TimestampMs>{5000, 5010, 5038, 5058, 5078} << true << true;
     QTest::newRow("one frame ahead")
         << Stream().run(2, start).frame(start + 40 + thirtyYearsMs).run(2, start + 60).frames() << spaced(start, 5)
         << false << true;
@@ -111,18 +114,21 @@ void TstLogTimeLine::placesBatches_data()
                .run(3, start + 120).frames()
         << spaced(start, 9) << false << true;
     QTest::newRow("first frame at the largest time")
-        << Stream().frame(largestBatchMs).run(3, start + 20).frames() << std::vector<TimestampMs>{0, 0, 20, 40}
+        << Stream().frame(largestBatchMs).run(3, start + 20).frames() << std::vector<TimestampMs>{0, 20, 40, 60}
         << false << true;
-    // The clock moved on for good: what follows it holds, and going back from it later
-    // is a step back like any other.
+    // The clock moved on for good: the line follows it once the following frames confirm
+    // it, and going back from it later is a step back like any other.
     QTest::newRow("a jump the following frames confirm")
         << Stream().run(5, start).run(600, start + 100 + hourMs).run(3, start + 12'100).frames()
-        << spaced(start + 12'080, 3, spaced(start, 605)) << true << true;
+        << spaced(start, 608) << true << true;
     QTest::newRow("a silence as long as the clock's step")
         << Stream().run(3, start).silence(10'000).run(3, start + 10'060).frames()
         << spaced(start + 10'060, 3, spaced(start, 3)) << false << false;
     QTest::newRow("bunched after a stall") << Stream().run(3, start).bunched().run(50, start + 60).frames()
                                            << spaced(start, 53) << false << false;
+    // A connection stalled for 5 s hands on the backlog at once: it keeps its own times.
+    QTest::newRow("held up 5 s") << Stream().run(3, start).silence(5000).bunched().run(250, start + 60).frames()
+                                 << spaced(start, 253) << false << false;
 }
 
 void TstLogTimeLine::placesBatches()
@@ -130,7 +136,7 @@ void TstLogTimeLine::placesBatches()
     QFETCH(std::vector<Frame>, frames);
     QFETCH(std::vector<TimestampMs>, logTimes);
     QFETCH(bool, wentBack);
-    QFETCH(bool, jumpedAhead);
+    QFETCH(bool, placedByArrival);
 
     LogTimeLine timeLine;
     std::vector<TimestampMs> placed;
@@ -145,7 +151,43 @@ void TstLogTimeLine::placesBatches()
                                                           .arg(logTimes[i])));
     QCOMPARE(timeLine.lastTimeMs(), logTimes.back());
     QCOMPARE(timeLine.wentBack(), wentBack);
-    QCOMPARE(timeLine.jumpedAhead(), jumpedAhead);
+    QCOMPARE(timeLine.placedByArrival(), placedByArrival);
+}
+
+// A recording keeps no arrival times: its own spacing stands in for them. A glitch the
+// times return from is bridged at that spacing; a gap they stay behind is kept, as are
+// the times a pause's seam shares.
+void TstLogTimeLine::recordedTimes_data()
+{
+    QTest::addColumn<std::vector<TimestampMs>>("recorded");
+    QTest::addColumn<std::vector<TimestampMs>>("logTimes");
+    QTest::addColumn<bool>("placedByArrival");
+
+    const std::vector<TimestampMs> steady = spaced(start, 1000);
+    QTest::newRow("steady") << steady << steady << false;
+    std::vector<TimestampMs> seam = spaced(start + 380, 500, spaced(start, 20));
+    QTest::newRow("a pause's seam") << seam << seam << false;
+    std::vector<TimestampMs> glitch = steady;
+    for (std::size_t i = 300; i < 310; ++i)
+        glitch[i] += 5000;
+    QTest::newRow("10 samples at +5 s") << glitch << steady << true;
+    std::vector<TimestampMs> back = steady;
+    for (std::size_t i = 300; i < 310; ++i)
+        back[i] -= 5000;
+    QTest::newRow("10 samples 5 s back") << back << steady << true;
+    const std::vector<TimestampMs> slept = spaced(start + 20 * 300 + hourMs, 700, spaced(start, 300));
+    QTest::newRow("a sleep the times stay behind") << slept << slept << false;
+}
+
+void TstLogTimeLine::recordedTimes()
+{
+    QFETCH(std::vector<TimestampMs>, recorded);
+    QFETCH(std::vector<TimestampMs>, logTimes);
+    QFETCH(bool, placedByArrival);
+
+    const LogTimeLine timeLine = vardix::datalogger::continueTimeLine(recorded);
+    QVERIFY(recorded == logTimes);
+    QCOMPARE(timeLine.placedByArrival(), placedByArrival);
 }
 
 // A recording saved before such jumps were mended holds the largest time where the
@@ -155,7 +197,7 @@ void TstLogTimeLine::recordedTimesBeyondAnyClockKeepTheSpacing()
     std::vector<TimestampMs> timesMs{1000, 1020, largestBatchMs, largestBatchMs, 1080, 1100};
     const LogTimeLine timeLine = vardix::datalogger::continueTimeLine(timesMs);
     QCOMPARE(timesMs, (std::vector<TimestampMs>{1000, 1020, 1040, 1060, 1080, 1100}));
-    QVERIFY(timeLine.jumpedAhead());
+    QVERIFY(timeLine.placedByArrival());
     QVERIFY(!timeLine.wentBack());
 }
 

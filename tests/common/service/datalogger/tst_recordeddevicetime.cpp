@@ -1,6 +1,9 @@
-// A recording of a vehicle whose clock glitches, made as the program makes it: the
-// frames come from a telemetry service through the real client into the data logger,
-// which saves the recording; the file is read back and loaded again.
+// Recordings of vehicles whose clocks lie in the ways real devices and bridges do, made as
+// the program makes them: the frames come from a telemetry service through the real client
+// into the data logger, each arriving when the test's arrival clock says, and the recording
+// is saved, read back and loaded again. Recording files with glitches in them go through the
+// loader. Whatever the device's clock does, the time line must span the session's real
+// duration, keep the order, give no two batches one time and tell the user once, truly.
 
 #include "loadedcatalogue.h"
 #include "recordings.h"
@@ -10,65 +13,279 @@
 #include "telemetryframes.h"
 #include "telemetrypeer.h"
 
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 using namespace vardix::telemetryframes;
 
 namespace {
 
 constexpr quint32 channel = 0x0100F001; // neither filtered nor converted
-constexpr quint64 frameMs = 20;         // 50 frames a second
-constexpr quint64 startMs = 1'765'000'000'000;
-constexpr quint64 thirtyYearsMs = 30ULL * 365 * 24 * 3600 * 1000;
+constexpr qint64 frameMs = 20;          // 50 frames a second
+constexpr qint64 startMs = 1'765'000'000'000;
+constexpr qint64 hourMs = 3600 * 1000;
+constexpr qint64 thirtyYearsMs = 30LL * 365 * 24 * hourMs;
 constexpr quint64 largestTimeMs = std::numeric_limits<quint64>::max();
+// How far a sample may lie from where its real time puts it on the line.
+constexpr qint64 farthestFromRealMs = 1000;
 constexpr int waitMs = 30'000;
 
-// Batch times as the vehicle stamps its frames.
-class DeviceClock
+const QString liveToast = QStringLiteral(
+    "The vehicle's clock disagreed with when its data arrived: those samples are placed by their arrival time");
+const QString fileToast = QStringLiteral(
+    "Some times in the loaded recording disagree with the others: those samples are placed by the recording's "
+    "usual spacing");
+
+struct SentFrame
+{
+    quint64 deviceMs;
+    qint64 arrivalMs;
+    qint64 sentMs; // when it was sent, on the arrival clock
+    bool honest;   // the device time is the true one
+};
+
+// A session as the vehicle stamps its frames and the program receives them: a frame sent
+// every 20 ms of the arrival clock, arriving then unless held up, whose true device time
+// is the start plus that clock.
+class Session
 {
 public:
-    // `count` frames one frame apart from `firstMs` on.
-    DeviceClock &run(int count, quint64 firstMs)
+    Session &steady(qint64 ms)
     {
-        for (int i = 0; i < count; ++i)
-            times.append(firstMs + quint64(i) * frameMs);
+        return add(ms, [](qint64 trueMs, int) { return std::pair{quint64(trueMs), true}; });
+    }
+    // A clock `leadMs` ahead of the truth.
+    Session &ahead(qint64 ms, qint64 leadMs)
+    {
+        return add(ms, [leadMs](qint64 trueMs, int) { return std::pair{quint64(trueMs + leadMs), false}; });
+    }
+    // Frames from two clocks by turns: a true one and one `leadMs` ahead.
+    Session &alternating(qint64 ms, qint64 leadMs)
+    {
+        return add(ms, [leadMs](qint64 trueMs, int frame) {
+            const bool honest = frame % 2 == 0;
+            return std::pair{quint64(trueMs + (honest ? 0 : leadMs)), honest};
+        });
+    }
+    // Times scattered up to `jitterMs` either side of the truth.
+    Session &jittered(qint64 ms, qint64 jitterMs)
+    {
+        QRandomGenerator random{quint32(jitterMs)};
+        return add(ms, [&random, jitterMs](qint64 trueMs, int) {
+            return std::pair{quint64(trueMs + random.bounded(-jitterMs, jitterMs + 1)), false};
+        });
+    }
+    // A clock that goes back `stepMs` with every frame from the truth on.
+    Session &runningBack(qint64 ms, qint64 stepMs)
+    {
+        return add(ms, [stepMs](qint64 trueMs, int frame) {
+            return std::pair{quint64(trueMs - frame * (frameMs + stepMs)), frame == 0};
+        });
+    }
+    Session &stuckAt(qint64 ms, quint64 deviceMs)
+    {
+        return add(ms, [deviceMs](qint64, int) { return std::pair{deviceMs, false}; });
+    }
+    // The connection stalls: the frames sent meanwhile arrive together at its end.
+    Session &stalled(qint64 ms)
+    {
+        const qsizetype first = m_frames.size();
+        steady(ms);
+        for (qsizetype i = first; i < m_frames.size(); ++i)
+            m_frames[i].arrivalMs = m_arrivalMs;
+        return *this;
+    }
+    // The machine sleeps: nothing arrives, the vehicle's clock runs on.
+    Session &asleep(qint64 ms)
+    {
+        m_arrivalMs += ms;
+        return *this;
+    }
+    QList<SentFrame> frames() const { return m_frames; }
+
+private:
+    template <typename Stamp>
+    Session &add(qint64 ms, Stamp stamp)
+    {
+        for (int frame = 0; frame * frameMs < ms; ++frame, m_arrivalMs += frameMs) {
+            const auto [deviceMs, honest] = stamp(startMs + m_arrivalMs, frame);
+            m_frames.append(SentFrame{deviceMs, m_arrivalMs, m_arrivalMs, honest});
+        }
         return *this;
     }
 
-    QList<quint64> times;
+    QList<SentFrame> m_frames;
+    qint64 m_arrivalMs = 0;
 };
 
+// How a time line fares against the real one: the figures a failure tells.
+struct LineFigures
+{
+    qint64 spanMs = 0;
+    qint64 realMs = 0;
+    int sharingTimes = 0;
+    int outOfOrder = 0;
+    qint64 farthestMs = 0;     // from where its real time puts a sample
+    int honestMisplaced = 0;   // samples with a true device time placed elsewhere
+
+    // Figures of `timesMs` against each sample's real time and, where it is true, its device time.
+    static LineFigures of(const std::vector<TimestampMs> &timesMs, const std::vector<qint64> &realMs,
+                          const std::vector<std::optional<TimestampMs>> &trueTimesMs)
+    {
+        LineFigures figures;
+        figures.spanMs = timesMs.back() - timesMs.front();
+        figures.realMs = realMs.back() - realMs.front();
+        for (std::size_t i = 0; i < timesMs.size(); ++i) {
+            if (i > 0) {
+                figures.sharingTimes += timesMs[i] == timesMs[i - 1] ? 1 : 0;
+                figures.outOfOrder += timesMs[i] < timesMs[i - 1] ? 1 : 0;
+            }
+            const qint64 fromRealMs = (timesMs[i] - timesMs.front()) - (realMs[i] - realMs.front());
+            figures.farthestMs = std::max(figures.farthestMs, qAbs(fromRealMs));
+            figures.honestMisplaced += trueTimesMs[i] && *trueTimesMs[i] != timesMs[i] ? 1 : 0;
+        }
+        return figures;
+    }
+
+    bool isTrue() const
+    {
+        return sharingTimes == 0 && outOfOrder == 0 && honestMisplaced == 0
+               && qAbs(spanMs - realMs) <= farthestFromRealMs && farthestMs <= farthestFromRealMs;
+    }
+
+    QString told() const
+    {
+        return QStringLiteral("span %1 ms of %2 ms real, %3 samples sharing a time, %4 out of order, one %5 ms "
+                              "from its real time, %6 true device times moved")
+            .arg(spanMs)
+            .arg(realMs)
+            .arg(sharingTimes)
+            .arg(outOfOrder)
+            .arg(farthestMs)
+            .arg(honestMisplaced);
+    }
+};
+
+std::optional<std::vector<TimestampMs>> savedTimes(const DataLogger &logger, const QString &path, QString *error)
+{
+    if (!logger.saveLogFile(path, error))
+        return std::nullopt;
+    std::optional<Recording> saved =
+        vardix::recording::readFile(path, LoggedSamples::defaultMemoryBudgetBytes, error);
+    if (!saved)
+        return std::nullopt;
+    return std::move(saved->timesMs);
+}
+
+// The times the logger holds after loading `path`, as it saves them again to `againPath`.
+std::optional<std::vector<TimestampMs>> loadedTimes(DataLogger &logger, const QString &path, const QString &againPath,
+                                                    QString *error)
+{
+    if (!vardix::testrecordings::loadRecording(logger, path, error))
+        return std::nullopt;
+    return savedTimes(logger, againPath, error);
+}
+
+QStringList toastsOf(const QSignalSpy &warnings)
+{
+    QStringList toasts;
+    for (const QList<QVariant> &warning : warnings)
+        toasts.append(warning.at(0).toString());
+    return toasts;
+}
+
+QStringList once(const QString &toast)
+{
+    return toast.isEmpty() ? QStringList() : QStringList{toast};
+}
+
+// A recording of steady samples 20 ms apart, with some of them at other times.
+Recording recordingWithTimes(std::vector<TimestampMs> timesMs)
+{
+    Recording recording;
+    std::vector<float> values(timesMs.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = float(i);
+    recording.timesMs = std::move(timesMs);
+    recording.channels.push_back({VardixId(channel), recording.keep(std::move(values))});
+    return recording;
+}
+
+std::vector<TimestampMs> steadyTimes(int count)
+{
+    std::vector<TimestampMs> timesMs(std::size_t(count), 0);
+    for (int i = 0; i < count; ++i)
+        timesMs[std::size_t(i)] = startMs + i * frameMs;
+    return timesMs;
+}
+
+std::vector<TimestampMs> shifted(std::vector<TimestampMs> timesMs, std::size_t first, std::size_t count,
+                                 TimestampMs byMs)
+{
+    for (std::size_t i = first; i < first + count; ++i)
+        timesMs[i] += byMs;
+    return timesMs;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SentFrame)
+Q_DECLARE_METATYPE(std::vector<TimestampMs>)
 
 class TstRecordedDeviceTime : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void glitchedClockKeepsTheSpacing_data();
-    void glitchedClockKeepsTheSpacing();
+    void recordingKeepsTheRealTimeLine_data();
+    void recordingKeepsTheRealTimeLine();
+    void loadedFileKeepsTheRealTimeLine_data();
+    void loadedFileKeepsTheRealTimeLine();
 };
 
-void TstRecordedDeviceTime::glitchedClockKeepsTheSpacing_data()
+void TstRecordedDeviceTime::recordingKeepsTheRealTimeLine_data()
 {
-    QTest::addColumn<QList<quint64>>("batchTimes");
-    QTest::newRow("3 s at +30 years")
-        << DeviceClock().run(250, startMs).run(150, startMs + 5000 + thirtyYearsMs).run(200, startMs + 8000).times;
+    QTest::addColumn<QList<SentFrame>>("frames");
+    QTest::addColumn<QString>("toast");
+
+    QTest::newRow("a steady clock") << Session().steady(10'000).frames() << QString();
+    QTest::newRow("the machine sleeps half an hour")
+        << Session().steady(5000).asleep(hourMs / 2).steady(5000).frames() << QString();
+    QTest::newRow("a connection stalled for 5 s")
+        << Session().steady(5000).stalled(5000).steady(5000).frames() << QString();
+    QTest::newRow("two clocks 1.5 s apart by turns")
+        << Session().alternating(25'000, 1500).frames() << liveToast;
+    QTest::newRow("two clocks 1 h apart by turns") << Session().alternating(20'000, hourMs).frames() << liveToast;
+    QTest::newRow("jittered 300 ms") << Session().jittered(60'000, 300).frames() << liveToast;
+    QTest::newRow("jittered 50 ms") << Session().jittered(60'000, 50).frames() << liveToast;
+    QTest::newRow("running back, then at 0, then at 2^64-1")
+        << Session().runningBack(5000, 1000).stuckAt(1000, 0).stuckAt(1000, largestTimeMs).frames() << liveToast;
+    QTest::newRow("1.5 s ahead for 2 s")
+        << Session().steady(5000).ahead(2000, 1500).steady(5000).frames() << liveToast;
     QTest::newRow("one frame at 2^64-1")
-        << DeviceClock().run(300, startMs).run(1, largestTimeMs).run(297, startMs + 301 * frameMs).times;
+        << Session().steady(6000).stuckAt(frameMs, largestTimeMs).steady(6000).frames() << liveToast;
+    QTest::newRow("3 s at +30 years")
+        << Session().steady(5000).ahead(3000, thirtyYearsMs).steady(4000).frames() << liveToast;
 }
 
-void TstRecordedDeviceTime::glitchedClockKeepsTheSpacing()
+void TstRecordedDeviceTime::recordingKeepsTheRealTimeLine()
 {
-    QFETCH(QList<quint64>, batchTimes);
+    QFETCH(QList<SentFrame>, frames);
+    QFETCH(QString, toast);
     LoadedCatalogue catalogue;
     QVERIFY(catalogue.prepared);
-    DataLogger logger(&catalogue.manager);
     TelemetryClient client;
+    // The arrival clock reads the arrival time of the batch the client hands on.
+    qsizetype delivered = 0;
+    connect(&client, &TelemetryClient::liveValuesReceived, this, [&delivered] { ++delivered; });
+    DataLogger logger(&catalogue.manager, nullptr,
+                      [&] { return frames.at(std::max<qsizetype>(delivered - 1, 0)).arrivalMs; });
     connect(&client, &TelemetryClient::liveValuesReceived, &logger, &DataLogger::logValues);
     QSignalSpy warnings(&logger, &DataLogger::userWarningMessage);
 
@@ -83,39 +300,94 @@ void TstRecordedDeviceTime::glitchedClockKeepsTheSpacing()
     client.loginAndConnect();
     QTRY_VERIFY_WITH_TIMEOUT(client.connected() && peer.clientCount() == 1, waitMs);
 
-    QSignalSpy received(&client, &TelemetryClient::liveValuesReceived);
-    for (qsizetype i = 0; i < batchTimes.size(); ++i)
-        peer.sendToClients(frame(batchTimes[i], {{channel, double(i)}}, Compression::None));
-    QTRY_COMPARE_WITH_TIMEOUT(received.count(), batchTimes.size(), waitMs);
+    for (qsizetype i = 0; i < frames.size(); ++i)
+        peer.sendToClients(frame(frames[i].deviceMs, {{channel, double(i)}}, Compression::None));
+    QTRY_COMPARE_WITH_TIMEOUT(delivered, frames.size(), waitMs);
 
     // The user pauses and saves.
     logger.set_recordNewData(false);
     const QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("glitch.dlf"));
+    const QString path = folder.filePath(QStringLiteral("session.dlf"));
     QString error;
-    QVERIFY2(logger.saveLogFile(path, &error), qPrintable(error));
-
-    const std::optional<Recording> saved =
-        vardix::recording::readFile(path, LoggedSamples::defaultMemoryBudgetBytes, &error);
+    const std::optional<std::vector<TimestampMs>> saved = savedTimes(logger, path, &error);
     QVERIFY2(saved, qPrintable(error));
-    QCOMPARE(qsizetype(saved->timesMs.size()), batchTimes.size());
-    for (std::size_t i = 0; i < saved->timesMs.size(); ++i)
-        QVERIFY2(saved->timesMs[i] == TimestampMs(startMs + i * frameMs),
-                 qPrintable(QStringLiteral("sample %1 saved at %2").arg(i).arg(saved->timesMs[i])));
+    QCOMPARE(qsizetype(saved->size()), frames.size());
+
+    std::vector<qint64> sentMs;
+    std::vector<std::optional<TimestampMs>> trueTimesMs;
+    for (const SentFrame &sent : frames) {
+        sentMs.push_back(sent.sentMs);
+        // The line starts at the first device time; it can only keep true times when that one is.
+        trueTimesMs.push_back(frames.front().honest && sent.honest ? std::optional(TimestampMs(sent.deviceMs))
+                                                                    : std::nullopt);
+    }
+    const LineFigures figures = LineFigures::of(*saved, sentMs, trueTimesMs);
+    QVERIFY2(figures.isTrue(), qPrintable(figures.told()));
+    QCOMPARE(toastsOf(warnings), once(toast));
 
     DataLogger reloaded(&catalogue.manager);
-    QVERIFY2(vardix::testrecordings::loadRecording(reloaded, path, &error), qPrintable(error));
-    const auto lastMs = TimestampMs(startMs + quint64(batchTimes.size() - 1) * frameMs);
-    QCOMPARE(reloaded.oldestRecordedData(), TimestampMs(startMs));
-    QCOMPARE(reloaded.newestRecordedData(), lastMs);
-    for (qsizetype i = 0; i < batchTimes.size(); ++i)
-        QCOMPARE(reloaded.getValueAtTime(VardixId(channel), TimestampMs(startMs + quint64(i) * frameMs)), double(i));
+    QSignalSpy reloadWarnings(&reloaded, &DataLogger::userWarningMessage);
+    const std::optional<std::vector<TimestampMs>> savedAgain =
+        loadedTimes(reloaded, path, folder.filePath(QStringLiteral("again.dlf")), &error);
+    QVERIFY2(savedAgain, qPrintable(error));
+    QVERIFY(*savedAgain == *saved);
+    QCOMPARE(toastsOf(reloadWarnings), QStringList());
+}
 
-    QCOMPARE(warnings.count(), 1);
-    QCOMPARE(warnings.at(0).at(0).toString(),
-             QStringLiteral("The vehicle's clock jumped far ahead: the recording leaves the jump out, so its "
-                            "samples keep their real spacing"));
+void TstRecordedDeviceTime::loadedFileKeepsTheRealTimeLine_data()
+{
+    QTest::addColumn<std::vector<TimestampMs>>("timesMs");
+    QTest::addColumn<qint64>("realSpanMs");
+    QTest::addColumn<QString>("toast");
+
+    constexpr int samples = 3000;
+    constexpr qint64 steadySpanMs = (samples - 1) * frameMs;
+    QTest::newRow("steady") << steadyTimes(samples) << steadySpanMs << QString();
+    QTest::newRow("50 samples at +30 years")
+        << shifted(steadyTimes(samples), 1000, 50, thirtyYearsMs) << steadySpanMs << fileToast;
+    QTest::newRow("10 samples at +5 s") << shifted(steadyTimes(samples), 1000, 10, 5000) << steadySpanMs
+                                        << fileToast;
+    QTest::newRow("10 samples 5 s back") << shifted(steadyTimes(samples), 1000, 10, -5000) << steadySpanMs
+                                         << fileToast;
+    QTest::newRow("a sleep of half an hour the file goes on after")
+        << shifted(steadyTimes(samples), 1000, 2000, hourMs / 2) << steadySpanMs + hourMs / 2 << QString();
+}
+
+void TstRecordedDeviceTime::loadedFileKeepsTheRealTimeLine()
+{
+    QFETCH(std::vector<TimestampMs>, timesMs);
+    QFETCH(qint64, realSpanMs);
+    QFETCH(QString, toast);
+    LoadedCatalogue catalogue;
+    QVERIFY(catalogue.prepared);
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("glitched.dlf"));
+    QString error;
+    QVERIFY2(vardix::testrecordings::writeRecording(path, recordingWithTimes(timesMs), &error), qPrintable(error));
+
+    DataLogger logger(&catalogue.manager);
+    QSignalSpy warnings(&logger, &DataLogger::userWarningMessage);
+    const std::optional<std::vector<TimestampMs>> loaded =
+        loadedTimes(logger, path, folder.filePath(QStringLiteral("loaded.dlf")), &error);
+    QVERIFY2(loaded, qPrintable(error));
+    QCOMPARE(loaded->size(), timesMs.size());
+
+    // Every sample's real time is one step after the one before, across the sleep too;
+    // the glitched ones have none the file tells.
+    const std::vector<TimestampMs> steady = steadyTimes(int(timesMs.size()));
+    std::vector<qint64> realMs(steady.begin(), steady.end());
+    std::vector<std::optional<TimestampMs>> trueTimesMs;
+    const qint64 sleptMs = realSpanMs - (steady.back() - steady.front());
+    for (std::size_t i = 0; i < timesMs.size(); ++i) {
+        if (timesMs[i] - steady[i] == sleptMs)
+            realMs[i] += sleptMs;
+        trueTimesMs.push_back(timesMs[i] == TimestampMs(realMs[i]) ? std::optional(timesMs[i]) : std::nullopt);
+    }
+    const LineFigures figures = LineFigures::of(*loaded, realMs, trueTimesMs);
+    QVERIFY2(figures.isTrue(), qPrintable(figures.told()));
+    QCOMPARE(toastsOf(warnings), once(toast));
 }
 
 QTEST_GUILESS_MAIN(TstRecordedDeviceTime)

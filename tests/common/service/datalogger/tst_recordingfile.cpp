@@ -341,11 +341,11 @@ void TstRecordingFile::foreignFiles_data()
                                     << bitsOf({4});
     QTest::newRow("no channels") << encoded("Recording", "(timestamps = [-3, 0])") << std::vector<TimestampMs>{-3, 0}
                                  << std::vector<VardixId>{} << QList<quint32>{};
-    // Times that step back continue from the time before them.
+    // Times that step back go on after the times before them, about the recording's usual step apart.
     QTest::newRow("times stepping back")
         << encoded("Recording",
                    "(timestamps = [100, 200, 50, 60], channels = [(channelId = 1, values = [1, 2, 3, 4])])")
-        << std::vector<TimestampMs>{100, 200, 200, 210} << std::vector<VardixId>{VardixId(1)}
+        << std::vector<TimestampMs>{100, 200, 300, 390} << std::vector<VardixId>{VardixId(1)}
         << bitsOf({1, 2, 3, 4});
 }
 

@@ -76,18 +76,18 @@ void DataLogger::logValues(qulonglong monotonicTimestampMs, const LiveValues &va
     TimestampMs oldest = 0;
     TimestampMs newest = 0;
     bool wentBack = false;
-    bool jumpedAhead = false;
+    bool placedByArrival = false;
     bool everyChannelRecorded = true;
     {
         const QWriteLocker lock(&m_lock);
         m_lastSampleClockMs = m_clock();
         newest = m_timeLine.place(vardix::saturatingSigned(monotonicTimestampMs), m_lastSampleClockMs);
         wentBack = m_timeLine.wentBack();
-        jumpedAhead = m_timeLine.jumpedAhead();
+        placedByArrival = m_timeLine.placedByArrival();
         everyChannelRecorded = m_samples.record(newest, values, m_timeConstantOf);
         oldest = m_samples.oldestTimeMs();
     }
-    reportTimeLineMends(wentBack, jumpedAhead, QStringLiteral("the live data"));
+    reportTimeLineMends(wentBack, placedByArrival, QStringLiteral("the live data"));
     if (!everyChannelRecorded)
         reportBudgetReached();
     setRecordedSpan(oldest, newest);
@@ -120,7 +120,7 @@ void DataLogger::clearRing(qsizetype capacity)
     }
     vardix::returnFreedMemory();
     m_backwardTimeReported = false;
-    m_clockJumpReported = false;
+    m_timesSetAsideReported = false;
     setLastOpenedLogPath(QString());
 }
 
@@ -391,8 +391,8 @@ void DataLogger::takeLoadedSamples(LoggedSamples loaded, const QString &path, bo
     m_logLoaded = true;
     m_reloadable = reloadable;
     m_backwardTimeReported = false;
-    m_clockJumpReported = false;
-    reportTimeLineMends(continued.wentBack(), continued.jumpedAhead(), path);
+    m_timesSetAsideReported = false;
+    reportTimeLineMends(continued.wentBack(), continued.placedByArrival(), path);
     setLastOpenedLogPath(path);
     setRecordedSpan(oldest, newest);
     emit logFileOpened();
@@ -468,17 +468,19 @@ void DataLogger::reportBudgetReached()
     emit userWarningMessage(warning);
 }
 
-void DataLogger::reportTimeLineMends(bool wentBack, bool jumpedAhead, const QString &where)
+void DataLogger::reportTimeLineMends(bool wentBack, bool placedByArrival, const QString &where)
 {
     if (wentBack && !m_backwardTimeReported) {
         m_backwardTimeReported = true;
         qInfo().noquote() << "[DataLogger] Time went back in" << where
-                          << "(a device restart or a clock step); the log time continues from the last time";
+                          << "(a device restart or a clock step); those samples are placed by their arrival";
     }
-    if (jumpedAhead && !m_clockJumpReported) {
-        m_clockJumpReported = true;
-        const QString warning = tr("The vehicle's clock jumped far ahead: the recording leaves the jump out, so its "
-                                   "samples keep their real spacing");
+    if (placedByArrival && !m_timesSetAsideReported) {
+        m_timesSetAsideReported = true;
+        const QString warning = m_logLoaded ? tr("Some times in the loaded recording disagree with the others: those "
+                                                 "samples are placed by the recording's usual spacing")
+                                            : tr("The vehicle's clock disagreed with when its data arrived: those "
+                                                 "samples are placed by their arrival time");
         qWarning().noquote() << "[DataLogger]" << warning << "(in" << where + u')';
         emit userWarningMessage(warning);
     }

@@ -49,9 +49,10 @@ class DataLogger : public QObject
 
 public:
     // The catalogue gives time constants and unit conversions; `clock` times
-    // the present moment between samples.
+    // the batches' arrivals and the present moment between samples, across a
+    // sleep of the machine too.
     explicit DataLogger(ChannelManager *channelManager, QObject *parent = nullptr,
-                        vardix::livedata::MillisecondClock clock = vardix::livedata::monotonicClock(),
+                        vardix::livedata::MillisecondClock clock = vardix::livedata::sleepCountingClock(),
                         qint64 memoryBudgetBytes = LoggedSamples::defaultMemoryBudgetBytes);
 
     bool recordNewData() const { return m_recordNewData; }
@@ -137,7 +138,7 @@ signals:
     void logFileOpened();
     void historicValuesChanged(TimestampMs monotonicTimestampMs, const LiveValues &values);
     void newValuesLogged();
-    // For the user, once: new channels are no longer recorded, or the vehicle's clock jumped.
+    // For the user, once: new channels are no longer recorded, or times were set aside for arrivals.
     void userWarningMessage(const QString &warning);
 
 private:
@@ -167,8 +168,9 @@ private:
     void takeLoadedSamples(LoggedSamples loaded, const QString &path, bool reloadable, const LogTimeLine &continued);
     void setRecordedSpan(TimestampMs oldest, TimestampMs newest);
     void setLastOpenedLogPath(const QString &path);
-    // Tells once per recording that times in `where` went back (in the log) or jumped ahead (to the user).
-    void reportTimeLineMends(bool wentBack, bool jumpedAhead, const QString &where);
+    // Tells once per recording or loaded file that times in `where` went back (in the log)
+    // or were set aside for where their arrival put them (to the user).
+    void reportTimeLineMends(bool wentBack, bool placedByArrival, const QString &where);
     void reportBudgetReached();
     void tellNewValuesLogged();
     // Runs `query` with the channel's index under the read lock; false, without
@@ -204,7 +206,7 @@ private:
     bool m_reloadScheduled = false;
     bool m_reloadAfterLoad = false;
     bool m_backwardTimeReported = false;
-    bool m_clockJumpReported = false;
+    bool m_timesSetAsideReported = false;
     bool m_budgetReachedReported = false;
     int m_batchesNotTold = 0;
     const qint64 m_memoryBudgetBytes;

@@ -1,5 +1,7 @@
 #include "service/livedata/clocks.h"
 
+#include "platform/boottime.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QElapsedTimer>
 
@@ -10,6 +12,12 @@ MillisecondClock monotonicClock()
     QElapsedTimer started;
     started.start();
     return [started] { return started.elapsed(); };
+}
+
+MillisecondClock sleepCountingClock()
+{
+    const qint64 startedMs = millisecondsIncludingSleep();
+    return [startedMs] { return millisecondsIncludingSleep() - startedMs; };
 }
 
 MillisecondClock systemClock()
