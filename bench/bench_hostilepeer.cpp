@@ -24,6 +24,7 @@
 #include "benchmarkcommandline.h"
 #include "benchruntime.h"
 #include "dataloggerstack.h"
+#include "floods.h"
 #include "guithreadblocks.h"
 #include "loadedcatalogue.h"
 #include "peerthread.h"
@@ -37,7 +38,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 #include <memory>
 
@@ -51,7 +51,7 @@ using vardix::benchruntime::runEventLoopFor;
 
 constexpr int ordinaryRateHz = 250;
 constexpr int ordinaryChannels = 500;
-constexpr int hostileChannelCount = 16'384;
+constexpr int hostileChannelCount = vardix::floods::manyChannels;
 constexpr int manyChannelRepeats = 5;
 constexpr int bombs = 5;
 constexpr qsizetype bombContentBytes = 63 * 1024 * 1024;
@@ -215,22 +215,14 @@ void BM_SustainedFlood(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SustainedFlood)
-    ->ArgNames({"channels", "hz", "s"})
-    ->Args({hostileChannelCount, 25, 120})
-    ->Args({500, 250, 180})
-    ->Args({4400, 200, 60})
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(vardix::floods::addFloods);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (!vardix::benchoptions::takeSeconds(&argc, argv, "--flood_seconds=", &s_floodSeconds)) {
-        std::fprintf(stderr, "--flood_seconds takes a positive number of seconds\n");
+    if (!vardix::floods::takeFloodSeconds(&argc, argv, &s_floodSeconds))
         return 1;
-    }
     QStandardPaths::setTestModeEnabled(true);
     TimedApplication<QCoreApplication> application(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "mainwindows.h"
+#include "quillarcprogram.h"
+
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QMutex>
 #include <QtCore/QObject>
+#include <QtCore/QStringList>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 
 class QQuickWindow;
 struct _GPollFD;
@@ -50,6 +56,43 @@ private:
     std::atomic<bool> m_threaded = false;
 };
 
+// How far the values the windows show are behind the sender's clock: when a window
+// synchronises its scene, the newest stamp the views had been given then is noted, and
+// when that frame is swapped onto the screen its lag is the wall clock minus that stamp.
+// Kept as the worst lag of each second since the last restart.
+class DisplayLag : public QObject
+{
+public:
+    explicit DisplayLag(const QElapsedTimer &clock);
+
+    void watch(QQuickWindow *window);
+    // Forgets what was noted so far.
+    void restart();
+    // The views have been given values stamped `timestampMs` (milliseconds since the
+    // epoch); called on the GUI thread.
+    void handed(qint64 timestampMs) { m_handedMs = std::max(m_handedMs.load(), timestampMs); }
+
+    qint64 worstMs() const;
+    // The worst lag of the last `seconds` seconds noted.
+    qint64 worstOfLastMs(int seconds) const;
+    qint64 framesShown() const;
+    // Whether the windows synchronise on a render thread of their own.
+    bool threaded() const { return m_threaded; }
+
+private:
+    void synchronised(QQuickWindow *window);
+    void swapped(QQuickWindow *window);
+
+    const QElapsedTimer &m_clock;
+    std::atomic<qint64> m_handedMs = 0;
+    std::atomic<bool> m_threaded = false;
+    mutable QMutex m_mutex;
+    qint64 m_startNs = 0;
+    QHash<QQuickWindow *, qint64> m_syncedMs; // the stamp each window's pending frame shows
+    QList<qint64> m_worstBySecondMs;
+    qint64 m_frames = 0;
+};
+
 // The time the GUI thread is busy, summed per period of fixed length: all but the time
 // it waits for events in the poll of its event loop, which runs on GLib's default main
 // context (as Qt's on Linux does unless QT_NO_GLIB is set). Waiting for the render thread
@@ -80,6 +123,25 @@ private:
     qint64 m_waits = 0;
     QList<qint64> m_idleNs;
 };
+
+// What the probes built from the program's composition root share.
+namespace vardix::liveload {
+
+// How long a probe waits for the telemetry client to connect.
+inline constexpr int connectTimeoutMs = 15000;
+
+// Logs the program's telemetry client in with the stored settings, as File > Connect
+// does, and runs `connected` (on `context`) once it is connected. A telemetry error, or no
+// connection within connectTimeoutMs, tells `failure` and the reason and ends the program with 1.
+void logIn(QuillarcProgram &program, QObject *context, const QString &failure, const std::function<void()> &connected);
+// The number after the option `name` among the arguments, or `fallback`.
+int optionValue(const QStringList &arguments, const QString &name, int fallback);
+// Tells `line` on standard output at once, for the benchmark that reads it.
+void printLine(const QString &line);
+// How many windows have their live value panel in place, with room, in the open drawer.
+int panelsShown(const WindowList &windows);
+
+} // namespace vardix::liveload
 
 // The value below which `percent` of the values lie (nearest rank); 0 without values.
 double percentile(QList<qint64> values, double percent);

@@ -22,41 +22,17 @@
 #include "view/window/vxquickview.h"
 
 #include <QtCore/QTimer>
-#include <QtQuick/QQuickItem>
 #include <QtWidgets/QApplication>
-
-#include <cstdio>
 
 namespace {
 
-constexpr int connectTimeoutMs = 15000;
-
-int optionValue(const QStringList &arguments, const QString &name, int fallback)
-{
-    const qsizetype at = arguments.indexOf(name);
-    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : fallback;
-}
-
-void printLine(const QString &line)
-{
-    std::fputs(qPrintable(line + u'\n'), stdout);
-    std::fflush(stdout);
-}
+using vardix::liveload::optionValue;
+using vardix::liveload::panelsShown;
+using vardix::liveload::printLine;
 
 double milliseconds(double nanoseconds)
 {
     return nanoseconds / 1e6;
-}
-
-// Each window's live value panel is in place, with room, in the open drawer.
-int panelsShown(const WindowList &windows)
-{
-    int shown = 0;
-    for (const std::unique_ptr<VxQuickView> &window : windows) {
-        const auto *panel = window->rootObject()->findChild<QQuickItem *>(QStringLiteral("liveDataPanel"));
-        shown += panel && panel->isVisible() && panel->width() > 0 && panel->height() > 0 ? 1 : 0;
-    }
-    return shown;
 }
 
 // Connects, lets the load settle, measures and tells; then ends the program.
@@ -73,31 +49,15 @@ public:
         m_clock.start();
         TelemetryClient *client = program.services().telemetryClient;
         connect(client, &TelemetryClient::liveValuesReceived, this, [this] { ++m_updates; });
-        connect(client, &TelemetryClient::errorOccurred, this,
-                [](const QString &error) { fail(QStringLiteral("telemetry error: ") + error); });
     }
 
     void begin()
     {
-        TelemetryClient *client = m_program.services().telemetryClient;
-        connect(client, &TelemetryClient::connectedChanged, this, [this](bool connected) {
-            if (connected)
-                QTimer::singleShot(m_warmupMs, this, &LiveLoad::startMeasuring);
-        });
-        QTimer::singleShot(connectTimeoutMs, this, [client] {
-            if (!client->connected())
-                fail(QStringLiteral("not connected"));
-        });
-        client->loginAndConnect();
+        vardix::liveload::logIn(m_program, this, QStringLiteral("live-load-failed"),
+                                [this] { QTimer::singleShot(m_warmupMs, this, &LiveLoad::startMeasuring); });
     }
 
 private:
-    static void fail(const QString &reason)
-    {
-        printLine(QStringLiteral("live-load-failed ") + reason);
-        QCoreApplication::exit(1);
-    }
-
     void startMeasuring()
     {
         for (const std::unique_ptr<VxQuickView> &window : m_program.windows())

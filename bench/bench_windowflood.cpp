@@ -1,0 +1,106 @@
+// The telemetry floods of bench_hostilepeer through the program's real window: the local
+// telemetry peer, on a thread of this process, streams to the program
+// (quillarc_flood_probe, the program's own composition root with Main.qml) drawn on an X
+// display with OpenGL, which logs in as File > Connect does and takes the flood with its
+// live value panel shown. Run it under a display, pinned to the cores it may have, e.g.
+//   taskset -c 2,3 xvfb-run -a -s "-screen 0 1600x1200x24" build/release/bench/bench_windowflood
+//       --benchmark_repetitions=3
+// (one line).
+//
+// BM_WindowFlood/<channels>/<updates a second>/<seconds> (--flood_seconds=N shortens each
+// to at most N), measured from the login to the flood's end:
+//  - worst_block_ms: the longest the GUI thread was kept from its events: the longest
+//    single event handled or the worst lateness of a 1 ms timer;
+//  - seconds_over_100ms: in how many seconds of the flood it was kept over 100 ms;
+//  - worst_display_lag_ms: the most the values the live value list showed on screen were
+//    behind the peer's clock when their frame was swapped;
+//  - end_display_lag_ms: the same over the flood's last quarter: near worst_display_lag_ms
+//    and growing with the flood's length when the window falls further and further behind;
+//  - frames_shown, updates_received, rows: what the window drew and took;
+//  - peak_rss_mib: the program's peak resident memory during the flood.
+
+#include "floods.h"
+#include "peerthread.h"
+#include "probeprocess.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// A start, the login and the shutdown, beyond the flood.
+constexpr int startAndEndMs = 60000;
+
+int s_floodSeconds = std::numeric_limits<int>::max();
+
+void BM_WindowFlood(benchmark::State &state)
+{
+    using vardix::probe::Display;
+    if (!vardix::probe::displayUsable(state, Display::X11))
+        return;
+    const auto channels = int(state.range(0));
+    const auto rateHz = int(state.range(1));
+    const int seconds = std::min(int(state.range(2)), s_floodSeconds);
+    PeerThread peer(vardix::benchpeer::settings(rateHz, channels));
+    if (!peer.isListening()) {
+        state.SkipWithError("the telemetry peer cannot listen");
+        return;
+    }
+
+    vardix::probe::Run last;
+    for (auto _ : state) {
+        const vardix::probe::Sandbox sandbox;
+        sandbox.storeSettings({{QStringLiteral("settings/host"), QStringLiteral("127.0.0.1:%1").arg(peer.port())},
+                               {QStringLiteral("settings/username"), QString(vardix::benchpeer::username)},
+                               {QStringLiteral("settings/password"), QString(vardix::benchpeer::password)}});
+        peer.startStreaming();
+        const std::optional<vardix::probe::Run> run = vardix::probe::run(
+            QStringLiteral(QUILLARC_FLOOD_PROBE), sandbox, Display::X11, {QStringLiteral("--seconds"), QString::number(seconds)},
+            QStringLiteral("window-flood "), seconds * 1000 + startAndEndMs);
+        peer.stopStreaming();
+        if (!run) {
+            state.SkipWithError("the program told no measurements");
+            return;
+        }
+        last = *run;
+    }
+
+    if (last.values.value(QStringLiteral("panels_shown")) < 1)
+        state.SkipWithError("the window showed no live value panel");
+    if (last.values.value(QStringLiteral("rows")) < 1 || last.values.value(QStringLiteral("frames_shown")) < 1)
+        state.SkipWithError("the window showed no live values");
+    for (const char *name : {"worst_block_ms", "seconds_over_100ms", "worst_display_lag_ms", "end_display_lag_ms",
+                             "frames_shown", "rows", "peak_rss_mib", "threaded"})
+        state.counters[name] = last.values.value(QString::fromLatin1(name));
+    state.counters["updates_received"] = last.values.value(QStringLiteral("updates"));
+    state.counters["updates_sent"] = double(seconds) * rateHz;
+}
+
+double smallest(const std::vector<double> &values)
+{
+    return values.empty() ? 0.0 : *std::min_element(values.cbegin(), values.cend());
+}
+
+double largest(const std::vector<double> &values)
+{
+    return values.empty() ? 0.0 : *std::max_element(values.cbegin(), values.cend());
+}
+
+BENCHMARK(BM_WindowFlood)
+    ->Apply(vardix::floods::addFloods)
+    ->ComputeStatistics("min", smallest)
+    ->ComputeStatistics("max", largest);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!vardix::floods::takeFloodSeconds(&argc, argv, &s_floodSeconds))
+        return 1;
+    QCoreApplication application(argc, argv);
+    return vardix::benchoptions::runBenchmarks(&argc, argv);
+}

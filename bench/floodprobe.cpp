@@ -1,0 +1,131 @@
+// The program as its entry point starts it, from the same composition root, against a
+// telemetry flood, for bench_windowflood: it logs the telemetry client in with the stored
+// settings (as File > Connect does) to a peer that streams from the first moment, and
+// measures from the login until --seconds (60) after the connection. It tells on standard
+// output, times in milliseconds (the login waits until the window has drawn its first frame
+// and settled for 2 s):
+//   window-flood worst_block_ms=... seconds_over_100ms=... worst_display_lag_ms=...
+//     end_display_lag_ms=... frames_shown=... updates=... rows=... panels_shown=...
+//     peak_rss_mib=... threaded=0|1
+// (one line). Block: the longest the GUI thread was kept from its events (the longest
+// single event, or the worst lateness of a 1 ms timer); seconds_over_100ms: the seconds
+// of the flood that held a block over 100 ms. Display lag: how far the values the live
+// value list showed on screen were behind the peer's clock when their frame was swapped;
+// end_display_lag_ms: its worst over the last quarter of the flood, which grows with the
+// flood's length when the window falls further and further behind. A failure tells
+// "window-flood-failed" and the reason.
+
+#include "benchruntime.h"
+#include "guithreadblocks.h"
+#include "liveloadmeasures.h"
+#include "quillarcprogram.h"
+#include "startup.h"
+
+#include "platform/console.h"
+#include "presenter/livedata/livedatalistmodel.h"
+#include "service/livedata/realtimechanneldata.h"
+#include "service/shell/commandlineparser.h"
+#include "service/telemetry/telemetryclient.h"
+#include "view/window/vxquickview.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+
+#include <optional>
+
+namespace {
+
+using vardix::liveload::printLine;
+
+constexpr int settleMs = 2000;
+
+// Logs in, measures the flood and tells; then ends the program.
+class WindowFlood : public QObject
+{
+public:
+    WindowFlood(QuillarcProgram &program, int seconds)
+        : m_program(program)
+        , m_seconds(seconds)
+        , m_lag(m_clock)
+    {
+        m_clock.start();
+        const ServiceRecord &services = program.services();
+        connect(services.telemetryClient, &TelemetryClient::liveValuesReceived, this, [this] { ++m_updates; });
+        // The list takes the newest batch that reached the views at each of its ticks.
+        connect(services.realtimeChannelData, &RealtimeChannelData::realtimeChannelValuesChanged, this,
+                [this](qulonglong timestampMs) { m_arrivedMs = qint64(timestampMs); });
+        LiveDataListModel *list = services.liveDataListModel;
+        connect(list, &QAbstractItemModel::modelReset, this, [this] { m_lag.handed(m_arrivedMs); });
+        connect(list, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                    if (roles.contains(LiveDataListModel::ValueRole))
+                        m_lag.handed(m_arrivedMs);
+                });
+    }
+
+    void begin()
+    {
+        for (const std::unique_ptr<VxQuickView> &window : m_program.windows())
+            m_lag.watch(window.get());
+        m_lag.restart();
+        vardix::benchruntime::resetPeakResident();
+        m_blocks.emplace();
+        vardix::liveload::logIn(m_program, this, QStringLiteral("window-flood-failed"),
+                                [this] { QTimer::singleShot(m_seconds * 1000, this, &WindowFlood::finish); });
+    }
+
+private:
+    void finish()
+    {
+        const BlockRecord &blocks = m_blocks->record();
+        const WindowList &windows = m_program.windows();
+        printLine(QStringLiteral("window-flood worst_block_ms=%1 seconds_over_100ms=%2 worst_display_lag_ms=%3 "
+                                 "end_display_lag_ms=%4 frames_shown=%5 updates=%6 rows=%7 panels_shown=%8 "
+                                 "peak_rss_mib=%9 threaded=%10")
+                      .arg(blocks.longestMs(), 0, 'f', 3)
+                      .arg(blocks.noticedSeconds())
+                      .arg(m_lag.worstMs())
+                      .arg(m_lag.worstOfLastMs(std::max(1, m_seconds / 4)))
+                      .arg(m_lag.framesShown())
+                      .arg(m_updates)
+                      .arg(m_program.services().liveDataListModel->rowCount())
+                      .arg(vardix::liveload::panelsShown(windows))
+                      .arg(vardix::benchruntime::peakResidentMiB(), 0, 'f', 1)
+                      .arg(m_lag.threaded() ? 1 : 0));
+        QCoreApplication::quit();
+    }
+
+    QuillarcProgram &m_program;
+    const int m_seconds;
+    QElapsedTimer m_clock;
+    DisplayLag m_lag;
+    std::optional<BlockWatch> m_blocks;
+    qint64 m_arrivedMs = 0;
+    qint64 m_updates = 0;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    vardix::prepareConsole();
+    vardix::startup::prepareProcess();
+    TimedApplication<QApplication> app(argc, argv);
+    vardix::startup::registerColorPicker();
+    vardix::startup::setApplicationIdentity();
+    const QStringList arguments = QCoreApplication::arguments();
+    const auto commandLine = vardix::CommandLineParser::createUnparsed(&app);
+
+    QuillarcProgram program(*commandLine);
+    program.openWindows();
+    WindowFlood flood(program, vardix::liveload::optionValue(arguments, QStringLiteral("--seconds"), 60));
+    // A person connects to a window that is up: its first frame and what follows it are
+    // the start's, not the flood's.
+    VxQuickView *window = program.windows().front().get();
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &flood,
+        [&flood] { QTimer::singleShot(settleMs, &flood, [&flood] { flood.begin(); }); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    window->update(); // the first frame may have been drawn already
+    return program.exec();
+}
