@@ -85,9 +85,14 @@ void measureLiveChain(benchmark::State &state, bool withDataLogger)
     DataLogger dataLogger(&catalogue.manager);
     if (withDataLogger)
         QObject::connect(&stack.client, &TelemetryClient::liveValuesReceived, &dataLogger, &DataLogger::logValues);
+    // An event-loop turn: everything posted during it is delivered before the next
+    // update, to every object, as the program's loop does. Only such a delivery clears
+    // Qt's queue: one for a single receiver leaves each event it delivered behind as an
+    // empty entry that every later turn scans, so the figure grew with the run.
     const auto receive = [&stack](const QByteArray &update) {
         stack.client.onBinaryMessageReceived(update);
-        QCoreApplication::sendPostedEvents(&stack.coalescer, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     // Once round first: new channels cost a one-off (rows sorted in, keys added).
     for (const QByteArray &update : updates)
@@ -95,7 +100,11 @@ void measureLiveChain(benchmark::State &state, bool withDataLogger)
 
     qint64 update = 0;
     const auto started = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point halfway = started;
+    const qint64 halfOfRun = qint64(state.max_iterations / 2);
     for (auto _ : state) {
+        if (update == halfOfRun)
+            halfway = std::chrono::steady_clock::now();
         const qsizetype index = update % recordedUpdates;
         receive(updates.at(index));
         if (update % updatesPerThrottleTick == 0)
@@ -106,7 +115,8 @@ void measureLiveChain(benchmark::State &state, bool withDataLogger)
         }
         ++update;
     }
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - started;
+    const auto ended = std::chrono::steady_clock::now();
+    const std::chrono::duration<double, std::nano> elapsed = ended - started;
 
     if (stack.valueModel.rowCount() < state.range(0))
         state.SkipWithError("not every channel reached the live value list");
@@ -116,6 +126,10 @@ void measureLiveChain(benchmark::State &state, bool withDataLogger)
     state.counters["ns_per_value"] = elapsed.count() / values;
     state.counters["values_per_update"] = valuesPerUpdate;
     state.counters["floor_ns_per_value"] = floorNsPerValue(updates, valuesInLap);
+    // About 1 when the cost of an update does not depend on how many came before it.
+    if (halfOfRun > 0)
+        state.counters["second_half_to_first"] = std::chrono::duration<double>(ended - halfway).count()
+            / std::chrono::duration<double>(halfway - started).count();
 }
 
 void BM_LiveChain(benchmark::State &state)

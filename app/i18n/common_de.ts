@@ -31,10 +31,6 @@
         <translation>Die Kanäle konnten nicht geladen werden. Bitte auf ein Gerät schreiben, zurücklesen und dann speichern.</translation>
     </message>
     <message>
-        <source>The channel preferences could not be used (%1) and start afresh. The old file was kept as %2.</source>
-        <translation>Die Kanaleinstellungen konnten nicht verwendet werden (%1) und beginnen neu. Die alte Datei wurde als %2 aufbewahrt.</translation>
-    </message>
-    <message>
         <source>it is missing</source>
         <translation>die Datei fehlt</translation>
     </message>
@@ -45,10 +41,6 @@
     <message>
         <source>The channel catalogue could not be used (%1) and was replaced by the program&apos;s own.</source>
         <translation>Der Kanalkatalog konnte nicht verwendet werden (%1) und wurde durch den programmeigenen ersetzt.</translation>
-    </message>
-    <message>
-        <source> The old file was kept as %1.</source>
-        <translation> Die alte Datei wurde als %1 aufbewahrt.</translation>
     </message>
     <message>
         <source>The file is not a channel database: %1.</source>
@@ -129,6 +121,10 @@
     <message>
         <source>NO CHANNEL</source>
         <translation>KEIN KANAL</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be used (%1) and start afresh.</source>
+        <translation>Die Kanaleinstellungen konnten nicht verwendet werden (%1) und beginnen neu.</translation>
     </message>
 </context>
 <context>
@@ -320,16 +316,27 @@
         <source>Larger than %1 bytes</source>
         <translation>Größer als %1 Byte</translation>
     </message>
+    <message>
+        <source> The old file was kept as %1, beside the earlier copies; the oldest of them was removed to make room.</source>
+        <translation> Die alte Datei wurde als %1 aufbewahrt, neben den früheren Kopien; die älteste davon wurde entfernt, um Platz zu schaffen.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> Die alte Datei wurde als %1 aufbewahrt.</translation>
+    </message>
+</context>
+<context>
+    <name>LogDownloadPresenter</name>
+    <message>
+        <source>The log arrived incomplete: %1 of %2 bytes.</source>
+        <translation>Die Logdatei kam unvollständig an: %1 von %2 Bytes.</translation>
+    </message>
 </context>
 <context>
     <name>MessageFiles</name>
     <message>
         <source>The grids and pages could not be read (%1) and start afresh.</source>
         <translation>Die Raster und Seiten konnten nicht gelesen werden (%1) und beginnen neu.</translation>
-    </message>
-    <message>
-        <source> The old file was kept as %1.</source>
-        <translation> Die alte Datei wurde als %1 aufbewahrt.</translation>
     </message>
     <message>
         <source> The old file could not be kept: the next change replaces it.</source>
@@ -401,6 +408,10 @@
     <message>
         <source>Failed to parse telemetry data</source>
         <translation>Telemetriedaten konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The server sent a message larger than the program takes (%1), so the connection was closed.</source>
+        <translation>Der Server hat eine Nachricht gesendet, die größer ist, als das Programm annimmt (%1); die Verbindung wurde daher getrennt.</translation>
     </message>
 </context>
 <context>

@@ -31,10 +31,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The channel preferences could not be used (%1) and start afresh. The old file was kept as %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>it is missing</source>
         <translation type="unfinished"></translation>
     </message>
@@ -44,10 +40,6 @@
     </message>
     <message>
         <source>The channel catalogue could not be used (%1) and was replaced by the program&apos;s own.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> The old file was kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -128,6 +120,10 @@
     </message>
     <message>
         <source>NO CHANNEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be used (%1) and start afresh.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -320,15 +316,26 @@
         <source>Larger than %1 bytes</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> The old file was kept as %1, beside the earlier copies; the oldest of them was removed to make room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogDownloadPresenter</name>
+    <message>
+        <source>The log arrived incomplete: %1 of %2 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageFiles</name>
     <message>
         <source>The grids and pages could not be read (%1) and start afresh.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> The old file was kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -400,6 +407,10 @@
     <name>TelemetryClient</name>
     <message>
         <source>Failed to parse telemetry data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent a message larger than the program takes (%1), so the connection was closed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

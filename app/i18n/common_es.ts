@@ -31,10 +31,6 @@
         <translation>No se pudieron cargar los canales. Pruebe a escribir en un dispositivo, volver a leer y después guardar.</translation>
     </message>
     <message>
-        <source>The channel preferences could not be used (%1) and start afresh. The old file was kept as %2.</source>
-        <translation>No se pudieron usar las preferencias de canales (%1) y se empieza de cero. El archivo anterior se conservó como %2.</translation>
-    </message>
-    <message>
         <source>it is missing</source>
         <translation>no existe</translation>
     </message>
@@ -45,10 +41,6 @@
     <message>
         <source>The channel catalogue could not be used (%1) and was replaced by the program&apos;s own.</source>
         <translation>No se pudo usar el catálogo de canales (%1) y se sustituyó por el del propio programa.</translation>
-    </message>
-    <message>
-        <source> The old file was kept as %1.</source>
-        <translation> El archivo anterior se conservó como %1.</translation>
     </message>
     <message>
         <source>The file is not a channel database: %1.</source>
@@ -129,6 +121,10 @@
     <message>
         <source>NO CHANNEL</source>
         <translation>SIN CANAL</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be used (%1) and start afresh.</source>
+        <translation>No se pudieron usar las preferencias de canales (%1) y se empieza de cero.</translation>
     </message>
 </context>
 <context>
@@ -320,16 +316,27 @@
         <source>Larger than %1 bytes</source>
         <translation>Mayor que %1 bytes</translation>
     </message>
+    <message>
+        <source> The old file was kept as %1, beside the earlier copies; the oldest of them was removed to make room.</source>
+        <translation> El archivo anterior se conservó como %1, junto a las copias anteriores; la más antigua se eliminó para dejar sitio.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> El archivo anterior se conservó como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LogDownloadPresenter</name>
+    <message>
+        <source>The log arrived incomplete: %1 of %2 bytes.</source>
+        <translation>El registro llegó incompleto: %1 de %2 bytes.</translation>
+    </message>
 </context>
 <context>
     <name>MessageFiles</name>
     <message>
         <source>The grids and pages could not be read (%1) and start afresh.</source>
         <translation>No se pudieron leer las cuadrículas y páginas (%1) y se empieza de cero.</translation>
-    </message>
-    <message>
-        <source> The old file was kept as %1.</source>
-        <translation> El archivo anterior se conservó como %1.</translation>
     </message>
     <message>
         <source> The old file could not be kept: the next change replaces it.</source>
@@ -401,6 +408,10 @@
     <message>
         <source>Failed to parse telemetry data</source>
         <translation>No se pudieron interpretar los datos de telemetría</translation>
+    </message>
+    <message>
+        <source>The server sent a message larger than the program takes (%1), so the connection was closed.</source>
+        <translation>El servidor envió un mensaje mayor de lo que el programa admite (%1), por lo que se cerró la conexión.</translation>
     </message>
 </context>
 <context>

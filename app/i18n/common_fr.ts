@@ -31,10 +31,6 @@
         <translation>Impossible de charger les canaux. Essayez d&apos;écrire sur un appareil, de relire puis d&apos;enregistrer.</translation>
     </message>
     <message>
-        <source>The channel preferences could not be used (%1) and start afresh. The old file was kept as %2.</source>
-        <translation>Les préférences des canaux n&apos;ont pas pu être utilisées (%1) et repartent de zéro. L&apos;ancien fichier a été conservé sous %2.</translation>
-    </message>
-    <message>
         <source>it is missing</source>
         <translation>il est introuvable</translation>
     </message>
@@ -45,10 +41,6 @@
     <message>
         <source>The channel catalogue could not be used (%1) and was replaced by the program&apos;s own.</source>
         <translation>Le catalogue des canaux n&apos;a pas pu être utilisé (%1) et a été remplacé par celui du programme.</translation>
-    </message>
-    <message>
-        <source> The old file was kept as %1.</source>
-        <translation> L&apos;ancien fichier a été conservé sous %1.</translation>
     </message>
     <message>
         <source>The file is not a channel database: %1.</source>
@@ -129,6 +121,10 @@
     <message>
         <source>NO CHANNEL</source>
         <translation>AUCUN CANAL</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be used (%1) and start afresh.</source>
+        <translation>Les préférences des canaux n&apos;ont pas pu être utilisées (%1) et repartent de zéro.</translation>
     </message>
 </context>
 <context>
@@ -320,16 +316,27 @@
         <source>Larger than %1 bytes</source>
         <translation>Plus de %1 octets</translation>
     </message>
+    <message>
+        <source> The old file was kept as %1, beside the earlier copies; the oldest of them was removed to make room.</source>
+        <translation> L&apos;ancien fichier a été conservé sous %1, à côté des copies précédentes ; la plus ancienne a été supprimée pour faire de la place.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> L&apos;ancien fichier a été conservé sous %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LogDownloadPresenter</name>
+    <message>
+        <source>The log arrived incomplete: %1 of %2 bytes.</source>
+        <translation>Le journal est arrivé incomplet : %1 octets sur %2.</translation>
+    </message>
 </context>
 <context>
     <name>MessageFiles</name>
     <message>
         <source>The grids and pages could not be read (%1) and start afresh.</source>
         <translation>Les grilles et les pages n&apos;ont pas pu être lues (%1) et repartent de zéro.</translation>
-    </message>
-    <message>
-        <source> The old file was kept as %1.</source>
-        <translation> L&apos;ancien fichier a été conservé sous %1.</translation>
     </message>
     <message>
         <source> The old file could not be kept: the next change replaces it.</source>
@@ -401,6 +408,10 @@
     <message>
         <source>Failed to parse telemetry data</source>
         <translation>Impossible d&apos;analyser les données de télémétrie</translation>
+    </message>
+    <message>
+        <source>The server sent a message larger than the program takes (%1), so the connection was closed.</source>
+        <translation>Le serveur a envoyé un message plus grand que ce que le programme accepte (%1) ; la connexion a donc été fermée.</translation>
     </message>
 </context>
 <context>

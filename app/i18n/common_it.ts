@@ -31,10 +31,6 @@
         <translation>Impossibile caricare i canali. Provare a scrivere su un dispositivo, rileggere e poi salvare.</translation>
     </message>
     <message>
-        <source>The channel preferences could not be used (%1) and start afresh. The old file was kept as %2.</source>
-        <translation>Non è stato possibile usare le preferenze dei canali (%1), che ripartono da zero. Il vecchio file è stato conservato come %2.</translation>
-    </message>
-    <message>
         <source>it is missing</source>
         <translation>manca</translation>
     </message>
@@ -45,10 +41,6 @@
     <message>
         <source>The channel catalogue could not be used (%1) and was replaced by the program&apos;s own.</source>
         <translation>Non è stato possibile usare il catalogo dei canali (%1), che è stato sostituito da quello del programma.</translation>
-    </message>
-    <message>
-        <source> The old file was kept as %1.</source>
-        <translation> Il vecchio file è stato conservato come %1.</translation>
     </message>
     <message>
         <source>The file is not a channel database: %1.</source>
@@ -129,6 +121,10 @@
     <message>
         <source>NO CHANNEL</source>
         <translation>NESSUN CANALE</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be used (%1) and start afresh.</source>
+        <translation>Non è stato possibile usare le preferenze dei canali (%1), che ripartono da zero.</translation>
     </message>
 </context>
 <context>
@@ -320,16 +316,27 @@
         <source>Larger than %1 bytes</source>
         <translation>Più grande di %1 byte</translation>
     </message>
+    <message>
+        <source> The old file was kept as %1, beside the earlier copies; the oldest of them was removed to make room.</source>
+        <translation> Il vecchio file è stato conservato come %1, accanto alle copie precedenti; la più vecchia è stata rimossa per fare spazio.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> Il vecchio file è stato conservato come %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LogDownloadPresenter</name>
+    <message>
+        <source>The log arrived incomplete: %1 of %2 bytes.</source>
+        <translation>Il log è arrivato incompleto: %1 byte su %2.</translation>
+    </message>
 </context>
 <context>
     <name>MessageFiles</name>
     <message>
         <source>The grids and pages could not be read (%1) and start afresh.</source>
         <translation>Non è stato possibile leggere le griglie e le pagine (%1), che ripartono da zero.</translation>
-    </message>
-    <message>
-        <source> The old file was kept as %1.</source>
-        <translation> Il vecchio file è stato conservato come %1.</translation>
     </message>
     <message>
         <source> The old file could not be kept: the next change replaces it.</source>
@@ -401,6 +408,10 @@
     <message>
         <source>Failed to parse telemetry data</source>
         <translation>Impossibile interpretare i dati di telemetria</translation>
+    </message>
+    <message>
+        <source>The server sent a message larger than the program takes (%1), so the connection was closed.</source>
+        <translation>Il server ha inviato un messaggio più grande di quanto il programma accetti (%1), quindi la connessione è stata chiusa.</translation>
     </message>
 </context>
 <context>

@@ -31,10 +31,6 @@
         <translation>チャンネルを読み込めません。デバイスに書き込み、読み戻してから保存してください。</translation>
     </message>
     <message>
-        <source>The channel preferences could not be used (%1) and start afresh. The old file was kept as %2.</source>
-        <translation>チャンネル設定を使用できなかったため (%1)、新しく作成し直します。古いファイルは %2 として保存されています。</translation>
-    </message>
-    <message>
         <source>it is missing</source>
         <translation>見つかりません</translation>
     </message>
@@ -45,10 +41,6 @@
     <message>
         <source>The channel catalogue could not be used (%1) and was replaced by the program&apos;s own.</source>
         <translation>チャンネルカタログを使用できなかったため (%1)、プログラム付属のものに置き換えました。</translation>
-    </message>
-    <message>
-        <source> The old file was kept as %1.</source>
-        <translation>古いファイルは %1 として保存されています。</translation>
     </message>
     <message>
         <source>The file is not a channel database: %1.</source>
@@ -129,6 +121,10 @@
     <message>
         <source>NO CHANNEL</source>
         <translation>チャンネルなし</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be used (%1) and start afresh.</source>
+        <translation>チャンネル設定を使用できなかったため (%1)、新しく作成し直します。</translation>
     </message>
 </context>
 <context>
@@ -320,16 +316,27 @@
         <source>Larger than %1 bytes</source>
         <translation>%1 バイトを超えています</translation>
     </message>
+    <message>
+        <source> The old file was kept as %1, beside the earlier copies; the oldest of them was removed to make room.</source>
+        <translation>古いファイルは以前のコピーと同じ場所に %1 として保存されています。場所を空けるため、最も古いコピーを削除しました。</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation>古いファイルは %1 として保存されています。</translation>
+    </message>
+</context>
+<context>
+    <name>LogDownloadPresenter</name>
+    <message>
+        <source>The log arrived incomplete: %1 of %2 bytes.</source>
+        <translation>ログは不完全な状態で届きました: %2 バイト中 %1 バイト。</translation>
+    </message>
 </context>
 <context>
     <name>MessageFiles</name>
     <message>
         <source>The grids and pages could not be read (%1) and start afresh.</source>
         <translation>グリッドとページを読み込めなかったため (%1)、新しく作成し直します。</translation>
-    </message>
-    <message>
-        <source> The old file was kept as %1.</source>
-        <translation>古いファイルは %1 として保存されています。</translation>
     </message>
     <message>
         <source> The old file could not be kept: the next change replaces it.</source>
@@ -401,6 +408,10 @@
     <message>
         <source>Failed to parse telemetry data</source>
         <translation>テレメトリデータを解析できませんでした</translation>
+    </message>
+    <message>
+        <source>The server sent a message larger than the program takes (%1), so the connection was closed.</source>
+        <translation>サーバーがプログラムの受け付ける上限 (%1) を超えるメッセージを送信したため、接続を閉じました。</translation>
     </message>
 </context>
 <context>

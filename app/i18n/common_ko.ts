@@ -31,10 +31,6 @@
         <translation>채널을 불러올 수 없습니다. 장치에 쓰고 다시 읽은 다음 저장해 보십시오.</translation>
     </message>
     <message>
-        <source>The channel preferences could not be used (%1) and start afresh. The old file was kept as %2.</source>
-        <translation>채널 환경설정을 사용할 수 없어(%1) 새로 시작합니다. 이전 파일은 %2(으)로 보관했습니다.</translation>
-    </message>
-    <message>
         <source>it is missing</source>
         <translation>없습니다</translation>
     </message>
@@ -45,10 +41,6 @@
     <message>
         <source>The channel catalogue could not be used (%1) and was replaced by the program&apos;s own.</source>
         <translation>채널 카탈로그를 사용할 수 없어(%1) 프로그램 자체 카탈로그로 교체했습니다.</translation>
-    </message>
-    <message>
-        <source> The old file was kept as %1.</source>
-        <translation> 이전 파일은 %1(으)로 보관했습니다.</translation>
     </message>
     <message>
         <source>The file is not a channel database: %1.</source>
@@ -129,6 +121,10 @@
     <message>
         <source>NO CHANNEL</source>
         <translation>채널 없음</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be used (%1) and start afresh.</source>
+        <translation>채널 환경설정을 사용할 수 없어(%1) 새로 시작합니다.</translation>
     </message>
 </context>
 <context>
@@ -320,16 +316,27 @@
         <source>Larger than %1 bytes</source>
         <translation>%1바이트보다 큽니다</translation>
     </message>
+    <message>
+        <source> The old file was kept as %1, beside the earlier copies; the oldest of them was removed to make room.</source>
+        <translation> 이전 파일은 이전 사본들과 같은 위치에 %1(으)로 보관했습니다. 공간을 만들기 위해 가장 오래된 사본을 삭제했습니다.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> 이전 파일은 %1(으)로 보관했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>LogDownloadPresenter</name>
+    <message>
+        <source>The log arrived incomplete: %1 of %2 bytes.</source>
+        <translation>로그가 불완전하게 도착했습니다: %2바이트 중 %1바이트.</translation>
+    </message>
 </context>
 <context>
     <name>MessageFiles</name>
     <message>
         <source>The grids and pages could not be read (%1) and start afresh.</source>
         <translation>그리드와 페이지를 읽을 수 없어(%1) 새로 시작합니다.</translation>
-    </message>
-    <message>
-        <source> The old file was kept as %1.</source>
-        <translation> 이전 파일은 %1(으)로 보관했습니다.</translation>
     </message>
     <message>
         <source> The old file could not be kept: the next change replaces it.</source>
@@ -401,6 +408,10 @@
     <message>
         <source>Failed to parse telemetry data</source>
         <translation>텔레메트리 데이터를 해석할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The server sent a message larger than the program takes (%1), so the connection was closed.</source>
+        <translation>서버가 프로그램이 받을 수 있는 크기(%1)보다 큰 메시지를 보내 연결을 닫았습니다.</translation>
     </message>
 </context>
 <context>

@@ -31,10 +31,6 @@
         <translation>Não foi possível carregar os canais. Tente gravar em um dispositivo, ler de volta e depois salvar.</translation>
     </message>
     <message>
-        <source>The channel preferences could not be used (%1) and start afresh. The old file was kept as %2.</source>
-        <translation>Não foi possível usar as preferências de canais (%1) e elas recomeçam do zero. O arquivo antigo foi mantido como %2.</translation>
-    </message>
-    <message>
         <source>it is missing</source>
         <translation>o arquivo não existe</translation>
     </message>
@@ -45,10 +41,6 @@
     <message>
         <source>The channel catalogue could not be used (%1) and was replaced by the program&apos;s own.</source>
         <translation>Não foi possível usar o catálogo de canais (%1) e ele foi substituído pelo do próprio programa.</translation>
-    </message>
-    <message>
-        <source> The old file was kept as %1.</source>
-        <translation> O arquivo antigo foi mantido como %1.</translation>
     </message>
     <message>
         <source>The file is not a channel database: %1.</source>
@@ -129,6 +121,10 @@
     <message>
         <source>NO CHANNEL</source>
         <translation>SEM CANAL</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be used (%1) and start afresh.</source>
+        <translation>Não foi possível usar as preferências de canais (%1) e elas recomeçam do zero.</translation>
     </message>
 </context>
 <context>
@@ -320,16 +316,27 @@
         <source>Larger than %1 bytes</source>
         <translation>Maior que %1 bytes</translation>
     </message>
+    <message>
+        <source> The old file was kept as %1, beside the earlier copies; the oldest of them was removed to make room.</source>
+        <translation> O arquivo antigo foi mantido como %1, junto às cópias anteriores; a mais antiga foi removida para liberar espaço.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> O arquivo antigo foi mantido como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LogDownloadPresenter</name>
+    <message>
+        <source>The log arrived incomplete: %1 of %2 bytes.</source>
+        <translation>O log chegou incompleto: %1 de %2 bytes.</translation>
+    </message>
 </context>
 <context>
     <name>MessageFiles</name>
     <message>
         <source>The grids and pages could not be read (%1) and start afresh.</source>
         <translation>Não foi possível ler as grades e páginas (%1) e elas recomeçam do zero.</translation>
-    </message>
-    <message>
-        <source> The old file was kept as %1.</source>
-        <translation> O arquivo antigo foi mantido como %1.</translation>
     </message>
     <message>
         <source> The old file could not be kept: the next change replaces it.</source>
@@ -401,6 +408,10 @@
     <message>
         <source>Failed to parse telemetry data</source>
         <translation>Não foi possível interpretar os dados de telemetria</translation>
+    </message>
+    <message>
+        <source>The server sent a message larger than the program takes (%1), so the connection was closed.</source>
+        <translation>O servidor enviou uma mensagem maior do que o programa aceita (%1), por isso a conexão foi encerrada.</translation>
     </message>
 </context>
 <context>

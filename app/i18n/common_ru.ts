@@ -31,10 +31,6 @@
         <translation>Не удалось загрузить каналы. Попробуйте записать на устройство, считать обратно и затем сохранить.</translation>
     </message>
     <message>
-        <source>The channel preferences could not be used (%1) and start afresh. The old file was kept as %2.</source>
-        <translation>Не удалось использовать настройки каналов (%1), они созданы заново. Старый файл сохранён как %2.</translation>
-    </message>
-    <message>
         <source>it is missing</source>
         <translation>файл отсутствует</translation>
     </message>
@@ -45,10 +41,6 @@
     <message>
         <source>The channel catalogue could not be used (%1) and was replaced by the program&apos;s own.</source>
         <translation>Не удалось использовать каталог каналов (%1), он заменён каталогом из программы.</translation>
-    </message>
-    <message>
-        <source> The old file was kept as %1.</source>
-        <translation> Старый файл сохранён как %1.</translation>
     </message>
     <message>
         <source>The file is not a channel database: %1.</source>
@@ -129,6 +121,10 @@
     <message>
         <source>NO CHANNEL</source>
         <translation>НЕТ КАНАЛА</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be used (%1) and start afresh.</source>
+        <translation>Не удалось использовать настройки каналов (%1), они созданы заново.</translation>
     </message>
 </context>
 <context>
@@ -320,16 +316,27 @@
         <source>Larger than %1 bytes</source>
         <translation>Больше %1 байт</translation>
     </message>
+    <message>
+        <source> The old file was kept as %1, beside the earlier copies; the oldest of them was removed to make room.</source>
+        <translation> Старый файл сохранён как %1, рядом с прежними копиями; самая старая из них удалена, чтобы освободить место.</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation> Старый файл сохранён как %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LogDownloadPresenter</name>
+    <message>
+        <source>The log arrived incomplete: %1 of %2 bytes.</source>
+        <translation>Журнал получен не полностью: получено байт: %1 из %2.</translation>
+    </message>
 </context>
 <context>
     <name>MessageFiles</name>
     <message>
         <source>The grids and pages could not be read (%1) and start afresh.</source>
         <translation>Не удалось прочитать сетки и страницы (%1), они созданы заново.</translation>
-    </message>
-    <message>
-        <source> The old file was kept as %1.</source>
-        <translation> Старый файл сохранён как %1.</translation>
     </message>
     <message>
         <source> The old file could not be kept: the next change replaces it.</source>
@@ -401,6 +408,10 @@
     <message>
         <source>Failed to parse telemetry data</source>
         <translation>Не удалось разобрать данные телеметрии</translation>
+    </message>
+    <message>
+        <source>The server sent a message larger than the program takes (%1), so the connection was closed.</source>
+        <translation>Сервер отправил сообщение больше, чем принимает программа (%1), поэтому соединение закрыто.</translation>
     </message>
 </context>
 <context>

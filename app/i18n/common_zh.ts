@@ -31,10 +31,6 @@
         <translation>无法加载通道。请尝试写入设备、读回，然后保存。</translation>
     </message>
     <message>
-        <source>The channel preferences could not be used (%1) and start afresh. The old file was kept as %2.</source>
-        <translation>无法使用通道首选项（%1），将重新开始。旧文件已保留为 %2。</translation>
-    </message>
-    <message>
         <source>it is missing</source>
         <translation>文件不存在</translation>
     </message>
@@ -45,10 +41,6 @@
     <message>
         <source>The channel catalogue could not be used (%1) and was replaced by the program&apos;s own.</source>
         <translation>无法使用通道目录（%1），已替换为程序自带的目录。</translation>
-    </message>
-    <message>
-        <source> The old file was kept as %1.</source>
-        <translation>旧文件已保留为 %1。</translation>
     </message>
     <message>
         <source>The file is not a channel database: %1.</source>
@@ -129,6 +121,10 @@
     <message>
         <source>NO CHANNEL</source>
         <translation>无通道</translation>
+    </message>
+    <message>
+        <source>The channel preferences could not be used (%1) and start afresh.</source>
+        <translation>无法使用通道首选项（%1），将重新开始。</translation>
     </message>
 </context>
 <context>
@@ -320,16 +316,27 @@
         <source>Larger than %1 bytes</source>
         <translation>大于 %1 字节</translation>
     </message>
+    <message>
+        <source> The old file was kept as %1, beside the earlier copies; the oldest of them was removed to make room.</source>
+        <translation>旧文件已保留为 %1，与之前的副本放在一起；为腾出空间，已删除其中最旧的副本。</translation>
+    </message>
+    <message>
+        <source> The old file was kept as %1.</source>
+        <translation>旧文件已保留为 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>LogDownloadPresenter</name>
+    <message>
+        <source>The log arrived incomplete: %1 of %2 bytes.</source>
+        <translation>日志未完整到达：已收到 %1 字节，共 %2 字节。</translation>
+    </message>
 </context>
 <context>
     <name>MessageFiles</name>
     <message>
         <source>The grids and pages could not be read (%1) and start afresh.</source>
         <translation>无法读取网格和页面（%1），将重新开始。</translation>
-    </message>
-    <message>
-        <source> The old file was kept as %1.</source>
-        <translation>旧文件已保留为 %1。</translation>
     </message>
     <message>
         <source> The old file could not be kept: the next change replaces it.</source>
@@ -401,6 +408,10 @@
     <message>
         <source>Failed to parse telemetry data</source>
         <translation>无法解析遥测数据</translation>
+    </message>
+    <message>
+        <source>The server sent a message larger than the program takes (%1), so the connection was closed.</source>
+        <translation>服务器发送的消息超过了程序可接受的大小（%1），因此连接已关闭。</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,9 @@
 #include <QtCore/QtGlobal>
 
 #include <malloc.h>
+#include <stdlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -21,15 +23,36 @@ namespace heapmeter {
 inline std::atomic<qint64> liveBytes{0};
 inline std::atomic<qint64> peakBytes{0};
 
-inline void *allocate(std::size_t size)
+inline void count(void *block)
 {
-    void *block = std::malloc(size == 0 ? 1 : size);
-    if (!block)
-        throw std::bad_alloc();
     const qint64 live = liveBytes += qint64(malloc_usable_size(block));
     qint64 peak = peakBytes;
     while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
     }
+}
+
+// Nothing when the memory is not there.
+inline void *allocate(std::size_t size) noexcept
+{
+    void *block = std::malloc(size == 0 ? 1 : size);
+    if (block)
+        count(block);
+    return block;
+}
+
+inline void *allocate(std::size_t size, std::align_val_t alignment) noexcept
+{
+    void *block = nullptr;
+    if (posix_memalign(&block, std::max(std::size_t(alignment), sizeof(void *)), size == 0 ? 1 : size) != 0)
+        return nullptr;
+    count(block);
+    return block;
+}
+
+inline void *orThrow(void *block)
+{
+    if (!block)
+        throw std::bad_alloc();
     return block;
 }
 
@@ -43,13 +66,40 @@ inline void release(void *block) noexcept
 
 } // namespace heapmeter
 
+// Every form, the non-throwing and the aligned ones too: one left to the library (or to
+// the sanitizer, which replaces them all) would hand this delete a block it did not
+// allocate, or go uncounted.
 void *operator new(std::size_t size)
 {
-    return heapmeter::allocate(size);
+    return heapmeter::orThrow(heapmeter::allocate(size));
 }
 void *operator new[](std::size_t size)
 {
+    return heapmeter::orThrow(heapmeter::allocate(size));
+}
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept
+{
     return heapmeter::allocate(size);
+}
+void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
+{
+    return heapmeter::allocate(size);
+}
+void *operator new(std::size_t size, std::align_val_t alignment)
+{
+    return heapmeter::orThrow(heapmeter::allocate(size, alignment));
+}
+void *operator new[](std::size_t size, std::align_val_t alignment)
+{
+    return heapmeter::orThrow(heapmeter::allocate(size, alignment));
+}
+void *operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t &) noexcept
+{
+    return heapmeter::allocate(size, alignment);
+}
+void *operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t &) noexcept
+{
+    return heapmeter::allocate(size, alignment);
 }
 void operator delete(void *block) noexcept
 {
@@ -64,6 +114,38 @@ void operator delete(void *block, std::size_t) noexcept
     heapmeter::release(block);
 }
 void operator delete[](void *block, std::size_t) noexcept
+{
+    heapmeter::release(block);
+}
+void operator delete(void *block, const std::nothrow_t &) noexcept
+{
+    heapmeter::release(block);
+}
+void operator delete[](void *block, const std::nothrow_t &) noexcept
+{
+    heapmeter::release(block);
+}
+void operator delete(void *block, std::align_val_t) noexcept
+{
+    heapmeter::release(block);
+}
+void operator delete[](void *block, std::align_val_t) noexcept
+{
+    heapmeter::release(block);
+}
+void operator delete(void *block, std::size_t, std::align_val_t) noexcept
+{
+    heapmeter::release(block);
+}
+void operator delete[](void *block, std::size_t, std::align_val_t) noexcept
+{
+    heapmeter::release(block);
+}
+void operator delete(void *block, std::align_val_t, const std::nothrow_t &) noexcept
+{
+    heapmeter::release(block);
+}
+void operator delete[](void *block, std::align_val_t, const std::nothrow_t &) noexcept
 {
     heapmeter::release(block);
 }

@@ -431,40 +431,68 @@ void TestHostileDatabases::copiesSetAsideBeforeStay_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("told");
+    QTest::addColumn<int>("earlierCopies"); // ".bad", then ".bad.1" on
 
-    QTest::newRow("catalogue") << Kind::Catalogue << QStringLiteral("The channel catalogue could not be used");
-    QTest::newRow("preferences") << Kind::Preferences << QStringLiteral("The channel preferences could not be used");
+    const QString catalogue = QStringLiteral("The channel catalogue could not be used");
+    const QString preferences = QStringLiteral("The channel preferences could not be used");
+    QTest::newRow("catalogue beside one copy") << Kind::Catalogue << catalogue << 1;
+    QTest::newRow("preferences beside one copy") << Kind::Preferences << preferences << 1;
+    QTest::newRow("catalogue, every name taken") << Kind::Catalogue << catalogue << 10;
+    QTest::newRow("preferences, every name taken") << Kind::Preferences << preferences << 10;
 }
 
-// The user was told where each damaged file went: a later one goes beside it.
+// The user was told where each damaged file went: a later one goes beside it. With
+// every name taken the oldest copy makes room, and the file is repaired all the same:
+// a damaged file left in place would fail every start from then on.
 void TestHostileDatabases::copiesSetAsideBeforeStay()
 {
     QFETCH(Kind, kind);
     QFETCH(QString, told);
+    QFETCH(int, earlierCopies);
     PreparedCatalogue prepared;
     QVERIFY(prepared.prepared);
     ChannelManager &manager = prepared.catalogue.manager;
     const QString path = prepared.path(kind);
+    const auto copyName = [&path](int copy) {
+        return path + (copy == 0 ? QStringLiteral(".bad") : QStringLiteral(".bad.%1").arg(copy));
+    };
+    const auto earlier = [](int copy) { return QByteArray("damaged ") + QByteArray::number(copy) + " starts ago"; };
     const QTemporaryDir shipped;
-    manager.setBundledCatalogueFilePath(
-        writeRawInto(shipped, QStringLiteral("channels.db"), readRaw(prepared.path(Kind::Catalogue))));
-    const QByteArray earlier("damaged the day before");
-    QVERIFY(writeRaw(path + QStringLiteral(".bad"), earlier));
+    const QByteArray soundCatalogue = readRaw(prepared.path(Kind::Catalogue));
+    manager.setBundledCatalogueFilePath(writeRawInto(shipped, QStringLiteral("channels.db"), soundCatalogue));
+    for (int copy = 0; copy < earlierCopies; ++copy)
+        QVERIFY(writeRaw(copyName(copy), earlier(earlierCopies - copy)));
     const QByteArray found = headerAndJunk(readRaw(path));
     QVERIFY(writeRaw(path, found));
     QSignalSpy userWarning(&manager, &ChannelManager::userWarningMessage);
+    QSignalSpy userError(&manager, &ChannelManager::userErrorMessage);
 
     manager.loadFixedChannelsFromDatabaseFile();
 
     QVERIFY(manager.ready());
-    QCOMPARE(readRaw(path + QStringLiteral(".bad")), earlier);
-    QCOMPARE(readRaw(path + QStringLiteral(".bad.1")), found);
+    QCOMPARE(userError.count(), 0);
+    QCOMPARE(manager.name(vardix::samplechannel::driveSpeed), QStringLiteral("Drive Speed"));
+    if (kind == Kind::Catalogue)
+        QCOMPARE(readRaw(path), soundCatalogue);
+    const bool full = earlierCopies == 10;
+    // Full: the oldest went, the others moved a name down, the newest holds the last.
+    const int keptAt = full ? 9 : earlierCopies;
+    for (int copy = 0; copy < keptAt; ++copy)
+        QCOMPARE(readRaw(copyName(copy)), earlier(earlierCopies - copy - (full ? 1 : 0)));
+    QCOMPARE(readRaw(copyName(keptAt)), found);
     QCOMPARE(userWarning.count(), 1);
     const QString warning = userWarning.at(0).at(0).toString();
-    QVERIFY2(warning.startsWith(told)
-                 && warning.endsWith(QStringLiteral("The old file was kept as %1.")
-                                         .arg(QDir::toNativeSeparators(path + QStringLiteral(".bad.1")))),
-             qPrintable(warning));
+    const QString where = QDir::toNativeSeparators(copyName(keptAt));
+    const QString ending = full ? QStringLiteral(" The old file was kept as %1, beside the earlier copies; the oldest "
+                                                 "of them was removed to make room.")
+                                      .arg(where)
+                                : QStringLiteral(" The old file was kept as %1.").arg(where);
+    QVERIFY2(warning.startsWith(told) && warning.endsWith(ending), qPrintable(warning));
+
+    // The next start finds sound files and says nothing.
+    const NextStart next(prepared.catalogue.fixture);
+    QVERIFY(next.manager.ready());
+    QCOMPARE(next.userError.count(), 0);
 }
 
 // A damaged page that no query of the load reaches (notes the program never

@@ -12,6 +12,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
@@ -66,6 +67,8 @@ private slots:
     void downloadSucceeds();
     void downloadOfUnlistedNameStillWritesTheFile();
     void httpErrorKeepsEarlierCopy();
+    void lengthOfTheListDecidesWhetherALogArrivedWhole_data();
+    void lengthOfTheListDecidesWhetherALogArrivedWhole();
     void cancelKeepsEarlierCopy();
     void slowSendReportsProgress();
     void refreshDuringDownload();
@@ -398,6 +401,50 @@ void LogDownloadPresenterTest::httpErrorKeepsEarlierCopy()
     QCOMPARE(readRaw(folderPath(name)), QByteArray("good"));
     QCOMPARE(folderEntries(), QStringList{name});
     QCOMPARE(statusOf(name), QStringLiteral("Synced"));
+}
+
+void LogDownloadPresenterTest::lengthOfTheListDecidesWhetherALogArrivedWhole_data()
+{
+    QTest::addColumn<QByteArray>("sent"); // without a length: the connection's end ends it
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray onDevice(300 * 1024, 'z');
+    const auto incomplete = [](qint64 arrived) {
+        return QStringLiteral("The log arrived incomplete: %1 of %2 bytes.")
+            .arg(QLocale().toString(arrived), QLocale().toString(300 * 1024));
+    };
+    QTest::newRow("cut short") << onDevice.left(100 * 1024) << false << incomplete(100 * 1024);
+    QTest::newRow("nothing") << QByteArray() << false << incomplete(0);
+    QTest::newRow("one byte short") << onDevice.chopped(1) << false << incomplete(300 * 1024 - 1);
+    QTest::newRow("whole") << onDevice << true << QString();
+    // The log being written grows after the list was read: all it held then arrived.
+    QTest::newRow("grown since the list") << onDevice + "more" << true << QString();
+}
+
+// The device's web interface may send a log without its length and close the connection
+// early: only the size in the list tells such a cut log from a whole one.
+void LogDownloadPresenterTest::lengthOfTheListDecidesWhetherALogArrivedWhole()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(bool, whole);
+    QFETCH(QString, error);
+    const QString name = QStringLiteral("run-5s-20240102-030405.zrl");
+    const QByteArray onDevice(300 * 1024, 'z');
+    QVERIFY(QDir().mkpath(folderPath()));
+    QVERIFY(writeRaw(folderPath(name), "earlier"));
+    m_stub->setLogList(1, 2, {listed(name, onDevice)});
+    m_stub->setLogFile(name, sent);
+    m_stub->setLengthAnnounced(false);
+    refresh();
+
+    QSignalSpy finished(&*m_presenter, &LogDownloadPresenter::downloadFinished);
+    QVERIFY(!m_presenter->startDownload(name).isEmpty());
+    QVERIFY(finished.wait(WaitMs));
+    QCOMPARE(finished.first().at(2).toBool(), whole);
+    QCOMPARE(finished.first().at(3).toString(), error);
+    QCOMPARE(readRaw(folderPath(name)), whole ? sent : QByteArray("earlier"));
+    QCOMPARE(folderEntries(), QStringList{name});
 }
 
 void LogDownloadPresenterTest::cancelKeepsEarlierCopy()

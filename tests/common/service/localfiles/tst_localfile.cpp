@@ -4,6 +4,7 @@
 #include "rawfile.h"
 #include "sizelimitedchild.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -156,28 +157,38 @@ void TstLocalFile::ownerOnlyFilesAreNeverReadableByOthers()
              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-// Each file set aside takes a name of its own, so none the user was told of goes; past
-// the last name a file stays where it is.
+// Each file set aside takes a name of its own, so none the user was told of goes while
+// a name is free; past the last name the oldest copy makes room, the others keeping
+// their order of age, so that a damaged file never has to stay where it is.
 void TstLocalFile::setAsideKeepsEveryEarlierCopy()
 {
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("client.bin"));
-    QCOMPARE(setAside(path), std::nullopt);
+    const auto copyName = [&path](int copy) {
+        return copy == 0 ? path + QStringLiteral(".bad") : path + QStringLiteral(".bad.%1").arg(copy);
+    };
+    QVERIFY(!setAside(path));
 
-    QStringList kept;
     for (int copy = 0; copy < MaxSetAsideCopies; ++copy) {
         vardix::testfiles::writeRaw(path, QByteArray::number(copy));
-        const std::optional<QString> name = setAside(path);
-        QVERIFY(name);
-        QCOMPARE(*name, copy == 0 ? path + QStringLiteral(".bad") : path + QStringLiteral(".bad.%1").arg(copy));
+        const std::optional<SetAsideCopy> kept = setAside(path);
+        QVERIFY(kept);
+        QCOMPARE(kept->keptAs, copyName(copy));
+        QVERIFY(!kept->oldestDropped);
         QVERIFY(!QFileInfo::exists(path));
-        kept.append(*name);
     }
-    vardix::testfiles::writeRaw(path, "one too many");
-    QCOMPARE(setAside(path), std::nullopt);
-    QCOMPARE(vardix::testfiles::readRaw(path), QByteArray("one too many"));
+    for (int copy = MaxSetAsideCopies; copy < MaxSetAsideCopies + 2; ++copy) {
+        vardix::testfiles::writeRaw(path, QByteArray::number(copy));
+        const std::optional<SetAsideCopy> kept = setAside(path);
+        QVERIFY(kept);
+        QCOMPARE(kept->keptAs, copyName(MaxSetAsideCopies - 1));
+        QVERIFY(kept->oldestDropped);
+        QVERIFY(!QFileInfo::exists(path));
+    }
+    // The first two went; the names hold the ten newest, oldest first.
     for (int copy = 0; copy < MaxSetAsideCopies; ++copy)
-        QCOMPARE(vardix::testfiles::readRaw(kept.at(copy)), QByteArray::number(copy));
+        QCOMPARE(vardix::testfiles::readRaw(copyName(copy)), QByteArray::number(copy + 2));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), MaxSetAsideCopies);
 }
 
 QTEST_GUILESS_MAIN(TstLocalFile)

@@ -8,6 +8,7 @@
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtNetwork/QSslConfiguration>
@@ -27,6 +28,9 @@ constexpr int waitMs = 10000;
 // How long a handshake may take before the client gives it up.
 constexpr int promisedHandshakeTimeoutMs = 15000;
 const QString parseFailure = QStringLiteral("Failed to parse telemetry data");
+// Longer than any name DNS carries (255 bytes): the system's resolver refuses it itself,
+// so no query leaves the machine and the answer never waits on a server.
+const QString unknownHost = QStringLiteral("%1.%1.%1.%1.%1.invalid:7").arg(QString(60, u'n'));
 
 // timestampMs 1000 with the one channel (1, 2.5), as a sender serialises it.
 const QByteArray goldenContent = QByteArray::fromHex("08e807120b0801110000000000000440");
@@ -474,8 +478,12 @@ void TstTelemetryClient::refusesOutsizeMessagesAsTheyArrive()
 
     QTRY_VERIFY_WITH_TIMEOUT(connected.contains({true}), waitMs);
     QTRY_COMPARE_WITH_TIMEOUT(connected.constLast().at(0).toBool(), false, waitMs);
+    // In the user's words: nothing was wrong with what the program read.
     QCOMPARE(errors.count(), 1);
-    QCOMPARE(errors.at(0).at(0).toString(), parseFailure);
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QStringLiteral("The server sent a message larger than the program takes (%1), so the connection was "
+                            "closed.")
+                 .arg(QLocale().formattedDataSize(TelemetryFrame::maxFrameBytes)));
     QTRY_COMPARE_WITH_TIMEOUT(peer->state(), QAbstractSocket::UnconnectedState, waitMs);
 }
 
@@ -526,7 +534,7 @@ void TstTelemetryClient::reportsConnectionFailures_data()
     QTest::newRow("nothing listens") << "closed port" << "Connection refused — check credentials or server address";
     QTest::newRow("credentials refused") << "wrong password" << "Connection rejected — check credentials or server status";
     QTest::newRow("path refused") << "wrong path" << "Connection rejected — check credentials or server status";
-    QTest::newRow("unknown host, as typed") << "unknown host" << "Host not found: nowhere.invalid:7";
+    QTest::newRow("unknown host, as typed") << "unknown host" << QStringLiteral("Host not found: ") + unknownHost;
 }
 
 void TstTelemetryClient::reportsConnectionFailures()
@@ -543,7 +551,7 @@ void TstTelemetryClient::reportsConnectionFailures()
     if (failure == "wrong path")
         client.set_host(client.host() + QStringLiteral("/elsewhere"));
     if (failure == "unknown host")
-        client.set_host(QStringLiteral("nowhere.invalid:7"));
+        client.set_host(unknownHost);
     if (failure == "closed port") {
         QTcpServer unused;
         QVERIFY(unused.listen(QHostAddress::LocalHost));

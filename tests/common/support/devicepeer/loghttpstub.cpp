@@ -35,20 +35,27 @@ class ResponseSender : public QObject
 public:
     using Source = std::function<QByteArray(qint64 offset, qint64 length)>;
 
-    ResponseSender(QTcpSocket *socket, int status, qint64 size, Source source, qint64 chunkBytes, int intervalMs)
+    struct Pace
+    {
+        qint64 chunkBytes = 0;
+        int intervalMs = 0;
+    };
+
+    ResponseSender(QTcpSocket *socket, int status, qint64 size, Source source, Pace pace, bool lengthAnnounced)
         : QObject(socket)
         , m_socket(socket)
         , m_size(size)
         , m_source(std::move(source))
-        , m_chunkBytes(chunkBytes > 0 ? chunkBytes : FlatOutChunk)
-        , m_throttled(chunkBytes > 0)
+        , m_chunkBytes(pace.chunkBytes > 0 ? pace.chunkBytes : FlatOutChunk)
+        , m_throttled(pace.chunkBytes > 0)
     {
+        const QByteArray length
+            = lengthAnnounced ? "Content-Length: " + QByteArray::number(size) + "\r\n" : QByteArray();
         socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonOf(status)
-                      + "\r\nContent-Type: application/octet-stream\r\nContent-Length: " + QByteArray::number(size)
-                      + "\r\nConnection: close\r\n\r\n");
+                      + "\r\nContent-Type: application/octet-stream\r\n" + length + "Connection: close\r\n\r\n");
         if (m_throttled) {
             connect(&m_timer, &QTimer::timeout, this, &ResponseSender::sendChunk);
-            m_timer.start(intervalMs);
+            m_timer.start(pace.intervalMs);
             finishIfDone();
         } else {
             connect(socket, &QTcpSocket::bytesWritten, this, &ResponseSender::fill);
@@ -143,6 +150,11 @@ void LogHttpStub::setThrottle(qint64 chunkBytes, int intervalMs)
     m_intervalMs = intervalMs;
 }
 
+void LogHttpStub::setLengthAnnounced(bool announced)
+{
+    m_lengthAnnounced = announced;
+}
+
 void LogHttpStub::setCommandStatus(int status)
 {
     m_commandStatus = status;
@@ -212,7 +224,7 @@ void LogHttpStub::answer(QTcpSocket *socket, const QByteArray &head)
     const auto sendBytes = [&](int status, const QByteArray &body) {
         new ResponseSender(
             socket, status, body.size(), [body](qint64 offset, qint64 length) { return body.mid(offset, length); },
-            m_chunkBytes, m_intervalMs);
+            {m_chunkBytes, m_intervalMs}, m_lengthAnnounced);
     };
 
     if (path.endsWith("/logs.json")) {
@@ -223,8 +235,8 @@ void LogHttpStub::answer(QTcpSocket *socket, const QByteArray &head)
         if (file == m_files.cend())
             sendBytes(404, "no such log");
         else if (file->syntheticSize >= 0)
-            new ResponseSender(socket, file->status, file->syntheticSize, &LogHttpStub::syntheticLogBytes, m_chunkBytes,
-                               m_intervalMs);
+            new ResponseSender(socket, file->status, file->syntheticSize, &LogHttpStub::syntheticLogBytes,
+                               {m_chunkBytes, m_intervalMs}, m_lengthAnnounced);
         else
             sendBytes(file->status, file->body);
     } else if (path.endsWith("/logs-clear") || path.endsWith("/log-control")) {

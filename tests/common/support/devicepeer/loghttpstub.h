@@ -43,6 +43,9 @@ public:
     void setSyntheticLogFile(const QString &name, qint64 size);
     // Sends bodies in chunks of this many bytes, one per interval; 0 bytes sends flat out.
     void setThrottle(qint64 chunkBytes, int intervalMs);
+    // Sends bodies without a Content-Length, their end told only by the connection
+    // closing: a body cut short then looks whole to the receiver.
+    void setLengthAnnounced(bool announced);
     void setCommandStatus(int status);
 
     QList<Request> requests() const { return m_requests; }
@@ -76,5 +79,6 @@ private:
     QHash<QString, LogFile> m_files;
     qint64 m_chunkBytes = 0;
     int m_intervalMs = 0;
+    bool m_lengthAnnounced = true;
     int m_commandStatus = 200;
 };

@@ -7,7 +7,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 
 namespace {
@@ -16,13 +15,12 @@ namespace {
 // start that found it.
 QString setAsideDamagedClientConfiguration(const QString &fileName, const QString &reason)
 {
-    const std::optional<QString> kept = vardix::localfiles::setAside(fileName);
+    const std::optional<vardix::localfiles::SetAsideCopy> kept = vardix::localfiles::setAside(fileName);
     QString told =
         QCoreApplication::translate("MessageFiles", "The grids and pages could not be read (%1) and start afresh.")
             .arg(reason);
     if (kept)
-        told += QCoreApplication::translate("MessageFiles", " The old file was kept as %1.")
-                    .arg(QDir::toNativeSeparators(*kept));
+        told += vardix::localfiles::whereKept(*kept);
     else
         told += QCoreApplication::translate("MessageFiles",
                                             " The old file could not be kept: the next change replaces it.");

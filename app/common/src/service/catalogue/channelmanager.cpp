@@ -14,6 +14,7 @@
 #include "service/catalogue/userchannels.h"
 #include "service/channels/decimalplaces.h"
 #include "service/channels/propertysetter.h"
+#include "service/localfiles/localfile.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
@@ -32,6 +33,7 @@
 
 namespace connection = vardix::catalogueconnection;
 namespace databasefile = vardix::databasefile;
+namespace localfiles = vardix::localfiles;
 namespace preference = vardix::preference;
 using vardix::databasecandidate::Refusal;
 
@@ -209,13 +211,12 @@ bool ChannelManager::replaceDamagedPreferences()
     const std::optional<Refusal> refusal = vardix::databasecandidate::refusePreferences(*bytes, m_preferencesPath);
     if (!refusal || refusal->cause != Refusal::Cause::Data)
         return false;
-    const std::optional<QString> kept = databasefile::setAside(m_preferencesPath);
+    const std::optional<localfiles::SetAsideCopy> kept = localfiles::setAside(m_preferencesPath);
     if (!kept)
         return false;
     // The next load makes a fresh one.
-    emit userWarningMessage(tr("The channel preferences could not be used (%1) and start afresh. "
-                                           "The old file was kept as %2.")
-                                .arg(refusal->reason, QDir::toNativeSeparators(*kept)));
+    emit userWarningMessage(tr("The channel preferences could not be used (%1) and start afresh.").arg(refusal->reason)
+                            + localfiles::whereKept(*kept));
     return true;
 }
 
@@ -224,7 +225,7 @@ bool ChannelManager::replaceDamagedCatalogue()
     if (m_bundledCataloguePath.isEmpty())
         return false;
     QString cause = tr("it is missing");
-    std::optional<QString> kept;
+    std::optional<localfiles::SetAsideCopy> kept;
     if (QFileInfo::exists(m_cataloguePath)) {
         const std::optional<QByteArray> bytes = databasefile::read(m_cataloguePath);
         if (!bytes)
@@ -234,7 +235,7 @@ bool ChannelManager::replaceDamagedCatalogue()
         if (!refusal || refusal->cause != Refusal::Cause::Data)
             return false;
         cause = refusal->reason;
-        kept = databasefile::setAside(m_cataloguePath);
+        kept = localfiles::setAside(m_cataloguePath);
         if (!kept)
             return false;
     }
@@ -249,7 +250,7 @@ bool ChannelManager::replaceDamagedCatalogue()
                                      "program's own.")
                           .arg(cause);
     if (kept)
-        warning += tr(" The old file was kept as %1.").arg(QDir::toNativeSeparators(*kept));
+        warning += localfiles::whereKept(*kept);
     emit userWarningMessage(warning);
     return true;
 }

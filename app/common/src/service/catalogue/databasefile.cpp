@@ -23,9 +23,4 @@ QString replace(const QString &path, const QByteArray &bytes)
     return localfiles::replaceWhole(path, bytes).reason;
 }
 
-std::optional<QString> setAside(const QString &path)
-{
-    return localfiles::setAside(path);
-}
-
 } // namespace vardix::databasefile

@@ -22,8 +22,4 @@ bool isDatabaseImage(const QByteArray &bytes);
 // file whole. Returns the reason on failure, an empty text on success.
 QString replace(const QString &path, const QByteArray &bytes);
 
-// Moves a file that cannot be used out of the way, beside any copy set aside before
-// (localfiles::setAside). Returns where it went, or nothing when it could not be moved.
-std::optional<QString> setAside(const QString &path);
-
 } // namespace vardix::databasefile

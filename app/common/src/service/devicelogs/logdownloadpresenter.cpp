@@ -7,12 +7,15 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
+#include <QtCore/QLocale>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QSaveFile>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtCore/QUrlQuery>
 #include <QtNetwork/QNetworkReply>
+
+#include <algorithm>
 
 namespace {
 
@@ -187,7 +190,9 @@ QString LogDownloadPresenter::startDownload(const QString &logName)
     // lets the log pile up in memory.
     reply->setReadBufferSize(DownloadBufferBytes);
     m_availableLogsModel->setDownloadId(logName, id);
-    m_downloads.insert(id, {reply, file, QUrl::fromLocalFile(destination), logName, {}});
+    const LogFileEntry *listed = listedLog(logName);
+    m_downloads.insert(id, {reply, file, QUrl::fromLocalFile(destination), logName, {},
+                            listed ? std::optional(listed->size) : std::nullopt});
     connect(reply, &QNetworkReply::downloadProgress, this, [this, id](qint64 received, qint64 total) {
         m_availableLogsModel->updateProgress(id, received, total);
         emit downloadProgress(id, received, total);
@@ -204,8 +209,10 @@ void LogDownloadPresenter::writeAvailable(const QString &id)
     if (download == m_downloads.end() || !download->reply || !download->file)
         return;
     const QByteArray data = download->reply->readAll();
-    if (download->file->write(data) == data.size())
+    if (download->file->write(data) == data.size()) {
+        download->written += data.size();
         return;
+    }
     download->failure = QStringLiteral("Unable to write destination file");
     download->reply->abort(); // finishes the download at once
 }
@@ -219,6 +226,13 @@ void LogDownloadPresenter::finishDownload(const QString &id)
     QString error = download.failure;
     if (error.isEmpty() && download.reply->error() != QNetworkReply::NoError)
         error = download.reply->errorString();
+    // A log sent without its length ends wherever the connection does.
+    if (error.isEmpty() && download.listedSize && download.written < *download.listedSize) {
+        const QLocale locale;
+        // Counts beyond an int: no plural form can take them, so the words need none.
+        error = tr("The log arrived incomplete: %1 of %2 bytes.")
+                    .arg(locale.toString(download.written), locale.toString(*download.listedSize));
+    }
     if (error.isEmpty() && !download.file->commit())
         error = QStringLiteral("Unable to write destination file");
     const bool success = error.isEmpty();
@@ -301,11 +315,17 @@ void LogDownloadPresenter::checkLocalFiles()
     m_availableLogsModel->updateSyncStatuses(statusByName);
 }
 
+const LogFileEntry *LogDownloadPresenter::listedLog(const QString &logName) const
+{
+    const QList<LogFileEntry> &rows = m_availableLogsModel->logEntries();
+    const auto row = std::find_if(rows.cbegin(), rows.cend(), [&logName](const LogFileEntry &entry) {
+        return entry.name == logName;
+    });
+    return row == rows.cend() ? nullptr : &*row;
+}
+
 QString LogDownloadPresenter::expectedHash(const QString &logName) const
 {
-    for (const LogFileEntry &row : m_availableLogsModel->logEntries()) {
-        if (row.name == logName)
-            return row.xxhash;
-    }
-    return {};
+    const LogFileEntry *listed = listedLog(logName);
+    return listed ? listed->xxhash : QString();
 }

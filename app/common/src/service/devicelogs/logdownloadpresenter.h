@@ -12,13 +12,15 @@
 #include <utility>
 
 class LogDownloadListModel;
+struct LogFileEntry;
 class QNetworkReply;
 class QSaveFile;
 
 // The device's logs through its web interface: lists them, downloads them into a local
 // folder with progress and cancel, deletes them, closes the log being written, and shows
 // whether each local copy matches the device's. A download replaces the local file only
-// once it has arrived whole: a failure or a cancel leaves an earlier copy as it was.
+// once it has arrived whole (at least the size the list gave, as the device may send a
+// log without its length): a failure or a cancel leaves an earlier copy as it was.
 class LogDownloadPresenter : public QObject
 {
     Q_OBJECT
@@ -73,6 +75,8 @@ private:
         QUrl destination;
         QString logName;
         QString failure; // set when writing failed, before the reply is aborted
+        std::optional<qint64> listedSize; // the list's size of the log when the download started
+        qint64 written = 0;
     };
 
     QUrl requestUrl(const QString &suffix, const std::optional<std::pair<QString, QString>> &query = {}) const;
@@ -81,6 +85,7 @@ private:
     void failToStart(const QString &id, const QUrl &destination, const QString &error);
     void writeAvailable(const QString &id);
     void finishDownload(const QString &id);
+    const LogFileEntry *listedLog(const QString &logName) const;
     QString expectedHash(const QString &logName) const;
     void setBytesUsed(qlonglong bytesUsed);
     void setBytesTotal(qlonglong bytesTotal);

@@ -19,6 +19,35 @@ QString notRegularFile()
     return QCoreApplication::translate("LocalFile", "Not a regular file");
 }
 
+QString copyName(const QString &localPath, int copy)
+{
+    const QString first = localPath + QStringLiteral(".bad");
+    return copy == 0 ? first : first + u'.' + QString::number(copy);
+}
+
+std::optional<QString> firstFreeCopyName(const QString &localPath)
+{
+    for (int copy = 0; copy < MaxSetAsideCopies; ++copy) {
+        // Never over an earlier copy: the user was told it is there.
+        if (const QString name = copyName(localPath, copy); !QFileInfo::exists(name))
+            return name;
+    }
+    return std::nullopt;
+}
+
+// Copies keep their order of age in their names: the one set aside last holds the highest.
+void dropOldestCopy(const QString &localPath)
+{
+    if (!QFile::remove(copyName(localPath, 0))) {
+        qWarning() << "Could not remove the oldest copy of" << localPath;
+        return;
+    }
+    for (int copy = 1; copy < MaxSetAsideCopies; ++copy) {
+        if (!QFile::rename(copyName(localPath, copy), copyName(localPath, copy - 1)))
+            return; // the gap it leaves is the free name
+    }
+}
+
 } // namespace
 
 QString openRegularFile(QFile &file)
@@ -88,25 +117,35 @@ WriteOutcome replaceWhole(const QString &localPath, const QByteArray &bytes, Acc
     return {};
 }
 
-std::optional<QString> setAside(const QString &localPath)
+std::optional<SetAsideCopy> setAside(const QString &localPath)
 {
     if (!QFileInfo::exists(localPath))
         return std::nullopt;
-    const QString first = localPath + QStringLiteral(".bad");
-    for (int copy = 0; copy < MaxSetAsideCopies; ++copy) {
-        const QString kept = copy == 0 ? first : first + u'.' + QString::number(copy);
-        // Never over an earlier copy: the user was told it is there.
-        if (QFileInfo::exists(kept))
-            continue;
-        if (!QFile::rename(localPath, kept)) {
-            qWarning() << "Could not set aside" << localPath << "as" << kept;
-            return std::nullopt;
-        }
-        qWarning() << "Set aside" << localPath << "as" << kept;
-        return kept;
+    SetAsideCopy copy;
+    std::optional<QString> kept = firstFreeCopyName(localPath);
+    if (!kept) {
+        // A file that stays where it is would be repaired by no later start.
+        dropOldestCopy(localPath);
+        copy.oldestDropped = true;
+        kept = firstFreeCopyName(localPath);
     }
-    qWarning() << "Could not set aside" << localPath << "beside" << MaxSetAsideCopies << "earlier copies";
-    return std::nullopt;
+    if (!kept || !QFile::rename(localPath, *kept)) {
+        qWarning() << "Could not set aside" << localPath;
+        return std::nullopt;
+    }
+    qWarning() << "Set aside" << localPath << "as" << *kept;
+    copy.keptAs = *kept;
+    return copy;
+}
+
+QString whereKept(const SetAsideCopy &copy)
+{
+    const QString shown = QDir::toNativeSeparators(copy.keptAs);
+    if (copy.oldestDropped)
+        return QCoreApplication::translate("LocalFile", " The old file was kept as %1, beside the earlier copies; "
+                                                        "the oldest of them was removed to make room.")
+            .arg(shown);
+    return QCoreApplication::translate("LocalFile", " The old file was kept as %1.").arg(shown);
 }
 
 } // namespace vardix::localfiles

@@ -53,10 +53,22 @@ WriteOutcome replaceWhole(const QString &localPath, const QByteArray &bytes, Acc
 // How many copies of one file setAside keeps at the most.
 inline constexpr int MaxSetAsideCopies = 10;
 
+struct SetAsideCopy
+{
+    QString keptAs;
+    bool oldestDropped = false; // every name was taken: the oldest copy went to make room
+};
+
 // Moves a file that cannot be used out of the way, where nothing writes over it and the
 // user can still look at it: to `localPath` + ".bad", or, where earlier copies lie, to
-// the first free one of ".bad.1" to ".bad.9". Returns where it went, or nothing when
-// there is no file, every name is taken or it cannot be moved.
-std::optional<QString> setAside(const QString &localPath);
+// the first free one of ".bad.1" to ".bad.9". With every name taken the oldest copy
+// (".bad") goes and each later one moves a name down, so the highest name is the newest
+// and the file can always be moved. Returns where it went, or nothing when there is no
+// file or it cannot be moved.
+std::optional<SetAsideCopy> setAside(const QString &localPath);
+
+// The user's words for where the file went and what became of earlier copies, to
+// follow the sentence that says why it was set aside.
+QString whereKept(const SetAsideCopy &copy);
 
 } // namespace vardix::localfiles

@@ -4,6 +4,7 @@
 #include "service/network/connectionerrors.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QLocale>
 #include <QtCore/QMetaEnum>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
@@ -103,7 +104,9 @@ void TelemetryClient::onDisconnected()
     m_connected = false;
     emit connectedChanged(false);
     if (refusedOutsizeMessage)
-        emit errorOccurred(tr(parseFailureText));
+        emit errorOccurred(tr("The server sent a message larger than the program takes (%1), so the connection "
+                              "was closed.")
+                               .arg(QLocale().formattedDataSize(TelemetryFrame::maxFrameBytes)));
 }
 
 void TelemetryClient::onBinaryMessageReceived(const QByteArray &message)
