@@ -186,14 +186,6 @@ Rectangle {
                         toolTipText: qsTr("Open Chat Console")
                         onClicked: if (root.chatOverlay) root.chatOverlay.showChat = true
                     }
-                    // The notification bell of the toast overlay stands here, beside the
-                    // statuses, where it covers nothing of the views below.
-                    Item {
-                        id: bellSlot
-                        objectName: "bellSlot"
-                        Layout.preferredWidth: 28
-                        Layout.fillHeight: true
-                    }
                 }
             }
         }
@@ -281,6 +273,9 @@ Rectangle {
                         objectName: "liveEventPanel"
                         SplitView.minimumHeight: 200
                         SplitView.fillHeight: true
+                        // The drawer stands at the window's right, the event list at its
+                        // bottom: the notification bell floats over the list's bottom-right.
+                        bottomRightKeptClear: toastOverlay.bellCorner.width
                     }
                 }
             }
@@ -327,6 +322,9 @@ Rectangle {
                 initialY: 80
                 // Below the menus and the tool bar; the loader lies at the root's origin.
                 area: Qt.rect(0, outerSplit.y, root.width, outerSplit.height)
+                keptClear: Qt.rect(root.width - toastOverlay.bellCorner.width,
+                                   root.height - toastOverlay.bellCorner.height,
+                                   toastOverlay.bellCorner.width, toastOverlay.bellCorner.height)
             }
         }
         onLoaded: {
@@ -354,12 +352,9 @@ Rectangle {
     }
 
     VxToastOverlay {
+        id: toastOverlay
         objectName: "toastOverlay"
         anchors.fill: parent
         z: 999
-        // The overlay fills the root, and the tool bar lies in the menu row, which lies in
-        // the root's column at its left edge.
-        bellCentre: Qt.point(toolBar.x + toolRow.x + bellSlot.x + bellSlot.width / 2,
-                             menuRow.y + toolBar.y + toolRow.y + bellSlot.y + bellSlot.height / 2)
     }
 }

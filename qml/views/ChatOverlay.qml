@@ -20,9 +20,17 @@ Rectangle {
     property bool collapsed: false
     // The part of the parent's coordinates the console keeps inside.
     property rect area: Qt.rect(0, 0, parent ? parent.width : 0, parent ? parent.height : 0)
+    // A part of the parent's coordinates the console never covers (the window's notification
+    // bell): where it would, it stands left of it.
+    property rect keptClear: Qt.rect(0, 0, 0, 0)
     // Where the console would lie: its initial place until the user drags it.
     property real placeX: initialX
     property real placeY: initialY
+    // The console's height spans rows of the part kept clear: it stops left of that part.
+    readonly property bool besideKeptClear: keptClear.width > 0 && y < keptClear.y + keptClear.height
+                                            && y + height > keptClear.y
+    readonly property real rightLimit: besideKeptClear ? Math.min(area.x + area.width, keptClear.x)
+                                                       : area.x + area.width
     readonly property bool clientConnected: textClient !== null && textClient.connected === true
     // A longer line shows its start until the user unfolds it: laying out a whole line as
     // long as a client takes held the window for a second and more.
@@ -58,7 +66,7 @@ Rectangle {
     }
 
     objectName: "chatConsole"
-    x: clamped(placeX, area.x, area.x + area.width - width)
+    x: clamped(placeX, area.x, rightLimit - width)
     y: clamped(placeY, area.y, area.y + area.height - height)
     z: 1000
     width: Math.min(windowWidth, area.width)

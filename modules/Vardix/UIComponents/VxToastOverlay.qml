@@ -8,17 +8,16 @@ import Vardix 1.0
 Item {
     id: overlay
 
-    // Where the bell's centre stands, in the overlay's coordinates: a place the window keeps
-    // free for it, so that it covers none of the window's controls. Without one the bell
-    // stands in the bottom-right corner. Its log opens below it in the window's upper half,
-    // else above it.
-    property var bellCentre: null
     readonly property int maximumToasts: 5
     readonly property int maximumLogEntries: 50
     readonly property alias toasts: toastModel
     readonly property alias notificationLog: logModel
     property int unreadCount: 0
     property bool logPanelShown: false
+    // The overlay's bottom-right corner that the bell and its badge cover, with the bell's
+    // margins around them: controls the window keeps out of it are never covered.
+    readonly property size bellCorner: Qt.size(width - bell.x + bell.anchors.rightMargin,
+                                               height - bell.y - badge.y + bell.anchors.bottomMargin)
 
     function accentColor(type) {
         switch (type) {
@@ -214,8 +213,10 @@ Item {
         id: logPanel
         objectName: "notificationLog"
         visible: overlay.logPanelShown
-        x: Math.max(0, bell.x + bell.width - width)
-        y: bell.y < overlay.height / 2 ? bell.y + bell.height + 6 : bell.y - 6 - height
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.bottom: bell.top
+        anchors.bottomMargin: 6
         width: 340
         height: 400
         z: 1
@@ -350,8 +351,10 @@ Item {
     Item {
         id: bell
         objectName: "bell"
-        x: overlay.bellCentre ? overlay.bellCentre.x - width / 2 : overlay.width - 16 - width
-        y: overlay.bellCentre ? overlay.bellCentre.y - height / 2 : overlay.height - 8 - height
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: 16
+        anchors.bottomMargin: 8
         width: 28
         height: 28
         z: 2
@@ -373,6 +376,7 @@ Item {
             onClicked: overlay.toggleLogPanel()
         }
         Rectangle {
+            id: badge
             objectName: "unreadBadge"
             visible: overlay.unreadCount > 0
             anchors.horizontalCenter: parent.right

@@ -13,6 +13,9 @@ Rectangle {
     readonly property var catalogue: typeof channelManager !== "undefined" ? channelManager : null
     // The clock of the ages, refreshed every second.
     property double msSinceEpoch: 0
+    // How wide a corner at the panel's bottom-right the Clear button leaves free, for what
+    // floats over the panel there.
+    property real bottomRightKeptClear: 0
 
     function formattedTimeAgo(ageMs) {
         if (ageMs < 1000)
@@ -110,6 +113,8 @@ Rectangle {
             objectName: "clearEvents"
             Layout.fillWidth: true
             Layout.margins: Style.dimensionPadding
+            Layout.rightMargin: Math.max(Style.dimensionPadding,
+                                         panel.bottomRightKeptClear - panel.border.width - Style.dimensionPadding)
             text: qsTr("Clear")
             onClicked: if (panel.eventModel) panel.eventModel.clear()
         }

@@ -25,6 +25,7 @@ Item {
             overlay.showChat = true
             overlay.textClient = textClient
             overlay.area = Qt.rect(0, 0, root.width, root.height)
+            overlay.keptClear = Qt.rect(0, 0, 0, 0)
             overlay.placeX = overlay.initialX
             overlay.placeY = overlay.initialY
         }
@@ -200,6 +201,28 @@ Item {
             overlay.area = Qt.rect(0, 0, 300, 700)
             compare(overlay.width, 300)
             compare(overlay.x, 0)
+        }
+
+        // The console stands left of the part it keeps clear wherever it would cover it,
+        // collapsed too, and elsewhere where it is placed.
+        function test_keepsClearOfItsCorner_data() {
+            const corner = Qt.rect(840, 650, 60, 50)
+            return [
+                { tag: "at the bottom-right", corner: corner, place: Qt.point(900, 700), at: Qt.point(440, 200) },
+                { tag: "collapsed at the bottom-right", corner: corner, collapsed: true,
+                  place: Qt.point(900, 700), at: Qt.point(440, 660) },
+                { tag: "touching the corner's top", corner: corner, place: Qt.point(500, 151), at: Qt.point(440, 151) },
+                { tag: "just above the corner", corner: corner, place: Qt.point(500, 150), at: Qt.point(500, 150) },
+                { tag: "left of the corner", corner: corner, place: Qt.point(440, 700), at: Qt.point(440, 200) },
+                { tag: "no corner", corner: Qt.rect(0, 0, 0, 0), place: Qt.point(900, 700), at: Qt.point(500, 200) },
+            ]
+        }
+        function test_keepsClearOfItsCorner(data) {
+            overlay.keptClear = data.corner
+            overlay.collapsed = data.collapsed === true
+            overlay.placeX = data.place.x
+            overlay.placeY = data.place.y
+            compare(Qt.point(overlay.x, overlay.y), data.at)
         }
 
         function test_titleDragMovesTheWindow() {

@@ -1,13 +1,14 @@
 // The window read in every shipped language: at the smallest and at the usual size the
-// tool bar keeps all its items, the notification bell last, inside the window and none of
-// its texts is cut, and the
-// menus are as wide as their longest row. The settings pop-ups and the grid setup keep
-// their size where the window has room, and in the smallest window lie inside it with
-// every control within reach. With telemetry, voice and chat connected, the smallest window
-// still shows every menu title whole beside the tool bar, the event list's Clear button,
-// and a chat console whose line takes typed text and whose Send reads whole; the
-// notification bell lies over neither button. Screenshots of the tool bar, the pop-ups
-// and the connected window stay in the build.
+// tool bar keeps all its items inside the window and none of its texts is cut, the
+// notification bell stands in the window's bottom-right corner, and the menus are as wide
+// as their longest row. The settings pop-ups and the grid setup keep their size where the
+// window has room, and in the smallest window lie inside it with every control within
+// reach. With telemetry, voice and chat connected, the smallest window still shows every
+// menu title whole beside the tool bar, the event list's Clear button, and a chat console
+// whose line takes typed text and whose Send reads whole; the bell lies over neither
+// button, nor over Send when the console is dragged into the window's bottom-right corner,
+// and its log opens above it. Screenshots of the tool bar, the pop-ups, the connected
+// window and the open log stay in the build.
 
 #include "journeysteps.h"
 #include "journeytestcase.h"
@@ -74,6 +75,10 @@ private:
     bool everyServiceShownConnected();
     // The event list's Clear button lies inside the window and empties the list.
     bool eventListClears();
+    // The notification bell in the window's bottom-right corner, at its margins.
+    bool bellInTheCorner();
+    // The bell opens its log above itself at the window's right, and closes it again.
+    bool bellOpensItsLog(const QString &language);
     // The notification bell, and its count of unread warnings, leave the item uncovered.
     bool clearOfTheBell(const QQuickItem *item, const QString &name);
     // The tool bar's button opens the chat console; a line typed there goes out with
@@ -96,6 +101,13 @@ const QStringList toolBarItems{"pauseButton", "telemetryStatus", "voiceStatus", 
 const QList<QSize> popupWindows{smallest, usual};
 // Large enough for the chat console's full height and the live panels' stored heights.
 const QSize roomy(1600, 1000);
+
+// The notification bell in the window's bottom-right corner, and its log.
+constexpr int bellSide = 28;
+constexpr int bellRightMargin = 16;
+constexpr int bellBottomMargin = 8;
+const QSizeF logSize(340, 400);
+constexpr int logAboveBell = 6;
 
 const QString voiceChatVehicle = QStringLiteral("car-7");
 const QString voiceChatPassword = QStringLiteral("s3cret");
@@ -157,12 +169,6 @@ bool LayoutJourney::toolBarWhole()
             return false;
         leftEdge = place.right();
     }
-    // The bell stands at the tool bar's end, where it covers nothing of the views below.
-    const QQuickItem *bell = ui().item(QStringLiteral("bell"));
-    if (!ui().expect(bell && bar.contains(JourneyDriver::sceneRect(bell))
-                         && JourneyDriver::sceneRect(bell).left() >= leftEdge - 0.5,
-                     QStringLiteral("the notification bell lies in the tool bar after its last item")))
-        return false;
     const QStringList cut = ui().cutTexts(toolBar);
     return ui().expect(cut.isEmpty(), QStringLiteral("the tool bar's texts are whole: ") + cut.join(QStringLiteral(", ")));
 }
@@ -260,6 +266,42 @@ bool LayoutJourney::eventListClears()
     return ui().click(clear) && ui().waitFor([&] { return !olderShown(); }, QStringLiteral("the event list emptied by Clear"));
 }
 
+bool LayoutJourney::bellInTheCorner()
+{
+    const QQuickItem *bell = ui().item(QStringLiteral("bell"));
+    if (!ui().expect(bell != nullptr, QStringLiteral("the notification bell is shown")))
+        return false;
+    const QSize window = ui().window().size();
+    const QRectF place = JourneyDriver::sceneRect(bell);
+    const QRectF corner(window.width() - bellRightMargin - bellSide, window.height() - bellBottomMargin - bellSide,
+                        bellSide, bellSide);
+    return ui().expect(place == corner,
+                       QStringLiteral("the notification bell at %1,%2 %3 x %4 stands at %5,%6 %7 x %8, in the "
+                                      "bottom-right corner of a window of %9 x %10")
+                           .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
+                           .arg(corner.x()).arg(corner.y()).arg(corner.width()).arg(corner.height())
+                           .arg(window.width()).arg(window.height()));
+}
+
+bool LayoutJourney::bellOpensItsLog(const QString &language)
+{
+    QQuickItem *bell = ui().item(QStringLiteral("bell"));
+    if (!bellInTheCorner() || !ui().click(bell) || !ui().waitShown(QStringLiteral("notificationLog")))
+        return false;
+    const QSize window = ui().window().size();
+    const QRectF bellPlace = JourneyDriver::sceneRect(bell);
+    const QRectF place = JourneyDriver::sceneRect(ui().item(QStringLiteral("notificationLog")));
+    const QRectF above(QPointF(window.width() - bellRightMargin - logSize.width(),
+                               bellPlace.top() - logAboveBell - logSize.height()),
+                       logSize);
+    ui().screenshot(QStringLiteral("journey-notificationlog-%1-%2x%3").arg(language).arg(window.width()).arg(window.height()));
+    return ui().expect(place == above,
+                       QStringLiteral("the notification log at %1,%2 %3 x %4 opens at %5,%6 %7 x %8, above the bell")
+                           .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
+                           .arg(above.x()).arg(above.y()).arg(above.width()).arg(above.height()))
+        && ui().click(bell) && ui().waitGone(QStringLiteral("notificationLog"));
+}
+
 bool LayoutJourney::clearOfTheBell(const QQuickItem *item, const QString &name)
 {
     const QQuickItem *bell = ui().item(QStringLiteral("bell"));
@@ -313,6 +355,27 @@ bool LayoutJourney::chatSendsLines(const QString &language)
         || !ui().click(QStringLiteral("sendButton")) || !sentLineShown(bySend))
         return false;
     ui().screenshot(QStringLiteral("journey-chat-%1-%2x%3").arg(language).arg(window.width()).arg(window.height()));
+    // Dragged by its title into the window's bottom-right corner, the console stops where
+    // the bell leaves its Send uncovered; dragged back, it stands where it stood.
+    QQuickItem *title = ui().item(QStringLiteral("chatTitleBar"));
+    const QPointF grip = JourneyDriver::sceneRect(title).topLeft() + QPointF(20, 20);
+    const QPointF cornerGrip = grip + window.bottomRight() - consolePlace.bottomRight();
+    const auto atRest = [&] {
+        return vardix::journey::waitAtRest(ui(), [&] { return ui().item(QStringLiteral("chatConsole")); },
+                                           QStringLiteral("the chat console"));
+    };
+    if (!ui().drag(grip, cornerGrip) || !atRest())
+        return false;
+    const QRectF cornered = JourneyDriver::sceneRect(console);
+    ui().screenshot(QStringLiteral("journey-chat-corner-%1-%2x%3").arg(language).arg(window.width()).arg(window.height()));
+    if (!ui().expect(window.contains(cornered), QStringLiteral("the chat console dragged into the corner lies inside the window"))
+        || !clearOfTheBell(ui().item(QStringLiteral("sendButton")), QStringLiteral("the Send button of the console in the corner")))
+        return false;
+    const QPointF movedGrip = JourneyDriver::sceneRect(title).topLeft() + QPointF(20, 20);
+    if (!ui().drag(movedGrip, movedGrip + consolePlace.topLeft() - cornered.topLeft()) || !atRest()
+        || !ui().expect(JourneyDriver::sceneRect(console) == consolePlace,
+                        QStringLiteral("the chat console dragged back stands where it stood")))
+        return false;
     return ui().click(QStringLiteral("closeChat")) && ui().waitGone(QStringLiteral("chatInput"));
 }
 
@@ -361,6 +424,7 @@ void LayoutJourney::toolBarLiesInsideTheWindow()
     JOURNEY_STEP(ui().waitAtRest([&] { return ui().item(toolBarItems.last()); }, toolBarItems.last()));
 
     JOURNEY_STEP(toolBarWhole());
+    JOURNEY_STEP(bellInTheCorner());
     JOURNEY_STEP(menuTitlesWhole());
     ui().screenshot(QStringLiteral("journey-toolbar-%1-%2x%3").arg(language).arg(size.width()).arg(size.height()));
 }
@@ -490,6 +554,7 @@ void LayoutJourney::wholeWithEveryServiceConnected()
     JOURNEY_STEP(toolBarWhole());
     JOURNEY_STEP(eventListClears());
     JOURNEY_STEP(chatSendsLines(language));
+    JOURNEY_STEP(bellOpensItsLog(language));
 }
 
 QTEST_MAIN(LayoutJourney)

@@ -22,6 +22,8 @@ Item {
             overlay.notificationLog.clear()
             overlay.unreadCount = 0
             overlay.logPanelShown = false
+            root.width = 800
+            root.height = 600
         }
 
         function cards() {
@@ -93,6 +95,34 @@ Item {
             compare(overlay.notificationLog.count, 0)
             mouseClick(findChild(overlay, "bell"))
             verify(!findChild(overlay, "notificationLog").visible)
+        }
+
+        // The bell keeps its corner and the log opens above it whatever the window's size;
+        // the corner the window keeps its controls out of holds the bell, its badge and a
+        // margin around them.
+        function test_bellAndLogInTheCorner_data() {
+            return [
+                { tag: "800 x 600", width: 800, height: 600 },
+                { tag: "smallest window", width: 960, height: 540 },
+                { tag: "large window", width: 2400, height: 1400 },
+            ]
+        }
+        function test_bellAndLogInTheCorner(data) {
+            root.width = data.width
+            root.height = data.height
+            ToastManager.show("unread", 1, 60000)
+            const bell = findChild(overlay, "bell")
+            const badge = findChild(overlay, "unreadBadge")
+            compare(Qt.rect(bell.x, bell.y, bell.width, bell.height),
+                    Qt.rect(data.width - 16 - 28, data.height - 8 - 28, 28, 28))
+            overlay.logPanelShown = true
+            const log = findChild(overlay, "notificationLog")
+            compare(Qt.rect(log.x, log.y, log.width, log.height),
+                    Qt.rect(data.width - 16 - 340, bell.y - 6 - 400, 340, 400))
+            const badgeTop = badge.mapToItem(overlay, 0, 0)
+            const corner = overlay.bellCorner
+            verify(data.width - corner.width <= bell.x - 16, "corner " + corner.width + " wide")
+            verify(data.height - corner.height <= badgeTop.y - 8, "corner " + corner.height + " high")
         }
 
         function test_toastsDismissThemselves() {

@@ -19,6 +19,7 @@ Item {
 
         function init() {
             liveEventListModel.clear()
+            panel.bottomRightKeptClear = 0
         }
 
         function test_ages_data() {
@@ -51,6 +52,24 @@ Item {
             compare(findChild(list.itemAtIndex(0), "ageText").text, "5 seconds ago")
             // The panel's own clock takes over within a second.
             tryVerify(() => panel.msSinceEpoch >= now, waitCeilingMs)
+        }
+
+        // Clear leaves a corner kept clear at the panel's bottom-right free, and still
+        // reaches from the panel's left; without one it fills the width.
+        function test_clearLeavesTheCornerFree_data() {
+            return [
+                { tag: "no corner", corner: 0, right: 400 - 1 - 3 - 3 },
+                { tag: "narrower than the margins", corner: 4, right: 400 - 1 - 3 - 3 },
+                { tag: "the bell's corner", corner: 60, right: 400 - 60 },
+            ]
+        }
+        function test_clearLeavesTheCornerFree(data) {
+            panel.bottomRightKeptClear = data.corner
+            const clear = findChild(panel, "clearEvents")
+            tryVerify(() => {
+                const place = clear.mapToItem(panel, 0, 0)
+                return place.x + clear.width === data.right && place.x === 1 + 3 + 3
+            }, waitCeilingMs, "Clear ends at " + data.right)
         }
 
         function test_clearEmptiesTheSharedList() {
