@@ -1025,6 +1025,26 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
         <source>Open</source>
         <translation>Apri</translation>
     </message>
+    <message>
+        <source>The folder “%1” does not exist.</source>
+        <translation>La cartella «%1» non esiste.</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» esiste già. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>VxFilterComboBox</name>

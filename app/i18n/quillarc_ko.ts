@@ -1021,6 +1021,26 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
         <source>Open</source>
         <translation>열기</translation>
     </message>
+    <message>
+        <source>The folder “%1” does not exist.</source>
+        <translation>“%1” 폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>“%1”이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>바꾸기</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
 </context>
 <context>
     <name>VxFilterComboBox</name>

@@ -1029,6 +1029,26 @@ Shift или Ctrl+Shift — для точной настройки</translation>
         <source>Open</source>
         <translation>Открыть</translation>
     </message>
+    <message>
+        <source>The folder “%1” does not exist.</source>
+        <translation>Папка «%1» не существует.</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» уже существует. Заменить?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>VxFilterComboBox</name>

@@ -1,3 +1,4 @@
+import QtCore
 import QtQuick
 import QtQuick.Dialogs
 import Vardix.UIComponents
@@ -12,7 +13,8 @@ VxFontIconButton {
     property alias acceptedHook: command.acceptedHook
     property alias saving: command.saving
     property alias nameFilters: fileDialog.nameFilters
-    property alias startingFolder: fileDialog.startingFolder
+    // Where the dialog starts when no layout dialog was used before.
+    property alias currentFolder: fileDialog.startingFolder
     readonly property alias dialog: fileDialog
 
     codePoint: saving ? FontIcons.file_save : FontIcons.file_open
@@ -25,6 +27,7 @@ VxFontIconButton {
         title: button.text
         fileMode: command.saving ? FileDialog.SaveFile : FileDialog.OpenFile
         folderSetting: "layoutpath"
+        startingFolder: StandardPaths.standardLocations(StandardPaths.DocumentsLocation)[0]
         onChosen: (file) => command.run(file)
     }
     ConfigFileCommand {

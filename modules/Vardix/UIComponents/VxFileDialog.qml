@@ -6,8 +6,9 @@ import Vardix.UIComponents
 // The file dialog of every save and open of the program. It starts in a folder that
 // exists: the one last used, else the documents folder, else the home folder. A name typed
 // into a save dialog is taken whole, by Return as by Save, and gets the chosen filter's
-// extension when it has none, so that the file shows under the same filter when it is
-// opened again.
+// extension unless it ends in one of the filter's, so that the file shows under the same
+// filter when it is opened again. A save goes ahead only into a folder that exists, and over
+// an existing file only when the person says so; until then the dialog stays as they left it.
 FileDialog {
     id: dialog
 
@@ -49,14 +50,57 @@ FileDialog {
     parentWindow: owner.Window.window
     acceptLabel: saving ? qsTr("Save") : qsTr("Open")
 
-    onCurrentFolderChanged: if (visible) rememberFolder(currentFolder)
-    onAccepted: {
-        const file = saving ? FileDialogRules.withExtension(selectedFile, selectedNameFilter.extensions) : selectedFile
+    // The file is taken: its folder is the one to start in next time.
+    function take(file) {
         rememberFolder(FileDialogRules.folderOf(file))
         chosen(file)
     }
 
+    // Qt's dialog closes as it accepts, after the accepting is told; when the save cannot go
+    // ahead yet it is opened again once it has closed, as it was, with the notice or the
+    // question over it.
+    function holdOn(notice, message) {
+        Qt.callLater(() => {
+            typedName.reopen()
+            notice.show(message)
+        })
+    }
+
+    onCurrentFolderChanged: if (visible) rememberFolder(currentFolder)
+    onAccepted: {
+        if (!saving) {
+            take(selectedFile)
+            return
+        }
+        const file = FileDialogRules.withExtension(selectedFile, selectedNameFilter.extensions)
+        const folder = FileDialogRules.folderOf(file)
+        if (!FileDialogRules.isFolder(folder)) {
+            holdOn(missingFolderNotice, qsTr("The folder “%1” does not exist.").arg(FileDialogRules.pathOf(folder)))
+        } else if (FileDialogRules.isFile(file)) {
+            replaceQuestion.file = file
+            holdOn(replaceQuestion, qsTr("“%1” already exists. Do you want to replace it?").arg(FileDialogRules.nameOf(file)))
+        } else {
+            take(file)
+        }
+    }
+
     readonly property TypedFileName typedName: TypedFileName { dialog: dialog }
+    readonly property FileDialogNotice replaceQuestion: FileDialogNotice {
+        property url file
+        objectName: "replaceQuestion"
+        parent: dialog.parentWindow ? dialog.parentWindow.contentItem : null
+        confirmText: qsTr("Replace")
+        dismissText: qsTr("Cancel")
+        onConfirmed: {
+            dialog.close()
+            dialog.take(file)
+        }
+    }
+    readonly property FileDialogNotice missingFolderNotice: FileDialogNotice {
+        objectName: "missingFolderNotice"
+        parent: dialog.parentWindow ? dialog.parentWindow.contentItem : null
+        dismissText: qsTr("OK")
+    }
     // Words of Qt's own dialog that Qt's catalogues leave out; named here, they are carried
     // by the program's catalogue, which Qt's dialog reads as well.
     readonly property var wordsOfQtsDialog: [QT_TRANSLATE_NOOP("FileDialog", "File name"),

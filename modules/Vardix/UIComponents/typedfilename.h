@@ -5,47 +5,82 @@
 #include <QtCore/QUrl>
 #include <QtQml/qqmlregistration.h>
 
-class QQuickAbstractButton;
-class QQuickFileDialog;
-class QQuickFileDialogImpl;
-class QQuickTextField;
+class QQuickItem;
 
-// Makes what a person types into the name field of Qt Quick's own file dialog the chosen
-// file at once and whole, and lets Return take it as the accepting button does, as in any
-// desktop dialog. Left to itself that dialog reads a typed name only when the field loses
-// the focus, reads it as a URL in which "#" starts a fragment ("lap #1" becomes "lap "),
-// shows that reading in the field, and keeps its accepting button disabled until then, so
-// that a click on the button right after typing does nothing. The dialog opens with no
-// file chosen, so that Return or the accepting button never takes the file of the last
-// time unasked (in a save dialog, writing over it). A native dialog is left as it is.
+// Makes the name field of Qt Quick's own file dialog behave as in any desktop dialog.
+//
+// What a person types is the chosen file at once and whole, and Return takes it as the
+// accepting button does. Left to itself that dialog reads a typed name only when the field
+// loses the focus, reads it as a URL in which "#" starts a fragment ("lap #1" becomes
+// "lap "), and keeps its accepting button disabled until then. The field holds what was
+// typed, or the name of a file picked in the list; a folder picked or entered leaves no
+// name behind, and a typed name goes along into the folder entered. The dialog opens with
+// no file chosen, so that Return or the accepting button never takes the file of the last
+// time unasked, with the name field focused when saving and the file list when opening,
+// and it lists files whatever the case of their extension. A native dialog is left as it is.
+//
+// Qt offers none of this through public interfaces: the parts are found by what Qt's own
+// dialog declares them to be, through the meta-object system alone, and a dialog whose
+// parts are not all found is left as Qt made it, with a warning.
 class TypedFileName : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     // The QtQuick.Dialogs FileDialog to look after.
     Q_PROPERTY(QObject *dialog READ dialog WRITE setDialog NOTIFY dialogChanged)
+    // True while the shown dialog is looked after: every part of it was found.
+    Q_PROPERTY(bool mended READ mended NOTIFY mendedChanged)
 
 public:
     using QObject::QObject;
 
     QObject *dialog() const;
     void setDialog(QObject *dialog);
+    bool mended() const;
+
+    // Opens the dialog again as the person left it: in the same folder, with the same
+    // name in the field, for them to change or take again.
+    Q_INVOKABLE void reopen();
 
 signals:
     void dialogChanged();
+    void mendedChanged();
 
-private:
+private slots:
+    // Reached by name: Qt's dialog is known to this class only through its meta-objects.
     void dialogShownOrHidden();
-    // Qt builds the dialog's window when it is first shown, and anew for another window.
-    void takeOverShownDialog();
     void nameEdited();
     void showChosenFile(const QUrl &file);
+    void folderEntered(const QUrl &folder);
     void acceptTypedName();
 
-    QPointer<QQuickFileDialog> m_dialog;
-    QPointer<QQuickFileDialogImpl> m_shown;
-    QPointer<QQuickTextField> m_nameField;
-    QPointer<QQuickAbstractButton> m_acceptButton;
-    // The file the typed name stands for, told apart from a file chosen in the list.
+private:
+    // Qt builds its dialog when it is first shown, and anew for another window.
+    void takeOverShownDialog();
+    QObject *shownDialog() const;
+    bool saving() const;
+    QString fieldText() const;
+    // The field reads `name`, the dialog's chosen file is that name in its folder.
+    void chooseName(const QString &name, bool typed);
+    QUrl inFolder(const QString &name) const;
+    void setMended(bool mended);
+
+    QPointer<QObject> m_dialog;
+    QPointer<QObject> m_shown;
+    QPointer<QQuickItem> m_nameField;
+    QPointer<QQuickItem> m_acceptButton;
+    QPointer<QQuickItem> m_fileList;
+    bool m_mended = false;
+    // The folder the dialog shows, as last announced: a file chosen outside it was chosen
+    // by the dialog itself on its way into another folder.
+    QUrl m_folder;
+    // The file the field's name stands for, told apart from a file chosen in the list.
     QUrl m_typedFile;
+    // The name in the field was typed (rather than picked in the list).
+    bool m_typed = false;
+    // How the dialog was left, for reopen().
+    QUrl m_leftFolder;
+    QString m_leftName;
+    bool m_leftTyped = false;
+    bool m_reopening = false;
 };

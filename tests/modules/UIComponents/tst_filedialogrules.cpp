@@ -20,6 +20,7 @@ private slots:
     void withExtension();
     void folderOf();
     void movedInto();
+    void whatASaveMeets();
 
 private:
     const FileDialogRules m_rules;
@@ -74,12 +75,21 @@ void FileDialogRulesTest::withExtension_data()
     QTest::addColumn<QString>("expected");
 
     const QStringList dlf{"dlf"};
+    const QStringList grids{"datagrid", "grid"};
     QTest::newRow("a plain name") << "/r/second lap" << dlf << "/r/second lap.dlf";
     QTest::newRow("blanks and #") << "/r/lap run #1 test" << dlf << "/r/lap run #1 test.dlf";
     QTest::newRow("with the extension") << "/r/journey-recording.dlf" << dlf << "/r/journey-recording.dlf";
-    QTest::newRow("with another extension") << "/r/notes.txt" << dlf << "/r/notes.txt";
-    QTest::newRow("a dot inside") << "/r/v1.2 run" << dlf << "/r/v1.2 run";
-    QTest::newRow("the first of several") << "/r/layout" << QStringList{"datagrid", "grid"} << "/r/layout.datagrid";
+    QTest::newRow("with the extension in capitals") << "/r/Final.DLF" << dlf << "/r/Final.DLF";
+    QTest::newRow("with the extension in mixed case") << "/r/Final.Dlf" << dlf << "/r/Final.Dlf";
+    // A dot elsewhere in the name is no extension of the filter's: the file would not be
+    // listed under the filter it was saved with.
+    QTest::newRow("with another extension") << "/r/notes.txt" << dlf << "/r/notes.txt.dlf";
+    QTest::newRow("a dot inside") << "/r/v1.2 run" << dlf << "/r/v1.2 run.dlf";
+    QTest::newRow("a date as Germans write it") << "/r/13.12.2026 Rennen" << dlf << "/r/13.12.2026 Rennen.dlf";
+    QTest::newRow("the extension without its dot") << "/r/racedlf" << dlf << "/r/racedlf.dlf";
+    QTest::newRow("the extension inside the name") << "/r/a.dlf backup" << dlf << "/r/a.dlf backup.dlf";
+    QTest::newRow("the first of several") << "/r/layout" << grids << "/r/layout.datagrid";
+    QTest::newRow("the second of several") << "/r/layout.GRID" << grids << "/r/layout.GRID";
     QTest::newRow("filter of everything") << "/r/layout" << QStringList{"*"} << "/r/layout";
     QTest::newRow("filter of no extension") << "/r/layout" << QStringList{} << "/r/layout";
     QTest::newRow("a folder") << "/r/" << dlf << "/r/";
@@ -107,6 +117,24 @@ void FileDialogRulesTest::movedInto()
 {
     QCOMPARE(m_rules.movedInto(QUrl::fromLocalFile(QStringLiteral("/gone/lap #1.dlf")), QUrl::fromLocalFile("/r")),
              QUrl::fromLocalFile(QStringLiteral("/r/lap #1.dlf")));
+}
+
+// A save asks before it replaces a file, and goes only into a folder that is there: a
+// folder carrying the file's name is no file to replace, a file no folder to save into.
+void FileDialogRulesTest::whatASaveMeets()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("named like a file.dlf")));
+    QVERIFY(QFile(folder.filePath(QStringLiteral("race.dlf"))).open(QIODevice::WriteOnly));
+    const auto local = [&](const QString &name) { return QUrl::fromLocalFile(folder.filePath(name)); };
+
+    QVERIFY(m_rules.isFile(local(QStringLiteral("race.dlf"))));
+    QVERIFY(!m_rules.isFile(local(QStringLiteral("named like a file.dlf"))));
+    QVERIFY(!m_rules.isFile(local(QStringLiteral("missing.dlf"))));
+    QVERIFY(!m_rules.isFile(QUrl(QStringLiteral("qrc:/modules/race.dlf"))));
+    QVERIFY(m_rules.isFolder(QUrl::fromLocalFile(folder.path())));
+    QVERIFY(!m_rules.isFolder(local(QStringLiteral("race.dlf"))));
+    QVERIFY(!m_rules.isFolder(local(QStringLiteral("sub"))));
 }
 
 QTEST_GUILESS_MAIN(FileDialogRulesTest)

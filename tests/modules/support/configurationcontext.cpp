@@ -161,6 +161,12 @@ QUrl ConfigurationContext::fileUrl(const QString &name) const
     return QUrl::fromLocalFile(filePath(name));
 }
 
+void ConfigurationContext::makeFolder(const QString &name)
+{
+    if (!QDir(m_folder.path()).mkpath(QFileInfo(name).fileName()))
+        qFatal("cannot make the folder %s", qPrintable(name));
+}
+
 QUrl ConfigurationContext::writeFile(const QString &name, const QString &hexBytes)
 {
     QFile file(filePath(name));

@@ -56,7 +56,9 @@ public:
     Q_INVOKABLE QObject *shownFileDialog() const;
 
     // Files in a folder of the test's own, named without folders.
+    Q_INVOKABLE QString filePath(const QString &name) const;
     Q_INVOKABLE QUrl fileUrl(const QString &name) const;
+    Q_INVOKABLE void makeFolder(const QString &name);
     Q_INVOKABLE QUrl writeFile(const QString &name, const QString &hexBytes);
     // The file's bytes in hexadecimal; empty when it cannot be read.
     Q_INVOKABLE QString readFile(const QString &name) const;
@@ -69,8 +71,6 @@ public:
     Q_INVOKABLE QVariantMap readPackagedFile(const QString &name) const;
 
 private:
-    QString filePath(const QString &name) const;
-
     LoadedCatalogue m_catalogue;
     ConfigurationPresenter m_presenter;
     RealtimeChannelData m_realtimeData;

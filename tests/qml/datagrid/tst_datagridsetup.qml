@@ -214,8 +214,9 @@ Item {
             tryVerify(() => load.dialog.visible, waitCeilingMs)
             verify(testContext.acceptFileDialog(testContext.fileUrl(data.file)))
             compare(size(data.count), 2)
-            // A file of the other kind changes nothing.
-            const other = data.file.endsWith(".gridgroup") ? "v.datagrid" : "g.gridgroup"
+            // A file of the other kind changes nothing. (Named apart from the other row's file,
+            // which its save would otherwise ask to replace.)
+            const other = data.file.endsWith(".gridgroup") ? "other.datagrid" : "other.gridgroup"
             const before = configuration()
             testContext.packageFile(other, data.header === "api.GridView 1" ? "api.GridViewGroup 1" : "api.GridView 1",
                                     testContext.serialize(data.header === "api.GridView 1" ? "api.GridViewGroup" : "api.GridView",

@@ -1,16 +1,22 @@
 // A person saves and opens files through the program's file dialog as through any desktop
 // dialog: a recording saved under a typed name with blanks and "#" keeps the whole name and
 // gets the ".dlf" of the dialog's filter, by Return as by the Save button, and Logger > Load
-// Log from File finds it where it was saved after the program is started again. In a fresh
-// profile without a documents folder the first Save Grid lands in the home folder, and each
-// dialog starts where the last one ended. In German the dialog's own words are German, after
-// a change of language in the menu as after a start.
+// Log from File finds it where it was saved after the program is started again. A name with
+// a dot of its own gets the filter's extension too, and one typed in capitals is listed under
+// the filter all the same. Entering a folder leaves no folder name in the name field. An
+// existing file is replaced only after the person says so; a name in a folder that does not
+// exist keeps the dialog open. Typing goes into the name field at once. In a fresh profile
+// without a documents folder the first Save Grid lands in the home folder, and each dialog
+// starts where the last one ended. In German the dialog's own words are German, after a
+// change of language in the menu as after a start.
 
 #include "journeysteps.h"
 #include "journeytestcase.h"
 #include "layoutsteps.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtQuick/QQuickItem>
 #include <QtTest/QTest>
@@ -27,6 +33,11 @@ private slots:
     void recordingKeepsItsTypedNameAndLoadsAfterRestart();
     void firstSaveGridInAFreshProfileAndTheFolderRemembered();
     void theDialogSpeaksTheChosenLanguage();
+    void aNameWithADotOrCapitalsIsListedUnderTheFilter();
+    void enteringAFolderLeavesNoNameInTheField();
+    void anExistingFileIsReplacedOnlyWhenConfirmed();
+    void typingGoesIntoTheDialogAtOnce();
+    void aNameInAMissingFolderKeepsTheDialogOpen();
     void cleanup() { stopJourney(); }
 
 private:
@@ -36,6 +47,19 @@ private:
     // A toast of that type whose message names the file.
     bool toastNaming(ToastManager::Type type, const QString &fileName);
     bool chooseLanguage(const QString &code);
+    // The row of the open file dialog that lists the file or folder.
+    QQuickItem *listedRow(const QString &fileName);
+    bool waitListed(const QString &fileName);
+    // What the open save dialog's name field holds.
+    QString typedName();
+    // The open file dialog's shown Save or Open button (in the language shown).
+    QQuickItem *acceptButton();
+    // Logger > Save Log to File, the name typed, Return, until a toast says where it went.
+    bool saveLogAs(const QString &typed, const QString &savedName);
+    // Grid setup open with one group, its Save Grid button at hand.
+    bool openGridSetup(QQuickItem *&setup);
+    // The text of the question or notice of that name, while it is open.
+    QString noticeText(const QString &name);
 };
 
 bool FileDialogJourney::chooseLoggerItem(const QString &action)
@@ -71,6 +95,55 @@ bool FileDialogJourney::chooseLanguage(const QString &code)
 {
     return ui().chooseMenu({QStringLiteral("fileMenu"), QStringLiteral("languageMenu"), QStringLiteral("language_") + code})
         && ui().waitPopupClosed(QStringLiteral("fileMenu"));
+}
+
+QQuickItem *FileDialogJourney::listedRow(const QString &fileName)
+{
+    const QQuickItem *dialog = ui().fileDialog();
+    return dialog ? ui().find([&](const QQuickItem *row) { return row->property("fileName") == fileName; }, dialog)
+                  : nullptr;
+}
+
+bool FileDialogJourney::waitListed(const QString &fileName)
+{
+    return ui().waitFor([&] { return listedRow(fileName) != nullptr; }, fileName + QStringLiteral(" listed"));
+}
+
+QString FileDialogJourney::typedName()
+{
+    return ui().text(QStringLiteral("fileNameTextField"), ui().fileDialog());
+}
+
+QQuickItem *FileDialogJourney::acceptButton()
+{
+    const QQuickItem *dialog = ui().fileDialog();
+    if (!dialog)
+        return nullptr;
+    QQuickItem *save = ui().itemWithText(QStringLiteral("Save"), dialog);
+    return save ? save : ui().itemWithText(QStringLiteral("Open"), dialog);
+}
+
+bool FileDialogJourney::saveLogAs(const QString &typed, const QString &savedName)
+{
+    if (!chooseLoggerItem(QStringLiteral("saveLogAction")) || !ui().typeFileName(typed))
+        return false;
+    ui().pressKey(Qt::Key_Return);
+    return ui().waitFor([&] { return ui().fileDialog() == nullptr; }, QStringLiteral("Return saved and closed"))
+        && toastNaming(ToastManager::Success, savedName);
+}
+
+bool FileDialogJourney::openGridSetup(QQuickItem *&setup)
+{
+    return ui().waitShown(QStringLiteral("dataGridView"))
+        && openSetup(ui(), QStringLiteral("editGridsButton"), QStringLiteral("gridSetupPopup"), setup)
+        && ui().click(QStringLiteral("addGroupButton"), setup)
+        && ui().waitShown(QStringLiteral("saveGridButton"), setup);
+}
+
+QString FileDialogJourney::noticeText(const QString &name)
+{
+    const QQuickItem *notice = ui().popup(name);
+    return notice ? ui().text(QStringLiteral("noticeText"), notice) : QString();
 }
 
 // Logger > Save Log to File, a name typed with blanks and "#", Return: the file has the whole
@@ -204,6 +277,256 @@ void FileDialogJourney::theDialogSpeaksTheChosenLanguage()
     JOURNEY_STEP(chooseLoggerItem(QStringLiteral("loadLogAction")));
     JOURNEY_STEP(shows({QStringLiteral("Öffnen"), QStringLiteral("Abbrechen")}));
     JOURNEY_STEP(ui().cancelFileDialog());
+}
+
+// Names a German or a careless hand types: a date with dots, another extension, the
+// extension in capitals. Each is saved with the filter's ".dlf" unless it ends in it, in any
+// case, and Logger > Load Log from File lists every one of them under its first filter.
+void FileDialogJourney::aNameWithADotOrCapitalsIsListedUnderTheFilter()
+{
+    startJourney();
+    JOURNEY_STEP(ui().click(QStringLiteral("pauseButton")));
+    const QString folder = QFileInfo(journey().filePath(QStringLiteral("any"))).absolutePath();
+    const QList<std::pair<QString, QString>> typedAndSaved{
+        {QStringLiteral("13.12.2026 Rennen"), QStringLiteral("13.12.2026 Rennen.dlf")},
+        {QStringLiteral("run.txt"), QStringLiteral("run.txt.dlf")},
+        {QStringLiteral("Final.DLF"), QStringLiteral("Final.DLF")},
+    };
+    QStringList saved;
+    for (const auto &[typed, savedName] : typedAndSaved) {
+        JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
+        if (saved.isEmpty())
+            JOURNEY_STEP(ui().openFolder(folder));
+        JOURNEY_STEP(ui().typeFileName(typed));
+        ui().pressKey(Qt::Key_Return);
+        JOURNEY_STEP(ui().waitFor([&] { return ui().fileDialog() == nullptr; }, QStringLiteral("saved and closed")));
+        JOURNEY_STEP(toastNaming(ToastManager::Success, savedName));
+        saved.append(savedName);
+    }
+    saved.sort(Qt::CaseInsensitive);
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase), saved);
+
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("loadLogAction")));
+    const QQuickItem *dialog = ui().fileDialog();
+    QVERIFY2(ui().itemWithText(QStringLiteral("Data Log File (*.dlf)"), dialog), "the first filter is chosen");
+    for (const QString &savedName : std::as_const(saved))
+        JOURNEY_STEP(dialogShows(folder, savedName));
+    ui().screenshot(QStringLiteral("journey-filedialog-listed-under-the-filter"));
+    JOURNEY_STEP(ui().cancelFileDialog());
+}
+
+// In the save dialog a folder is entered by a double click, or by Save with its row chosen;
+// then a click into the name field and the name typed (nothing selected first): the file
+// has that name, in that folder. A name typed before a folder is entered stays.
+void FileDialogJourney::enteringAFolderLeavesNoNameInTheField()
+{
+    prepareJourney();
+    const QDir folder(QFileInfo(journey().filePath(QStringLiteral("any"))).absolutePath());
+    QVERIFY(folder.mkpath(QStringLiteral("race day")) && folder.mkpath(QStringLiteral("practice")));
+    startJourney();
+    JOURNEY_STEP(ui().click(QStringLiteral("pauseButton")));
+    // Clicks into the field (the caret at the end of what it holds) and types.
+    const auto clickAndType = [this](const QString &name) {
+        QQuickItem *field = ui().item(QStringLiteral("fileNameTextField"), ui().fileDialog());
+        if (!field || !ui().click(field))
+            return false;
+        ui().typeText(name);
+        return true;
+    };
+    const auto enteredFolder = [this](const QString &name) {
+        return ui().waitFor([&] { return ui().itemWithText(name, ui().fileDialog()) && !listedRow(name); },
+                            QStringLiteral("the dialog in %1").arg(name));
+    };
+
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
+    JOURNEY_STEP(ui().openFolder(folder.path()));
+    JOURNEY_STEP(waitListed(QStringLiteral("race day")));
+    JOURNEY_STEP(ui().doubleClick(listedRow(QStringLiteral("race day"))));
+    JOURNEY_STEP(enteredFolder(QStringLiteral("race day")));
+    QCOMPARE(typedName(), QString());
+    JOURNEY_STEP(clickAndType(QStringLiteral("race 3")));
+    ui().screenshot(QStringLiteral("journey-filedialog-name-after-entering-a-folder"));
+    ui().pressKey(Qt::Key_Return);
+    JOURNEY_STEP(toastNaming(ToastManager::Success, QStringLiteral("race 3.dlf")));
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("race day"))).entryList(QDir::Files), QStringList{"race 3.dlf"});
+
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
+    JOURNEY_STEP(ui().openFolder(folder.path()));
+    JOURNEY_STEP(waitListed(QStringLiteral("practice")));
+    JOURNEY_STEP(ui().click(listedRow(QStringLiteral("practice"))));
+    JOURNEY_STEP(ui().click(acceptButton()));
+    JOURNEY_STEP(enteredFolder(QStringLiteral("practice")));
+    QCOMPARE(typedName(), QString());
+    JOURNEY_STEP(clickAndType(QStringLiteral("race 4")));
+    ui().pressKey(Qt::Key_Return);
+    JOURNEY_STEP(toastNaming(ToastManager::Success, QStringLiteral("race 4.dlf")));
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("practice"))).entryList(QDir::Files), QStringList{"race 4.dlf"});
+
+    // Up from the folder the dialog starts in, by the path bar's button.
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
+    JOURNEY_STEP(ui().typeFileName(QStringLiteral("race 5")));
+    const QQuickItem *pathBar =
+        ui().find([](const QQuickItem *item) { return item->inherits("QQuickFolderBreadcrumbBar"); }, ui().fileDialog());
+    QVERIFY(pathBar);
+    JOURNEY_STEP(ui().click(pathBar->property("upButton").value<QQuickItem *>()));
+    JOURNEY_STEP(waitListed(QStringLiteral("race day")));
+    JOURNEY_STEP(ui().doubleClick(listedRow(QStringLiteral("race day"))));
+    JOURNEY_STEP(enteredFolder(QStringLiteral("race day")));
+    QCOMPARE(typedName(), QStringLiteral("race 5"));
+    JOURNEY_STEP(ui().click(acceptButton()));
+    JOURNEY_STEP(toastNaming(ToastManager::Success, QStringLiteral("race 5.dlf")));
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("race day"))).entryList(QDir::Files, QDir::Name),
+             (QStringList{"race 3.dlf", "race 5.dlf"}));
+    QCOMPARE(folder.entryList(QDir::Files), QStringList{});
+}
+
+// The name of an earlier recording typed again: the dialog asks, naming the file, and
+// Return, like Escape, keeps the earlier recording and goes back to the dialog with the
+// name; only "Replace" writes. Save Grid asks too, in German after a change of language.
+void FileDialogJourney::anExistingFileIsReplacedOnlyWhenConfirmed()
+{
+    prepareJourney();
+    const QString folder = QFileInfo(journey().filePath(QStringLiteral("any"))).absolutePath();
+    const QString question = QStringLiteral("replaceQuestion");
+    const QByteArray earlier("the earlier recording");
+    const auto leaveEarlierFile = [&](const QString &name) {
+        QFile file(QDir(folder).filePath(name));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(earlier) == earlier.size();
+    };
+    const auto contents = [&](const QString &name) {
+        QFile file(QDir(folder).filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // The question is answered and the dialog is back, holding the name.
+    const auto backInTheDialog = [&](const QString &name) {
+        return ui().waitPopupClosed(question)
+            && ui().waitFor([&] { return ui().fileDialog() && typedName() == name; },
+                            QStringLiteral("the dialog back with %1").arg(name));
+    };
+    startJourney();
+    JOURNEY_STEP(ui().click(QStringLiteral("pauseButton")));
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
+    JOURNEY_STEP(ui().openFolder(folder));
+    JOURNEY_STEP(ui().cancelFileDialog());
+    const QString recording = QStringLiteral("race 2 final.dlf");
+    QVERIFY(leaveEarlierFile(recording));
+
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
+    JOURNEY_STEP(ui().typeFileName(QStringLiteral("race 2 final")));
+    ui().pressKey(Qt::Key_Return);
+    JOURNEY_STEP(ui().waitPopup(question));
+    QVERIFY2(noticeText(question).contains(recording), qPrintable(noticeText(question)));
+    QVERIFY2(ui().fileDialog(), "the file dialog stays under the question");
+    ui().screenshot(QStringLiteral("journey-filedialog-replace-question"));
+    ui().pressKey(Qt::Key_Return);
+    JOURNEY_STEP(backInTheDialog(QStringLiteral("race 2 final")));
+    QCOMPARE(contents(recording), earlier);
+
+    ui().pressKey(Qt::Key_Return);
+    JOURNEY_STEP(ui().waitPopup(question));
+    ui().pressKey(Qt::Key_Escape);
+    JOURNEY_STEP(backInTheDialog(QStringLiteral("race 2 final")));
+    QCOMPARE(contents(recording), earlier);
+
+    JOURNEY_STEP(ui().click(acceptButton()));
+    JOURNEY_STEP(ui().waitPopup(question));
+    JOURNEY_STEP(ui().click(QStringLiteral("confirmButton"), ui().popup(question)));
+    JOURNEY_STEP(ui().waitFor([&] { return ui().fileDialog() == nullptr; }, QStringLiteral("replaced and closed")));
+    JOURNEY_STEP(toastNaming(ToastManager::Success, recording));
+    QVERIFY(!contents(recording).isEmpty() && contents(recording) != earlier);
+
+    JOURNEY_STEP(chooseLanguage(QStringLiteral("de")));
+    const QString layout = QStringLiteral("layout.datagrid");
+    QVERIFY(leaveEarlierFile(layout));
+    QQuickItem *setup = nullptr;
+    JOURNEY_STEP(openGridSetup(setup));
+    JOURNEY_STEP(ui().click(QStringLiteral("saveGridButton"), setup));
+    JOURNEY_STEP(ui().waitFileDialog());
+    JOURNEY_STEP(ui().openFolder(folder));
+    JOURNEY_STEP(ui().typeFileName(QStringLiteral("layout")));
+    ui().pressKey(Qt::Key_Return);
+    JOURNEY_STEP(ui().waitPopup(question));
+    const QString asked = QCoreApplication::translate("VxFileDialog", "“%1” already exists. Do you want to replace it?");
+    QVERIFY2(asked != QStringLiteral("“%1” already exists. Do you want to replace it?"), "the question is German");
+    QCOMPARE(noticeText(question), asked.arg(layout));
+    ui().screenshot(QStringLiteral("journey-filedialog-replace-question-german"));
+    ui().pressKey(Qt::Key_Escape);
+    JOURNEY_STEP(backInTheDialog(QStringLiteral("layout")));
+    JOURNEY_STEP(ui().cancelFileDialog());
+    QCOMPARE(contents(layout), earlier);
+}
+
+// A save dialog takes what is typed the moment it opens, without a click into its name
+// field; an open dialog takes the arrow keys and Return in its list.
+void FileDialogJourney::typingGoesIntoTheDialogAtOnce()
+{
+    const QDir home = QDir::home();
+    startJourney();
+    JOURNEY_STEP(connectToPeer(ui(), journey()));
+    JOURNEY_STEP(ui().click(QStringLiteral("pauseButton")));
+
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
+    ui().typeText(QStringLiteral("quick lap"));
+    ui().screenshot(QStringLiteral("journey-filedialog-typed-at-once"));
+    QCOMPARE(typedName(), QStringLiteral("quick lap"));
+    ui().pressKey(Qt::Key_Return);
+    JOURNEY_STEP(toastNaming(ToastManager::Success, QStringLiteral("quick lap.dlf")));
+    QVERIFY(QFileInfo(home.filePath(QStringLiteral("quick lap.dlf"))).size() > 0);
+
+    QQuickItem *setup = nullptr;
+    JOURNEY_STEP(openGridSetup(setup));
+    JOURNEY_STEP(ui().click(QStringLiteral("saveGridButton"), setup));
+    JOURNEY_STEP(ui().waitFileDialog());
+    ui().typeText(QStringLiteral("quick grid"));
+    ui().pressKey(Qt::Key_Return);
+    JOURNEY_STEP(toastNaming(ToastManager::Success, QStringLiteral("quick grid.datagrid")));
+    JOURNEY_STEP(closePopup(ui(), QStringLiteral("gridSetupPopup")));
+
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("loadLogAction")));
+    JOURNEY_STEP(waitListed(QStringLiteral("quick lap.dlf")));
+    // The arrow keys walk the list from the row that has the focus.
+    const auto focusedRow = [this]() -> QString {
+        const QQuickItem *focused = ui().window().activeFocusItem();
+        return focused ? focused->property("fileName").toString() : QString();
+    };
+    for (int row = 0; row < 20 && focusedRow() != QStringLiteral("quick lap.dlf"); ++row)
+        ui().pressKey(Qt::Key_Down);
+    QCOMPARE(focusedRow(), QStringLiteral("quick lap.dlf"));
+    ui().pressKey(Qt::Key_Return);
+    JOURNEY_STEP(toastNaming(ToastManager::Success, QStringLiteral("quick lap.dlf")));
+    JOURNEY_STEP(ui().waitFor([&] { return ui().fileDialog() == nullptr; }, QStringLiteral("the load dialog closed")));
+}
+
+// "sub/x" where there is no "sub": the dialog stays with the name, a notice names the
+// folder, and once it is read the name can be mended and saved.
+void FileDialogJourney::aNameInAMissingFolderKeepsTheDialogOpen()
+{
+    prepareJourney();
+    const QString folder = QFileInfo(journey().filePath(QStringLiteral("any"))).absolutePath();
+    const QString notice = QStringLiteral("missingFolderNotice");
+    startJourney();
+    JOURNEY_STEP(ui().click(QStringLiteral("pauseButton")));
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
+    JOURNEY_STEP(ui().openFolder(folder));
+    JOURNEY_STEP(ui().typeFileName(QStringLiteral("sub/x")));
+    ui().pressKey(Qt::Key_Return);
+    JOURNEY_STEP(ui().waitPopup(notice));
+    const QString missing = QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("sub")));
+    QVERIFY2(noticeText(notice).contains(missing), qPrintable(noticeText(notice)));
+    QVERIFY2(ui().fileDialog(), "the file dialog stays open under the notice");
+    QVERIFY2(!shownToast(ui(), ToastManager::Error), "no error toast");
+    ui().screenshot(QStringLiteral("journey-filedialog-missing-folder"));
+    ui().pressKey(Qt::Key_Return);
+    JOURNEY_STEP(ui().waitPopupClosed(notice));
+    JOURNEY_STEP(ui().waitFor([&] { return typedName() == QStringLiteral("sub/x"); },
+                              QStringLiteral("the name kept in the dialog")));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+
+    ui().pressKey(Qt::Key_A, Qt::ControlModifier);
+    ui().typeText(QStringLiteral("x"));
+    ui().pressKey(Qt::Key_Return);
+    JOURNEY_STEP(toastNaming(ToastManager::Success, QStringLiteral("x.dlf")));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"x.dlf"});
 }
 
 QTEST_MAIN(FileDialogJourney)

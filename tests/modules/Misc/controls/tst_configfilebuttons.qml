@@ -1,12 +1,14 @@
+import QtCore
 import QtQuick
 import QtTest
 import Vardix 1.0
 import Vardix.Misc
 import Vardix.UIComponents
 
-// The file buttons over the program's presenter: a click opens the file dialog; an
-// accepted file is exported or imported through the presenter's sealed files, or handed
-// to the hook. Damaged and foreign files leave the configuration as it was.
+// The file buttons over the program's presenter: a click opens the file dialog, in the
+// folder remembered or else in the button's currentFolder; an accepted file is exported or
+// imported through the presenter's sealed files, or handed to the hook. Damaged and foreign
+// files leave the configuration as it was.
 Item {
     id: root
     width: 800
@@ -58,6 +60,13 @@ Item {
             id: functionRoot
             text: "Function"
             path: "gridGroups"
+        }
+        LoadConfigIconButton {
+            id: startsInItsFolder
+            text: "Starts in its folder"
+            path: "gridGroups"
+            configType: ConfigurationPresenter.Client
+            currentFolder: testContext.fileUrl(".")
         }
     }
 
@@ -114,10 +123,10 @@ Item {
             }
             return null
         }
-        // Clicks the save button, types a name into the dialog as a person does, and takes
-        // it with Return or with the dialog's Save button.
-        function saveAs(name, pressReturn) {
-            saveGroup.startingFolder = testContext.fileUrl(".")
+        // Clicks the save button and types a name into the dialog as a person does; returns
+        // the dialog shown.
+        function typeName(name) {
+            settingsPresenter.write("layoutpath", FileDialogRules.folderOf(testContext.fileUrl("any")).toString())
             mouseClick(saveGroup)
             let dialog = null
             tryVerify(() => (dialog = testContext.shownFileDialog()) !== null && dialog.opened, waitCeilingMs)
@@ -132,10 +141,15 @@ Item {
                 keyClick(character)
             compare(field.text, name)
             verify(save.enabled, "a typed name is ready to be saved")
+            return dialog
+        }
+        // Types the name and takes it with Return or with the dialog's Save button.
+        function saveAs(name, pressReturn) {
+            const dialog = typeName(name)
             if (pressReturn)
                 keyClick(Qt.Key_Return)
             else
-                mouseClick(save)
+                mouseClick(dialogButton(dialog.footer, "Save"))
             tryVerify(() => !dialog.visible, waitCeilingMs)
         }
 
@@ -159,14 +173,54 @@ Item {
             verify(toasts.signalArguments[0][0].indexOf(data.file) >= 0, toasts.signalArguments[0][0])
         }
 
+        // A name in a folder that does not exist: the dialog stays with the name and says
+        // so; nothing is written and no toast is shown.
+        function test_aNameInAMissingFolderKeepsTheDialog() {
+            toasts.clear()
+            const dialog = typeName("missing/layout.gridgroup")
+            keyClick(Qt.Key_Return)
+            const notice = saveGroup.dialog.missingFolderNotice
+            tryVerify(() => notice.opened, waitCeilingMs)
+            verify(notice.message.indexOf(testContext.filePath("missing")) >= 0, notice.message)
+            verify(dialog.visible)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !notice.visible, waitCeilingMs)
+            tryCompare(findChild(dialog.footer, "fileNameTextField"), "text", "missing/layout.gridgroup", waitCeilingMs)
+            verify(dialog.visible)
+            compare(toasts.count, 0)
+            saveGroup.dialog.reject()
+            tryVerify(() => !saveGroup.dialog.visible, waitCeilingMs)
+        }
+
+        // Where the file cannot be written (a folder has its name), the reason is shown.
         function test_aFailedSaveIsShown() {
             toasts.clear()
-            saveAs("missing/layout.gridgroup", false)
+            testContext.makeFolder("taken.gridgroup")
+            saveAs("taken", false)
             compare(toasts.count, 1)
             const [message, type] = toasts.signalArguments[0]
             compare(type, ToastManager.Error)
-            verify(message.indexOf("missing/layout.gridgroup") >= 0, message)
-            verify(message.endsWith(": No such file or directory"), message)
+            verify(message.indexOf("taken.gridgroup") >= 0, message)
+        }
+
+        function test_currentFolderIsWhereTheDialogStarts() {
+            const documents = StandardPaths.standardLocations(StandardPaths.DocumentsLocation)[0]
+            compare(loadGroup.currentFolder.toString(), documents.toString())
+            const dialog = startsInItsFolder.dialog
+            const open = () => {
+                mouseClick(startsInItsFolder)
+                tryVerify(() => dialog.visible, waitCeilingMs)
+                const folder = dialog.currentFolder.toString()
+                dialog.reject()
+                tryVerify(() => !dialog.visible, waitCeilingMs)
+                return folder
+            }
+            settingsPresenter.write("layoutpath", "")
+            compare(open(), FileDialogRules.folderOf(testContext.fileUrl("any")).toString())
+            // The folder remembered from the last layout dialog comes first.
+            const home = StandardPaths.writableLocation(StandardPaths.HomeLocation).toString()
+            settingsPresenter.write("layoutpath", home)
+            compare(open(), home)
         }
 
         function test_icons() {
