@@ -15,6 +15,14 @@ function(quillarc_compile_in_batches target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
+# Code that every live value passes through, at the rate a vehicle sends them: built at -O0
+# it cannot keep up with a busy vehicle, and the tests' and developers' build would show a
+# window falling further and further behind. It is optimised in every build type; the
+# rest of a Debug build stays as a debugger wants it.
+function(quillarc_optimise_always target)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O2>)
+endfunction()
+
 # A static library of our own code. Its sources are collected in the global property
 # QUILLARC_LIBRARY_SOURCES, where the translation catalogue of the library finds them.
 #   quillarc_add_library(<name> SOURCES <files...> [PUBLIC_DEPS <targets...>] [PRIVATE_DEPS <targets...>])
