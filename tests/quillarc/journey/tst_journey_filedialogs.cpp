@@ -285,6 +285,7 @@ void FileDialogJourney::theDialogSpeaksTheChosenLanguage()
 void FileDialogJourney::aNameWithADotOrCapitalsIsListedUnderTheFilter()
 {
     startJourney();
+    JOURNEY_STEP(connectToPeer(ui(), journey()));
     JOURNEY_STEP(ui().click(QStringLiteral("pauseButton")));
     const QString folder = QFileInfo(journey().filePath(QStringLiteral("any"))).absolutePath();
     const QList<std::pair<QString, QString>> typedAndSaved{
@@ -324,6 +325,7 @@ void FileDialogJourney::enteringAFolderLeavesNoNameInTheField()
     const QDir folder(QFileInfo(journey().filePath(QStringLiteral("any"))).absolutePath());
     QVERIFY(folder.mkpath(QStringLiteral("race day")) && folder.mkpath(QStringLiteral("practice")));
     startJourney();
+    JOURNEY_STEP(connectToPeer(ui(), journey()));
     JOURNEY_STEP(ui().click(QStringLiteral("pauseButton")));
     // Clicks into the field (the caret at the end of what it holds) and types.
     const auto clickAndType = [this](const QString &name) {
@@ -404,6 +406,7 @@ void FileDialogJourney::anExistingFileIsReplacedOnlyWhenConfirmed()
                             QStringLiteral("the dialog back with %1").arg(name));
     };
     startJourney();
+    JOURNEY_STEP(connectToPeer(ui(), journey()));
     JOURNEY_STEP(ui().click(QStringLiteral("pauseButton")));
     JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
     JOURNEY_STEP(ui().openFolder(folder));
@@ -505,6 +508,7 @@ void FileDialogJourney::aNameInAMissingFolderKeepsTheDialogOpen()
     const QString folder = QFileInfo(journey().filePath(QStringLiteral("any"))).absolutePath();
     const QString notice = QStringLiteral("missingFolderNotice");
     startJourney();
+    JOURNEY_STEP(connectToPeer(ui(), journey()));
     JOURNEY_STEP(ui().click(QStringLiteral("pauseButton")));
     JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
     JOURNEY_STEP(ui().openFolder(folder));
