@@ -27,6 +27,8 @@ public:
         return &m_capture;
     }
     void stopCapture() override { m_capture.close(); }
+    // The capture hands nothing over, so it never gets anywhere.
+    qint64 capturePosition() const override { return 0; }
     QIODevice *startPlayback(const QAudioFormat &) override
     {
         m_playback.open(QIODevice::WriteOnly);
