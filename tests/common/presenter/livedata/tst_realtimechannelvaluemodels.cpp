@@ -151,7 +151,9 @@ void TstRealtimeChannelValueModels::valuesModelKeepsWritingAfterQmlReadsUnknownK
 
 // A batch naming thousands of new channels would hold the window while the map
 // makes room for every key at once: the first ones join at once, the rest over the
-// next events, each with the latest value it had meanwhile.
+// next events, each with the latest value it had meanwhile. Batches arriving
+// meanwhile add no keys of their own, or the additions would follow one another
+// with nothing in between.
 void TstRealtimeChannelValueModels::aHugeBatchOfNewChannelsJoinsOverTheNextEvents()
 {
     constexpr VardixId::Raw channels = 3 * RealtimeChannelValuesModel::maxKeysAddedAtOnce + 100;
@@ -167,6 +169,7 @@ void TstRealtimeChannelValueModels::aHugeBatchOfNewChannelsJoinsOverTheNextEvent
     QCOMPARE(map.value(QStringLiteral("id1")), QVariant(1.0));
     // Values of channels already in and of channels still waiting.
     model.updateChannelValues(2, liveValues({{1, -1.0}, {channels, -2.0}, {channels + 1, -3.0}}));
+    QCOMPARE(map.count(), RealtimeChannelValuesModel::maxKeysAddedAtOnce);
 
     QTRY_COMPARE_WITH_TIMEOUT(map.count(), int(channels + 1), vardix::testwait::ceilingMs);
     QCOMPARE(map.value(QStringLiteral("id1")), QVariant(-1.0));

@@ -2,11 +2,13 @@
 
 #include "service/livedata/livevalueassign.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/private/qobject_p.h>
 #include <QtQml/QQmlPropertyMap>
 #include <QtQml/private/qqmlopenmetaobject_p.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -47,30 +49,32 @@ void RealtimeChannelValuesModel::updateChannelValues(qulonglong, const LiveValue
         else
             m_waitingValues[slot - knownSlots] = newValues.at(i).second;
     }
-    if (!m_waitingValues.isEmpty())
+    if (!m_waitingValues.isEmpty() && !m_addLater.isActive())
         addWaitingChannels();
     emit channelValuesChanged(m_channelValues);
 }
 
 void RealtimeChannelValuesModel::addWaitingChannels()
 {
+    QElapsedTimer adding;
+    adding.start();
     const qsizetype knownSlots = m_slots.size();
-    const qsizetype adding = std::min(m_waitingValues.size(), maxKeysAddedAtOnce);
+    const qsizetype count = std::min(m_waitingValues.size(), maxKeysAddedAtOnce);
     // Each key added on its own rebuilds the map's meta-object, which makes a
     // first batch of thousands of channels take seconds: new keys go in together.
     QVariantHash added;
-    added.reserve(adding);
-    for (qsizetype i = 0; i < adding; ++i) {
+    added.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
         QByteArray key = "id" + QByteArray::number(m_channelSlots.id(knownSlots + i).raw());
         added.insert(QString::fromLatin1(key), m_waitingValues.at(i));
         m_slots.append({std::move(key), nullptr});
     }
-    m_waitingValues.remove(0, adding);
+    m_waitingValues.remove(0, count);
     m_channelValues->insert(added);
     // The map may have moved its values to make room.
     refreshSlots();
     if (!m_waitingValues.isEmpty())
-        m_addLater.start(0);
+        m_addLater.start(std::chrono::milliseconds(adding.elapsed()));
 }
 
 void RealtimeChannelValuesModel::addWaitingChannelsLater()

@@ -14,10 +14,12 @@ class RealtimeChannelData;
 
 // The latest value of every channel in one property map, under the key "id"
 // followed by the channel's raw identifier in decimal ("id17").
-// The map takes at most `maxKeysAddedAtOnce` new channels per event: adding a key
-// costs the map microseconds, so a batch naming thousands of new channels at once
-// (a hostile peer may name 16 384) would hold the window for a tenth of a second.
-// The rest join over the next events, each with its latest value.
+// The map takes at most `maxKeysAddedAtOnce` new channels at a time: every addition
+// rebuilds the map's meta-object with all its keys, so a batch naming thousands of new
+// channels at once (a hostile peer may name 16 384) would hold the window for a tenth
+// of a second and more. The rest join later, each with its latest value, and the map
+// makes room for them in at most half of the thread's time, so that the live values
+// and the window's frames go on between the additions.
 class RealtimeChannelValuesModel : public QObject
 {
     Q_OBJECT
@@ -25,7 +27,7 @@ class RealtimeChannelValuesModel : public QObject
     Q_PROPERTY(QQmlPropertyMap *channelValues READ channelValues NOTIFY channelValuesChanged)
 
 public:
-    static constexpr qsizetype maxKeysAddedAtOnce = 2048;
+    static constexpr qsizetype maxKeysAddedAtOnce = 1024;
 
     // The model does not connect itself: the composition root feeds it the
     // batches that `source` announces.
@@ -48,7 +50,8 @@ private:
         QVariant *value = nullptr; // moves whenever keys are added
     };
 
-    // Adds the waiting channels, the first of them up to the limit, in order of arrival.
+    // Adds the first of the waiting channels, up to the limit, in order of arrival, and
+    // leaves the thread to other work for as long as that took before adding more.
     void addWaitingChannels();
     void addWaitingChannelsLater();
     void refreshSlots();
