@@ -380,13 +380,7 @@ bool JourneyDriver::openMenu(const QString &menuName)
     });
     if (!entry)
         return fail(QStringLiteral("no menu bar entry for %1").arg(menuName));
-    if (!click(entry) || !waitPopup(menuName))
-        return false;
-    // The pointer goes on into the menu, onto its frame rather than a row. (A menu closed
-    // with Escape while the pointer is still on its bar entry leaves the entry active, and
-    // the next click on it closes rather than opens, as in Qt Quick Controls' menu bars.)
-    QTest::mouseMove(&m_window, sceneRect(popup(menuName)).topLeft().toPoint() + QPoint(1, 1));
-    return true;
+    return click(entry) && waitPopup(menuName);
 }
 
 bool JourneyDriver::chooseMenu(const QStringList &path)

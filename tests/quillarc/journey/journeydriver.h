@@ -105,7 +105,7 @@ public:
     void turnWheel(QPointF scenePoint, int notches);
 
     // --- Menus
-    // Clicks the menu bar entry, waits for the menu to open and moves the pointer into it.
+    // Clicks the menu bar entry and waits for the menu to open.
     bool openMenu(const QString &menuName);
     // Opens the first menu, hovers each sub-menu's row until it opens, clicks the last
     // row: chooseMenu({"viewMenu", "windowTypeMenu", "windowType_track"}).
