@@ -19,12 +19,9 @@
 #include "guithreadblocks.h"
 #include "liveloadmeasures.h"
 #include "quillarcprogram.h"
-#include "startup.h"
 
-#include "platform/console.h"
 #include "presenter/livedata/livedatalistmodel.h"
 #include "service/livedata/realtimechanneldata.h"
-#include "service/shell/commandlineparser.h"
 #include "service/telemetry/telemetryclient.h"
 #include "view/window/vxquickview.h"
 
@@ -108,24 +105,17 @@ private:
 
 int main(int argc, char **argv)
 {
-    vardix::prepareConsole();
-    vardix::startup::prepareProcess();
-    TimedApplication<QApplication> app(argc, argv);
-    vardix::startup::registerColorPicker();
-    vardix::startup::setApplicationIdentity();
-    const QStringList arguments = QCoreApplication::arguments();
-    const auto commandLine = vardix::CommandLineParser::createUnparsed(&app);
-
-    QuillarcProgram program(*commandLine);
-    program.openWindows();
-    WindowFlood flood(program, vardix::liveload::optionValue(arguments, QStringLiteral("--seconds"), 60));
-    // A person connects to a window that is up: its first frame and what follows it are
-    // the start's, not the flood's.
-    VxQuickView *window = program.windows().front().get();
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, &flood,
-        [&flood] { QTimer::singleShot(settleMs, &flood, [&flood] { flood.begin(); }); },
-        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    window->update(); // the first frame may have been drawn already
-    return program.exec();
+    return vardix::liveload::runProgram<TimedApplication<QApplication>>(
+        argc, argv, [](QuillarcProgram &program, const QStringList &arguments) {
+            WindowFlood flood(program, vardix::liveload::optionValue(arguments, QStringLiteral("--seconds"), 60));
+            // A person connects to a window that is up: its first frame and what follows it
+            // are the start's, not the flood's.
+            VxQuickView *window = program.windows().front().get();
+            QObject::connect(
+                window, &QQuickWindow::frameSwapped, &flood,
+                [&flood] { QTimer::singleShot(settleMs, &flood, [&flood] { flood.begin(); }); },
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+            window->update(); // the first frame may have been drawn already
+            return program.exec();
+        });
 }

@@ -12,12 +12,9 @@
 
 #include "liveloadmeasures.h"
 #include "quillarcprogram.h"
-#include "startup.h"
 
-#include "platform/console.h"
 #include "platform/processmemory.h"
 #include "presenter/livedata/livedatalistmodel.h"
-#include "service/shell/commandlineparser.h"
 #include "service/telemetry/telemetryclient.h"
 #include "view/window/vxquickview.h"
 
@@ -112,19 +109,11 @@ private:
 
 int main(int argc, char **argv)
 {
-    vardix::prepareConsole();
-    vardix::startup::prepareProcess();
-    QApplication app(argc, argv);
-    vardix::startup::registerColorPicker();
-    vardix::startup::setApplicationIdentity();
-    const QStringList arguments = QCoreApplication::arguments();
-    const auto commandLine = vardix::CommandLineParser::createUnparsed(&app);
-
-    QuillarcProgram program(*commandLine);
-    program.openWindows();
-    LiveLoad load(program, optionValue(arguments, QStringLiteral("--warmup"), 5),
-                  optionValue(arguments, QStringLiteral("--seconds"), 60),
-                  optionValue(arguments, QStringLiteral("--period_ms"), 40));
-    QTimer::singleShot(0, &load, [&load] { load.begin(); });
-    return program.exec();
+    return vardix::liveload::runProgram<QApplication>(argc, argv, [](QuillarcProgram &program, const QStringList &arguments) {
+        LiveLoad load(program, optionValue(arguments, QStringLiteral("--warmup"), 5),
+                      optionValue(arguments, QStringLiteral("--seconds"), 60),
+                      optionValue(arguments, QStringLiteral("--period_ms"), 40));
+        QTimer::singleShot(0, &load, [&load] { load.begin(); });
+        return program.exec();
+    });
 }
