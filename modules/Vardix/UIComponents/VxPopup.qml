@@ -3,7 +3,9 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 
 // A modal page over the window. Its content component is loaded only while it
-// is open, and dropped when it closes.
+// is open, and dropped when it closes. The page shows once it is whole: it is
+// built a part at a time, and a part shown early stands where the rest of the
+// page will push it, so a click could land on a control that moves away.
 //
 // It takes its preferred size wherever the window has room; in a smaller
 // window it shrinks to fit with its close button in sight, and its page
@@ -49,6 +51,7 @@ Popup {
             focus: true
             active: popup.visible && popup.deferredContentItem !== null
             asynchronous: true
+            visible: status === Loader.Ready
             sourceComponent: popup.deferredContentItem
         }
     }

@@ -192,6 +192,11 @@ bool JourneyDriver::waitFor(const std::function<bool()> &condition, const QStrin
     const int ceilingMs = scaled(timeoutMs);
     if (QTest::qWaitFor(condition, ceilingMs))
         return true;
+    // What the window showed when the wait gave up tells more than its condition.
+    const char *dataTag = QTest::currentDataTag();
+    screenshot(QStringLiteral("journey-failed-%1%2")
+                   .arg(QString::fromLatin1(QTest::currentTestFunction()),
+                        dataTag ? QStringLiteral("-") + QString::fromLatin1(dataTag).replace(u' ', u'-') : QString()));
     return fail(QStringLiteral("after %1 ms still not: %2").arg(ceilingMs).arg(what));
 }
 

@@ -27,6 +27,22 @@ Item {
         }
     }
 
+    // A page the engine builds over many steps.
+    VxPopup {
+        id: largePopup
+        parent: window
+        preferredWidth: 600
+        preferredHeight: 400
+        deferredContentItem: Component {
+            Column {
+                Repeater {
+                    model: 2000
+                    Text { text: "row " + index }
+                }
+            }
+        }
+    }
+
     TestCase {
         name: "Popup"
         when: windowShown
@@ -34,6 +50,27 @@ Item {
         function cleanup() {
             popup.close()
             tryVerify(() => !popup.visible, waitCeilingMs)
+        }
+
+        // A part of the page shown before the rest would stand where the rest pushes it
+        // away from, under a person's pointer.
+        function test_showsThePageOnlyWhole() {
+            window.width = 1400
+            window.height = 1000
+            largePopup.open()
+            const loader = largePopup.contentItem.contentItem.children[0]
+            let partsSeen = 0
+            while (largePopup.loadedContent === null) {
+                if (loader.children.length > 0) {
+                    ++partsSeen
+                    verify(!loader.children[0].visible, "a part of the page showed while it was being built")
+                }
+                wait(0)
+            }
+            verify(partsSeen > 0, "the page was built in one step")
+            verify(largePopup.loadedContent.visible)
+            largePopup.close()
+            tryVerify(() => !largePopup.visible, waitCeilingMs)
         }
 
         function test_fitsTheWindow_data() {
