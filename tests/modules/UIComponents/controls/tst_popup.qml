@@ -39,6 +39,12 @@ Item {
                     model: 2000
                     Text { text: "row " + index }
                 }
+                TextInput {
+                    objectName: "firstField"
+                    width: 100
+                    height: 20
+                    focus: true
+                }
             }
         }
     }
@@ -53,7 +59,7 @@ Item {
         }
 
         // A part of the page shown before the rest would stand where the rest pushes it
-        // away from, under a person's pointer.
+        // away from, under a person's pointer. The whole page takes the keys at once.
         function test_showsThePageOnlyWhole() {
             window.width = 1400
             window.height = 1000
@@ -69,6 +75,11 @@ Item {
             }
             verify(partsSeen > 0, "the page was built in one step")
             verify(largePopup.loadedContent.visible)
+            // What is typed goes to the page's chosen field, as it did when parts showed early.
+            const field = findChild(largePopup.loadedContent, "firstField")
+            tryVerify(() => field.activeFocus, waitCeilingMs)
+            keyClick(Qt.Key_A)
+            compare(field.text, "a")
             largePopup.close()
             tryVerify(() => !largePopup.visible, waitCeilingMs)
         }
