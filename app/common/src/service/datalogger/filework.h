@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QtCore/QMetaObject>
+#include <QtCore/QObject>
 #include <QtCore/QString>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <utility>
 
 // A load or save of a recording file that runs on a thread of its own. Numbered,
@@ -20,3 +24,19 @@ struct FileWork
     const QString path;
     std::atomic<bool> dropped{false};
 };
+
+// Runs `told` on `receiver`'s thread, unless by then `*underway` no longer holds the work
+// numbered `number`: it was dropped, or it ended and another began. `underway` belongs to
+// `receiver`.
+template <typename Work>
+void tellWhileUnderway(QObject *receiver, const std::shared_ptr<Work> *underway, quint64 number,
+                       std::function<void()> told)
+{
+    QMetaObject::invokeMethod(
+        receiver,
+        [underway, number, told = std::move(told)] {
+            if (*underway && (*underway)->number == number)
+                told();
+        },
+        Qt::QueuedConnection);
+}

@@ -5,8 +5,6 @@
 #include "service/datalogger/recording.h"
 #include "service/datalogger/recordingfile.h"
 
-#include <QtCore/QMetaObject>
-
 #include <atomic>
 #include <optional>
 #include <utility>
@@ -130,13 +128,7 @@ void RecordingLoader::runStep(std::function<void(Load &)> work, std::function<vo
             work(*load);
         // Whatever the step read or built outlives it only in `load`.
         vardix::returnFreedMemory();
-        QMetaObject::invokeMethod(
-            this,
-            [this, number = load->number, done] {
-                if (m_load && m_load->number == number)
-                    done();
-            },
-            Qt::QueuedConnection);
+        tellWhileUnderway(this, &m_load, load->number, done);
     });
 }
 
@@ -148,13 +140,7 @@ bool RecordingLoader::report(Load &load, double share)
     while (steps > told && !load.stepsTold.compare_exchange_weak(told, steps)) {
     }
     if (steps > told) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, number = load.number, steps] {
-                if (m_load && m_load->number == number)
-                    emit progressed(double(steps) / shareSteps);
-            },
-            Qt::QueuedConnection);
+        tellWhileUnderway(this, &m_load, load.number, [this, steps] { emit progressed(double(steps) / shareSteps); });
     }
     return !load.dropped;
 }

@@ -2,8 +2,6 @@
 
 #include "platform/threadname.h"
 
-#include <QtCore/QMetaObject>
-
 #include <utility>
 
 namespace {
@@ -67,11 +65,5 @@ void RecordingSaver::cancel()
 
 void RecordingSaver::tell(quint64 number, std::function<void()> told)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, number, told = std::move(told)] {
-            if (m_save && m_save->number == number)
-                told();
-        },
-        Qt::QueuedConnection);
+    tellWhileUnderway(this, &m_save, number, std::move(told));
 }
