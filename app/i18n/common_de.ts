@@ -331,6 +331,10 @@
         <source>The log arrived incomplete: %1 of %2 bytes.</source>
         <translation>Die Logdatei kam unvollständig an: %1 von %2 Bytes.</translation>
     </message>
+    <message>
+        <source>The log may have arrived incomplete: the device sent it without its length and listed no size to check it against.</source>
+        <translation>Die Logdatei ist möglicherweise unvollständig angekommen: Das Gerät hat sie ohne Längenangabe gesendet und keine Größe aufgeführt, mit der sie sich prüfen ließe.</translation>
+    </message>
 </context>
 <context>
     <name>MessageFiles</name>

@@ -331,6 +331,10 @@
         <source>The log arrived incomplete: %1 of %2 bytes.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The log may have arrived incomplete: the device sent it without its length and listed no size to check it against.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageFiles</name>

@@ -331,6 +331,10 @@
         <source>The log arrived incomplete: %1 of %2 bytes.</source>
         <translation>El registro llegó incompleto: %1 de %2 bytes.</translation>
     </message>
+    <message>
+        <source>The log may have arrived incomplete: the device sent it without its length and listed no size to check it against.</source>
+        <translation>Es posible que el registro haya llegado incompleto: el dispositivo lo envió sin su longitud y no indicó ningún tamaño con el que comprobarlo.</translation>
+    </message>
 </context>
 <context>
     <name>MessageFiles</name>

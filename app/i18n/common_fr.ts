@@ -331,6 +331,10 @@
         <source>The log arrived incomplete: %1 of %2 bytes.</source>
         <translation>Le journal est arrivé incomplet : %1 octets sur %2.</translation>
     </message>
+    <message>
+        <source>The log may have arrived incomplete: the device sent it without its length and listed no size to check it against.</source>
+        <translation>Le journal est peut-être arrivé incomplet : l&apos;appareil l&apos;a envoyé sans sa longueur et n&apos;a indiqué aucune taille permettant de le vérifier.</translation>
+    </message>
 </context>
 <context>
     <name>MessageFiles</name>

@@ -331,6 +331,10 @@
         <source>The log arrived incomplete: %1 of %2 bytes.</source>
         <translation>Il log è arrivato incompleto: %1 byte su %2.</translation>
     </message>
+    <message>
+        <source>The log may have arrived incomplete: the device sent it without its length and listed no size to check it against.</source>
+        <translation>Il log potrebbe essere arrivato incompleto: il dispositivo lo ha inviato senza la sua lunghezza e non ha indicato alcuna dimensione con cui verificarlo.</translation>
+    </message>
 </context>
 <context>
     <name>MessageFiles</name>

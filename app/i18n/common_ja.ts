@@ -331,6 +331,10 @@
         <source>The log arrived incomplete: %1 of %2 bytes.</source>
         <translation>ログは不完全な状態で届きました: %2 バイト中 %1 バイト。</translation>
     </message>
+    <message>
+        <source>The log may have arrived incomplete: the device sent it without its length and listed no size to check it against.</source>
+        <translation>ログが不完全な状態で届いた可能性があります: デバイスは長さを付けずに送信し、照合できるサイズも一覧に示していません。</translation>
+    </message>
 </context>
 <context>
     <name>MessageFiles</name>

@@ -331,6 +331,10 @@
         <source>The log arrived incomplete: %1 of %2 bytes.</source>
         <translation>로그가 불완전하게 도착했습니다: %2바이트 중 %1바이트.</translation>
     </message>
+    <message>
+        <source>The log may have arrived incomplete: the device sent it without its length and listed no size to check it against.</source>
+        <translation>로그가 불완전하게 도착했을 수 있습니다: 장치가 길이 없이 보냈고 확인할 수 있는 크기도 목록에 제공하지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MessageFiles</name>

@@ -331,6 +331,10 @@
         <source>The log arrived incomplete: %1 of %2 bytes.</source>
         <translation>O log chegou incompleto: %1 de %2 bytes.</translation>
     </message>
+    <message>
+        <source>The log may have arrived incomplete: the device sent it without its length and listed no size to check it against.</source>
+        <translation>O log pode ter chegado incompleto: o dispositivo enviou-o sem o seu comprimento e não listou nenhum tamanho para o verificar.</translation>
+    </message>
 </context>
 <context>
     <name>MessageFiles</name>

@@ -331,6 +331,10 @@
         <source>The log arrived incomplete: %1 of %2 bytes.</source>
         <translation>Журнал получен не полностью: получено байт: %1 из %2.</translation>
     </message>
+    <message>
+        <source>The log may have arrived incomplete: the device sent it without its length and listed no size to check it against.</source>
+        <translation>Журнал, возможно, получен не полностью: устройство отправило его без указания длины и не указало в списке размер для проверки.</translation>
+    </message>
 </context>
 <context>
     <name>MessageFiles</name>

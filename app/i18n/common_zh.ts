@@ -331,6 +331,10 @@
         <source>The log arrived incomplete: %1 of %2 bytes.</source>
         <translation>日志未完整到达：已收到 %1 字节，共 %2 字节。</translation>
     </message>
+    <message>
+        <source>The log may have arrived incomplete: the device sent it without its length and listed no size to check it against.</source>
+        <translation>日志可能未完整到达：设备发送时未附带长度，列表中也没有可供核对的大小。</translation>
+    </message>
 </context>
 <context>
     <name>MessageFiles</name>

@@ -47,6 +47,7 @@ using vardix::testfiles::FileSizeLimit;
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(LogHttpStub::Framing)
 
 class LogDownloadPresenterTest : public QObject
 {
@@ -69,6 +70,8 @@ private slots:
     void httpErrorKeepsEarlierCopy();
     void lengthOfTheListDecidesWhetherALogArrivedWhole_data();
     void lengthOfTheListDecidesWhetherALogArrivedWhole();
+    void unusableListedSizesNeedAnotherProofOfTheEnd_data();
+    void unusableListedSizesNeedAnotherProofOfTheEnd();
     void cancelKeepsEarlierCopy();
     void slowSendReportsProgress();
     void refreshDuringDownload();
@@ -435,7 +438,7 @@ void LogDownloadPresenterTest::lengthOfTheListDecidesWhetherALogArrivedWhole()
     QVERIFY(writeRaw(folderPath(name), "earlier"));
     m_stub->setLogList(1, 2, {listed(name, onDevice)});
     m_stub->setLogFile(name, sent);
-    m_stub->setLengthAnnounced(false);
+    m_stub->setFraming(LogHttpStub::Framing::ConnectionClose);
     refresh();
 
     QSignalSpy finished(&*m_presenter, &LogDownloadPresenter::downloadFinished);
@@ -445,6 +448,89 @@ void LogDownloadPresenterTest::lengthOfTheListDecidesWhetherALogArrivedWhole()
     QCOMPARE(finished.first().at(3).toString(), error);
     QCOMPARE(readRaw(folderPath(name)), whole ? sent : QByteArray("earlier"));
     QCOMPARE(folderEntries(), QStringList{name});
+}
+
+void LogDownloadPresenterTest::unusableListedSizesNeedAnotherProofOfTheEnd_data()
+{
+    QTest::addColumn<QByteArray>("size"); // JSON text of the listed size; empty: no size
+    QTest::addColumn<QByteArray>("onDevice"); // the list gives its hash
+    QTest::addColumn<LogHttpStub::Framing>("framing");
+    QTest::addColumn<bool>("cut"); // the connection closes after a third of the log
+    QTest::addColumn<QString>("error"); // empty: any error of the network layer
+
+    const QByteArray log(300 * 1024, 'z');
+    const QString unchecked = QStringLiteral("The log may have arrived incomplete: the device sent it without its "
+                                             "length and listed no size to check it against.");
+    const QString incomplete = QStringLiteral("The log arrived incomplete: %1 of %2 bytes.")
+                                   .arg(QLocale().toString(100 * 1024), QLocale().toString(300 * 1024));
+    const QList<std::pair<const char *, QByteArray>> unusable{
+        {"2^63", "9223372036854775808"}, {"-1", "-1"},         {"0", "0"},
+        {"null", "null"},                {"text", "\"big\""}, {"1e300", "1e300"},
+        {"2^50", "1125899906842624"},    {"fraction", "307200.5"}, {"missing", ""},
+    };
+    const QList<std::pair<const char *, LogHttpStub::Framing>> framings{
+        {"length", LogHttpStub::Framing::Length},
+        {"chunks", LogHttpStub::Framing::Chunked},
+        {"no length", LogHttpStub::Framing::ConnectionClose},
+    };
+    // A cut announced by its framing may be reported by the network layer, in its words.
+    for (const auto &[framingName, framing] : framings) {
+        const bool endUntold = framing == LogHttpStub::Framing::ConnectionClose;
+        for (const auto &[sizeName, size] : unusable) {
+            // Whole, a log without its length is known whole by its hash alone.
+            QTest::addRow("size %s, %s, whole", sizeName, framingName) << size << log << framing << false << QString();
+            QTest::addRow("size %s, %s, cut", sizeName, framingName)
+                << size << log << framing << true << (endUntold ? unchecked : QString());
+        }
+        QTest::addRow("honest size, %s, whole", framingName) << QByteArray("307200") << log << framing << false
+                                                              << QString();
+        QTest::addRow("honest size, %s, cut", framingName)
+            << QByteArray("307200") << log << framing << true << (endUntold ? incomplete : QString());
+        QTest::addRow("grown since the list, %s, whole", framingName) << QByteArray("76800") << log << framing
+                                                                       << false << QString();
+        QTest::addRow("empty log, %s", framingName) << QByteArray("0") << QByteArray() << framing << false
+                                                     << QString();
+    }
+    // Beyond the listed size of a log that grew, only the announced length tells the cut.
+    QTest::newRow("grown since the list, length, cut") << QByteArray("76800") << log << LogHttpStub::Framing::Length
+                                                       << true << QString();
+}
+
+// A size in the list that could not be a log's, or 0, which any download reaches, proves
+// no download whole: the transfer's own end or the list's hash must, or the earlier copy
+// stays.
+void LogDownloadPresenterTest::unusableListedSizesNeedAnotherProofOfTheEnd()
+{
+    QFETCH(QByteArray, size);
+    QFETCH(QByteArray, onDevice);
+    QFETCH(LogHttpStub::Framing, framing);
+    QFETCH(bool, cut);
+    QFETCH(QString, error);
+    const QString name = QStringLiteral("run-5s-20240102-030405.zrl");
+    const QByteArray earlier("earlier\0copy", 12);
+    QVERIFY(QDir().mkpath(folderPath()));
+    QVERIFY(writeRaw(folderPath(name), earlier));
+    const QByteArray sizeField = size.isEmpty() ? QByteArray() : ", \"size\": " + size;
+    m_stub->setLogListBody(R"({"bytesUsed": 1, "bytesTotal": 2, "fileInfo": [{"name": ")" + name.toUtf8() + '"'
+                           + sizeField + R"(, "xxhash": ")" + xxh64(onDevice).toLatin1() + "\"}]}");
+    refresh();
+    QCOMPARE(m_presenter->availableLogsModel()->rowCount(), 1);
+    m_stub->setLogFile(name, onDevice);
+    m_stub->setFraming(framing);
+    m_stub->setCutAfter(cut ? onDevice.size() / 3 : -1);
+
+    QSignalSpy finished(&*m_presenter, &LogDownloadPresenter::downloadFinished);
+    QVERIFY(!m_presenter->startDownload(name).isEmpty());
+    QVERIFY(finished.wait(WaitMs));
+    const QString reported = finished.first().at(3).toString();
+    QCOMPARE(finished.first().at(2).toBool(), !cut);
+    if (!cut || !error.isEmpty())
+        QCOMPARE(reported, error);
+    else
+        QVERIFY(!reported.isEmpty());
+    QCOMPARE(readRaw(folderPath(name)), cut ? earlier : onDevice);
+    QCOMPARE(folderEntries(), QStringList{name});
+    QCOMPARE(statusOf(name), cut ? QStringLiteral("NotSynced") : QStringLiteral("Synced"));
 }
 
 void LogDownloadPresenterTest::cancelKeepsEarlierCopy()

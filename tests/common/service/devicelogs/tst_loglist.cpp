@@ -42,7 +42,7 @@ void LogListTest::readsRowsAndStorage()
     QCOMPARE(list->rows.at(0).name, QStringLiteral("a-1s-20240102-030405.zrl"));
     QCOMPARE(list->rows.at(0).size, 10);
     QCOMPARE(list->rows.at(0).xxhash, QStringLiteral("ef46db3751d8e999"));
-    QCOMPARE(list->rows.at(1).size, 0);
+    QCOMPARE(list->rows.at(1).size, UnknownLogSize);
     for (const LogFileEntry &row : list->rows) {
         QCOMPARE(row.syncStatus, QStringLiteral("NotDownloaded"));
         QVERIFY(row.downloadId.isEmpty());
@@ -53,30 +53,42 @@ void LogListTest::readsRowsAndStorage()
 void LogListTest::fieldsOfOtherTypes_data()
 {
     QTest::addColumn<QByteArray>("size"); // JSON text of "size" and "bytesUsed"
-    QTest::addColumn<qint64>("expected");
-    QTest::newRow("integer") << QByteArray("42") << qint64(42);
-    QTest::newRow("fraction") << QByteArray("41.6") << qint64(42);
-    QTest::newRow("numeric text") << QByteArray("\"17\"") << qint64(17);
-    QTest::newRow("other text") << QByteArray("\"big\"") << qint64(0);
-    QTest::newRow("true") << QByteArray("true") << qint64(1);
-    QTest::newRow("null") << QByteArray("null") << qint64(0);
-    QTest::newRow("object") << QByteArray("{}") << qint64(0);
-    QTest::newRow("beyond 64 bits") << QByteArray("1e300") << qint64(0);
-    QTest::newRow("far below") << QByteArray("-1e300") << qint64(0);
-    QTest::newRow("largest integer") << QByteArray("9223372036854775807") << std::numeric_limits<qint64>::max();
+    QTest::addColumn<qint64>("expected"); // of "bytesUsed"
+    QTest::addColumn<qint64>("expectedSize"); // of the log's "size", which must be a log's
+    constexpr qint64 unknown = UnknownLogSize;
+    const qint64 largest = vardix::devicelogs::MaxPlausibleLogBytes;
+    QTest::newRow("integer") << QByteArray("42") << qint64(42) << qint64(42);
+    QTest::newRow("zero") << QByteArray("0") << qint64(0) << qint64(0);
+    QTest::newRow("largest log") << QByteArray::number(largest) << largest << largest;
+    QTest::newRow("beyond any log") << QByteArray::number(largest + 1) << largest + 1 << unknown;
+    QTest::newRow("negative") << QByteArray("-1") << qint64(-1) << unknown;
+    QTest::newRow("fraction") << QByteArray("41.6") << qint64(42) << unknown;
+    QTest::newRow("numeric text") << QByteArray("\"17\"") << qint64(17) << qint64(17);
+    QTest::newRow("negative text") << QByteArray("\"-17\"") << qint64(-17) << unknown;
+    QTest::newRow("text beyond 64 bits") << QByteArray("\"9223372036854775808\"") << qint64(0) << unknown;
+    QTest::newRow("other text") << QByteArray("\"big\"") << qint64(0) << unknown;
+    QTest::newRow("true") << QByteArray("true") << qint64(1) << unknown;
+    QTest::newRow("null") << QByteArray("null") << qint64(0) << unknown;
+    QTest::newRow("object") << QByteArray("{}") << qint64(0) << unknown;
+    QTest::newRow("2^63") << QByteArray("9223372036854775808") << qint64(0) << unknown;
+    QTest::newRow("beyond 64 bits") << QByteArray("1e300") << qint64(0) << unknown;
+    QTest::newRow("far below") << QByteArray("-1e300") << qint64(0) << unknown;
+    QTest::newRow("largest integer") << QByteArray("9223372036854775807") << std::numeric_limits<qint64>::max()
+                                     << unknown;
 }
 
 void LogListTest::fieldsOfOtherTypes()
 {
     QFETCH(QByteArray, size);
     QFETCH(qint64, expected);
+    QFETCH(qint64, expectedSize);
     QString error;
     const auto list = vardix::devicelogs::parseLogList(
         "{\"bytesUsed\": " + size + ", \"fileInfo\": [{\"name\": 5, \"size\": " + size + ", \"xxhash\": 1}]}", error);
     QVERIFY(list);
     QCOMPARE(list->bytesUsed, expected);
     QCOMPARE(list->rows.size(), 1);
-    QCOMPARE(list->rows.first().size, expected);
+    QCOMPARE(list->rows.first().size, expectedSize);
     QCOMPARE(list->rows.first().name, QString());
     QCOMPARE(list->rows.first().xxhash, QString());
 }

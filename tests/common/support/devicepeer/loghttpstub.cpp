@@ -41,18 +41,29 @@ public:
         int intervalMs = 0;
     };
 
-    ResponseSender(QTcpSocket *socket, int status, qint64 size, Source source, Pace pace, bool lengthAnnounced)
+    struct Shape
+    {
+        LogHttpStub::Framing framing = LogHttpStub::Framing::Length;
+        qint64 cutAfter = -1;
+    };
+
+    ResponseSender(QTcpSocket *socket, int status, qint64 size, Source source, Pace pace, Shape shape)
         : QObject(socket)
         , m_socket(socket)
-        , m_size(size)
+        , m_size(shape.cutAfter >= 0 ? qMin(size, shape.cutAfter) : size)
         , m_source(std::move(source))
         , m_chunkBytes(pace.chunkBytes > 0 ? pace.chunkBytes : FlatOutChunk)
         , m_throttled(pace.chunkBytes > 0)
+        , m_chunked(shape.framing == LogHttpStub::Framing::Chunked)
+        , m_lastChunkDue(m_chunked && m_size == size)
     {
-        const QByteArray length
-            = lengthAnnounced ? "Content-Length: " + QByteArray::number(size) + "\r\n" : QByteArray();
+        QByteArray framing;
+        if (shape.framing == LogHttpStub::Framing::Length)
+            framing = "Content-Length: " + QByteArray::number(size) + "\r\n";
+        else if (m_chunked)
+            framing = "Transfer-Encoding: chunked\r\n";
         socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonOf(status)
-                      + "\r\nContent-Type: application/octet-stream\r\n" + length + "Connection: close\r\n\r\n");
+                      + "\r\nContent-Type: application/octet-stream\r\n" + framing + "Connection: close\r\n\r\n");
         if (m_throttled) {
             connect(&m_timer, &QTimer::timeout, this, &ResponseSender::sendChunk);
             m_timer.start(pace.intervalMs);
@@ -75,7 +86,8 @@ private:
     {
         const qint64 length = qMin(m_chunkBytes, m_size - m_offset);
         if (length > 0) {
-            m_socket->write(m_source(m_offset, length));
+            const QByteArray bytes = m_source(m_offset, length);
+            m_socket->write(m_chunked ? QByteArray::number(length, 16) + "\r\n" + bytes + "\r\n" : bytes);
             m_offset += length;
         }
         finishIfDone();
@@ -87,6 +99,8 @@ private:
             return;
         m_finished = true;
         m_timer.stop();
+        if (m_lastChunkDue)
+            m_socket->write("0\r\n\r\n");
         m_socket->disconnectFromHost();
     }
 
@@ -95,6 +109,8 @@ private:
     const Source m_source;
     const qint64 m_chunkBytes;
     const bool m_throttled;
+    const bool m_chunked;
+    const bool m_lastChunkDue; // not for a body cut short
     qint64 m_offset = 0;
     bool m_finished = false;
     QTimer m_timer;
@@ -150,9 +166,14 @@ void LogHttpStub::setThrottle(qint64 chunkBytes, int intervalMs)
     m_intervalMs = intervalMs;
 }
 
-void LogHttpStub::setLengthAnnounced(bool announced)
+void LogHttpStub::setFraming(Framing framing)
 {
-    m_lengthAnnounced = announced;
+    m_framing = framing;
+}
+
+void LogHttpStub::setCutAfter(qint64 bytes)
+{
+    m_cutAfter = bytes;
 }
 
 void LogHttpStub::setCommandStatus(int status)
@@ -221,27 +242,29 @@ void LogHttpStub::answer(QTcpSocket *socket, const QByteArray &head)
 
     const QByteArray path = request.target.left(request.target.indexOf('?') < 0 ? request.target.size()
                                                                                  : request.target.indexOf('?'));
-    const auto sendBytes = [&](int status, const QByteArray &body) {
+    const ResponseSender::Pace pace{m_chunkBytes, m_intervalMs};
+    const ResponseSender::Shape logShape{m_framing, m_cutAfter};
+    const auto sendBytes = [&](int status, const QByteArray &body, ResponseSender::Shape shape) {
         new ResponseSender(
             socket, status, body.size(), [body](qint64 offset, qint64 length) { return body.mid(offset, length); },
-            {m_chunkBytes, m_intervalMs}, m_lengthAnnounced);
+            pace, shape);
     };
 
     if (path.endsWith("/logs.json")) {
-        sendBytes(m_logListStatus, logListBody());
+        sendBytes(m_logListStatus, logListBody(), {m_framing});
     } else if (const qsizetype at = path.lastIndexOf("/logs/"); at >= 0) {
         const QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(path.mid(at + 6)));
         const auto file = m_files.constFind(name);
         if (file == m_files.cend())
-            sendBytes(404, "no such log");
+            sendBytes(404, "no such log", logShape);
         else if (file->syntheticSize >= 0)
-            new ResponseSender(socket, file->status, file->syntheticSize, &LogHttpStub::syntheticLogBytes,
-                               {m_chunkBytes, m_intervalMs}, m_lengthAnnounced);
+            new ResponseSender(socket, file->status, file->syntheticSize, &LogHttpStub::syntheticLogBytes, pace,
+                               logShape);
         else
-            sendBytes(file->status, file->body);
+            sendBytes(file->status, file->body, logShape);
     } else if (path.endsWith("/logs-clear") || path.endsWith("/log-control")) {
-        sendBytes(m_commandStatus, {});
+        sendBytes(m_commandStatus, {}, {m_framing});
     } else {
-        sendBytes(404, "unknown");
+        sendBytes(404, "unknown", {m_framing});
     }
 }

@@ -10,13 +10,17 @@
 
 // The device's HTTP log interface on 127.0.0.1, answering from tables the test fills:
 // "<base>/logs.json" lists logs, "<base>/logs/<name>" sends one with a chosen status and
-// body (optionally in slow chunks), "/logs-clear" and "/log-control" answer with a chosen
+// body (optionally in slow chunks, or cut short), "/logs-clear" and "/log-control" answer with a chosen
 // status. Every request is recorded. Lives on one thread, whose event loop serves it.
 class LogHttpStub : public QObject
 {
     Q_OBJECT
 
 public:
+    // How a body's end is told: by the length announced before it, by a last empty chunk,
+    // or only by the connection closing, when a body cut short looks whole to the receiver.
+    enum class Framing { Length, Chunked, ConnectionClose };
+
     struct ListedLog
     {
         QString name;
@@ -43,9 +47,10 @@ public:
     void setSyntheticLogFile(const QString &name, qint64 size);
     // Sends bodies in chunks of this many bytes, one per interval; 0 bytes sends flat out.
     void setThrottle(qint64 chunkBytes, int intervalMs);
-    // Sends bodies without a Content-Length, their end told only by the connection
-    // closing: a body cut short then looks whole to the receiver.
-    void setLengthAnnounced(bool announced);
+    void setFraming(Framing framing);
+    // Closes the connection after this many bytes of a log, whose framing still tells its
+    // whole size; -1 sends logs whole.
+    void setCutAfter(qint64 bytes);
     void setCommandStatus(int status);
 
     QList<Request> requests() const { return m_requests; }
@@ -79,6 +84,7 @@ private:
     QHash<QString, LogFile> m_files;
     qint64 m_chunkBytes = 0;
     int m_intervalMs = 0;
-    bool m_lengthAnnounced = true;
+    Framing m_framing = Framing::Length;
+    qint64 m_cutAfter = -1;
     int m_commandStatus = 200;
 };

@@ -1,11 +1,10 @@
 #include "service/devicelogs/filehashcache.h"
 
+#include "service/devicelogs/runninghash.h"
 #include "service/localfiles/localfile.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-
-#include <xxhash.h>
 
 #include <memory>
 
@@ -13,20 +12,13 @@ namespace {
 
 constexpr qint64 ChunkBytes = 64 * 1024;
 
-struct StateDeleter
-{
-    void operator()(XXH64_state_t *state) const { XXH64_freeState(state); }
-};
-
 // The file read through one buffer into the streaming hash; empty on any failure.
 QString hashFile(const QString &path)
 {
     QFile file(path);
     if (!vardix::localfiles::openRegularFile(file).isEmpty())
         return {};
-    const std::unique_ptr<XXH64_state_t, StateDeleter> state(XXH64_createState());
-    if (!state || XXH64_reset(state.get(), 0) == XXH_ERROR)
-        return {};
+    RunningHash hash;
     const auto buffer = std::make_unique<char[]>(ChunkBytes);
     for (;;) {
         const qint64 read = file.read(buffer.get(), ChunkBytes);
@@ -34,10 +26,10 @@ QString hashFile(const QString &path)
             return {};
         if (read == 0)
             break;
-        if (XXH64_update(state.get(), buffer.get(), std::size_t(read)) == XXH_ERROR)
+        if (!hash.add(QByteArrayView(buffer.get(), read)))
             return {};
     }
-    return QStringLiteral("%1").arg(quint64(XXH64_digest(state.get())), 16, 16, QLatin1Char('0'));
+    return hash.hex();
 }
 
 } // namespace

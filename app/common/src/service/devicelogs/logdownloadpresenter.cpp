@@ -190,9 +190,15 @@ QString LogDownloadPresenter::startDownload(const QString &logName)
     // lets the log pile up in memory.
     reply->setReadBufferSize(DownloadBufferBytes);
     m_availableLogsModel->setDownloadId(logName, id);
-    const LogFileEntry *listed = listedLog(logName);
-    m_downloads.insert(id, {reply, file, QUrl::fromLocalFile(destination), logName, {},
-                            listed ? std::optional(listed->size) : std::nullopt});
+    ActiveDownload &download = m_downloads[id];
+    download.reply = reply;
+    download.file = file;
+    download.destination = QUrl::fromLocalFile(destination);
+    download.logName = logName;
+    if (const LogFileEntry *listed = listedLog(logName)) {
+        download.listedSize = listed->size;
+        download.listedHash = listed->xxhash;
+    }
     connect(reply, &QNetworkReply::downloadProgress, this, [this, id](qint64 received, qint64 total) {
         m_availableLogsModel->updateProgress(id, received, total);
         emit downloadProgress(id, received, total);
@@ -211,6 +217,7 @@ void LogDownloadPresenter::writeAvailable(const QString &id)
     const QByteArray data = download->reply->readAll();
     if (download->file->write(data) == data.size()) {
         download->written += data.size();
+        download->writtenHash.add(data);
         return;
     }
     download->failure = QStringLiteral("Unable to write destination file");
@@ -226,13 +233,8 @@ void LogDownloadPresenter::finishDownload(const QString &id)
     QString error = download.failure;
     if (error.isEmpty() && download.reply->error() != QNetworkReply::NoError)
         error = download.reply->errorString();
-    // A log sent without its length ends wherever the connection does.
-    if (error.isEmpty() && download.listedSize && download.written < *download.listedSize) {
-        const QLocale locale;
-        // Counts beyond an int: no plural form can take them, so the words need none.
-        error = tr("The log arrived incomplete: %1 of %2 bytes.")
-                    .arg(locale.toString(download.written), locale.toString(*download.listedSize));
-    }
+    if (error.isEmpty())
+        error = incompleteness(download);
     if (error.isEmpty() && !download.file->commit())
         error = QStringLiteral("Unable to write destination file");
     const bool success = error.isEmpty();
@@ -247,6 +249,33 @@ void LogDownloadPresenter::finishDownload(const QString &id)
     emit downloadFinished(id, download.destination, success, error);
     checkLocalFiles();
     QTimer::singleShot(KeepFinishedIdMs, this, [this, id] { m_availableLogsModel->clearDownloadId(id); });
+}
+
+// A download that ended without error may still be cut short: a log sent without its
+// length ends wherever the connection does, and the network layer does not always report
+// a connection that closed before the announced length or the last chunk. It is known
+// whole once it reached the length announced and the size the list gave (more than that
+// is fine: the log being written grows after the list was read). A list with no usable
+// size, or 0, which anything reaches, leaves the announced length or the list's hash to
+// tell it.
+QString LogDownloadPresenter::incompleteness(const ActiveDownload &download)
+{
+    const auto incomplete = [&download](qint64 expected) {
+        const QLocale locale;
+        // Counts beyond an int: no plural form can take them, so the words need none.
+        return tr("The log arrived incomplete: %1 of %2 bytes.")
+            .arg(locale.toString(download.written), locale.toString(expected));
+    };
+    const QVariant announced = download.reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && download.written < announced.toLongLong())
+        return incomplete(announced.toLongLong());
+    if (download.listedSize > 0)
+        return download.written < download.listedSize ? incomplete(download.listedSize) : QString();
+    const QString hash = download.writtenHash.hex();
+    if (announced.isValid() || (!hash.isEmpty() && hash == download.listedHash))
+        return {};
+    return tr("The log may have arrived incomplete: the device sent it without its length and listed no size "
+              "to check it against.");
 }
 
 void LogDownloadPresenter::cancelDownload(const QString &downloadId)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "service/devicelogs/filehashcache.h"
+#include "service/devicelogs/logfileentry.h"
+#include "service/devicelogs/runninghash.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -12,15 +14,14 @@
 #include <utility>
 
 class LogDownloadListModel;
-struct LogFileEntry;
 class QNetworkReply;
 class QSaveFile;
 
 // The device's logs through its web interface: lists them, downloads them into a local
 // folder with progress and cancel, deletes them, closes the log being written, and shows
 // whether each local copy matches the device's. A download replaces the local file only
-// once it has arrived whole (at least the size the list gave, as the device may send a
-// log without its length): a failure or a cancel leaves an earlier copy as it was.
+// once it is known to have arrived whole: a failure, a cancel or a log whose end cannot be
+// told leaves an earlier copy as it was.
 class LogDownloadPresenter : public QObject
 {
     Q_OBJECT
@@ -75,8 +76,11 @@ private:
         QUrl destination;
         QString logName;
         QString failure; // set when writing failed, before the reply is aborted
-        std::optional<qint64> listedSize; // the list's size of the log when the download started
+        // What the list said of the log when the download started.
+        qint64 listedSize = UnknownLogSize;
+        QString listedHash;
         qint64 written = 0;
+        RunningHash writtenHash;
     };
 
     QUrl requestUrl(const QString &suffix, const std::optional<std::pair<QString, QString>> &query = {}) const;
@@ -85,6 +89,7 @@ private:
     void failToStart(const QString &id, const QUrl &destination, const QString &error);
     void writeAvailable(const QString &id);
     void finishDownload(const QString &id);
+    static QString incompleteness(const ActiveDownload &download);
     const LogFileEntry *listedLog(const QString &logName) const;
     QString expectedHash(const QString &logName) const;
     void setBytesUsed(qlonglong bytesUsed);

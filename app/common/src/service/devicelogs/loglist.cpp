@@ -21,6 +21,26 @@ qint64 toInt64(const QJsonValue &value)
     return variant.toLongLong();
 }
 
+// A log's size, which decides whether its download arrived whole: only a whole number
+// of bytes that a log can have counts. A number in text is read too, as devices quote
+// 64-bit numbers that a JSON reader might round.
+qint64 toLogSize(const QJsonValue &value)
+{
+    double size = -1;
+    if (value.isDouble()) {
+        size = value.toDouble();
+    } else if (value.isString()) {
+        bool isNumber = false;
+        size = double(value.toString().toLongLong(&isNumber));
+        if (!isNumber)
+            return UnknownLogSize;
+    }
+    // Also false for NaN and infinities.
+    if (!(size >= 0 && size <= double(MaxPlausibleLogBytes)) || size != std::floor(size))
+        return UnknownLogSize;
+    return qint64(size);
+}
+
 } // namespace
 
 std::optional<LogList> parseLogList(const QByteArray &body, QString &error)
@@ -49,7 +69,7 @@ std::optional<LogList> parseLogList(const QByteArray &body, QString &error)
         const QJsonObject info = file.toObject();
         LogFileEntry entry;
         entry.name = info.value(QLatin1StringView("name")).toString();
-        entry.size = toInt64(info.value(QLatin1StringView("size")));
+        entry.size = toLogSize(info.value(QLatin1StringView("size")));
         entry.xxhash = info.value(QLatin1StringView("xxhash")).toString();
         entry.syncStatus = QStringLiteral("NotDownloaded");
         list.rows.append(entry);

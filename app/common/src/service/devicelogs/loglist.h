@@ -15,13 +15,18 @@ namespace vardix::devicelogs {
 // costs a file check and a view item on the GUI thread. The first ones are kept.
 inline constexpr qsizetype MaxListedLogs = 10000;
 
+// No device stores a log this large; a listed size beyond it is damage, not a log.
+inline constexpr qint64 MaxPlausibleLogBytes = qint64(1) << 40;
+
 struct LogList
 {
     // A document that is not an object lists nothing and leaves the storage figures alone.
     bool isObject = false;
     qint64 bytesUsed = 0;
     qint64 bytesTotal = 0;
-    QList<LogFileEntry> rows; // each "NotDownloaded", without download; at most MaxListedLogs
+    // Each "NotDownloaded", without download; at most MaxListedLogs. A size that is no
+    // whole number of bytes from 0 to MaxPlausibleLogBytes is listed as UnknownLogSize.
+    QList<LogFileEntry> rows;
 };
 
 // The list in the body, or nothing with the parser's error text when it is no JSON.
