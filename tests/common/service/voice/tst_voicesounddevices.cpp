@@ -3,6 +3,7 @@
 // devices, against the local peer.
 
 #include "microphonefeeder.h"
+#include "speakerlistener.h"
 #include "voicechatpeer.h"
 #include "voicepeerconnection.h"
 #include "waitceiling.h"
@@ -27,6 +28,8 @@ constexpr double toneLevel = 0.1;
 
 } // namespace
 
+Q_DECLARE_METATYPE(AudioEndpoints::Cue)
+
 class tst_VoiceSoundDevices : public QObject
 {
     Q_OBJECT
@@ -37,6 +40,8 @@ private slots:
     void pushToTalkSendsWhatWasSaidUpToEachRelease();
     void cueSoundsLoad_data();
     void cueSoundsLoad();
+    void cueIsHeardWhenFirstAskedFor_data();
+    void cueIsHeardWhenFirstAskedFor();
 
 private:
     std::unique_ptr<MicrophoneFeeder> m_microphone; // silent but for the tones of a test
@@ -163,6 +168,25 @@ void tst_VoiceSoundDevices::cueSoundsLoad()
     QTRY_COMPARE_WITH_TIMEOUT(cue.status(), QSoundEffect::Ready, vardix::testwait::ceilingMs);
     cue.play();
     QTRY_VERIFY_WITH_TIMEOUT(cue.isPlaying(), vardix::testwait::ceilingMs);
+}
+
+void tst_VoiceSoundDevices::cueIsHeardWhenFirstAskedFor_data()
+{
+    QTest::addColumn<AudioEndpoints::Cue>("cue");
+    QTest::newRow("connected") << AudioEndpoints::Cue::Connected;
+    QTest::newRow("talk start") << AudioEndpoints::Cue::TalkStart;
+    QTest::newRow("talk stop") << AudioEndpoints::Cue::TalkStop;
+}
+
+// The sounds load only once a cue is asked for: the first one plays all the same.
+void tst_VoiceSoundDevices::cueIsHeardWhenFirstAskedFor()
+{
+    QFETCH(AudioEndpoints::Cue, cue);
+    SpeakerListener speaker;
+    QVERIFY2(speaker.start(), qPrintable(speaker.errorString()));
+    DeviceAudioEndpoints endpoints;
+    endpoints.playCue(cue);
+    QTRY_VERIFY_WITH_TIMEOUT(speaker.lastLoudAtNs() > 0, vardix::testwait::ceilingMs);
 }
 
 QTEST_MAIN(tst_VoiceSoundDevices)

@@ -39,6 +39,8 @@ public:
     int playbackBufferSize() const;
 
 private:
+    void loadCues();
+
     std::unique_ptr<QAudioSource> m_source;
     std::unique_ptr<PolledCaptureDevice> m_capture; // reads m_source's device
     std::unique_ptr<QAudioSink> m_sink;
