@@ -4,6 +4,7 @@
 
 #include "microphonefeeder.h"
 #include "speakerlistener.h"
+#include "steadyclock.h"
 #include "voicechatpeer.h"
 #include "voicepeerconnection.h"
 #include "waitceiling.h"
@@ -14,7 +15,6 @@
 
 #include <QtMultimedia/QAudioDevice>
 #include <QtMultimedia/QMediaDevices>
-#include <QtMultimedia/QSoundEffect>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -38,10 +38,8 @@ private slots:
     void initTestCase();
     void capturedAudioReachesThePeerAndItsEchoPlays();
     void pushToTalkSendsWhatWasSaidUpToEachRelease();
-    void cueSoundsLoad_data();
-    void cueSoundsLoad();
-    void cueIsHeardWhenFirstAskedFor_data();
-    void cueIsHeardWhenFirstAskedFor();
+    void cueIsHeardEachTimeItIsAskedFor_data();
+    void cueIsHeardEachTimeItIsAskedFor();
 
 private:
     std::unique_ptr<MicrophoneFeeder> m_microphone; // silent but for the tones of a test
@@ -152,25 +150,7 @@ void tst_VoiceSoundDevices::pushToTalkSendsWhatWasSaidUpToEachRelease()
     }
 }
 
-void tst_VoiceSoundDevices::cueSoundsLoad_data()
-{
-    QTest::addColumn<QString>("source");
-    QTest::newRow("connected") << "qrc:/assets/speak-connected.wav";
-    QTest::newRow("talk start") << "qrc:/assets/speak-start.wav";
-    QTest::newRow("talk stop") << "qrc:/assets/speak-stop.wav";
-}
-
-void tst_VoiceSoundDevices::cueSoundsLoad()
-{
-    QFETCH(QString, source);
-    QSoundEffect cue;
-    cue.setSource(QUrl(source));
-    QTRY_COMPARE_WITH_TIMEOUT(cue.status(), QSoundEffect::Ready, vardix::testwait::ceilingMs);
-    cue.play();
-    QTRY_VERIFY_WITH_TIMEOUT(cue.isPlaying(), vardix::testwait::ceilingMs);
-}
-
-void tst_VoiceSoundDevices::cueIsHeardWhenFirstAskedFor_data()
+void tst_VoiceSoundDevices::cueIsHeardEachTimeItIsAskedFor_data()
 {
     QTest::addColumn<AudioEndpoints::Cue>("cue");
     QTest::newRow("connected") << AudioEndpoints::Cue::Connected;
@@ -178,15 +158,21 @@ void tst_VoiceSoundDevices::cueIsHeardWhenFirstAskedFor_data()
     QTest::newRow("talk stop") << AudioEndpoints::Cue::TalkStop;
 }
 
-// The sounds load only once a cue is asked for: the first one plays all the same.
-void tst_VoiceSoundDevices::cueIsHeardWhenFirstAskedFor()
+// A cue's sound is read when the cue is first asked for, and plays at once; its output
+// stays ready for the next time, which is heard too.
+void tst_VoiceSoundDevices::cueIsHeardEachTimeItIsAskedFor()
 {
     QFETCH(AudioEndpoints::Cue, cue);
+    constexpr qint64 silenceNs = 300'000'000;
     SpeakerListener speaker;
     QVERIFY2(speaker.start(), qPrintable(speaker.errorString()));
     DeviceAudioEndpoints endpoints;
     endpoints.playCue(cue);
     QTRY_VERIFY_WITH_TIMEOUT(speaker.lastLoudAtNs() > 0, vardix::testwait::ceilingMs);
+    QTRY_VERIFY_WITH_TIMEOUT(steadyNowNs() - speaker.lastLoudAtNs() > silenceNs, vardix::testwait::ceilingMs);
+    const qint64 firstPlayEndedNs = speaker.lastLoudAtNs();
+    endpoints.playCue(cue);
+    QTRY_VERIFY_WITH_TIMEOUT(speaker.lastLoudAtNs() > firstPlayEndedNs, vardix::testwait::ceilingMs);
 }
 
 QTEST_MAIN(tst_VoiceSoundDevices)

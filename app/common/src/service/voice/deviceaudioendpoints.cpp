@@ -11,20 +11,6 @@ DeviceAudioEndpoints::DeviceAudioEndpoints() = default;
 
 DeviceAudioEndpoints::~DeviceAudioEndpoints() = default;
 
-// The sounds load on a thread of the multimedia library's own, through a network request
-// that nothing can end: a program that ends while one runs leaves it behind, unfreed. So
-// they load when a cue is first asked for (as the voice connection comes up), not with
-// every program that builds a voice client. A cue asked for while its sound loads plays
-// once it has loaded.
-void DeviceAudioEndpoints::loadCues()
-{
-    if (!m_connectedCue.source().isEmpty())
-        return;
-    m_connectedCue.setSource(QUrl(QStringLiteral("qrc:/assets/speak-connected.wav")));
-    m_talkStartCue.setSource(QUrl(QStringLiteral("qrc:/assets/speak-start.wav")));
-    m_talkStopCue.setSource(QUrl(QStringLiteral("qrc:/assets/speak-stop.wav")));
-}
-
 QIODevice *DeviceAudioEndpoints::startCapture(const QAudioFormat &format)
 {
     m_source = std::make_unique<QAudioSource>(QMediaDevices::defaultAudioInput(), format);
@@ -76,7 +62,6 @@ void DeviceAudioEndpoints::stopPlayback()
 
 void DeviceAudioEndpoints::playCue(Cue cue)
 {
-    loadCues();
     switch (cue) {
     case Cue::Connected:
         m_connectedCue.play();

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "service/voice/audioendpoints.h"
-
-#include <QtMultimedia/QSoundEffect>
+#include "service/voice/cuesound.h"
 
 #include <memory>
 
@@ -39,13 +38,11 @@ public:
     int playbackBufferSize() const;
 
 private:
-    void loadCues();
-
     std::unique_ptr<QAudioSource> m_source;
     std::unique_ptr<PolledCaptureDevice> m_capture; // reads m_source's device
     std::unique_ptr<QAudioSink> m_sink;
     std::unique_ptr<PacedPlaybackDevice> m_playback; // writes into m_sink's device
-    QSoundEffect m_connectedCue;
-    QSoundEffect m_talkStartCue;
-    QSoundEffect m_talkStopCue;
+    CueSound m_connectedCue{QStringLiteral(":/assets/speak-connected.wav")};
+    CueSound m_talkStartCue{QStringLiteral(":/assets/speak-start.wav")};
+    CueSound m_talkStopCue{QStringLiteral(":/assets/speak-stop.wav")};
 };

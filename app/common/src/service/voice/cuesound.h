@@ -1,0 +1,36 @@
+#pragma once
+
+#include "service/voice/wavepcm.h"
+
+#include <QtCore/QString>
+
+#include <memory>
+#include <optional>
+
+class QAudioSink;
+class QIODevice;
+
+// A short sound from a WAVE file of the program's own resources, played on the default
+// output. It is read and played on the calling thread, when first asked for: nothing
+// loads in the background, so nothing is left running whenever the program ends.
+class CueSound
+{
+public:
+    explicit CueSound(QString path);
+    ~CueSound();
+    CueSound(const CueSound &) = delete;
+    CueSound &operator=(const CueSound &) = delete;
+
+    // Plays the sound; asked for while it plays, it plays again after that. A sound that
+    // cannot be read plays nothing and is said once in the log.
+    void play();
+
+private:
+    bool read();
+
+    const QString m_path;
+    bool m_readTried = false;
+    std::optional<vardix::voice::WavePcm> m_pcm;
+    std::unique_ptr<QAudioSink> m_sink;
+    QIODevice *m_device = nullptr; // the running sink's, which takes the samples
+};
