@@ -270,6 +270,10 @@
         <source>recording went on and its oldest samples left the ring before they were saved</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The loaded recording&apos;s clock stood still longer than its spacing explains: those samples are spread at the recording&apos;s usual spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
