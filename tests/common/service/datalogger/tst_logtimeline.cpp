@@ -88,6 +88,12 @@ TimestampMs steadyClock(qint64 sentMs)
     return start + sentMs;
 }
 
+// A clock that moves on only every 100 ms.
+TimestampMs coarseClock(qint64 sentMs)
+{
+    return start + sentMs / 100 * 100;
+}
+
 std::vector<TimestampMs> batchTimes(const std::vector<Frame> &frames)
 {
     std::vector<TimestampMs> timesMs;
@@ -164,19 +170,16 @@ void TstLogTimeLine::placesBatches_data()
     QTest::newRow("held up 5 s") << Stream().run(3, start).silence(5000).bunched().run(250, start + 60).frames()
                                  << spaced(start, 253) << false << false;
     // Honest clocks whose times repeat or whose frames the network delays: every time is kept.
-    const std::vector<Frame> coarse =
-        updates(250, 40, [](qint64 sentMs) { return start + sentMs / 100 * 100; });
+    const std::vector<Frame> coarse = updates(250, 40, coarseClock);
     QTest::newRow("a clock ticking every 100 ms, updates every 40 ms") << coarse << batchTimes(coarse) << false
                                                                        << false;
     const std::vector<Frame> split = updates(250, frameMs, steadyClock, 2);
     QTest::newRow("each update in two frames of one time") << split << batchTimes(split) << false << false;
     QRandomGenerator random(7);
-    const std::vector<Frame> jittered =
-        updates(1500, 40, steadyClock, 1, [&random] { return qint64(200 + random.bounded(-200, 201)); });
+    const auto jitteredDelayMs = [&random] { return qint64(200 + random.bounded(-200, 201)); };
+    const std::vector<Frame> jittered = updates(1500, 40, steadyClock, 1, jitteredDelayMs);
     QTest::newRow("arrivals jittered 200 ms either way") << jittered << batchTimes(jittered) << false << false;
-    const std::vector<Frame> coarseJittered = updates(
-        1500, 40, [](qint64 sentMs) { return start + sentMs / 100 * 100; }, 2,
-        [&random] { return qint64(200 + random.bounded(-200, 201)); });
+    const std::vector<Frame> coarseJittered = updates(1500, 40, coarseClock, 2, jitteredDelayMs);
     QTest::newRow("a coarse clock's updates in two frames, jittered")
         << coarseJittered << batchTimes(coarseJittered) << false << false;
 }
