@@ -468,7 +468,8 @@ void DataLogger::reportTimeLineMends(const TimeLineMends &mends, const QString &
 {
     if (mends.wentBack && !std::exchange(m_reportedMends.wentBack, true)) {
         qInfo().noquote() << "[DataLogger] Time went back in" << where
-                          << "(a device restart or a clock step); those samples are placed by their arrival";
+                          << "(a device restart or a clock step); those samples are placed by"
+                          << (m_logLoaded ? "the recording's usual spacing" : "their arrival");
     }
     if (mends.placedByArrival && !std::exchange(m_reportedMends.placedByArrival, true)) {
         warnOfMend(m_logLoaded ? tr("Some times in the loaded recording disagree with the others: those samples "
