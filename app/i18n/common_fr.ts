@@ -311,6 +311,13 @@
     </message>
 </context>
 <context>
+    <name>ExitPresenter</name>
+    <message>
+        <source>The program did not close because the recording could not be saved</source>
+        <translation>Le programme ne s&apos;est pas fermé, car l&apos;enregistrement n&apos;a pas pu être sauvegardé</translation>
+    </message>
+</context>
+<context>
     <name>LocalFile</name>
     <message>
         <source>Not a regular file</source>

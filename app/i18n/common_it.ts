@@ -311,6 +311,13 @@
     </message>
 </context>
 <context>
+    <name>ExitPresenter</name>
+    <message>
+        <source>The program did not close because the recording could not be saved</source>
+        <translation>Il programma non si è chiuso perché non è stato possibile salvare la registrazione</translation>
+    </message>
+</context>
+<context>
     <name>LocalFile</name>
     <message>
         <source>Not a regular file</source>

@@ -311,6 +311,13 @@
     </message>
 </context>
 <context>
+    <name>ExitPresenter</name>
+    <message>
+        <source>The program did not close because the recording could not be saved</source>
+        <translation>기록을 저장할 수 없어 프로그램이 종료되지 않았습니다</translation>
+    </message>
+</context>
+<context>
     <name>LocalFile</name>
     <message>
         <source>Not a regular file</source>

@@ -311,6 +311,13 @@
     </message>
 </context>
 <context>
+    <name>ExitPresenter</name>
+    <message>
+        <source>The program did not close because the recording could not be saved</source>
+        <translation>Программа не закрылась, так как не удалось сохранить запись</translation>
+    </message>
+</context>
+<context>
     <name>LocalFile</name>
     <message>
         <source>Not a regular file</source>

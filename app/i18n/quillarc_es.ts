@@ -618,6 +618,23 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
     </message>
 </context>
 <context>
+    <name>QuitDuringSaveDialog</name>
+    <message>
+        <source>%1 is still being saved. The program closes once it is written.
+Quit now without it?</source>
+        <translation>%1 todavía se está guardando. El programa se cerrará en cuanto esté escrito.
+¿Salir ahora sin él?</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Seguir esperando</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Salir sin guardar</translation>
+    </message>
+</context>
+<context>
     <name>RecordingLoadProgress</name>
     <message>
         <source>Loading recording %1</source>
@@ -630,6 +647,10 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
     <message>
         <source>Saving recording %1</source>
         <translation>Guardando la grabación %1</translation>
+    </message>
+    <message>
+        <source>The program closes once the recording is written</source>
+        <translation>El programa se cerrará en cuanto se haya escrito la grabación</translation>
     </message>
 </context>
 <context>

@@ -618,6 +618,23 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
     </message>
 </context>
 <context>
+    <name>QuitDuringSaveDialog</name>
+    <message>
+        <source>%1 is still being saved. The program closes once it is written.
+Quit now without it?</source>
+        <translation>%1 est encore en cours de sauvegarde. Le programme se fermera dès qu&apos;il sera écrit.
+Quitter maintenant sans lui ?</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Continuer d&apos;attendre</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Quitter sans sauvegarder</translation>
+    </message>
+</context>
+<context>
     <name>RecordingLoadProgress</name>
     <message>
         <source>Loading recording %1</source>
@@ -630,6 +647,10 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
     <message>
         <source>Saving recording %1</source>
         <translation>Sauvegarde de l&apos;enregistrement %1</translation>
+    </message>
+    <message>
+        <source>The program closes once the recording is written</source>
+        <translation>Le programme se fermera dès que l&apos;enregistrement sera écrit</translation>
     </message>
 </context>
 <context>

@@ -614,6 +614,23 @@ Shift または Ctrl+Shift で細かく調整します</translation>
     </message>
 </context>
 <context>
+    <name>QuitDuringSaveDialog</name>
+    <message>
+        <source>%1 is still being saved. The program closes once it is written.
+Quit now without it?</source>
+        <translation>%1 はまだ保存中です。書き込みが終わるとプログラムは終了します。
+保存せずに今すぐ終了しますか?</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>待ち続ける</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>保存せずに終了</translation>
+    </message>
+</context>
+<context>
     <name>RecordingLoadProgress</name>
     <message>
         <source>Loading recording %1</source>
@@ -626,6 +643,10 @@ Shift または Ctrl+Shift で細かく調整します</translation>
     <message>
         <source>Saving recording %1</source>
         <translation>記録 %1 を保存中</translation>
+    </message>
+    <message>
+        <source>The program closes once the recording is written</source>
+        <translation>記録の書き込みが終わるとプログラムは終了します</translation>
     </message>
 </context>
 <context>

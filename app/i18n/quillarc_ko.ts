@@ -614,6 +614,23 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
     </message>
 </context>
 <context>
+    <name>QuitDuringSaveDialog</name>
+    <message>
+        <source>%1 is still being saved. The program closes once it is written.
+Quit now without it?</source>
+        <translation>%1을(를) 아직 저장하는 중입니다. 기록이 끝나면 프로그램이 종료됩니다.
+저장하지 않고 지금 종료하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>계속 기다리기</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>저장하지 않고 종료</translation>
+    </message>
+</context>
+<context>
     <name>RecordingLoadProgress</name>
     <message>
         <source>Loading recording %1</source>
@@ -626,6 +643,10 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
     <message>
         <source>Saving recording %1</source>
         <translation>기록 %1 저장 중</translation>
+    </message>
+    <message>
+        <source>The program closes once the recording is written</source>
+        <translation>기록 쓰기가 끝나면 프로그램이 종료됩니다</translation>
     </message>
 </context>
 <context>

@@ -622,6 +622,23 @@ Shift или Ctrl+Shift — для точной настройки</translation>
     </message>
 </context>
 <context>
+    <name>QuitDuringSaveDialog</name>
+    <message>
+        <source>%1 is still being saved. The program closes once it is written.
+Quit now without it?</source>
+        <translation>%1 ещё сохраняется. Программа закроется, как только файл будет записан.
+Выйти сейчас без него?</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Продолжить ожидание</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Выйти без сохранения</translation>
+    </message>
+</context>
+<context>
     <name>RecordingLoadProgress</name>
     <message>
         <source>Loading recording %1</source>
@@ -634,6 +651,10 @@ Shift или Ctrl+Shift — для точной настройки</translation>
     <message>
         <source>Saving recording %1</source>
         <translation>Сохранение записи %1</translation>
+    </message>
+    <message>
+        <source>The program closes once the recording is written</source>
+        <translation>Программа закроется, как только запись будет записана</translation>
     </message>
 </context>
 <context>

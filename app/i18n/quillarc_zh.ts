@@ -614,6 +614,23 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
 </context>
 <context>
+    <name>QuitDuringSaveDialog</name>
+    <message>
+        <source>%1 is still being saved. The program closes once it is written.
+Quit now without it?</source>
+        <translation>%1 仍在保存中。写入完成后程序将关闭。
+现在不保存就退出吗？</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>继续等待</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>不保存并退出</translation>
+    </message>
+</context>
+<context>
     <name>RecordingLoadProgress</name>
     <message>
         <source>Loading recording %1</source>
@@ -626,6 +643,10 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     <message>
         <source>Saving recording %1</source>
         <translation>正在保存记录 %1</translation>
+    </message>
+    <message>
+        <source>The program closes once the recording is written</source>
+        <translation>记录写入完成后程序将关闭</translation>
     </message>
 </context>
 <context>

@@ -544,6 +544,12 @@ int JourneyDriver::countPixels(const QQuickItem *item, const std::function<bool(
 
 QImage JourneyDriver::screenshot(const QString &name)
 {
+    // A window the program has closed draws nothing more, and grabbing it would wait for
+    // a frame that never comes.
+    if (!m_window.isVisible()) {
+        qWarning("no screenshot %s: the window has closed", qPrintable(name));
+        return QImage();
+    }
     const QImage picture = m_window.grabWindow();
     const QDir folder(QStringLiteral(QUILLARC_SCREENSHOT_DIR));
     if (!folder.mkpath(QStringLiteral(".")) || !picture.save(folder.filePath(name + QStringLiteral(".png"))))

@@ -140,7 +140,8 @@ public:
     // `skipping` lies over it (a legend, a floating panel) is left out.
     int countPixels(const QQuickItem *item, const std::function<bool(const QColor &)> &counts,
                     const QList<const QQuickItem *> &skipping = {}) const;
-    // The window as drawn now, kept as <name>.png in the build's screenshots folder.
+    // The window as drawn now, kept as <name>.png in the build's screenshots folder; none
+    // once the window has closed.
     QImage screenshot(const QString &name);
 
     // Why the last step that returned false could not be done.

@@ -233,6 +233,15 @@ bool DataLogger::startSave(const QString &path, const vardix::recording::SavedSp
     return true;
 }
 
+void DataLogger::cancelSave()
+{
+    if (!m_saver.isBusy())
+        return;
+    qInfo().noquote() << "[DataLogger] Stopped saving" << m_savingLogPath;
+    m_saver.cancel();
+    endSave();
+}
+
 void DataLogger::keepSamplesForSave()
 {
     if (m_saver.isBusy() && !m_samplesKeptForSave)

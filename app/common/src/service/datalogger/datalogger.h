@@ -101,6 +101,11 @@ public:
     // to the recording meanwhile. False, and nothing started, while a load or a
     // save is underway.
     bool startSave(const QString &path, const vardix::recording::SavedSpan &span);
+    // Drops the save underway: an existing file stays as it was, and neither
+    // logFileSaved() nor logFileSaveFailed() follows.
+    void cancelSave();
+    // See RecordingSaver::setPace; for tests only.
+    void setSavePace(vardix::recording::SaveObserver pace) { m_saver.setPace(std::move(pace)); }
     // Starts loading a recording file: logFileOpened() or logFileLoadFailed()
     // follows, with logFileLoadProgressed() on the way. The samples held stay
     // until the whole file has been read and found good, so a failed load leaves
