@@ -143,7 +143,7 @@ private slots:
         QTest::addColumn<QByteArray>("expectedOutput");
         QTest::addColumn<QByteArray>("expectedError");
 
-        const QByteArray version("Quillarc version 0.0.4");
+        const QByteArray version("Quillarc version 0.0.4\n");
         QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QByteArray();
         QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QByteArray();
         QTest::newRow("unknown option")
@@ -204,7 +204,7 @@ private slots:
         QTest::addColumn<QByteArray>("expectedError");
 
         QTest::newRow("--help") << QStringList{"--help"} << 0 << QByteArray("Usage: ") << QByteArray();
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << QByteArray("Quillarc version 0.0.4")
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << QByteArray("Quillarc version 0.0.4\n")
                                    << QByteArray();
         QTest::newRow("unknown option")
             << QStringList{"--bogus"} << 1 << QByteArray()
