@@ -347,6 +347,17 @@ private slots:
                                                    << QStringList{"Cfg locale  \"ja_JP\"", "Arg locale  \"de_DE\"",
                                                                   "Using locale  \"de_DE\""}
                                                    << QStringLiteral("ja");
+        // The C locale names no language; its texts are the English ones as written, and
+        // only the English catalogues give counted texts their forms.
+        QTest::newRow("LANG=C") << Variables{{"LANG", "C"}, {"LC_ALL", ""}} << QString() << QStringList()
+                                << QStringList{"Default locale  \"C\"", "Cfg locale empty. Initializing with  \"C\"",
+                                               "Using locale  \"C\"", "::-- Success"}
+                                << QStringLiteral("C");
+        QTest::newRow("LC_ALL=POSIX, C stored") << Variables{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "POSIX"}}
+                                                << QStringLiteral("C") << QStringList()
+                                                << QStringList{"Cfg locale  \"C\"  invalid. Re-initializing with  \"C\"",
+                                                               "Using locale  \"C\"", "::-- Success"}
+                                                << QStringLiteral("C");
         QTest::newRow("a language without catalogues") << Variables{{"LANG", "nl_NL.UTF-8"}, {"LC_ALL", ""}}
                                                        << QString() << QStringList()
                                                        << QStringList{"::-- common Failed", "::--  \"quillarc\"  Failed"}
