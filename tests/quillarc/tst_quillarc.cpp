@@ -36,6 +36,8 @@ private:
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        environment.remove(QStringLiteral("QT_LOGGING_CONF"));
         if (display == Display::Offscreen)
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         return environment;
@@ -91,28 +93,36 @@ private:
     }
 
     // Starts the program for good, until its first window has loaded, and then ends it.
-    QByteArray runUntilTheFirstWindow(const QStringList &arguments, const QMap<QString, QString> &variables = {})
+    QByteArray runUntilTheFirstWindow(const QStringList &arguments, const Variables &variables = {})
+    {
+        return runUntil(QStringLiteral(QUILLARC_EXECUTABLE), windowLoadedLine, arguments, variables);
+    }
+
+    // Starts `program` for good, until it has written `line` to standard error, and then
+    // ends it. Returns what it wrote there, or nothing when the line did not come.
+    QByteArray runUntil(const QString &program, const QByteArray &line, const QStringList &arguments,
+                        const Variables &variables)
     {
         QProcess process;
         QProcessEnvironment environment = this->environment(Display::Offscreen);
         for (auto variable = variables.cbegin(); variable != variables.cend(); ++variable)
             environment.insert(variable.key(), variable.value());
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(QUILLARC_EXECUTABLE), arguments);
+        process.start(program, arguments);
         QByteArray standardError;
-        const bool windowLoaded = QTest::qWaitFor(
+        const bool lineCame = QTest::qWaitFor(
             [&] {
                 process.waitForReadyRead(100);
                 standardError += process.readAllStandardError();
-                return standardError.contains(windowLoadedLine) || process.state() == QProcess::NotRunning;
+                return standardError.contains(line) || process.state() == QProcess::NotRunning;
             },
             60000);
         process.kill();
         process.waitForFinished(5000);
-        return windowLoaded ? standardError : QByteArray();
+        return lineCame && standardError.contains(line) ? standardError : QByteArray();
     }
 
-    // The main window's QML writes this once it has loaded.
+    // The main window's QML writes this debug message once it has loaded.
     static constexpr const char *windowLoadedLine = "[Main] ChatOverlay loaded";
 
     QString settingsFile() const
@@ -362,6 +372,47 @@ private slots:
                                                        << QString() << QStringList()
                                                        << QStringList{"::-- common Failed", "::--  \"quillarc\"  Failed"}
                                                        << QStringLiteral("nl_NL");
+    }
+
+    // Debug messages are detail for developers. The optimised build users run leaves them
+    // out of the terminal unless QT_LOGGING_RULES asks for them; the Debug build shows them.
+    // Info messages, warnings and errors show in both.
+    void debugMessagesWhereAskedFor_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("rules"); // QT_LOGGING_RULES; empty: unset
+        QTest::addColumn<QByteArray>("lastLine"); // what the run waits for
+        QTest::addColumn<bool>("debugShown");
+
+        const QString usersBuild = QStringLiteral(QUILLARC_WITHOUT_DEBUG_MESSAGES);
+        // An info message of the catalogue's load, which comes before the first window.
+        const QByteArray catalogueRead("Fixed enums model updated with");
+        QTest::newRow("users' build") << usersBuild << QString() << catalogueRead << false;
+        QTest::newRow("users' build, asked for QML's") << usersBuild << QStringLiteral("qml.debug=true")
+                                                       << QByteArray(windowLoadedLine) << false;
+        QTest::newRow("users' build, asked for all") << usersBuild << QStringLiteral("*.debug=true;qt.*.debug=false")
+                                                     << QByteArray(windowLoadedLine) << true;
+        QTest::newRow("Debug build") << QStringLiteral(QUILLARC_EXECUTABLE) << QString()
+                                     << QByteArray(windowLoadedLine) << true;
+    }
+
+    void debugMessagesWhereAskedFor()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, rules);
+        QFETCH(QByteArray, lastLine);
+        QFETCH(bool, debugShown);
+        Variables variables{{"LANG", "en_AU.UTF-8"}, {"LC_ALL", ""}};
+        if (!rules.isEmpty())
+            variables.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
+
+        // Qt has no catalogue of its own for Icelandic, which the program tells at debug level.
+        const QByteArray standardError = runUntil(program, lastLine, {"--lc", "is"}, variables);
+
+        QVERIFY2(!standardError.isEmpty(), lastLine.constData());
+        QVERIFY(standardError.contains("\n\n=== App Start ===\n"));
+        QVERIFY(standardError.contains("Arg locale  \"is_IS\"\n"));
+        QCOMPARE(standardError.contains("::--  \"qt\"  not found in"), debugShown);
     }
 
     void localeOfTheRun()
