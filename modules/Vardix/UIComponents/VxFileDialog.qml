@@ -42,6 +42,9 @@ FileDialog {
     }
 
     function rememberFolder(folder) {
+        // On its way back to a name in a folder that is not there, the dialog passes it.
+        if (!FileDialogRules.isFolder(folder))
+            return
         lastFolder = folder
         if (folderSetting !== "" && settings)
             settings.write(folderSetting, folder.toString())
@@ -49,6 +52,8 @@ FileDialog {
 
     parentWindow: owner.Window.window
     acceptLabel: saving ? qsTr("Save") : qsTr("Open")
+    // The program asks before a file is replaced; Qt's dialog is not to ask as well.
+    options: FileDialog.DontConfirmOverwrite
 
     // The file is taken: its folder is the one to start in next time.
     function take(file) {
@@ -72,10 +77,21 @@ FileDialog {
             take(selectedFile)
             return
         }
-        const file = FileDialogRules.withExtension(selectedFile, selectedNameFilter.extensions)
+        const typed = FileDialogRules.localFile(selectedFile)
+        if (typed.toString() === "") {
+            holdOn(nameNotice, qsTr("The name typed could not be read whole. Please type it again without “#” and “?”."))
+            return
+        }
+        if (FileDialogRules.isNameless(typed)) {
+            holdOn(nameNotice, qsTr("Please type a name: a name of only blanks or dots cannot be saved."))
+            return
+        }
+        const file = FileDialogRules.withExtension(typed, selectedNameFilter.extensions)
         const folder = FileDialogRules.folderOf(file)
         if (!FileDialogRules.isFolder(folder)) {
             holdOn(missingFolderNotice, qsTr("The folder “%1” does not exist.").arg(FileDialogRules.pathOf(folder)))
+        } else if (!FileDialogRules.fitsFileSystem(file)) {
+            holdOn(nameNotice, qsTr("The name is too long for the file system. Please shorten it."))
         } else if (FileDialogRules.isFile(file)) {
             replaceQuestion.file = file
             holdOn(replaceQuestion, qsTr("“%1” already exists. Do you want to replace it?").arg(FileDialogRules.nameOf(file)))
@@ -98,6 +114,12 @@ FileDialog {
     }
     readonly property FileDialogNotice missingFolderNotice: FileDialogNotice {
         objectName: "missingFolderNotice"
+        parent: dialog.parentWindow ? dialog.parentWindow.contentItem : null
+        dismissText: qsTr("OK")
+    }
+    // Why the name typed cannot be saved as it is.
+    readonly property FileDialogNotice nameNotice: FileDialogNotice {
+        objectName: "nameNotice"
         parent: dialog.parentWindow ? dialog.parentWindow.contentItem : null
         dismissText: qsTr("OK")
     }
