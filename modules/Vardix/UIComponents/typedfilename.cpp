@@ -296,6 +296,9 @@ bool TypedFileName::eventFilter(QObject *watched, QEvent *event)
 
 bool TypedFileName::saving() const
 {
+    // Qt's dialog may still tell of a change while the FileDialog is being destroyed.
+    if (!m_dialog)
+        return false;
     const QMetaObject *type = m_dialog->metaObject();
     const QMetaProperty mode = type->property(type->indexOfProperty("fileMode"));
     return qstrcmp(mode.enumerator().valueToKey(mode.read(m_dialog).toInt()), "SaveFile") == 0;

@@ -53,6 +53,9 @@ public:
     // Opens the dialog again as the person left it: in the same folder, with the same
     // name in the field, for them to change or take again.
     Q_INVOKABLE void reopen();
+    // Makes Qt's folder listing (a FolderListModel) list files whatever the case of their
+    // extension; false when it has no such setting.
+    static bool listWhateverTheCase(QObject *fileModel);
 
 signals:
     void dialogChanged();
@@ -76,8 +79,6 @@ private:
     static Parts findParts(QObject *shown, const QString &acceptLabel);
     // Qt builds its dialog when it is first shown, and anew for another window.
     void takeOverShownDialog();
-    // The dialog lists files whatever the case of their extension.
-    static bool listWhateverTheCase(QObject *fileModel);
     // Connects to the parts and takes away Qt's own reading of the name; false, with
     // nothing of it left in place, when any of it fails.
     bool wire(const Parts &parts);

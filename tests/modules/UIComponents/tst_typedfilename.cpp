@@ -1,11 +1,15 @@
 // The mend of Qt's file dialog is in place only where every connection it removes and makes
 // was there to remove and could be made: a Qt that wires its dialog otherwise leaves the
-// dialog as Qt made it, and says so, rather than claiming a mend that does nothing.
+// dialog as Qt made it, and says so, rather than claiming a mend that does nothing. The
+// dialog's listing shows files whatever the case of their extension, even when it is told
+// so while it is still reading the folder (Qt's listing thread loses such a change).
 
 #include "typedfilename.h"
 #include "waitceiling.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
@@ -21,6 +25,7 @@ class TypedFileNameTest : public QObject
 private slots:
     void mendedOnlyWhereQtWiredItsDialogAsExpected_data();
     void mendedOnlyWhereQtWiredItsDialogAsExpected();
+    void listsWhateverTheCaseWhileReadingTheFolder();
 
 private:
     // Shows the dialog and waits until Qt's part of it is on the screen.
@@ -87,6 +92,43 @@ void TypedFileNameTest::mendedOnlyWhereQtWiredItsDialogAsExpected()
     QVERIFY(show(dialog, *window));
     QCOMPARE(mend.mended(), mended);
     QVERIFY(hide(dialog));
+}
+
+void TypedFileNameTest::listsWhateverTheCaseWhileReadingTheFolder()
+{
+    // A folder that takes a while to read, so that the change comes while it is read.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (int file = 0; file < 2000; ++file)
+        QVERIFY(QFile(folder.filePath(QStringLiteral("lap %1.dlf").arg(file))).open(QIODevice::WriteOnly));
+    QVERIFY(QFile(folder.filePath(QStringLiteral("Final.DLF"))).open(QIODevice::WriteOnly));
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import Qt.labs.folderlistmodel\n"
+                      "FolderListModel { nameFilters: [\"*.dlf\"]; sortCaseSensitive: false }",
+                      QUrl());
+    const auto listsFinal = [](QObject *listing) {
+        const int count = listing->property("count").toInt();
+        for (int row = 0; row < count; ++row) {
+            QVariant name;
+            QMetaObject::invokeMethod(listing, "get", Q_RETURN_ARG(QVariant, name), Q_ARG(int, row),
+                                      Q_ARG(QString, QStringLiteral("fileName")));
+            if (name.toString() == QLatin1String("Final.DLF"))
+                return true;
+        }
+        return false;
+    };
+
+    // The change comes at another moment of the reading each time.
+    for (int round = 0; round < 40; ++round) {
+        const std::unique_ptr<QObject> listing(component.create());
+        QVERIFY2(listing, qPrintable(component.errorString()));
+        listing->setProperty("folder", QUrl::fromLocalFile(folder.path()));
+        QTest::qWait(round % 10);
+        QVERIFY(TypedFileName::listWhateverTheCase(listing.get()));
+        QVERIFY2(QTest::qWaitFor([&] { return listsFinal(listing.get()); }, vardix::testwait::ceilingMs),
+                 qPrintable(QStringLiteral("round %1: Final.DLF listed").arg(round)));
+    }
 }
 
 QTEST_MAIN(TypedFileNameTest)
