@@ -33,11 +33,12 @@ FileDialog {
     function choose() {
         const stored = folderSetting !== "" && settings ? settings.read(folderSetting) : undefined
         const preferred = [stored, lastFolder, startingFolder].filter(folder => folder && folder.toString() !== "")
-        currentFolder = FileDialogRules.startFolder(preferred)
-        // Qt's dialog opens in the folder of the file chosen before: that file's name in
-        // the start folder keeps it there.
+        const start = FileDialogRules.startFolder(preferred)
+        // Qt's dialog opens in the folder of the file chosen before: that file's name in the
+        // start folder keeps it there.
         if (selectedFile.toString() !== "")
-            selectedFile = FileDialogRules.movedInto(selectedFile, currentFolder)
+            selectedFile = FileDialogRules.movedInto(selectedFile, start)
+        currentFolder = start
         open()
     }
 
@@ -82,14 +83,12 @@ FileDialog {
             holdOn(nameNotice, qsTr("The name typed could not be read whole. Please type it again without “#” and “?”."))
             return
         }
-        if (FileDialogRules.isNameless(typed)) {
-            holdOn(nameNotice, qsTr("Please type a name: a name of only blanks or dots cannot be saved."))
-            return
-        }
+        const folder = FileDialogRules.folderOf(typed)
         const file = FileDialogRules.withExtension(typed, selectedNameFilter.extensions)
-        const folder = FileDialogRules.folderOf(file)
         if (!FileDialogRules.isFolder(folder)) {
             holdOn(missingFolderNotice, qsTr("The folder “%1” does not exist.").arg(FileDialogRules.pathOf(folder)))
+        } else if (FileDialogRules.isNameless(typed)) {
+            holdOn(nameNotice, qsTr("Please type a name: a name of only blanks or dots cannot be saved."))
         } else if (!FileDialogRules.fitsFileSystem(file)) {
             holdOn(nameNotice, qsTr("The name is too long for the file system. Please shorten it."))
         } else if (FileDialogRules.isFile(file)) {

@@ -102,6 +102,9 @@ QString FileDialogRules::pathOf(const QUrl &folder) const
 
 QUrl FileDialogRules::movedInto(const QUrl &file, const QUrl &folder) const
 {
+    // A folder typed alone names no file: the folder itself then, ending in "/", as Qt's
+    // dialog opens in the folder that holds the file chosen.
     const QString name = file.fileName();
-    return name.isEmpty() ? QUrl() : QUrl::fromLocalFile(QDir(folder.toLocalFile()).filePath(name));
+    const QString inFolder = QDir(folder.toLocalFile()).filePath(name);
+    return QUrl::fromLocalFile(name.isEmpty() ? inFolder + u'/' : inFolder);
 }

@@ -42,6 +42,7 @@ public:
     // As a person reads them: the file's name, the folder's path.
     Q_INVOKABLE QString nameOf(const QUrl &file) const;
     Q_INVOKABLE QString pathOf(const QUrl &folder) const;
-    // The file of the same name in the folder; none when the file has no name (a folder).
+    // The file of the same name in the folder; the folder itself, ending in "/", when the
+    // file has no name (a folder).
     Q_INVOKABLE QUrl movedInto(const QUrl &file, const QUrl &folder) const;
 };

@@ -127,9 +127,10 @@ void FileDialogRulesTest::movedInto()
 {
     QCOMPARE(m_rules.movedInto(QUrl::fromLocalFile(QStringLiteral("/gone/lap #1.dlf")), QUrl::fromLocalFile("/r")),
              QUrl::fromLocalFile(QStringLiteral("/r/lap #1.dlf")));
-    // A folder typed alone names no file to take along; in its place the dialog would
-    // open in the folder's parent.
-    QCOMPARE(m_rules.movedInto(QUrl::fromLocalFile(QStringLiteral("/r/new folder/")), QUrl::fromLocalFile("/r")), QUrl());
+    // A folder typed alone names no file to take along: the dialog, opening in the folder
+    // that holds the file chosen, would otherwise open in the folder's parent.
+    QCOMPARE(m_rules.movedInto(QUrl::fromLocalFile(QStringLiteral("/r/new folder/")), QUrl::fromLocalFile("/r")),
+             QUrl::fromLocalFile(QStringLiteral("/r/")));
 }
 
 // A save asks before it replaces a file, and goes only into a folder that is there: a
