@@ -1066,6 +1066,18 @@ Jetzt ohne sie beenden?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The name typed could not be read whole. Please type it again without “#” and “?”.</source>
+        <translation>Der eingegebene Name konnte nicht vollständig gelesen werden. Bitte geben Sie ihn ohne „#“ und „?“ erneut ein.</translation>
+    </message>
+    <message>
+        <source>Please type a name: a name of only blanks or dots cannot be saved.</source>
+        <translation>Bitte geben Sie einen Namen ein: Ein Name nur aus Leerzeichen oder Punkten kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system. Please shorten it.</source>
+        <translation>Der Name ist zu lang für das Dateisystem. Bitte kürzen Sie ihn.</translation>
+    </message>
 </context>
 <context>
     <name>VxFilterComboBox</name>

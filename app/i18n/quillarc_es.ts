@@ -1066,6 +1066,18 @@ Quit now without it?</source>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>The name typed could not be read whole. Please type it again without “#” and “?”.</source>
+        <translation>No se pudo leer completo el nombre escrito. Escríbalo de nuevo sin «#» ni «?».</translation>
+    </message>
+    <message>
+        <source>Please type a name: a name of only blanks or dots cannot be saved.</source>
+        <translation>Escriba un nombre: no se puede guardar un nombre formado solo por espacios o puntos.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system. Please shorten it.</source>
+        <translation>El nombre es demasiado largo para el sistema de archivos. Acórtelo.</translation>
+    </message>
 </context>
 <context>
     <name>VxFilterComboBox</name>

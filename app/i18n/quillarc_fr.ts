@@ -1066,6 +1066,18 @@ Quitter maintenant sans lui ?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The name typed could not be read whole. Please type it again without “#” and “?”.</source>
+        <translation>Le nom saisi n’a pas pu être lu en entier. Veuillez le saisir de nouveau sans « # » ni « ? ».</translation>
+    </message>
+    <message>
+        <source>Please type a name: a name of only blanks or dots cannot be saved.</source>
+        <translation>Veuillez saisir un nom : un nom composé uniquement d’espaces ou de points ne peut pas être enregistré.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system. Please shorten it.</source>
+        <translation>Le nom est trop long pour le système de fichiers. Veuillez le raccourcir.</translation>
+    </message>
 </context>
 <context>
     <name>VxFilterComboBox</name>

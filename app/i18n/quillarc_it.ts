@@ -1066,6 +1066,18 @@ Uscire ora senza di esso?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The name typed could not be read whole. Please type it again without “#” and “?”.</source>
+        <translation>Non è stato possibile leggere per intero il nome digitato. Digitarlo di nuovo senza «#» e «?».</translation>
+    </message>
+    <message>
+        <source>Please type a name: a name of only blanks or dots cannot be saved.</source>
+        <translation>Digitare un nome: un nome composto solo da spazi o punti non può essere salvato.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system. Please shorten it.</source>
+        <translation>Il nome è troppo lungo per il file system. Accorciarlo.</translation>
+    </message>
 </context>
 <context>
     <name>VxFilterComboBox</name>

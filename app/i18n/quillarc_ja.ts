@@ -1062,6 +1062,18 @@ Quit now without it?</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The name typed could not be read whole. Please type it again without “#” and “?”.</source>
+        <translation>入力された名前をすべて読み取れませんでした。「#」と「?」を使わずにもう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Please type a name: a name of only blanks or dots cannot be saved.</source>
+        <translation>名前を入力してください。空白やピリオドだけの名前では保存できません。</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system. Please shorten it.</source>
+        <translation>名前がファイルシステムには長すぎます。短くしてください。</translation>
+    </message>
 </context>
 <context>
     <name>VxFilterComboBox</name>

@@ -1062,6 +1062,18 @@ Quit now without it?</source>
         <source>OK</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>The name typed could not be read whole. Please type it again without “#” and “?”.</source>
+        <translation>입력한 이름을 모두 읽을 수 없습니다. “#”와 “?” 없이 다시 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Please type a name: a name of only blanks or dots cannot be saved.</source>
+        <translation>이름을 입력하십시오. 공백이나 점으로만 된 이름으로는 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system. Please shorten it.</source>
+        <translation>이름이 파일 시스템에 비해 너무 깁니다. 줄여 주십시오.</translation>
+    </message>
 </context>
 <context>
     <name>VxFilterComboBox</name>

@@ -1066,6 +1066,18 @@ Sair agora sem ele?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The name typed could not be read whole. Please type it again without “#” and “?”.</source>
+        <translation>Não foi possível ler o nome digitado por inteiro. Digite-o novamente sem “#” e “?”.</translation>
+    </message>
+    <message>
+        <source>Please type a name: a name of only blanks or dots cannot be saved.</source>
+        <translation>Digite um nome: um nome só de espaços ou pontos não pode ser salvo.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system. Please shorten it.</source>
+        <translation>O nome é longo demais para o sistema de arquivos. Encurte-o.</translation>
+    </message>
 </context>
 <context>
     <name>VxFilterComboBox</name>

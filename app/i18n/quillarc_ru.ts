@@ -1070,6 +1070,18 @@ Quit now without it?</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The name typed could not be read whole. Please type it again without “#” and “?”.</source>
+        <translation>Введённое имя не удалось прочитать целиком. Введите его снова без «#» и «?».</translation>
+    </message>
+    <message>
+        <source>Please type a name: a name of only blanks or dots cannot be saved.</source>
+        <translation>Введите имя: имя только из пробелов или точек сохранить нельзя.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system. Please shorten it.</source>
+        <translation>Имя слишком длинное для файловой системы. Сократите его.</translation>
+    </message>
 </context>
 <context>
     <name>VxFilterComboBox</name>

@@ -1062,6 +1062,18 @@ Quit now without it?</source>
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>The name typed could not be read whole. Please type it again without “#” and “?”.</source>
+        <translation>无法完整读取输入的名称。请重新输入，不要使用“#”和“?”。</translation>
+    </message>
+    <message>
+        <source>Please type a name: a name of only blanks or dots cannot be saved.</source>
+        <translation>请输入名称：仅由空格或点组成的名称无法保存。</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system. Please shorten it.</source>
+        <translation>名称对文件系统来说太长。请缩短名称。</translation>
+    </message>
 </context>
 <context>
     <name>VxFilterComboBox</name>

@@ -134,6 +134,8 @@ public:
     bool chooseFile(const QString &path);
     // Presses the file dialog's cancel button.
     bool cancelFileDialog();
+    // The open file dialog's cancel button, or its accepting one, in the language shown.
+    QQuickItem *fileDialogButton(bool cancelling) const;
 
     // --- Pictures
     // How many pixels of the item, as drawn now, `counts` takes; where one of the items in
@@ -153,7 +155,6 @@ private:
     // changed; `point` is then where the item lies.
     bool aimAt(QQuickItem *target, QPointF &point);
     QPointF centreOf(const QQuickItem *item) const;
-    QQuickItem *fileDialogButton(bool cancelling) const;
 
     QQuickWindow &m_window;
     // Frames the window swapped, counted on its render thread.
