@@ -1,6 +1,7 @@
 #include "journeydriver.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QCoreApplication>
@@ -226,6 +227,22 @@ bool JourneyDriver::waitFrame(int timeoutMs)
     const int before = *m_framesSwapped;
     m_window.update();
     return waitFor([&] { return *m_framesSwapped > before; }, QStringLiteral("a frame drawn"), timeoutMs);
+}
+
+bool JourneyDriver::waitStill(const QString &what, int quietMs, int timeoutMs)
+{
+    int framesSeen = *m_framesSwapped;
+    QElapsedTimer quiet;
+    quiet.start();
+    return waitFor(
+        [&] {
+            if (*m_framesSwapped != framesSeen) {
+                framesSeen = *m_framesSwapped;
+                quiet.restart();
+            }
+            return quiet.elapsed() >= quietMs;
+        },
+        what + QStringLiteral(" still"), timeoutMs);
 }
 
 bool JourneyDriver::expect(bool condition, const QString &what)
