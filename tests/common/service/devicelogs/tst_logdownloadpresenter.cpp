@@ -472,10 +472,12 @@ void LogDownloadPresenterTest::unusableListedSizesNeedAnotherProofOfTheEnd_data(
         {"length", LogHttpStub::Framing::Length},
         {"chunks", LogHttpStub::Framing::Chunked},
         {"no length", LogHttpStub::Framing::ConnectionClose},
+        {"length -1", LogHttpStub::Framing::NegativeLength},
     };
     // A cut announced by its framing may be reported by the network layer, in its words.
     for (const auto &[framingName, framing] : framings) {
-        const bool endUntold = framing == LogHttpStub::Framing::ConnectionClose;
+        const bool endUntold
+            = framing == LogHttpStub::Framing::ConnectionClose || framing == LogHttpStub::Framing::NegativeLength;
         for (const auto &[sizeName, size] : unusable) {
             // Whole, a log without its length is known whole by its hash alone.
             QTest::addRow("size %s, %s, whole", sizeName, framingName) << size << log << framing << false << QString();

@@ -62,6 +62,8 @@ public:
             framing = "Content-Length: " + QByteArray::number(size) + "\r\n";
         else if (m_chunked)
             framing = "Transfer-Encoding: chunked\r\n";
+        else if (shape.framing == LogHttpStub::Framing::NegativeLength)
+            framing = "Content-Length: -1\r\n";
         socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonOf(status)
                       + "\r\nContent-Type: application/octet-stream\r\n" + framing + "Connection: close\r\n\r\n");
         if (m_throttled) {

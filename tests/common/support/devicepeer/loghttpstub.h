@@ -18,8 +18,9 @@ class LogHttpStub : public QObject
 
 public:
     // How a body's end is told: by the length announced before it, by a last empty chunk,
-    // or only by the connection closing, when a body cut short looks whole to the receiver.
-    enum class Framing { Length, Chunked, ConnectionClose };
+    // or only by the connection closing, when a body cut short looks whole to the receiver;
+    // that also with a length announced as -1, which tells nothing.
+    enum class Framing { Length, Chunked, ConnectionClose, NegativeLength };
 
     struct ListedLog
     {

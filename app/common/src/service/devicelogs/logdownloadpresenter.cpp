@@ -266,13 +266,17 @@ QString LogDownloadPresenter::incompleteness(const ActiveDownload &download)
         return tr("The log arrived incomplete: %1 of %2 bytes.")
             .arg(locale.toString(download.written), locale.toString(expected));
     };
-    const QVariant announced = download.reply->header(QNetworkRequest::ContentLengthHeader);
-    if (announced.isValid() && download.written < announced.toLongLong())
-        return incomplete(announced.toLongLong());
+    // A negative length tells nothing: the network layer then reads up to wherever the
+    // connection closes, though the reply still shows the length as it came.
+    bool readable = false;
+    const qint64 announced = download.reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&readable);
+    const bool lengthTold = readable && announced >= 0;
+    if (lengthTold && download.written < announced)
+        return incomplete(announced);
     if (download.listedSize > 0)
         return download.written < download.listedSize ? incomplete(download.listedSize) : QString();
     const QString hash = download.writtenHash.hex();
-    if (announced.isValid() || (!hash.isEmpty() && hash == download.listedHash))
+    if (lengthTold || (!hash.isEmpty() && hash == download.listedHash))
         return {};
     return tr("The log may have arrived incomplete: the device sent it without its length and listed no size "
               "to check it against.");
