@@ -170,3 +170,11 @@ qsizetype lastLoudSample(QByteArrayView pcm)
     }
     return -1;
 }
+
+qsizetype loudSampleCount(QByteArrayView pcm)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < sampleCount(pcm); ++i)
+        count += loud(pcm, i) ? 1 : 0;
+    return count;
+}

@@ -84,3 +84,5 @@ private:
 qsizetype firstLoudSample(QByteArrayView pcm, qsizetype from = 0);
 // The last such sample; -1 when there is none.
 qsizetype lastLoudSample(QByteArrayView pcm);
+// How many such samples there are.
+qsizetype loudSampleCount(QByteArrayView pcm);

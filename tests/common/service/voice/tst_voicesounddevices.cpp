@@ -12,7 +12,9 @@
 #include "service/voice/deviceaudioendpoints.h"
 #include "service/voice/voiceclient.h"
 #include "service/voice/voicecodec.h"
+#include "service/voice/wavepcm.h"
 
+#include <QtCore/QFile>
 #include <QtMultimedia/QAudioDevice>
 #include <QtMultimedia/QMediaDevices>
 #include <QtTest/QSignalSpy>
@@ -153,26 +155,37 @@ void tst_VoiceSoundDevices::pushToTalkSendsWhatWasSaidUpToEachRelease()
 void tst_VoiceSoundDevices::cueIsHeardEachTimeItIsAskedFor_data()
 {
     QTest::addColumn<AudioEndpoints::Cue>("cue");
-    QTest::newRow("connected") << AudioEndpoints::Cue::Connected;
-    QTest::newRow("talk start") << AudioEndpoints::Cue::TalkStart;
-    QTest::newRow("talk stop") << AudioEndpoints::Cue::TalkStop;
+    QTest::addColumn<QString>("file");
+    QTest::newRow("connected") << AudioEndpoints::Cue::Connected << ":/assets/speak-connected.wav";
+    QTest::newRow("talk start") << AudioEndpoints::Cue::TalkStart << ":/assets/speak-start.wav";
+    QTest::newRow("talk stop") << AudioEndpoints::Cue::TalkStop << ":/assets/speak-stop.wav";
 }
 
-// A cue's sound is read when the cue is first asked for, and plays at once; its output
-// stays ready for the next time, which is heard too.
+// A cue's sound is read when the cue is first asked for, and plays at once, whole; its
+// output stays ready for the next time, which is heard whole too.
 void tst_VoiceSoundDevices::cueIsHeardEachTimeItIsAskedFor()
 {
     QFETCH(AudioEndpoints::Cue, cue);
+    QFETCH(QString, file);
+    QFile wave(file);
+    QVERIFY(wave.open(QIODevice::ReadOnly));
+    const auto pcm = vardix::voice::readWavePcm(wave.readAll());
+    QVERIFY(pcm);
+    // What the listener hears of it: its loud part, at the listener's rate, with a margin
+    // for the resampling on the way.
+    const qint64 loudHeard = loudSampleCount(pcm->samples) / pcm->format.channelCount() * SpeakerListener::sampleRate
+                             / pcm->format.sampleRate() * 9 / 10;
+    QVERIFY(loudHeard > SpeakerListener::sampleRate / 20);
     constexpr qint64 silenceNs = 300'000'000;
     SpeakerListener speaker;
     QVERIFY2(speaker.start(), qPrintable(speaker.errorString()));
     DeviceAudioEndpoints endpoints;
     endpoints.playCue(cue);
-    QTRY_VERIFY_WITH_TIMEOUT(speaker.lastLoudAtNs() > 0, vardix::testwait::ceilingMs);
+    QTRY_VERIFY_WITH_TIMEOUT(speaker.loudSamples() >= loudHeard, vardix::testwait::ceilingMs);
     QTRY_VERIFY_WITH_TIMEOUT(steadyNowNs() - speaker.lastLoudAtNs() > silenceNs, vardix::testwait::ceilingMs);
-    const qint64 firstPlayEndedNs = speaker.lastLoudAtNs();
+    const qint64 heardOnce = speaker.loudSamples();
     endpoints.playCue(cue);
-    QTRY_VERIFY_WITH_TIMEOUT(speaker.lastLoudAtNs() > firstPlayEndedNs, vardix::testwait::ceilingMs);
+    QTRY_VERIFY_WITH_TIMEOUT(speaker.loudSamples() - heardOnce >= loudHeard, vardix::testwait::ceilingMs);
 }
 
 QTEST_MAIN(tst_VoiceSoundDevices)
