@@ -1,5 +1,7 @@
 #include "service/voice/cuesound.h"
 
+#include "service/voice/pacedsoundwriter.h"
+
 #include <QtCore/QDebug>
 #include <QtCore/QFile>
 #include <QtMultimedia/QAudioSink>
@@ -16,6 +18,7 @@ CueSound::CueSound(QString path)
 // stream after the stream is gone, and abort: it is stopped first.
 CueSound::~CueSound()
 {
+    m_writer.reset();
     if (m_sink)
         m_sink->stop();
 }
@@ -26,27 +29,33 @@ bool CueSound::read()
         return m_pcm.has_value();
     QFile file(m_path);
     if (file.open(QIODevice::ReadOnly) && file.size() <= vardix::voice::maxWaveBytes)
-        m_pcm = vardix::voice::readWavePcm(file.readAll());
+        m_pcm = vardix::voice::readWavePcm(file.read(vardix::voice::maxWaveBytes + 1));
     if (!m_pcm)
         qWarning().noquote() << "[CueSound] cannot play" << m_path << "as 16-bit PCM sound";
     return m_pcm.has_value();
 }
 
-// The sound is written whole into a sink kept running: the sink takes it whole and the
-// sound server plays it out, so nothing feeds it later, and no later play waits for a
-// stream to be set up, which would hold up the capture of what is said meanwhile.
+// The output is kept running once started, so that no later cue waits for a stream to be
+// set up, which would hold up the capture of what is said meanwhile. One that failed or
+// stopped, as when its device went away, is started anew.
+bool CueSound::startOutput()
+{
+    if (m_sink && m_sink->state() != QAudio::StoppedState)
+        return true;
+    m_writer.reset();
+    m_sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), m_pcm->format);
+    QIODevice *device = m_sink->start();
+    if (!device || m_sink->error() != QAudio::NoError) {
+        m_sink.reset();
+        return false;
+    }
+    m_writer = std::make_unique<PacedSoundWriter>(
+        device, [sink = m_sink.get()] { return qsizetype(sink->bytesFree()); }, m_pcm->format.bytesPerFrame());
+    return true;
+}
+
 void CueSound::play()
 {
-    if (!read())
-        return;
-    if (!m_device) {
-        m_sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), m_pcm->format);
-        m_device = m_sink->start();
-        if (!m_device || m_sink->error() != QAudio::NoError) {
-            m_device = nullptr;
-            m_sink.reset(); // tried again at the next play, as a device may have come
-            return;
-        }
-    }
-    m_device->write(m_pcm->samples);
+    if (read() && startOutput())
+        m_writer->write(m_pcm->samples);
 }

@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
+class PacedSoundWriter;
 class QAudioSink;
-class QIODevice;
 
 // A short sound from a WAVE file of the program's own resources, played on the default
 // output. It is read and played on the calling thread, when first asked for: nothing
@@ -21,16 +21,18 @@ public:
     CueSound(const CueSound &) = delete;
     CueSound &operator=(const CueSound &) = delete;
 
-    // Plays the sound; asked for while it plays, it plays again after that. A sound that
-    // cannot be read plays nothing and is said once in the log.
+    // Plays the sound. Asked for again before the output has taken all of it, it starts
+    // over once the output has played what it took. A sound that cannot be read plays
+    // nothing and is said once in the log.
     void play();
 
 private:
     bool read();
+    bool startOutput();
 
     const QString m_path;
     bool m_readTried = false;
     std::optional<vardix::voice::WavePcm> m_pcm;
     std::unique_ptr<QAudioSink> m_sink;
-    QIODevice *m_device = nullptr; // the running sink's, which takes the samples
+    std::unique_ptr<PacedSoundWriter> m_writer; // into m_sink's device
 };
