@@ -63,6 +63,8 @@ public:
     const ServiceRecord &services() const { return m_services; }
     const WindowList &windows() const { return m_windows; }
     const QDir &appDataFolder() const { return m_appDataFolder; }
+    // The windows reach it only through its presenter; tests hold its saves where they look.
+    DataLogger &dataLogger() const { return *m_dataLogger; }
 
 private:
     void createSettingsAndLocale(const vardix::CommandLineParser &commandLine);

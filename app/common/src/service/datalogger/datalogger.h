@@ -34,7 +34,8 @@ class Log;
 // is emitted while it is held, so receivers may query the logger. Recording
 // files are read, and their samples built, on a thread of the loader's; the
 // GUI thread only hands the samples over. Saves read the samples on a thread of
-// the saver's, a piece at a time under the read lock, while recording may go on.
+// the saver's, a short piece at a time under the read lock, while recording may
+// go on; samples the ring let go of for a save underway are read without it.
 // One load or save at a time.
 class DataLogger : public QObject
 {
@@ -101,6 +102,8 @@ public:
     // to the recording meanwhile. False, and nothing started, while a load or a
     // save is underway.
     bool startSave(const QString &path, const vardix::recording::SavedSpan &span);
+    // For tests: told, on the saving thread, where the saves that start from now on have come.
+    void setSaveStepHook(vardix::recording::SaveStepHook hook) { m_saver.setStepHook(std::move(hook)); }
     // Starts loading a recording file: logFileOpened() or logFileLoadFailed()
     // follows, with logFileLoadProgressed() on the way. The samples held stay
     // until the whole file has been read and found good, so a failed load leaves

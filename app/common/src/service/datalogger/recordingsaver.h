@@ -31,6 +31,8 @@ public:
     // False, and nothing done, while a save is underway.
     bool save(const QString &path, vardix::recording::SamplesReader reader, vardix::recording::SavedSpan span,
               std::function<void()> finished);
+    // For tests: told where the saves that start from now on have come.
+    void setStepHook(vardix::recording::SaveStepHook hook) { m_stepHook = std::move(hook); }
 
 signals:
     // The share of the save done, from 0 to 1.
@@ -45,6 +47,7 @@ private:
     // Runs `told` here, unless the save numbered `number` was dropped or ended meanwhile.
     void tell(quint64 number, std::function<void()> told);
 
+    vardix::recording::SaveStepHook m_stepHook;
     std::shared_ptr<FileWork> m_save;
     quint64 m_savesStarted = 0;
     QThreadPool m_thread;
