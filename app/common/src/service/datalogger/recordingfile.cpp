@@ -1,6 +1,7 @@
 #include "service/datalogger/recordingfile.h"
 
 #include "platform/filewrites.h"
+#include "platform/memorypages.h"
 #include "service/datalogger/loggedsamples.h"
 #include "service/datalogger/recordingrefusal.h"
 #include "service/localfiles/localfile.h"
@@ -116,8 +117,9 @@ constexpr std::chrono::microseconds longestRead{2000};
 // enough for the channel's values to be read and written in long runs, few enough
 // that the blocks of all channels are read long before recording lets go of them.
 constexpr qint64 stretchBlocks = 16;
-// Where memory is given out a page at a time, each page of the message is touched
-// before it is written: the first touch of a page waits for the system to give it.
+// The first write to a page of fresh memory waits for the system to provide it: the
+// pages of the message are provided (see SizedMessageBuilder), or else touched, before
+// values are read into them.
 constexpr std::size_t pageBytes = 4096;
 
 // A save's view of the samples it writes. It fixes which samples they are, with
@@ -161,6 +163,16 @@ public:
             return false;
         tell(vardix::recording::SaveStep::SamplesFixed);
         return true;
+    }
+
+    // The words of the message that holds the samples fixed.
+    std::size_t messageWords() const
+    {
+        // The root pointer and struct, the times, the channel list's tag and elements, and
+        // each channel's values, two to a word.
+        const auto channels = std::size_t(m_channelIds.size());
+        const auto samples = std::size_t(m_count);
+        return 1 + 4 + samples + 1 + 2 * channels + channels * ((samples + 1) / 2);
     }
 
     // The message with the times and channels, and room for the values.
@@ -257,19 +269,33 @@ private:
     std::vector<float *> m_values; // per channel, where its values go in the message
 };
 
-bool captureSamples(capnp::MessageBuilder &message, const vardix::recording::SamplesReader &reader,
-                    const vardix::recording::SavedSpan &span, QString *error,
-                    const vardix::recording::SaveObserver &observer, const vardix::recording::SaveStepHook &stepHook)
+// A message built in one block of memory sized for it, its pages provided at once;
+// without the block, or should it fall short, the rest is built as the library builds it.
+class SizedMessageBuilder : public capnp::MessageBuilder
 {
-    SampleCapture capture(reader, stepHook);
-    if (!capture.fix(span)) {
-        *error = span.window ? QCoreApplication::translate("DataLogger", "the visible window holds no samples")
-                             : QCoreApplication::translate("DataLogger", "the recording holds no samples");
-        return false;
+public:
+    explicit SizedMessageBuilder(std::size_t words)
+        : m_block(std::min(words, largestSegmentWords) * sizeof(capnp::word))
+    {
     }
-    capture.build(message);
-    return capture.readValues(error, observer);
-}
+
+    kj::ArrayPtr<capnp::word> allocateSegment(uint minimumSize) override
+    {
+        const std::size_t blockWords = m_block.size() / sizeof(capnp::word);
+        if (m_blockGiven || blockWords < minimumSize)
+            return m_rest.allocateSegment(minimumSize);
+        m_blockGiven = true;
+        return {static_cast<capnp::word *>(m_block.data()), blockWords};
+    }
+
+private:
+    // The most a segment may hold.
+    static constexpr std::size_t largestSegmentWords = (std::size_t(1) << capnp::SEGMENT_WORD_COUNT_BITS) - 1;
+
+    vardix::ProvidedMemory m_block;
+    bool m_blockGiven = false;
+    capnp::MallocMessageBuilder m_rest{firstSegmentWords};
+};
 
 // The decoded message of a file and what it is read from, kept together as long
 // as a recording's values lie in it. The reader reads the message's segments from
@@ -491,8 +517,15 @@ bool saveRecording(const QString &path, const SamplesReader &reader, const Saved
                    const SaveObserver &observer, const SaveStepHook &stepHook)
 {
     try {
-        capnp::MallocMessageBuilder message(firstSegmentWords);
-        if (!captureSamples(message, reader, span, error, observer, stepHook))
+        SampleCapture capture(reader, stepHook);
+        if (!capture.fix(span)) {
+            *error = span.window ? QCoreApplication::translate("DataLogger", "the visible window holds no samples")
+                                 : QCoreApplication::translate("DataLogger", "the recording holds no samples");
+            return false;
+        }
+        SizedMessageBuilder message(capture.messageWords());
+        capture.build(message);
+        if (!capture.readValues(error, observer))
             return false;
         QSaveFile file(path);
         // Unbuffered: a buffered write that runs out of room is committed as if it were whole.
