@@ -14,6 +14,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -98,31 +99,32 @@ inline bool saveInBackground(DataLogger &logger, const QString &path, QString *r
     return !saved.isEmpty();
 }
 
-// Holds a save on its own thread where it comes to each of `steps` in turn (the first
-// time after the step before), until the test lets it go on. A hold nobody lets go of
-// within `ceilingMs` ends by itself: whoever should have let it go was kept waiting,
-// by the save it held.
-class SaveHold
+// Holds a save or a load on its own thread where it comes to each of `steps` in turn
+// (the first time after the step before), until the test lets it go on. A hold nobody
+// lets go of within `ceilingMs` ends by itself: whoever should have let it go was kept
+// waiting, by the work it held.
+template <typename Step>
+class StepHold
 {
 public:
-    explicit SaveHold(std::vector<vardix::recording::SaveStep> steps, int ceilingMs = vardix::testwait::ceilingMs)
+    explicit StepHold(std::vector<Step> steps, int ceilingMs = vardix::testwait::ceilingMs)
         : m_state(std::make_shared<State>(std::move(steps), ceilingMs))
     {
     }
 
-    // For DataLogger::setSaveStepHook.
-    vardix::recording::SaveStepHook hook() const
+    // For DataLogger::setSaveStepHook or setLoadStepHook.
+    std::function<void(Step)> hook() const
     {
-        return [state = m_state](vardix::recording::SaveStep step) { state->arrive(step); };
+        return [state = m_state](Step step) { state->arrive(step); };
     }
 
-    // Whether the save is held now.
+    // Whether the work is held now.
     bool isHeld() const
     {
         const QMutexLocker lock(&m_state->mutex);
         return m_state->held;
     }
-    // Until the save is held at the next step; false when it did not come there within the ceiling.
+    // Until the work is held at the next step; false when it did not come there within the ceiling.
     bool waitHeld() const
     {
         const QDeadlineTimer deadline(m_state->ceilingMs);
@@ -133,7 +135,7 @@ public:
         }
         return true;
     }
-    // Lets the save go on; false when it was not held, or a hold before ended by itself.
+    // Lets the work go on; false when it was not held, or a hold before ended by itself.
     bool letGo() const
     {
         const QMutexLocker lock(&m_state->mutex);
@@ -147,13 +149,13 @@ public:
 private:
     struct State
     {
-        State(std::vector<vardix::recording::SaveStep> holdAt, int ceiling)
+        State(std::vector<Step> holdAt, int ceiling)
             : steps(std::move(holdAt))
             , ceilingMs(ceiling)
         {
         }
 
-        void arrive(vardix::recording::SaveStep step)
+        void arrive(Step step)
         {
             QMutexLocker lock(&mutex);
             if (next == steps.size() || steps[next] != step)
@@ -170,7 +172,7 @@ private:
             }
         }
 
-        const std::vector<vardix::recording::SaveStep> steps;
+        const std::vector<Step> steps;
         const int ceilingMs;
         QMutex mutex;
         QWaitCondition changed;
@@ -181,5 +183,8 @@ private:
 
     std::shared_ptr<State> m_state;
 };
+
+using SaveHold = StepHold<vardix::recording::SaveStep>;
+using LoadHold = StepHold<vardix::recording::LoadStep>;
 
 } // namespace vardix::testrecordings

@@ -102,8 +102,10 @@ public:
     // to the recording meanwhile. False, and nothing started, while a load or a
     // save is underway.
     bool startSave(const QString &path, const vardix::recording::SavedSpan &span);
-    // For tests: told, on the saving thread, where the saves that start from now on have come.
+    // For tests: told, on the saving or loading thread, where the saves or loads that start
+    // from now on have come.
     void setSaveStepHook(vardix::recording::SaveStepHook hook) { m_saver.setStepHook(std::move(hook)); }
+    void setLoadStepHook(vardix::recording::LoadStepHook hook) { m_loader.setStepHook(std::move(hook)); }
     // Starts loading a recording file: logFileOpened() or logFileLoadFailed()
     // follows, with logFileLoadProgressed() on the way. The samples held stay
     // until the whole file has been read and found good, so a failed load leaves
