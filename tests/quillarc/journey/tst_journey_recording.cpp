@@ -131,6 +131,9 @@ void RecordingJourney::savedRecordingLoadsBackIntoThePlots()
     JOURNEY_STEP(ui().chooseFile(saved));
     JOURNEY_STEP(ui().waitFor([&] { return plotInk() > recordedInk / 2; }, "the recorded samples drawn again"));
     ui().screenshot(QStringLiteral("journey-recording-loaded"));
+    const QString lapLoaded = QStringLiteral("Recording loaded from ") + QDir::toNativeSeparators(saved);
+    JOURNEY_STEP(ui().waitFor(
+        [&] { return vardix::journey::shownToast(ui(), ToastManager::Success, lapLoaded) != nullptr; }, lapLoaded));
 
     const QString notARecording = journey().filePath(QStringLiteral("notes.dlf"));
     {
@@ -256,6 +259,7 @@ void RecordingJourney::recordingWaitsForTheFileUnderway()
 
 void RecordingJourney::liveValuesMoveWhileARecordingSaves()
 {
+    prepareJourney();
     startJourney();
     // Were the save holding the window meanwhile, the hold would end by itself.
     const vardix::testrecordings::SaveHold hold({vardix::recording::SaveStep::SamplesFixed},

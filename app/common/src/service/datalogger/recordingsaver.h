@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 // Saves recordings for the data logger on a thread of its own, so that the
 // window stays responsive however large the recording: the samples are read a
@@ -31,6 +32,8 @@ public:
     // False, and nothing done, while a save is underway.
     bool save(const QString &path, vardix::recording::SamplesReader reader, vardix::recording::SavedSpan span,
               std::function<void()> finished);
+    // Drops the save underway: its file stays as it was, and nothing more is told of it.
+    void cancel();
     // For tests: told where the saves that start from now on have come.
     void setStepHook(vardix::recording::SaveStepHook hook) { m_stepHook = std::move(hook); }
 
@@ -42,8 +45,6 @@ signals:
     void failed(const QString &reason);
 
 private:
-    // Drops the save underway: its file stays as it was, and nothing more is told of it.
-    void cancel();
     // Runs `told` here, unless the save numbered `number` was dropped or ended meanwhile.
     void tell(quint64 number, std::function<void()> told);
 
