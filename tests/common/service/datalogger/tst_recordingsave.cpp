@@ -106,6 +106,7 @@ class TstRecordingSave : public QObject
 
 private slots:
     void recordingGoesOnWhileSaving();
+    void oldestSamplesAreSavedThoughTheNextSampleEndsTheirBlock();
     void clearingWhileSavingKeepsWhatTheSaveBegan();
     void resumingAfterALoadWhileSavingKeepsTheLoadedRecording();
     void liveBatchesGoOnWhileASaveIsHeld_data();
@@ -139,6 +140,33 @@ void TstRecordingSave::recordingGoesOnWhileSaving()
     // The save began with the ring as it was at one of the samples logged meanwhile.
     QVERIFY2(holdsConsecutiveSamples(path, LoggedSamples::recordingCapacity, oldestMs,
                                      full.logger.oldestRecordedData(), &amiss),
+             qPrintable(amiss));
+}
+
+// The oldest sample is the last of its block in the ring, so that the very next sample
+// recorded lets go of the whole block: the save has read it by the time it begins.
+void TstRecordingSave::oldestSamplesAreSavedThoughTheNextSampleEndsTheirBlock()
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("full.dlf"));
+    FullRing full;
+    qulonglong sample = LoggedSamples::recordingCapacity;
+    while (full.logger.oldestRecordedData() / 10 % ChannelHistory::blockSamples != ChannelHistory::blockSamples - 1)
+        full.logTo(sample++);
+    const TimestampMs oldestMs = full.logger.oldestRecordedData();
+    const SaveHold hold({vardix::recording::SaveStep::SamplesFixed});
+    full.logger.setSaveStepHook(hold.hook());
+    QSignalSpy failed(&full.logger, &DataLogger::logFileSaveFailed);
+
+    QVERIFY(full.logger.startSave(path, {}));
+    QVERIFY(hold.waitHeld());
+    full.logTo(sample);
+    QVERIFY(hold.letGo());
+    QVERIFY(waitForTheSave(full.logger));
+
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.isEmpty() ? QString() : failed.first().first().toString()));
+    QString amiss;
+    QVERIFY2(holdsConsecutiveSamples(path, LoggedSamples::recordingCapacity, oldestMs, oldestMs, &amiss),
              qPrintable(amiss));
 }
 

@@ -123,13 +123,13 @@ constexpr qint64 stretchBlocks = 16;
 constexpr std::size_t pageBytes = 4096;
 
 // A save's view of the samples it writes. It fixes which samples they are, with
-// their times and channels, in one short read; builds the message outside any read;
-// then reads their values into it in short reads, each at most about longestRead,
-// a stretch of blocks of samples at a time, channel by channel, oldest first.
-// Recording, should it go on meanwhile, lets go of the values of a block only once
-// all its samples have left the ring: the first stretch ends with the first block,
-// which may be the next to go, and is read at once; the rest stay for at least a
-// block's worth of samples after that, far longer than a stretch takes.
+// their times and channels and the values of their first block, in one short read;
+// builds the message outside any read; then reads the other values into it in short
+// reads, each at most about longestRead, a stretch of blocks of samples at a time,
+// channel by channel, oldest first. Recording, should it go on meanwhile, lets go of
+// the values of a block only once all its samples have left the ring: the first block
+// may go with the next sample recorded, so it is read with the times; the rest stay
+// for at least a block's worth of samples after that, far longer than a stretch takes.
 class SampleCapture
 {
 public:
@@ -158,6 +158,12 @@ public:
             m_channelIds.reserve(samples.channels().size());
             for (const LoggedChannel &channel : samples.channels())
                 m_channelIds.push_back(channel.id.raw());
+            m_firstBlockEnd = std::min(endOfBlock(m_firstSample, 1), m_firstSample + m_count);
+            const auto firstBlockSamples = qsizetype(m_firstBlockEnd - m_firstSample);
+            m_firstBlockValues.resize(m_channelIds.size() * std::size_t(firstBlockSamples));
+            for (std::size_t channel = 0; channel < m_channelIds.size(); ++channel)
+                samples.rawValues(int(channel), m_firstSample, firstBlockSamples,
+                                  m_firstBlockValues.data() + channel * std::size_t(firstBlockSamples));
         });
         if (m_count == 0)
             return false;
@@ -188,16 +194,20 @@ public:
             channel.setChannelId(m_channelIds[index]);
             m_values.push_back(numbersOf<float>(channel.initValues(uint(m_count))));
         }
+        const auto firstBlockSamples = std::size_t(m_firstBlockEnd - m_firstSample);
+        for (std::size_t channel = 0; channel < m_values.size(); ++channel) {
+            const auto first = m_firstBlockValues.cbegin() + std::ptrdiff_t(channel * firstBlockSamples);
+            std::copy(first, first + std::ptrdiff_t(firstBlockSamples), m_values[channel]);
+        }
+        m_firstBlockValues = {};
     }
 
     // False when values left the ring before they were read, or the observer stopped the save.
     bool readValues(QString *error, const vardix::recording::SaveObserver &observer)
     {
         const qint64 end = m_firstSample + m_count;
-        for (qint64 from = m_firstSample; from < end;) {
-            const qint64 blocks = from == m_firstSample ? 1 : stretchBlocks;
-            constexpr qint64 blockSamples = ChannelHistory::blockSamples;
-            const qint64 to = std::min((from / blockSamples + blocks) * blockSamples, end);
+        for (qint64 from = m_firstBlockEnd; from < end;) {
+            const qint64 to = std::min(endOfBlock(from, stretchBlocks), end);
             touchPages(from, to);
             for (std::size_t channel = 0; channel < m_values.size();) {
                 if (!readSome(from, to, &channel)) {
@@ -219,6 +229,12 @@ public:
     }
 
 private:
+    // The end of `blocks` blocks of samples, counted from the block that holds `sample`.
+    static qint64 endOfBlock(qint64 sample, qint64 blocks)
+    {
+        return (sample / ChannelHistory::blockSamples + blocks) * ChannelHistory::blockSamples;
+    }
+
     void tell(vardix::recording::SaveStep step) const
     {
         if (m_stepHook)
@@ -266,7 +282,9 @@ private:
     qsizetype m_count = 0;
     std::vector<TimestampMs> m_times;
     std::vector<VardixId::Raw> m_channelIds;
-    std::vector<float *> m_values; // per channel, where its values go in the message
+    qint64 m_firstBlockEnd = 0;
+    std::vector<float> m_firstBlockValues; // channel after channel, until the message holds them
+    std::vector<float *> m_values;         // per channel, where its values go in the message
 };
 
 // A message built in one block of memory sized for it, its pages provided at once;

@@ -42,7 +42,8 @@ using SaveObserver = std::function<bool(double shareDone)>;
 // a save there while recording goes on.
 enum class SaveStep
 {
-    // Which samples the file holds is fixed; none of their values has been read.
+    // Which samples the file holds is fixed, with the values of their oldest block; no
+    // other value has been read.
     SamplesFixed,
     // A piece of the values is being read, where the reader reads it.
     ReadingValues,
