@@ -17,6 +17,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -113,34 +114,42 @@ void tst_VoiceSoundDevices::pushToTalkSendsWhatWasSaidUpToEachRelease()
     for (int press = 0; press < presses; ++press) {
         const qsizetype sentBefore = packets.size();
         m_microphone->startTone();
+        const qint64 pressedAt = m_microphone->spokenSamples();
         client.setPushToTalkActive(true);
         QTest::qWait(holdMs);
         const qint64 spokenUpTo = m_microphone->stopTone();
         // The microphone goes on, with silence, until the key is up: on a busy machine this
         // thread may stop for a while in between, and what it hears meanwhile is said before
         // the release too.
-        const qint64 fedBeforeRelease = m_microphone->fedSamples();
+        const qint64 saidBeforeRelease = m_microphone->spokenSamples();
         client.setPushToTalkActive(false);
         QTest::qWait(gapMs);
 
         const QList<PeerVoicePacket> sent = packets.mid(sentBefore);
         QVERIFY2(sent.size() >= 45, qPrintable(QStringLiteral("press %1: %2 packets").arg(press).arg(sent.size())));
-        // The tone's first and last samples found in what the peer heard, after the
-        // (silent) pre-roll, give how much of the tone, and of all that was said up to the
-        // release, never went out.
+        // The tone's first and last samples found in what the peer heard give how much of
+        // the tone, and of all that was said up to the release, never went out. The tone may
+        // begin inside the pre-roll, where a press placed a little after the instant the
+        // tone began puts it; what came before it there is silence, but for the first frame,
+        // in which the peer's decoder still rings with the end of the press before.
         QByteArray heard;
         for (const PeerVoicePacket &packet : sent)
             heard += packet.pcm;
-        const qsizetype toneHeardFrom = firstLoudSample(heard, prerollFrames * vardix::voice::frameSamples);
-        QVERIFY(toneHeardFrom >= 0);
+        const qsizetype toneHeardFrom = firstLoudSample(heard, vardix::voice::frameSamples);
+        QVERIFY(toneHeardFrom > vardix::voice::frameSamples);
         const qint64 onset = m_microphone->onsets().last().sample;
         const qint64 toneHeard = lastLoudSample(heard) + 1 - toneHeardFrom;
         const qint64 heardFromOnset = heard.size() / vardix::voice::bytesPerSample - toneHeardFrom;
         const auto ms = [](qint64 samples) { return double(samples) * 1000 / vardix::voice::sampleRate; };
         const double toneMissingMs = ms(spokenUpTo - onset - toneHeard);
-        const double missingMs = ms(fedBeforeRelease - onset - heardFromOnset);
-        qInfo("press %d: %lld packets, %.1f ms of the tone and %.1f ms of all said up to the release not sent", press,
-              qlonglong(sent.size()), toneMissingMs, missingMs);
+        const double missingMs = ms(saidBeforeRelease - onset - heardFromOnset);
+        // The pre-roll: what was said before the press and went out.
+        const double beforePressMs = ms(pressedAt - onset + toneHeardFrom);
+        qInfo("press %d: %lld packets, %.1f ms of the tone and %.1f ms of all said up to the release not sent, "
+              "%.1f ms said before the press sent",
+              press, qlonglong(sent.size()), toneMissingMs, missingMs, beforePressMs);
+        QVERIFY2(std::abs(beforePressMs - ms(prerollFrames * vardix::voice::frameSamples)) <= mostMissingMs,
+                 qPrintable(QStringLiteral("press %1: %2 ms before the press").arg(press).arg(beforePressMs)));
         QVERIFY2(toneMissingMs <= mostMissingMs,
                  qPrintable(QStringLiteral("press %1: %2 ms of the tone").arg(press).arg(toneMissingMs)));
         QVERIFY2(missingMs <= mostMissingMs, qPrintable(QStringLiteral("press %1: %2 ms").arg(press).arg(missingMs)));
