@@ -7,6 +7,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -42,7 +43,48 @@ QByteArray numbered(int from, int count)
     return bytes;
 }
 
+// A moment in the life of a source that captures in blocks, on a clock the test moves: at
+// `atMs` the source hands over `handsOverMs` of audio or, when that is 0, capture has got
+// `capturedMs` into the stream, give or take `toleranceMs`.
+struct SourceStep
+{
+    qint64 atMs;
+    qint64 handsOverMs;
+    qint64 capturedMs;
+    qint64 toleranceMs;
+};
+using SourceSteps = QList<SourceStep>;
+
+SourceStep handsOver(qint64 atMs, qint64 audioMs)
+{
+    return {atMs, audioMs, 0, 0};
+}
+
+SourceStep captured(qint64 atMs, qint64 capturedMs, qint64 toleranceMs = 0)
+{
+    return {atMs, 0, capturedMs, toleranceMs};
+}
+
+// 2 s blocks for a minute on a device clock that runs `permille` per mille slower than
+// the machine's (faster, when negative), and where capture has got to a second after the
+// last one: off by no more than the drift of the last 15 s, however long it ran.
+SourceSteps driftingBlocks(qint64 permille)
+{
+    constexpr qint64 blockMs = 2000;
+    constexpr qint64 blocks = 30;
+    const qint64 everyMs = blockMs + blockMs * permille / 1000;
+    SourceSteps steps;
+    for (qint64 block = 1; block <= blocks; ++block)
+        steps << handsOver(block * everyMs, blockMs);
+    const qint64 capturedSinceMs = 1000 * blockMs / everyMs;
+    steps << captured(blocks * everyMs + 1000, blocks * blockMs + capturedSinceMs,
+                      15'000 * std::abs(permille) / 1000);
+    return steps;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SourceSteps)
 
 class tst_PolledCaptureDevice : public QObject
 {
@@ -54,6 +96,8 @@ private slots:
     void aBlockOfSecondsPassesWhole();
     void anUnreadBacklogKeepsTheNewestAudio();
     void capturePositionCoversWhatTheSourceHasNotHandedOver();
+    void capturePositionRunsOnTheSourcesClock_data();
+    void capturePositionRunsOnTheSourcesClock();
 };
 
 void tst_PolledCaptureDevice::audioIsAnnouncedAsItArrives()
@@ -135,6 +179,73 @@ void tst_PolledCaptureDevice::capturePositionCoversWhatTheSourceHasNotHandedOver
     QTRY_COMPARE_WITH_TIMEOUT(capture.capturePosition(0),
                               handedOver + AudioEndpoints::longestCaptureHandOverMs * bytesPerMs,
                               vardix::testwait::ceilingMs);
+}
+
+void tst_PolledCaptureDevice::capturePositionRunsOnTheSourcesClock_data()
+{
+    QTest::addColumn<SourceSteps>("steps");
+
+    // The first block was mostly captured before the stream began.
+    QTest::newRow("blocks on time")
+        << SourceSteps{handsOver(1200, 2000), captured(1200, 2000), captured(2000, 2800),
+                       handsOver(3200, 2000), captured(4100, 4900), handsOver(5200, 2000), captured(5200, 6000)};
+    // A block the machine was too busy to hand over in time holds audio said up to its due
+    // time; what was said since is captured.
+    QTest::newRow("one block late")
+        << SourceSteps{handsOver(2000, 2000), handsOver(4000, 2000), captured(6200, 6200),
+                       handsOver(6300, 2000), captured(6300, 6300), captured(6500, 6500),
+                       handsOver(8000, 2000), captured(8000, 8000), captured(9000, 9000)};
+    QTest::newRow("three blocks on end late")
+        << SourceSteps{handsOver(2000, 2000), handsOver(4000, 2000), handsOver(6400, 2000), captured(6400, 6400),
+                       handsOver(8400, 2000), handsOver(10400, 2000), captured(10400, 10400),
+                       captured(11000, 11000), handsOver(12000, 2000), captured(12500, 12500)};
+    // Late blocks drive no steady pace away: what a source lost for good is behind it.
+    QTest::newRow("half a second lost by the source")
+        << SourceSteps{handsOver(2000, 2000),  handsOver(4000, 2000),  handsOver(6000, 1500),
+                       handsOver(8000, 2000),  handsOver(10000, 2000), handsOver(12000, 2000),
+                       handsOver(14000, 2000), handsOver(16000, 2000), handsOver(18000, 2000),
+                       handsOver(20000, 2000), captured(21000, 20500)};
+    QTest::newRow("device clock slow") << driftingBlocks(10);
+    QTest::newRow("device clock fast") << driftingBlocks(-10);
+    // Silent for longer than a block may take, the source is taken to have stopped; once it
+    // hands over audio again, capture runs on from there.
+    QTest::newRow("source stops and starts again")
+        << SourceSteps{handsOver(2000, 2000),
+                       handsOver(4000, 2000),
+                       captured(5000, 5000),
+                       captured(7000, 4000 + AudioEndpoints::longestCaptureHandOverMs),
+                       captured(20000, 4000 + AudioEndpoints::longestCaptureHandOverMs),
+                       handsOver(22000, 2000),
+                       captured(22000, 6000),
+                       captured(23000, 7000)};
+}
+
+void tst_PolledCaptureDevice::capturePositionRunsOnTheSourcesClock()
+{
+    QFETCH(SourceSteps, steps);
+    constexpr qint64 bytesPerMs = 32;
+
+    qint64 nowMs = 0;
+    SilentSource source;
+    PolledCaptureDevice capture(&source, [&nowMs] { return nowMs; });
+    qint64 handedOverMs = 0;
+    for (const SourceStep &step : std::as_const(steps)) {
+        nowMs = step.atMs;
+        if (step.handsOverMs > 0) {
+            source.capture(QByteArray(step.handsOverMs * bytesPerMs, '\0'));
+            handedOverMs += step.handsOverMs;
+            // Read as it comes.
+            QCOMPARE(capture.readAll().size(), step.handsOverMs * bytesPerMs);
+            continue;
+        }
+        const double capturedMs = double(capture.capturePosition(0)) / bytesPerMs;
+        QVERIFY2(std::abs(capturedMs - double(step.capturedMs)) <= double(step.toleranceMs),
+                 qPrintable(QStringLiteral("at %1 ms, with %2 ms handed over: %3 ms captured, not %4")
+                                .arg(step.atMs)
+                                .arg(handedOverMs)
+                                .arg(capturedMs)
+                                .arg(step.capturedMs)));
+    }
 }
 
 QTEST_MAIN(tst_PolledCaptureDevice)
