@@ -11,6 +11,9 @@
 // client takes, every other one a single word (a pasted key or blob) and the others
 // prose, to the chat path alone (0), with the overlay closed (1) or open (2): the window
 // must not pay for the length of a line it cannot show.
+// BM_ChatShowWholeLine/<characters>/<one word>: the overlay open on a history of lines of
+// that many characters from the peer, prose or (1) a single word; a click on the newest
+// line's "Show whole line".
 //
 // Every event the GUI thread handles is timed from the flood's start until the client has
 // taken every line (at most a minute past the flood):
@@ -28,6 +31,14 @@
 //  - idle_cpu_percent: the process's CPU time (all its threads, the render thread's
 //    included) over the seconds after that second, while no line arrives, in percent of
 //    one core.
+//
+// Showing a whole line reports:
+//  - newest_line_hidden_px: how much of the newest line lay out of the list's sight
+//    before the click (the list shows the newest line whole: 0);
+//  - show_block_ms: the longest the GUI thread was kept from its events from the click
+//    until a second after the window drew the whole line;
+//  - idle_frames and idle_cpu_percent: the frames the window drew and the process's CPU
+//    time over the seconds after that, while nothing changes.
 
 #include "benchmarkcommandline.h"
 #include "benchruntime.h"
@@ -54,10 +65,13 @@
 #include <QtQml/QQmlContext>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -102,6 +116,16 @@ QString shortLine(qint64 serial)
     return QStringLiteral("Box this lap, box this lap: fronts are gone, confirm (%1)").arg(serial);
 }
 
+// Line `serial` of `length` characters: its serial, then `filler` over and over.
+QString filledLine(qint64 serial, qsizetype length, const QString &filler)
+{
+    const QString head = QStringLiteral("(%1) ").arg(serial);
+    return (head + filler.repeated(length / filler.size() + 1)).left(length);
+}
+
+const QString oneWordFiller = QStringLiteral("x");
+const QString proseFiller = QStringLiteral("gearbox temperatures rising ");
+
 // A line that just fits what a client takes: every other one a single word, the others
 // words of prose.
 QString longLine(qint64 serial)
@@ -109,9 +133,7 @@ QString longLine(qint64 serial)
     static const qsizetype envelopeBytes = vardix::chat::outgoingLine(QString(), floodSender).size();
     constexpr qsizetype serialRoom = 32;
     const qsizetype length = qsizetype(vardix::network::maxIncomingMessageBytes) - envelopeBytes - serialRoom;
-    const QString head = QStringLiteral("(%1) ").arg(serial);
-    const QString filler = serial % 2 == 0 ? QStringLiteral("x") : QStringLiteral("gearbox temperatures rising ");
-    return (head + filler.repeated(length / filler.size() + 1)).left(length);
+    return filledLine(serial, length, serial % 2 == 0 ? oneWordFiller : proseFiller);
 }
 
 // A settings store of its own, empty, for every run: the hub writes the chat settings
@@ -204,6 +226,20 @@ bool logIn(TextClient &client, VoiceChatPeerThread &peer)
            }, loginTimeoutMs);
 }
 
+// The chat path logged in to the peer; false, with the benchmark skipped, when it cannot be.
+bool connectToPeer(benchmark::State &state, VoiceChatPeerThread &peer, TextClient &client)
+{
+    if (!peer.isListening()) {
+        state.SkipWithError("the chat peer cannot listen");
+        return false;
+    }
+    if (!logIn(client, peer)) {
+        state.SkipWithError("the text client did not connect");
+        return false;
+    }
+    return true;
+}
+
 // A window with the program's chat overlay open on the text client's history, handed the
 // client as each window's document is.
 class ChatOverlayWindow
@@ -216,10 +252,64 @@ public:
         m_engine.rootContext()->setContextProperty(QStringLiteral("chatShown"), showChat);
         m_engine.loadData(document);
         const QList<QObject *> roots = m_engine.rootObjects();
-        m_list = roots.isEmpty() ? nullptr : roots.first()->findChild<QQuickItem *>(QStringLiteral("chatMessages"));
+        m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+        m_list = m_window ? m_window->findChild<QQuickItem *>(QStringLiteral("chatMessages")) : nullptr;
+        if (m_window)
+            QObject::connect(m_window, &QQuickWindow::frameSwapped, m_window,
+                             [frames = m_framesSwapped] { ++*frames; }, Qt::DirectConnection);
     }
 
     bool loaded() const { return m_list; }
+
+    // The frames the window has drawn.
+    int framesSwapped() const { return *m_framesSwapped; }
+
+    // Serves events until the window has drawn no frame for half a second: nothing in it
+    // moves. False when it still draws after `milliseconds`.
+    bool waitStill(int milliseconds) const
+    {
+        int framesSeen = framesSwapped();
+        QElapsedTimer quiet;
+        quiet.start();
+        return waitFor(
+            [&] {
+                if (framesSwapped() != framesSeen) {
+                    framesSeen = framesSwapped();
+                    quiet.restart();
+                }
+                return quiet.elapsed() >= quietMs;
+            },
+            milliseconds);
+    }
+
+    // The line the list shows for the history's row; null while it has made none.
+    QQuickItem *line(int row) const
+    {
+        QQuickItem *item = nullptr;
+        QMetaObject::invokeMethod(m_list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+        return item;
+    }
+
+    // How much of `line` lies above or below the list's sight.
+    double hiddenPixels(const QQuickItem *line) const
+    {
+        const QRectF place = line->mapRectToItem(m_list, QRectF(0, 0, line->width(), line->height()));
+        return std::max(0.0, -place.top()) + std::max(0.0, place.bottom() - m_list->height());
+    }
+
+    // Scrolls the list as far as its row's end, as a person would to reach it.
+    void showEndOf(int row) const
+    {
+        constexpr int listViewEnd = 2; // ListView.End
+        QMetaObject::invokeMethod(m_list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, listViewEnd));
+    }
+
+    // A click at the middle of `item`, delivered as the window system delivers a person's.
+    void click(const QQuickItem *item) const
+    {
+        const QPointF point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+    }
 
 private:
     static constexpr const char *document = R"(
@@ -242,8 +332,13 @@ Window {
 }
 )";
 
+    static constexpr int quietMs = 500;
+
     QQmlApplicationEngine m_engine;
+    QQuickWindow *m_window = nullptr;
     QQuickItem *m_list = nullptr;
+    // Counted on the render thread.
+    std::shared_ptr<std::atomic<int>> m_framesSwapped = std::make_shared<std::atomic<int>>(0);
 };
 
 enum class Overlay { None, Closed, Open }; // as the benchmarks' argument numbers them
@@ -267,14 +362,8 @@ void runChatFlood(benchmark::State &state, Overlay overlay, const LineText &text
             }
         }
         VoiceChatPeerThread peer(PeerSettings::withCredentials(username, password));
-        if (!peer.isListening()) {
-            state.SkipWithError("the chat peer cannot listen");
+        if (!connectToPeer(state, peer, chat->client))
             return;
-        }
-        if (!logIn(chat->client, peer)) {
-            state.SkipWithError("the text client did not connect");
-            return;
-        }
         qint64 received = 0;
         QObject::connect(&chat->client, &TextClient::messageReceived, [&received] { ++received; });
         ChatFlood *flood = nullptr;
@@ -340,6 +429,89 @@ BENCHMARK(BM_ChatFloodLongLines)
     ->Args({30, 10, 0})
     ->Args({30, 10, 1})
     ->Args({30, 10, 2})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ChatShowWholeLine(benchmark::State &state)
+{
+    const auto characters = qsizetype(state.range(0));
+    const QString &filler = state.range(1) != 0 ? oneWordFiller : proseFiller;
+    constexpr int lines = 20;
+    constexpr int newestRow = lines - 1;
+    constexpr int maxScrolls = 3;
+
+    for (auto _ : state) {
+        useFreshSettingsStore();
+        SettingsPresenter settings;
+        ChatPath chat(settings);
+        ChatOverlayWindow window(chat.client, true);
+        if (!window.loaded()) {
+            state.SkipWithError("the chat overlay did not load");
+            return;
+        }
+        VoiceChatPeerThread peer(PeerSettings::withCredentials(username, password));
+        if (!connectToPeer(state, peer, chat.client))
+            return;
+        peer.run([&] {
+            for (int serial = 0; serial < lines; ++serial)
+                peer.peer()->sendChatText(QString::fromUtf8(
+                    vardix::chat::outgoingLine(filledLine(serial, characters, filler), floodSender)));
+        });
+        if (!waitFor([&] { return chat.client.messageHistory()->rowCount() == lines; }, drainCeilingMs)) {
+            state.SkipWithError("the lines did not arrive");
+            return;
+        }
+        runEventLoopFor(settleMs);
+        // A line the list did not even make is out of sight whole.
+        const QQuickItem *shown = window.line(newestRow);
+        double hiddenPixels = shown ? window.hiddenPixels(shown) : -1;
+        // Scrolled on, as a person would, until the line's end is in sight; a click lands
+        // where a person aims only once the list stands still.
+        for (int scroll = 0; scroll < maxScrolls && (!shown || window.hiddenPixels(shown) > 0); ++scroll) {
+            window.showEndOf(newestRow);
+            window.waitStill(drainCeilingMs);
+            shown = window.line(newestRow);
+        }
+        const QQuickItem *newest = window.line(newestRow);
+        if (!newest || !window.waitStill(drainCeilingMs)) {
+            state.SkipWithError("the newest line was not shown still");
+            return;
+        }
+        if (hiddenPixels < 0)
+            hiddenPixels = newest->height();
+        const auto *toggle = newest->findChild<QQuickItem *>(QStringLiteral("wholeLineToggle"));
+        const auto *text = newest->findChild<QQuickItem *>(QStringLiteral("lineText"));
+        if (!toggle || !text) {
+            state.SkipWithError("the newest line has no link to its whole");
+            return;
+        }
+
+        double showBlockMs = 0;
+        {
+            const BlockWatch watch;
+            window.click(toggle);
+            if (!waitFor([&] { return text->property("text").toString().size() == characters; }, drainCeilingMs)) {
+                state.SkipWithError("the whole line was not shown");
+                return;
+            }
+            const int framesAtWhole = window.framesSwapped();
+            waitFor([&] { return window.framesSwapped() > framesAtWhole; }, drainCeilingMs);
+            runEventLoopFor(settleMs);
+            showBlockMs = watch.record().longestMs();
+        }
+        const int framesBefore = window.framesSwapped();
+        const double idleCpuPercent = cpuPercentOver(idleWatchMs);
+
+        state.counters["newest_line_hidden_px"] = hiddenPixels;
+        state.counters["show_block_ms"] = showBlockMs;
+        state.counters["idle_frames"] = window.framesSwapped() - framesBefore;
+        state.counters["idle_cpu_percent"] = idleCpuPercent;
+    }
+}
+BENCHMARK(BM_ChatShowWholeLine)
+    ->Args({60'000, 0})
+    ->Args({60'000, 1})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -18,9 +18,13 @@ endfunction()
 # Code that every live value passes through, at the rate a vehicle sends them: built at -O0
 # it cannot keep up with a busy vehicle, and the tests' and developers' build would show a
 # window falling further and further behind. It is optimised in every build type; the
-# rest of a Debug build stays as a debugger wants it.
+# rest of a Debug build stays as a debugger wants it. A debugger shows most locals of
+# these libraries as optimised out: to step through them, configure without.
+option(QUILLARC_OPTIMISE_LIVE_PATH "Optimise the libraries every live value passes through in the Debug build too" ON)
 function(quillarc_optimise_always target)
-    target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O2>)
+    if(QUILLARC_OPTIMISE_LIVE_PATH)
+        target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O2>)
+    endif()
 endfunction()
 
 # A static library of our own code. Its sources are collected in the global property

@@ -21,6 +21,7 @@ Rectangle {
     readonly property var chat: typeof textClient !== "undefined" ? textClient : null
     readonly property var logger: typeof dataLoggerPresenter !== "undefined" ? dataLoggerPresenter : null
     readonly property var releaseNotes: typeof releaseNotesPresenter !== "undefined" ? releaseNotesPresenter : null
+    readonly property var programExit: typeof exitPresenter !== "undefined" ? exitPresenter : null
     readonly property int window: typeof windowIndex !== "undefined" ? windowIndex : 0
     readonly property bool betaBuild: typeof isBetaBuild !== "undefined" && isBetaBuild === true
     readonly property string windowType: settings && settings["windowType" + window] !== undefined
@@ -345,10 +346,17 @@ Rectangle {
     RecordingLoadProgress {
         objectName: "recordingLoadProgress"
         logger: root.logger
+        closingAfterSave: root.programExit !== null && root.programExit.closingAfterSave
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 40
         z: 998
+    }
+
+    QuitDuringSaveDialog {
+        objectName: "quitDuringSaveDialog"
+        programExit: root.programExit
+        fileName: root.logger ? root.logger.savingLogName : ""
     }
 
     VxToastOverlay {

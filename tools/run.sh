@@ -1,9 +1,10 @@
 #!/bin/bash
 # Installs what is missing, builds Quillarc and starts it. Arguments go to quillarc.
 # The program is the optimised one (preset `app`, a build tree of its own beside the tests'
-# Debug tree): the Debug build keeps the window from its events for seconds under a heavy
-# live stream. When the build is up to date the program starts at once and nothing of the
-# build is printed.
+# Debug tree), which leaves debug messages out of the terminal unless QT_LOGGING_RULES asks
+# for them (README); the Debug build optimises only the libraries every live value passes
+# through and keeps the rest as a debugger wants it. When the build is up to date the
+# program starts at once and nothing of the build is printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh

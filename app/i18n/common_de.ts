@@ -270,6 +270,10 @@
         <source>The vehicle&apos;s clock disagreed with when its data arrived: those samples are placed by their arrival time</source>
         <translation>Die Uhr des Fahrzeugs widersprach dem Eintreffen seiner Daten: Diese Messwerte werden nach ihrer Ankunftszeit eingeordnet</translation>
     </message>
+    <message>
+        <source>The loaded recording&apos;s clock stood still longer than its spacing explains: those samples are spread at the recording&apos;s usual spacing</source>
+        <translation>Die Uhr der geladenen Aufzeichnung stand länger still, als ihr Abstand erklärt: Diese Messwerte werden im üblichen Abstand der Aufzeichnung verteilt</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -304,6 +308,13 @@
     <message>
         <source>a recording is still loading</source>
         <translation>eine Aufzeichnung wird noch geladen</translation>
+    </message>
+</context>
+<context>
+    <name>ExitPresenter</name>
+    <message>
+        <source>The program did not close because the recording could not be saved</source>
+        <translation>Das Programm wurde nicht beendet, weil die Aufzeichnung nicht gespeichert werden konnte</translation>
     </message>
 </context>
 <context>

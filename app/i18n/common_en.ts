@@ -270,6 +270,10 @@
         <source>recording went on and its oldest samples left the ring before they were saved</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The loaded recording&apos;s clock stood still longer than its spacing explains: those samples are spread at the recording&apos;s usual spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -303,6 +307,13 @@
     </message>
     <message>
         <source>a recording is still loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExitPresenter</name>
+    <message>
+        <source>The program did not close because the recording could not be saved</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -270,6 +270,10 @@
         <source>The vehicle&apos;s clock disagreed with when its data arrived: those samples are placed by their arrival time</source>
         <translation>El reloj del vehículo no concordaba con la llegada de sus datos: esas muestras se colocan según su hora de llegada</translation>
     </message>
+    <message>
+        <source>The loaded recording&apos;s clock stood still longer than its spacing explains: those samples are spread at the recording&apos;s usual spacing</source>
+        <translation>El reloj de la grabación cargada estuvo parado más tiempo del que explica su espaciado: esas muestras se reparten según el espaciado habitual de la grabación</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -304,6 +308,13 @@
     <message>
         <source>a recording is still loading</source>
         <translation>todavía se está cargando una grabación</translation>
+    </message>
+</context>
+<context>
+    <name>ExitPresenter</name>
+    <message>
+        <source>The program did not close because the recording could not be saved</source>
+        <translation>El programa no se cerró porque no se pudo guardar la grabación</translation>
     </message>
 </context>
 <context>

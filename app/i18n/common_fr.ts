@@ -270,6 +270,10 @@
         <source>The vehicle&apos;s clock disagreed with when its data arrived: those samples are placed by their arrival time</source>
         <translation>L&apos;horloge du véhicule ne concordait pas avec l&apos;arrivée de ses données : ces échantillons sont placés selon leur heure d&apos;arrivée</translation>
     </message>
+    <message>
+        <source>The loaded recording&apos;s clock stood still longer than its spacing explains: those samples are spread at the recording&apos;s usual spacing</source>
+        <translation>L&apos;horloge de l&apos;enregistrement chargé s&apos;est arrêtée plus longtemps que son espacement ne l&apos;explique : ces échantillons sont répartis selon l&apos;espacement habituel de l&apos;enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -304,6 +308,13 @@
     <message>
         <source>a recording is still loading</source>
         <translation>un enregistrement est encore en cours de chargement</translation>
+    </message>
+</context>
+<context>
+    <name>ExitPresenter</name>
+    <message>
+        <source>The program did not close because the recording could not be saved</source>
+        <translation>Le programme ne s&apos;est pas fermé, car l&apos;enregistrement n&apos;a pas pu être sauvegardé</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,10 @@
         <source>The vehicle&apos;s clock disagreed with when its data arrived: those samples are placed by their arrival time</source>
         <translation>L&apos;orologio del veicolo non concordava con l&apos;arrivo dei suoi dati: quei campioni sono collocati secondo l&apos;ora di arrivo</translation>
     </message>
+    <message>
+        <source>The loaded recording&apos;s clock stood still longer than its spacing explains: those samples are spread at the recording&apos;s usual spacing</source>
+        <translation>L&apos;orologio della registrazione caricata è rimasto fermo più a lungo di quanto spieghi la sua spaziatura: quei campioni sono distribuiti secondo la spaziatura abituale della registrazione</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -304,6 +308,13 @@
     <message>
         <source>a recording is still loading</source>
         <translation>una registrazione è ancora in fase di caricamento</translation>
+    </message>
+</context>
+<context>
+    <name>ExitPresenter</name>
+    <message>
+        <source>The program did not close because the recording could not be saved</source>
+        <translation>Il programma non si è chiuso perché non è stato possibile salvare la registrazione</translation>
     </message>
 </context>
 <context>

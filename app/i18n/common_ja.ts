@@ -270,6 +270,10 @@
         <source>The vehicle&apos;s clock disagreed with when its data arrived: those samples are placed by their arrival time</source>
         <translation>車両の時計がデータの到着時刻と一致しませんでした: それらのサンプルは到着時刻で配置されます</translation>
     </message>
+    <message>
+        <source>The loaded recording&apos;s clock stood still longer than its spacing explains: those samples are spread at the recording&apos;s usual spacing</source>
+        <translation>読み込んだ記録の時計が、その間隔では説明できないほど長く止まっていました: それらのサンプルは記録の通常の間隔で並べ直されます</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -304,6 +308,13 @@
     <message>
         <source>a recording is still loading</source>
         <translation>記録をまだ読み込み中です</translation>
+    </message>
+</context>
+<context>
+    <name>ExitPresenter</name>
+    <message>
+        <source>The program did not close because the recording could not be saved</source>
+        <translation>記録を保存できなかったため、プログラムは終了しませんでした</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,10 @@
         <source>The vehicle&apos;s clock disagreed with when its data arrived: those samples are placed by their arrival time</source>
         <translation>차량의 시계가 데이터 도착 시각과 맞지 않았습니다: 해당 샘플은 도착 시각으로 배치됩니다</translation>
     </message>
+    <message>
+        <source>The loaded recording&apos;s clock stood still longer than its spacing explains: those samples are spread at the recording&apos;s usual spacing</source>
+        <translation>불러온 기록의 시계가 간격으로 설명되는 것보다 오래 멈춰 있었습니다: 해당 샘플은 기록의 평소 간격으로 펼쳐 배치됩니다</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -304,6 +308,13 @@
     <message>
         <source>a recording is still loading</source>
         <translation>기록을 아직 불러오는 중입니다</translation>
+    </message>
+</context>
+<context>
+    <name>ExitPresenter</name>
+    <message>
+        <source>The program did not close because the recording could not be saved</source>
+        <translation>기록을 저장할 수 없어 프로그램이 종료되지 않았습니다</translation>
     </message>
 </context>
 <context>

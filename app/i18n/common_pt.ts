@@ -270,6 +270,10 @@
         <source>The vehicle&apos;s clock disagreed with when its data arrived: those samples are placed by their arrival time</source>
         <translation>O relógio do veículo não concordava com a chegada dos seus dados: essas amostras são posicionadas pela hora de chegada</translation>
     </message>
+    <message>
+        <source>The loaded recording&apos;s clock stood still longer than its spacing explains: those samples are spread at the recording&apos;s usual spacing</source>
+        <translation>O relógio da gravação carregada ficou parado mais tempo do que o seu espaçamento explica: essas amostras são distribuídas pelo espaçamento habitual da gravação</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -304,6 +308,13 @@
     <message>
         <source>a recording is still loading</source>
         <translation>uma gravação ainda está a carregar</translation>
+    </message>
+</context>
+<context>
+    <name>ExitPresenter</name>
+    <message>
+        <source>The program did not close because the recording could not be saved</source>
+        <translation>O programa não foi fechado porque não foi possível salvar a gravação</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,10 @@
         <source>The vehicle&apos;s clock disagreed with when its data arrived: those samples are placed by their arrival time</source>
         <translation>Часы автомобиля расходились со временем прихода его данных: эти отсчёты размещены по времени их прихода</translation>
     </message>
+    <message>
+        <source>The loaded recording&apos;s clock stood still longer than its spacing explains: those samples are spread at the recording&apos;s usual spacing</source>
+        <translation>Часы загруженной записи стояли дольше, чем объясняет её интервал: эти отсчёты распределены с обычным для записи интервалом</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -304,6 +308,13 @@
     <message>
         <source>a recording is still loading</source>
         <translation>запись ещё загружается</translation>
+    </message>
+</context>
+<context>
+    <name>ExitPresenter</name>
+    <message>
+        <source>The program did not close because the recording could not be saved</source>
+        <translation>Программа не закрылась, так как не удалось сохранить запись</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,10 @@
         <source>The vehicle&apos;s clock disagreed with when its data arrived: those samples are placed by their arrival time</source>
         <translation>车辆时钟与其数据到达的时间不符：这些样本按到达时间排列</translation>
     </message>
+    <message>
+        <source>The loaded recording&apos;s clock stood still longer than its spacing explains: those samples are spread at the recording&apos;s usual spacing</source>
+        <translation>已加载记录的时钟停止的时间超出了其间隔所能解释的范围：这些样本按记录的通常间隔分布</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>
@@ -304,6 +308,13 @@
     <message>
         <source>a recording is still loading</source>
         <translation>仍在加载记录</translation>
+    </message>
+</context>
+<context>
+    <name>ExitPresenter</name>
+    <message>
+        <source>The program did not close because the recording could not be saved</source>
+        <translation>由于无法保存记录，程序没有关闭</translation>
     </message>
 </context>
 <context>

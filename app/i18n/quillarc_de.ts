@@ -618,6 +618,23 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
     </message>
 </context>
 <context>
+    <name>QuitDuringSaveDialog</name>
+    <message>
+        <source>%1 is still being saved. The program closes once it is written.
+Quit now without it?</source>
+        <translation>%1 wird noch gespeichert. Das Programm wird beendet, sobald die Datei geschrieben ist.
+Jetzt ohne sie beenden?</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Weiter warten</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Ohne Speichern beenden</translation>
+    </message>
+</context>
+<context>
     <name>RecordingLoadProgress</name>
     <message>
         <source>Loading recording %1</source>
@@ -630,6 +647,10 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
     <message>
         <source>Saving recording %1</source>
         <translation>Aufzeichnung %1 wird gespeichert</translation>
+    </message>
+    <message>
+        <source>The program closes once the recording is written</source>
+        <translation>Das Programm wird beendet, sobald die Aufzeichnung geschrieben ist</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1065,18 @@ Mit Umschalt oder Strg+Umschalt feiner einstellen</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The name typed could not be read whole. Please type it again without “#” and “?”.</source>
+        <translation>Der eingegebene Name konnte nicht vollständig gelesen werden. Bitte geben Sie ihn ohne „#“ und „?“ erneut ein.</translation>
+    </message>
+    <message>
+        <source>Please type a name: a name of only blanks or dots cannot be saved.</source>
+        <translation>Bitte geben Sie einen Namen ein: Ein Name nur aus Leerzeichen oder Punkten kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system. Please shorten it.</source>
+        <translation>Der Name ist zu lang für das Dateisystem. Bitte kürzen Sie ihn.</translation>
     </message>
 </context>
 <context>

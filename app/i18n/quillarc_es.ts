@@ -618,6 +618,23 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
     </message>
 </context>
 <context>
+    <name>QuitDuringSaveDialog</name>
+    <message>
+        <source>%1 is still being saved. The program closes once it is written.
+Quit now without it?</source>
+        <translation>%1 todavía se está guardando. El programa se cerrará en cuanto esté escrito.
+¿Salir ahora sin él?</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Seguir esperando</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Salir sin guardar</translation>
+    </message>
+</context>
+<context>
     <name>RecordingLoadProgress</name>
     <message>
         <source>Loading recording %1</source>
@@ -630,6 +647,10 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
     <message>
         <source>Saving recording %1</source>
         <translation>Guardando la grabación %1</translation>
+    </message>
+    <message>
+        <source>The program closes once the recording is written</source>
+        <translation>El programa se cerrará en cuanto se haya escrito la grabación</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1065,18 @@ Mayús o Ctrl+Mayús para ajustes más finos</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>The name typed could not be read whole. Please type it again without “#” and “?”.</source>
+        <translation>No se pudo leer completo el nombre escrito. Escríbalo de nuevo sin «#» ni «?».</translation>
+    </message>
+    <message>
+        <source>Please type a name: a name of only blanks or dots cannot be saved.</source>
+        <translation>Escriba un nombre: no se puede guardar un nombre formado solo por espacios o puntos.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system. Please shorten it.</source>
+        <translation>El nombre es demasiado largo para el sistema de archivos. Acórtelo.</translation>
     </message>
 </context>
 <context>

@@ -618,6 +618,23 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
     </message>
 </context>
 <context>
+    <name>QuitDuringSaveDialog</name>
+    <message>
+        <source>%1 is still being saved. The program closes once it is written.
+Quit now without it?</source>
+        <translation>%1 est encore en cours de sauvegarde. Le programme se fermera dès qu&apos;il sera écrit.
+Quitter maintenant sans lui ?</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Continuer d&apos;attendre</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Quitter sans sauvegarder</translation>
+    </message>
+</context>
+<context>
     <name>RecordingLoadProgress</name>
     <message>
         <source>Loading recording %1</source>
@@ -630,6 +647,10 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
     <message>
         <source>Saving recording %1</source>
         <translation>Sauvegarde de l&apos;enregistrement %1</translation>
+    </message>
+    <message>
+        <source>The program closes once the recording is written</source>
+        <translation>Le programme se fermera dès que l&apos;enregistrement sera écrit</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1065,18 @@ Maj ou Ctrl+Maj pour un réglage plus fin</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The name typed could not be read whole. Please type it again without “#” and “?”.</source>
+        <translation>Le nom saisi n’a pas pu être lu en entier. Veuillez le saisir de nouveau sans « # » ni « ? ».</translation>
+    </message>
+    <message>
+        <source>Please type a name: a name of only blanks or dots cannot be saved.</source>
+        <translation>Veuillez saisir un nom : un nom composé uniquement d’espaces ou de points ne peut pas être enregistré.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system. Please shorten it.</source>
+        <translation>Le nom est trop long pour le système de fichiers. Veuillez le raccourcir.</translation>
     </message>
 </context>
 <context>

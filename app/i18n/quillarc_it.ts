@@ -618,6 +618,23 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
     </message>
 </context>
 <context>
+    <name>QuitDuringSaveDialog</name>
+    <message>
+        <source>%1 is still being saved. The program closes once it is written.
+Quit now without it?</source>
+        <translation>%1 è ancora in fase di salvataggio. Il programma si chiuderà non appena sarà scritto.
+Uscire ora senza di esso?</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Continua ad attendere</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Esci senza salvare</translation>
+    </message>
+</context>
+<context>
     <name>RecordingLoadProgress</name>
     <message>
         <source>Loading recording %1</source>
@@ -630,6 +647,10 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
     <message>
         <source>Saving recording %1</source>
         <translation>Salvataggio della registrazione %1</translation>
+    </message>
+    <message>
+        <source>The program closes once the recording is written</source>
+        <translation>Il programma si chiuderà non appena la registrazione sarà scritta</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1065,18 @@ Maiusc o Ctrl+Maiusc per regolazioni più fini</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The name typed could not be read whole. Please type it again without “#” and “?”.</source>
+        <translation>Non è stato possibile leggere per intero il nome digitato. Digitarlo di nuovo senza «#» e «?».</translation>
+    </message>
+    <message>
+        <source>Please type a name: a name of only blanks or dots cannot be saved.</source>
+        <translation>Digitare un nome: un nome composto solo da spazi o punti non può essere salvato.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system. Please shorten it.</source>
+        <translation>Il nome è troppo lungo per il file system. Accorciarlo.</translation>
     </message>
 </context>
 <context>

@@ -614,6 +614,23 @@ Shift または Ctrl+Shift で細かく調整します</translation>
     </message>
 </context>
 <context>
+    <name>QuitDuringSaveDialog</name>
+    <message>
+        <source>%1 is still being saved. The program closes once it is written.
+Quit now without it?</source>
+        <translation>%1 はまだ保存中です。書き込みが終わるとプログラムは終了します。
+保存せずに今すぐ終了しますか?</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>待ち続ける</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>保存せずに終了</translation>
+    </message>
+</context>
+<context>
     <name>RecordingLoadProgress</name>
     <message>
         <source>Loading recording %1</source>
@@ -626,6 +643,10 @@ Shift または Ctrl+Shift で細かく調整します</translation>
     <message>
         <source>Saving recording %1</source>
         <translation>記録 %1 を保存中</translation>
+    </message>
+    <message>
+        <source>The program closes once the recording is written</source>
+        <translation>記録の書き込みが終わるとプログラムは終了します</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1061,18 @@ Shift または Ctrl+Shift で細かく調整します</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The name typed could not be read whole. Please type it again without “#” and “?”.</source>
+        <translation>入力された名前をすべて読み取れませんでした。「#」と「?」を使わずにもう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>Please type a name: a name of only blanks or dots cannot be saved.</source>
+        <translation>名前を入力してください。空白やピリオドだけの名前では保存できません。</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system. Please shorten it.</source>
+        <translation>名前がファイルシステムには長すぎます。短くしてください。</translation>
     </message>
 </context>
 <context>

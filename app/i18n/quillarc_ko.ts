@@ -614,6 +614,23 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
     </message>
 </context>
 <context>
+    <name>QuitDuringSaveDialog</name>
+    <message>
+        <source>%1 is still being saved. The program closes once it is written.
+Quit now without it?</source>
+        <translation>%1을(를) 아직 저장하는 중입니다. 기록이 끝나면 프로그램이 종료됩니다.
+저장하지 않고 지금 종료하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>계속 기다리기</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>저장하지 않고 종료</translation>
+    </message>
+</context>
+<context>
     <name>RecordingLoadProgress</name>
     <message>
         <source>Loading recording %1</source>
@@ -626,6 +643,10 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
     <message>
         <source>Saving recording %1</source>
         <translation>기록 %1 저장 중</translation>
+    </message>
+    <message>
+        <source>The program closes once the recording is written</source>
+        <translation>기록 쓰기가 끝나면 프로그램이 종료됩니다</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1061,18 @@ Shift 또는 Ctrl+Shift로 더 세밀하게 조정합니다</translation>
     <message>
         <source>OK</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>The name typed could not be read whole. Please type it again without “#” and “?”.</source>
+        <translation>입력한 이름을 모두 읽을 수 없습니다. “#”와 “?” 없이 다시 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Please type a name: a name of only blanks or dots cannot be saved.</source>
+        <translation>이름을 입력하십시오. 공백이나 점으로만 된 이름으로는 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system. Please shorten it.</source>
+        <translation>이름이 파일 시스템에 비해 너무 깁니다. 줄여 주십시오.</translation>
     </message>
 </context>
 <context>

@@ -618,6 +618,23 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
     </message>
 </context>
 <context>
+    <name>QuitDuringSaveDialog</name>
+    <message>
+        <source>%1 is still being saved. The program closes once it is written.
+Quit now without it?</source>
+        <translation>%1 ainda está a ser salvo. O programa fecha assim que estiver escrito.
+Sair agora sem ele?</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Continuar a aguardar</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Sair sem salvar</translation>
+    </message>
+</context>
+<context>
     <name>RecordingLoadProgress</name>
     <message>
         <source>Loading recording %1</source>
@@ -630,6 +647,10 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
     <message>
         <source>Saving recording %1</source>
         <translation>A salvar a gravação %1</translation>
+    </message>
+    <message>
+        <source>The program closes once the recording is written</source>
+        <translation>O programa fecha assim que a gravação estiver escrita</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1065,18 @@ Shift ou Ctrl+Shift para ajustes mais finos</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The name typed could not be read whole. Please type it again without “#” and “?”.</source>
+        <translation>Não foi possível ler o nome digitado por inteiro. Digite-o novamente sem “#” e “?”.</translation>
+    </message>
+    <message>
+        <source>Please type a name: a name of only blanks or dots cannot be saved.</source>
+        <translation>Digite um nome: um nome só de espaços ou pontos não pode ser salvo.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system. Please shorten it.</source>
+        <translation>O nome é longo demais para o sistema de arquivos. Encurte-o.</translation>
     </message>
 </context>
 <context>

@@ -622,6 +622,23 @@ Shift или Ctrl+Shift — для точной настройки</translation>
     </message>
 </context>
 <context>
+    <name>QuitDuringSaveDialog</name>
+    <message>
+        <source>%1 is still being saved. The program closes once it is written.
+Quit now without it?</source>
+        <translation>%1 ещё сохраняется. Программа закроется, как только файл будет записан.
+Выйти сейчас без него?</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Продолжить ожидание</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Выйти без сохранения</translation>
+    </message>
+</context>
+<context>
     <name>RecordingLoadProgress</name>
     <message>
         <source>Loading recording %1</source>
@@ -634,6 +651,10 @@ Shift или Ctrl+Shift — для точной настройки</translation>
     <message>
         <source>Saving recording %1</source>
         <translation>Сохранение записи %1</translation>
+    </message>
+    <message>
+        <source>The program closes once the recording is written</source>
+        <translation>Программа закроется, как только запись будет записана</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1069,18 @@ Shift или Ctrl+Shift — для точной настройки</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The name typed could not be read whole. Please type it again without “#” and “?”.</source>
+        <translation>Введённое имя не удалось прочитать целиком. Введите его снова без «#» и «?».</translation>
+    </message>
+    <message>
+        <source>Please type a name: a name of only blanks or dots cannot be saved.</source>
+        <translation>Введите имя: имя только из пробелов или точек сохранить нельзя.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system. Please shorten it.</source>
+        <translation>Имя слишком длинное для файловой системы. Сократите его.</translation>
     </message>
 </context>
 <context>

@@ -614,6 +614,23 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     </message>
 </context>
 <context>
+    <name>QuitDuringSaveDialog</name>
+    <message>
+        <source>%1 is still being saved. The program closes once it is written.
+Quit now without it?</source>
+        <translation>%1 仍在保存中。写入完成后程序将关闭。
+现在不保存就退出吗？</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>继续等待</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>不保存并退出</translation>
+    </message>
+</context>
+<context>
     <name>RecordingLoadProgress</name>
     <message>
         <source>Loading recording %1</source>
@@ -626,6 +643,10 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     <message>
         <source>Saving recording %1</source>
         <translation>正在保存记录 %1</translation>
+    </message>
+    <message>
+        <source>The program closes once the recording is written</source>
+        <translation>记录写入完成后程序将关闭</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1061,18 @@ Press Shift or Ctrl+Shift Key to more precise adjustments</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>The name typed could not be read whole. Please type it again without “#” and “?”.</source>
+        <translation>无法完整读取输入的名称。请重新输入，不要使用“#”和“?”。</translation>
+    </message>
+    <message>
+        <source>Please type a name: a name of only blanks or dots cannot be saved.</source>
+        <translation>请输入名称：仅由空格或点组成的名称无法保存。</translation>
+    </message>
+    <message>
+        <source>The name is too long for the file system. Please shorten it.</source>
+        <translation>名称对文件系统来说太长。请缩短名称。</translation>
     </message>
 </context>
 <context>

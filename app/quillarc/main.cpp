@@ -10,6 +10,8 @@
 int main(int argc, char **argv)
 {
     vardix::prepareConsole();
+    if constexpr (!QUILLARC_DEBUG_MESSAGES)
+        vardix::startup::leaveOutDebugMessages();
     vardix::startup::prepareProcess();
     if (!vardix::displayConfigured(argc, argv))
         return vardix::startup::answerWithoutDisplay(argc, argv);

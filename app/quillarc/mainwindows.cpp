@@ -11,6 +11,7 @@
 #include "presenter/settings/savedcredentialsmodel.h"
 #include "presenter/settings/settingspresenter.h"
 #include "presenter/shell/cursorpositionprovider.h"
+#include "presenter/shell/exitpresenter.h"
 #include "presenter/shell/helppresenter.h"
 #include "presenter/shell/processpresenter.h"
 #include "presenter/shell/qmlmodule.h"
@@ -71,6 +72,7 @@ void publishServices(QQmlContext *context, const ServiceRecord &services)
     publish(context, "voiceClient", services.voiceClient);
     publish(context, "textClient", services.textClient);
     publish(context, "dataLoggerPresenter", services.dataLoggerPresenter);
+    publish(context, "exitPresenter", services.exitPresenter);
     publish(context, "access", services.access);
     publish(context, "telemetryClient", services.telemetryClient);
     publish(context, "channelPreferencesPresenter", services.channelPreferencesPresenter);
@@ -119,7 +121,7 @@ std::unique_ptr<VxQuickView> createMainWindow(const ServiceRecord &services, con
     window->setHeight(initialHeight);
     window->setMinimumHeight(minimumHeight);
     window->setMinimumWidth(minimumWidth);
-    // Qt.quit() in any window ends the whole program.
+    // Qt.quit() in any window asks to close the whole program.
     QObject::connect(window->engine(), &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit);
     window->setFlag(Qt::CustomizeWindowHint);
     vardix::windowgeometry::restoreWindowGeometry(window.get(), name);

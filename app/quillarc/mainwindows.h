@@ -13,6 +13,7 @@ class ChannelPreferencesPresenter;
 class ConfigurationPresenter;
 class CursorPositionProvider;
 class DataLoggerPresenter;
+class ExitPresenter;
 class HelpPresenter;
 class LiveDataListModel;
 class LiveEventListModel;
@@ -46,6 +47,7 @@ struct ServiceRecord
     TextClient *textClient = nullptr;
     // Also the windows' plot data source.
     DataLoggerPresenter *dataLoggerPresenter = nullptr;
+    ExitPresenter *exitPresenter = nullptr;
     AccessPresenter *access = nullptr;
     TelemetryClient *telemetryClient = nullptr;
     ChannelPreferencesPresenter *channelPreferencesPresenter = nullptr;

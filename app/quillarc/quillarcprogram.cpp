@@ -5,6 +5,7 @@
 #include "wiring.h"
 
 #include "platform/settingsstore.h"
+#include "platform/terminationrequests.h"
 #include "presenter/access/accesspresenter.h"
 #include "presenter/channels/channelpreferencespresenter.h"
 #include "presenter/configuration/configurationpresenter.h"
@@ -19,6 +20,7 @@
 #include "presenter/settings/savedcredentialsmodel.h"
 #include "presenter/settings/settingspresenter.h"
 #include "presenter/shell/cursorpositionprovider.h"
+#include "presenter/shell/exitpresenter.h"
 #include "presenter/shell/helppresenter.h"
 #include "presenter/shell/processpresenter.h"
 #include "service/catalogue/channelmanager.h"
@@ -77,6 +79,8 @@ QuillarcProgram::QuillarcProgram(const vardix::CommandLineParser &commandLine)
     connectReactions();
     m_pttKeyFilter = std::make_unique<PttKeyEventFilter>(m_voiceClient.get(), m_settings.get());
     QCoreApplication::instance()->installEventFilter(m_pttKeyFilter.get());
+    m_terminationRequests = std::make_unique<TerminationRequests>();
+    vardix::wiring::connectExitRequests(*m_exit, *m_terminationRequests);
     vardix::qmltypes::registerQmlTypes();
     fillServiceRecord();
 }
@@ -149,6 +153,8 @@ void QuillarcProgram::createDataLogger()
 {
     m_dataLogger = std::make_unique<DataLogger>(m_channelManager.get());
     m_dataLoggerPresenter = std::make_unique<DataLoggerPresenter>(m_dataLogger.get(), m_channelManager.get());
+    m_exit = std::make_unique<ExitPresenter>(m_dataLogger.get());
+    QCoreApplication::instance()->installEventFilter(m_exit.get());
 }
 
 void QuillarcProgram::createLiveModels()
@@ -224,6 +230,7 @@ void QuillarcProgram::fillServiceRecord()
     m_services.voiceClient = m_voiceClient.get();
     m_services.textClient = m_textClient.get();
     m_services.dataLoggerPresenter = m_dataLoggerPresenter.get();
+    m_services.exitPresenter = m_exit.get();
     m_services.access = m_access.get();
     m_services.telemetryClient = m_telemetryClient.get();
     m_services.channelPreferencesPresenter = m_channelPreferences.get();

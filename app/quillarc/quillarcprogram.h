@@ -15,6 +15,7 @@ class ConfigurationPresenter;
 class CursorPositionProvider;
 class DataLogger;
 class DataLoggerPresenter;
+class ExitPresenter;
 class HelpPresenter;
 class LiveDataCoalescer;
 class LiveDataFilter;
@@ -30,6 +31,7 @@ class RealtimeChannelValuesModel;
 class ReleaseNotesPresenter;
 class SavedCredentialsModel;
 class SettingsPresenter;
+class TerminationRequests;
 class TelemetryClient;
 class TextClient;
 class TranslationLoader;
@@ -63,6 +65,8 @@ public:
     const ServiceRecord &services() const { return m_services; }
     const WindowList &windows() const { return m_windows; }
     const QDir &appDataFolder() const { return m_appDataFolder; }
+    // For tests that hold a save part-way.
+    DataLogger &dataLogger() const { return *m_dataLogger; }
 
 private:
     void createSettingsAndLocale(const vardix::CommandLineParser &commandLine);
@@ -89,6 +93,8 @@ private:
     QDir m_deviceFolder;
     std::unique_ptr<DataLogger> m_dataLogger;
     std::unique_ptr<DataLoggerPresenter> m_dataLoggerPresenter;
+    // Decides every request to close the program; waits for a recording being saved.
+    std::unique_ptr<ExitPresenter> m_exit;
     std::unique_ptr<LiveValueDispatcher> m_dispatcher;
     std::unique_ptr<LiveDataListModel> m_liveDataListModel;
     std::unique_ptr<LiveEventListModel> m_liveEventListModel;
@@ -108,6 +114,7 @@ private:
     std::unique_ptr<HelpPresenter> m_help;
     std::unique_ptr<ReleaseNotesPresenter> m_releaseNotes;
     std::unique_ptr<PttKeyEventFilter> m_pttKeyFilter;
+    std::unique_ptr<TerminationRequests> m_terminationRequests;
     WindowList m_windows;
     ServiceRecord m_services;
 };

@@ -10,6 +10,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QtGlobal>
 #include <QtGui/QGuiApplication>
@@ -45,6 +46,11 @@ QDir preparedFolder(const QString &path)
 }
 
 } // namespace
+
+void leaveOutDebugMessages()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+}
 
 void prepareProcess()
 {

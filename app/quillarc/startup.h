@@ -6,6 +6,10 @@
 // runs them, and the answer the program gives where it cannot open windows.
 namespace vardix::startup {
 
+// Debug messages are detail for whoever develops or diagnoses the program: the build users
+// run leaves them out of the terminal. QT_LOGGING_RULES (and QT_LOGGING_CONF) outrank this
+// and bring them back, e.g. QT_LOGGING_RULES="*.debug=true;qt.*.debug=false".
+void leaveOutDebugMessages();
 // Before the application object: file writes past the size limit, network library, QML
 // file access, resources, scaling.
 void prepareProcess();

@@ -1,7 +1,9 @@
 #include "wiring.h"
 
+#include "platform/terminationrequests.h"
 #include "presenter/plotdata/dataloggerpresenter.h"
 #include "presenter/settings/settingspresenter.h"
+#include "presenter/shell/exitpresenter.h"
 #include "presenter/toast/toastmanager.h"
 #include "service/catalogue/channelmanager.h"
 #include "service/chat/textclient.h"
@@ -161,6 +163,15 @@ void showErrorToast(const QString &prefix, const QString &error)
 void connectDataLoggerToasts(DataLogger &dataLogger)
 {
     QObject::connect(&dataLogger, &DataLogger::userWarningMessage, showWarningToast);
+}
+
+void connectExitRequests(ExitPresenter &exit, TerminationRequests &termination)
+{
+    QObject::connect(&exit, &ExitPresenter::userWarningMessage, showWarningToast);
+    QObject::connect(&termination, &TerminationRequests::requested, QCoreApplication::instance(), [] {
+        qInfo() << "[Program] The system asks the program to end";
+        QCoreApplication::quit();
+    });
 }
 
 void connectFileToasts(DataLoggerPresenter &dataLogger, SettingsPresenter &settings)

@@ -9,8 +9,10 @@
 class ChannelManager;
 class DataLoggerPresenter;
 class DataLogger;
+class ExitPresenter;
 class SettingsPresenter;
 class TelemetryClient;
+class TerminationRequests;
 class TextClient;
 class TranslationLoader;
 class VoiceClient;
@@ -80,6 +82,10 @@ private:
 };
 // The data logger's warnings for the user, as warning toasts.
 void connectDataLoggerToasts(DataLogger &dataLogger);
+
+// The system's request to end the program closes it as File > Exit does; a warning toast
+// when the program stays open after all.
+void connectExitRequests(ExitPresenter &exit, TerminationRequests &termination);
 
 // The user chose another language: both catalogues reload, the channel catalogue
 // switches, and every open window, in list order, evaluates its texts again.

@@ -36,6 +36,8 @@ Rectangle {
     // long as a client takes held the window for a second and more.
     readonly property int previewCharacters: 500
     readonly property int senderCharacters: 100
+    // The widest a bubble's text is laid out.
+    readonly property int textWidth: 200
 
     // The start of `text` when it is longer than `characters`, marked as cut.
     function clipped(text, characters) {
@@ -47,6 +49,14 @@ Rectangle {
         if (last >= 0xD800 && last <= 0xDBFF)
             --end
         return text.substring(0, end) + "\u2026"
+    }
+
+    // How a line wraps: at word boundaries, or anywhere where it holds a run of a thousand
+    // characters without a space (a pasted key or blob). At word boundaries each row of the
+    // text looks for the run's end first: over a whole line of one word as long as a client
+    // takes, that held the window for a third of a second.
+    function wrapModeFor(text) {
+        return /\S{1000}/.test(text) ? Text.WrapAnywhere : Text.WrapAtWordBoundaryOrAnywhere
     }
 
     function clamped(value, low, high) {
@@ -157,6 +167,11 @@ Rectangle {
             clip: true
             model: overlay.textClient ? overlay.textClient.messageHistory : null
             ScrollBar.vertical: VxScrollBar { policy: ScrollBar.AlwaysOn }
+            // The newest row is the current one. The list's own highlight, which shows
+            // nothing here, would follow it at a walking pace: across a whole long line that
+            // is a frame drawn every few milliseconds for minutes.
+            highlightMoveDuration: 0
+            highlightResizeDuration: 0
             function showNewest() {
                 currentIndex = count - 1
                 positionViewAtEnd()
@@ -188,21 +203,24 @@ Rectangle {
                     objectName: "bubble"
                     anchors.right: line.isOwn ? parent.right : undefined
                     anchors.left: line.isOwn ? undefined : parent.left
-                    width: content.implicitWidth + 12
-                    height: content.implicitHeight + 8
+                    width: content.width + 12
+                    height: content.height + 8
                     radius: 12
                     color: line.isOwn ? Style.colorPrimary : "#333333"
 
-                    ColumnLayout {
+                    // A column, not a layout: a layout learns how high a wrapped text is
+                    // only when it lays out before the next frame, after the list has
+                    // placed the new bubble at its end at its first, one-line height.
+                    Column {
                         id: content
-                        anchors.fill: parent
-                        anchors.margins: 6
+                        x: 6
+                        y: 4
                         spacing: 2
 
                         Text {
                             objectName: "senderName"
                             visible: !line.isOwn
-                            Layout.maximumWidth: 200
+                            width: Math.min(implicitWidth, overlay.textWidth)
                             text: overlay.clipped(line.senderName, overlay.senderCharacters)
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
@@ -212,14 +230,18 @@ Rectangle {
                         }
                         Text {
                             objectName: "lineText"
-                            Layout.maximumWidth: 200
+                            // A long line is wider than the bubble: its width unwrapped,
+                            // which takes a layout of the whole line, is never asked.
+                            width: line.longLine ? overlay.textWidth : Math.min(implicitWidth, overlay.textWidth)
                             text: line.unfolded ? line.messageText : overlay.clipped(line.messageText, overlay.previewCharacters)
                             // Markup from the server shows as typed: it must not style the
                             // bubble or fetch images.
                             textFormat: Text.PlainText
                             font.pixelSize: 12
-                            // A word wider than the bubble breaks where it must.
-                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                            // A word wider than the bubble breaks where it must. Chosen by
+                            // the whole line, which does not change: a mode chosen by the text
+                            // shown would change after the text, which lays out at once.
+                            wrapMode: overlay.wrapModeFor(line.messageText)
                             color: line.isOwn ? "#ffffff" : "#e0e0e0"
                         }
                         Text {
@@ -237,7 +259,7 @@ Rectangle {
                             }
                         }
                         Text {
-                            Layout.alignment: Qt.AlignRight
+                            x: content.width - width
                             text: line.shownTime
                             font.pixelSize: 9
                             color: line.isOwn ? Qt.rgba(1, 1, 1, 0.7) : "#666666"

@@ -4,12 +4,15 @@ import Vardix 1.0
 import Vardix.UIComponents 1.0
 
 // A card at the foot of the window while a recording loads or saves: its name
-// and how far the load or save has come. The window stays usable meanwhile.
+// and how far the load or save has come, and whether the program closes once the
+// save is done. The window stays usable meanwhile.
 Rectangle {
     id: card
 
     // The data logger's presenter; null while there is none.
     property var logger: null
+    // The program was asked to close and waits for the save.
+    property bool closingAfterSave: false
     readonly property string loadingName: logger ? logger.loadingLogName : ""
     readonly property string savingName: logger ? logger.savingLogName : ""
     readonly property bool saving: savingName !== ""
@@ -48,6 +51,15 @@ Rectangle {
                 text: qsTr("%1%").arg(Math.round(card.progress * 100))
                 font.pixelSize: 13
             }
+        }
+        VxText {
+            objectName: "recordingCloseNotice"
+            Layout.fillWidth: true
+            visible: card.saving && card.closingAfterSave
+            text: qsTr("The program closes once the recording is written")
+            font.pixelSize: 13
+            wrapMode: Text.WordWrap
+            color: Style.colorWarning
         }
         Rectangle {
             objectName: "recordingLoadBar"

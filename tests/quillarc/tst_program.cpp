@@ -1,6 +1,6 @@
 // The composition root in a settings store and data folder of its own: how many windows
-// it opens and closes, what every window's QML sees, the order of shutdown, and the
-// reactions it wires to the settings.
+// it opens and closes, what every window's QML sees, the order of shutdown, what ends the
+// program, and the reactions it wires to the settings.
 
 #include "livebatches.h"
 #include "messagelog.h"
@@ -18,6 +18,7 @@
 #include "presenter/settings/savedcredentialsmodel.h"
 #include "presenter/settings/settingspresenter.h"
 #include "presenter/shell/cursorpositionprovider.h"
+#include "presenter/shell/exitpresenter.h"
 #include "presenter/shell/helppresenter.h"
 #include "presenter/shell/processpresenter.h"
 #include "presenter/toast/toastmanager.h"
@@ -39,6 +40,10 @@
 #include <QtQml/QQmlExpression>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+
+#include <csignal>
+
+#include <unistd.h>
 
 namespace {
 
@@ -78,6 +83,8 @@ private slots:
     void pausedLoggingAgesNoChannel();
     void thePushToTalkKeyWorksInEveryWindow();
     void quitInAnyWindowEndsTheLoop();
+    void closingWithNothingBeingSavedEndsTheLoop_data();
+    void closingWithNothingBeingSavedEndsTheLoop();
     void geometryIsRestoredNextTime();
     void clientsStartWithTheStoredSettings();
     void clientConfigurationIsSavedAtEveryChange();
@@ -251,6 +258,7 @@ void ProgramTest::everyWindowSeesTheServices()
         {"voiceClient", services.voiceClient},
         {"textClient", services.textClient},
         {"dataLoggerPresenter", services.dataLoggerPresenter},
+        {"exitPresenter", services.exitPresenter},
         {"access", services.access},
         {"telemetryClient", services.telemetryClient},
         {"channelPreferencesPresenter", services.channelPreferencesPresenter},
@@ -268,7 +276,7 @@ void ProgramTest::everyWindowSeesTheServices()
             QCOMPARE(QQmlEngine::objectOwnership(object), QQmlEngine::CppOwnership);
     }
     QVERIFY(services.helpPresenter && services.screenMousePosition && services.processPresenter
-            && services.dataLoggerPresenter);
+            && services.dataLoggerPresenter && services.exitPresenter);
     QCOMPARE(services.processPresenter, &ProcessPresenter::instance());
     QQmlExpression sameSource(view.rootContext(), nullptr,
                               QStringLiteral("dataLoggerDataSource === dataLoggerPresenter && status === null"));
@@ -430,6 +438,28 @@ void ProgramTest::quitInAnyWindowEndsTheLoop()
     QTimer::singleShot(0, program.windows().at(1).get(), [&program] {
         QQmlExpression quit(program.windows().at(1)->rootContext(), nullptr, QStringLiteral("Qt.quit()"));
         quit.evaluate();
+    });
+
+    QCOMPARE(program.exec(), 0);
+}
+
+void ProgramTest::closingWithNothingBeingSavedEndsTheLoop_data()
+{
+    QTest::addColumn<bool>("bySystemRequest");
+    QTest::newRow("SIGTERM") << true;
+    QTest::newRow("last window closed") << false;
+}
+
+void ProgramTest::closingWithNothingBeingSavedEndsTheLoop()
+{
+    QFETCH(bool, bySystemRequest);
+    QuillarcProgram &program = start();
+    VxQuickView *window = program.windows().front().get();
+    QTimer::singleShot(0, window, [window, bySystemRequest] {
+        if (bySystemRequest)
+            QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+        else
+            QVERIFY(window->close());
     });
 
     QCOMPARE(program.exec(), 0);

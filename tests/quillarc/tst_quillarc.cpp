@@ -36,6 +36,8 @@ private:
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        environment.remove(QStringLiteral("QT_LOGGING_CONF"));
         if (display == Display::Offscreen)
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         return environment;
@@ -91,28 +93,36 @@ private:
     }
 
     // Starts the program for good, until its first window has loaded, and then ends it.
-    QByteArray runUntilTheFirstWindow(const QStringList &arguments, const QMap<QString, QString> &variables = {})
+    QByteArray runUntilTheFirstWindow(const QStringList &arguments, const Variables &variables = {})
+    {
+        return runUntil(QStringLiteral(QUILLARC_EXECUTABLE), windowLoadedLine, arguments, variables);
+    }
+
+    // Starts `program` for good, until it has written `line` to standard error, and then
+    // ends it. Returns what it wrote there, or nothing when the line did not come.
+    QByteArray runUntil(const QString &program, const QByteArray &line, const QStringList &arguments,
+                        const Variables &variables)
     {
         QProcess process;
         QProcessEnvironment environment = this->environment(Display::Offscreen);
         for (auto variable = variables.cbegin(); variable != variables.cend(); ++variable)
             environment.insert(variable.key(), variable.value());
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(QUILLARC_EXECUTABLE), arguments);
+        process.start(program, arguments);
         QByteArray standardError;
-        const bool windowLoaded = QTest::qWaitFor(
+        const bool lineCame = QTest::qWaitFor(
             [&] {
                 process.waitForReadyRead(100);
                 standardError += process.readAllStandardError();
-                return standardError.contains(windowLoadedLine) || process.state() == QProcess::NotRunning;
+                return standardError.contains(line) || process.state() == QProcess::NotRunning;
             },
             60000);
         process.kill();
         process.waitForFinished(5000);
-        return windowLoaded ? standardError : QByteArray();
+        return lineCame && standardError.contains(line) ? standardError : QByteArray();
     }
 
-    // The main window's QML writes this once it has loaded.
+    // The main window's QML writes this debug message once it has loaded.
     static constexpr const char *windowLoadedLine = "[Main] ChatOverlay loaded";
 
     QString settingsFile() const
@@ -143,7 +153,7 @@ private slots:
         QTest::addColumn<QByteArray>("expectedOutput");
         QTest::addColumn<QByteArray>("expectedError");
 
-        const QByteArray version("Quillarc version 0.0.4");
+        const QByteArray version("Quillarc version 0.0.4\n");
         QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QByteArray();
         QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QByteArray();
         QTest::newRow("unknown option")
@@ -204,7 +214,7 @@ private slots:
         QTest::addColumn<QByteArray>("expectedError");
 
         QTest::newRow("--help") << QStringList{"--help"} << 0 << QByteArray("Usage: ") << QByteArray();
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << QByteArray("Quillarc version 0.0.4")
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << QByteArray("Quillarc version 0.0.4\n")
                                    << QByteArray();
         QTest::newRow("unknown option")
             << QStringList{"--bogus"} << 1 << QByteArray()
@@ -347,10 +357,62 @@ private slots:
                                                    << QStringList{"Cfg locale  \"ja_JP\"", "Arg locale  \"de_DE\"",
                                                                   "Using locale  \"de_DE\""}
                                                    << QStringLiteral("ja");
+        // The C locale names no language; its texts are the English ones as written, and
+        // only the English catalogues give counted texts their forms.
+        QTest::newRow("LANG=C") << Variables{{"LANG", "C"}, {"LC_ALL", ""}} << QString() << QStringList()
+                                << QStringList{"Default locale  \"C\"", "Cfg locale empty. Initializing with  \"C\"",
+                                               "Using locale  \"C\"", "::-- Success"}
+                                << QStringLiteral("C");
+        QTest::newRow("LC_ALL=POSIX, C stored") << Variables{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "POSIX"}}
+                                                << QStringLiteral("C") << QStringList()
+                                                << QStringList{"Cfg locale  \"C\"  invalid. Re-initializing with  \"C\"",
+                                                               "Using locale  \"C\"", "::-- Success"}
+                                                << QStringLiteral("C");
         QTest::newRow("a language without catalogues") << Variables{{"LANG", "nl_NL.UTF-8"}, {"LC_ALL", ""}}
                                                        << QString() << QStringList()
                                                        << QStringList{"::-- common Failed", "::--  \"quillarc\"  Failed"}
                                                        << QStringLiteral("nl_NL");
+    }
+
+    // Debug messages are detail for developers. The optimised build users run leaves them
+    // out of the terminal unless QT_LOGGING_RULES asks for them; the Debug build shows them.
+    // Info messages, warnings and errors show in both.
+    void debugMessagesWhereAskedFor_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("rules"); // QT_LOGGING_RULES; empty: unset
+        QTest::addColumn<QByteArray>("lastLine"); // what the run waits for
+        QTest::addColumn<bool>("debugShown");
+
+        const QString usersBuild = QStringLiteral(QUILLARC_WITHOUT_DEBUG_MESSAGES);
+        // An info message of the catalogue's load, which comes before the first window.
+        const QByteArray catalogueRead("Fixed enums model updated with");
+        QTest::newRow("users' build") << usersBuild << QString() << catalogueRead << false;
+        QTest::newRow("users' build, asked for QML's") << usersBuild << QStringLiteral("qml.debug=true")
+                                                       << QByteArray(windowLoadedLine) << false;
+        QTest::newRow("users' build, asked for all") << usersBuild << QStringLiteral("*.debug=true;qt.*.debug=false")
+                                                     << QByteArray(windowLoadedLine) << true;
+        QTest::newRow("Debug build") << QStringLiteral(QUILLARC_EXECUTABLE) << QString()
+                                     << QByteArray(windowLoadedLine) << true;
+    }
+
+    void debugMessagesWhereAskedFor()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, rules);
+        QFETCH(QByteArray, lastLine);
+        QFETCH(bool, debugShown);
+        Variables variables{{"LANG", "en_AU.UTF-8"}, {"LC_ALL", ""}};
+        if (!rules.isEmpty())
+            variables.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
+
+        // Qt has no catalogue of its own for Icelandic, which the program tells at debug level.
+        const QByteArray standardError = runUntil(program, lastLine, {"--lc", "is"}, variables);
+
+        QVERIFY2(!standardError.isEmpty(), lastLine.constData());
+        QVERIFY(standardError.contains("\n\n=== App Start ===\n"));
+        QVERIFY(standardError.contains("Arg locale  \"is_IS\"\n"));
+        QCOMPARE(standardError.contains("::--  \"qt\"  not found in"), debugShown);
     }
 
     void localeOfTheRun()

@@ -120,6 +120,24 @@ QString appDataFile(const QString &name)
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(name);
 }
 
+// The locale the process finds itself started under (LANG, LC_ALL), for one test's length.
+class SystemLocale
+{
+public:
+    explicit SystemLocale(const QString &name)
+    {
+        if (!name.isEmpty())
+            QLocale::setDefault(QLocale(name));
+    }
+    ~SystemLocale() { QLocale::setDefault(m_previous); }
+
+    SystemLocale(const SystemLocale &) = delete;
+    SystemLocale &operator=(const SystemLocale &) = delete;
+
+private:
+    const QLocale m_previous;
+};
+
 using ProgramAction = std::function<void(const ServiceRecord &, const QString &file)>;
 
 // Records a sample, as the vehicle sends it, and saves the recording to `file`
@@ -301,33 +319,41 @@ void TranslationsTest::everyMessageIsTranslated()
 // of the event list.
 void TranslationsTest::eventAgesTakeTheFormOfTheirCount_data()
 {
-    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("system"); // the locale the start finds; empty: the test's own
+    QTest::addColumn<QString>("locale"); // the stored setting
     QTest::addColumn<AgeTexts>("ages"); // milliseconds to text
 
-    QTest::newRow("en") << "en"
-                        << AgeTexts{{1000, "1 second ago"}, {2000, "2 seconds ago"},
-                                              {60000, "1 minute ago"}, {120000, "2 minutes ago"}};
-    QTest::newRow("de") << "de"
+    const AgeTexts english{{1000, "1 second ago"}, {2000, "2 seconds ago"}, {60000, "1 minute ago"},
+                           {120000, "2 minutes ago"}};
+    QTest::newRow("en") << "" << "en" << english;
+    QTest::newRow("de") << "" << "de"
                         << AgeTexts{{1000, "vor 1 Sekunde"}, {5000, "vor 5 Sekunden"},
                                               {60000, "vor 1 Minute"}, {120000, "vor 2 Minuten"}};
-    QTest::newRow("fr") << "fr"
+    QTest::newRow("fr") << "" << "fr"
                         << AgeTexts{{1000, "il y a 1 seconde"}, {2000, "il y a 2 secondes"}};
-    QTest::newRow("ru") << "ru"
+    QTest::newRow("ru") << "" << "ru"
                         << AgeTexts{{1000, "1 секунду назад"}, {3000, "3 секунды назад"},
                                               {11000, "11 секунд назад"}, {21000, "21 секунду назад"},
                                               {22000, "22 секунды назад"}, {25000, "25 секунд назад"},
                                               {60000, "1 минуту назад"}, {120000, "2 минуты назад"},
                                               {300000, "5 минут назад"}};
-    QTest::newRow("ja") << "ja" << AgeTexts{{1000, "1秒前"}, {120000, "2分前"}};
-    QTest::newRow("zh") << "zh" << AgeTexts{{1000, "1秒前"}, {120000, "2分钟前"}};
+    QTest::newRow("ja") << "" << "ja" << AgeTexts{{1000, "1秒前"}, {120000, "2分前"}};
+    QTest::newRow("zh") << "" << "zh" << AgeTexts{{1000, "1秒前"}, {120000, "2分钟前"}};
+    // A start under LANG=C or LC_ALL=POSIX finds the C locale, which names no language: the
+    // first start stores "C", and later ones find it invalid and fall back on it again.
+    QTest::newRow("C locale, first start") << "C" << "" << english;
+    QTest::newRow("C locale, stored") << "C" << "C" << english;
 }
 
 void TranslationsTest::eventAgesTakeTheFormOfTheirCount()
 {
+    QFETCH(QString, system);
     QFETCH(QString, locale);
     QFETCH(AgeTexts, ages);
+    const SystemLocale started(system);
     ProgramFixture fixture;
-    QSettings().setValue(QStringLiteral("settings/locale"), locale);
+    if (!locale.isEmpty())
+        QSettings().setValue(QStringLiteral("settings/locale"), locale);
     QObject *panel = fixture.start().windows().at(0)->rootObject()->findChild<QObject *>(QStringLiteral("liveEventPanel"));
     QVERIFY(panel);
 

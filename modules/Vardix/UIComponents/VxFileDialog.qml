@@ -33,15 +33,19 @@ FileDialog {
     function choose() {
         const stored = folderSetting !== "" && settings ? settings.read(folderSetting) : undefined
         const preferred = [stored, lastFolder, startingFolder].filter(folder => folder && folder.toString() !== "")
-        currentFolder = FileDialogRules.startFolder(preferred)
-        // Qt's dialog opens in the folder of the file chosen before: that file's name in
-        // the start folder keeps it there.
+        const start = FileDialogRules.startFolder(preferred)
+        // Qt's dialog opens in the folder of the file chosen before: that file's name in the
+        // start folder keeps it there.
         if (selectedFile.toString() !== "")
-            selectedFile = FileDialogRules.movedInto(selectedFile, currentFolder)
+            selectedFile = FileDialogRules.movedInto(selectedFile, start)
+        currentFolder = start
         open()
     }
 
     function rememberFolder(folder) {
+        // On its way back to a name in a folder that is not there, the dialog passes it.
+        if (!FileDialogRules.isFolder(folder))
+            return
         lastFolder = folder
         if (folderSetting !== "" && settings)
             settings.write(folderSetting, folder.toString())
@@ -49,6 +53,8 @@ FileDialog {
 
     parentWindow: owner.Window.window
     acceptLabel: saving ? qsTr("Save") : qsTr("Open")
+    // The program asks before a file is replaced; Qt's dialog is not to ask as well.
+    options: FileDialog.DontConfirmOverwrite
 
     // The file is taken: its folder is the one to start in next time.
     function take(file) {
@@ -72,10 +78,19 @@ FileDialog {
             take(selectedFile)
             return
         }
-        const file = FileDialogRules.withExtension(selectedFile, selectedNameFilter.extensions)
-        const folder = FileDialogRules.folderOf(file)
+        const typed = FileDialogRules.localFile(selectedFile)
+        if (typed.toString() === "") {
+            holdOn(nameNotice, qsTr("The name typed could not be read whole. Please type it again without “#” and “?”."))
+            return
+        }
+        const folder = FileDialogRules.folderOf(typed)
+        const file = FileDialogRules.withExtension(typed, selectedNameFilter.extensions)
         if (!FileDialogRules.isFolder(folder)) {
             holdOn(missingFolderNotice, qsTr("The folder “%1” does not exist.").arg(FileDialogRules.pathOf(folder)))
+        } else if (FileDialogRules.isNameless(typed)) {
+            holdOn(nameNotice, qsTr("Please type a name: a name of only blanks or dots cannot be saved."))
+        } else if (!FileDialogRules.fitsFileSystem(file)) {
+            holdOn(nameNotice, qsTr("The name is too long for the file system. Please shorten it."))
         } else if (FileDialogRules.isFile(file)) {
             replaceQuestion.file = file
             holdOn(replaceQuestion, qsTr("“%1” already exists. Do you want to replace it?").arg(FileDialogRules.nameOf(file)))
@@ -98,6 +113,12 @@ FileDialog {
     }
     readonly property FileDialogNotice missingFolderNotice: FileDialogNotice {
         objectName: "missingFolderNotice"
+        parent: dialog.parentWindow ? dialog.parentWindow.contentItem : null
+        dismissText: qsTr("OK")
+    }
+    // Why the name typed cannot be saved as it is.
+    readonly property FileDialogNotice nameNotice: FileDialogNotice {
+        objectName: "nameNotice"
         parent: dialog.parentWindow ? dialog.parentWindow.contentItem : null
         dismissText: qsTr("OK")
     }

@@ -1,5 +1,7 @@
 #include "filedialogrules.h"
 
+#include "platform/filenames.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
@@ -15,6 +17,9 @@ bool isPlainExtension(const QString &extension)
         return character.isLetterOrNumber() || character == u'_';
     });
 }
+
+// QSaveFile writes a file it replaces first under the file's name and ".XXXXXX".
+constexpr int temporarySuffixLength = 7;
 
 } // namespace
 
@@ -50,6 +55,26 @@ QUrl FileDialogRules::withExtension(const QUrl &file, const QStringList &filterE
     return hasOne ? file : QUrl::fromLocalFile(file.toLocalFile() + u'.' + plain.first());
 }
 
+QUrl FileDialogRules::asLocalFile(const QUrl &chosen)
+{
+    if (chosen.isLocalFile())
+        return chosen;
+    const bool aPathAlone = chosen.scheme().isEmpty() && chosen.host().isEmpty() && !chosen.hasQuery()
+                         && !chosen.hasFragment() && QDir::isAbsolutePath(chosen.path());
+    return aPathAlone ? QUrl::fromLocalFile(chosen.path()) : QUrl();
+}
+
+bool FileDialogRules::isNameless(const QUrl &file) const
+{
+    const QString name = file.fileName();
+    return std::all_of(name.cbegin(), name.cend(), [](QChar character) { return character.isSpace() || character == u'.'; });
+}
+
+bool FileDialogRules::fitsFileSystem(const QUrl &file) const
+{
+    return vardix::fileNameFits(folderOf(file).toLocalFile(), file.fileName(), temporarySuffixLength);
+}
+
 QUrl FileDialogRules::folderOf(const QUrl &file) const
 {
     return file.adjusted(QUrl::RemoveFilename | QUrl::StripTrailingSlash);
@@ -77,5 +102,9 @@ QString FileDialogRules::pathOf(const QUrl &folder) const
 
 QUrl FileDialogRules::movedInto(const QUrl &file, const QUrl &folder) const
 {
-    return QUrl::fromLocalFile(QDir(folder.toLocalFile()).filePath(file.fileName()));
+    // A folder typed alone names no file: the folder itself then, ending in "/", as Qt's
+    // dialog opens in the folder that holds the file chosen.
+    const QString name = file.fileName();
+    const QString inFolder = QDir(folder.toLocalFile()).filePath(name);
+    return QUrl::fromLocalFile(name.isEmpty() ? inFolder + u'/' : inFolder);
 }

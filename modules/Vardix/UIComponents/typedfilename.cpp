@@ -4,18 +4,18 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMetaEnum>
-#include <QtGui/QWindow>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtQml/QQmlProperty>
 #include <QtQml/qqml.h>
 #include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
 
 #include <utility>
 
-namespace {
-
 // The parts of Qt's own file dialog that are looked after, as that dialog declares them in
 // the attached properties of its type (its QML names them there for its C++ to use).
-struct DialogParts
+struct TypedFileName::Parts
 {
     QObject *declaration = nullptr;
     QQuickItem *nameField = nullptr;
@@ -24,6 +24,8 @@ struct DialogParts
     QObject *fileModel = nullptr;
     QStringList missing;
 };
+
+namespace {
 
 bool hasSignal(const QObject *object, const char *signature)
 {
@@ -58,9 +60,21 @@ QQuickItem *buttonReading(const QObject *buttonBox, const QString &text)
     return nullptr;
 }
 
-DialogParts findParts(QObject *shown, const QString &acceptLabel)
+QString localFolder(const QUrl &folder)
 {
-    DialogParts parts;
+    return QDir::cleanPath(folder.toLocalFile());
+}
+
+bool isWithin(const QQuickItem *item, const QQuickItem *container)
+{
+    return item && container && (item == container || container->isAncestorOf(item));
+}
+
+} // namespace
+
+TypedFileName::Parts TypedFileName::findParts(QObject *shown, const QString &acceptLabel)
+{
+    Parts parts;
     if (!hasSignal(shown, "selectedFileChanged(QUrl)") || !hasSignal(shown, "currentFolderChanged(QUrl)"))
         parts.missing.append(QStringLiteral("the chosen file and folder"));
     parts.declaration = declarationOf(shown);
@@ -76,17 +90,11 @@ DialogParts findParts(QObject *shown, const QString &acceptLabel)
     if (!parts.fileList)
         parts.missing.append(QStringLiteral("the file list"));
     parts.fileModel = parts.fileList ? parts.fileList->property("model").value<QObject *>() : nullptr;
-    if (!parts.fileModel || parts.fileModel->metaObject()->indexOfProperty("caseSensitive") < 0)
+    if (!parts.fileModel || parts.fileModel->metaObject()->indexOfProperty("caseSensitive") < 0
+        || parts.fileModel->metaObject()->indexOfProperty("sortCaseSensitive") < 0)
         parts.missing.append(QStringLiteral("the file list's filter"));
     return parts;
 }
-
-QString localFolder(const QUrl &folder)
-{
-    return QDir::cleanPath(folder.toLocalFile());
-}
-
-} // namespace
 
 QObject *TypedFileName::dialog() const
 {
@@ -110,6 +118,19 @@ bool TypedFileName::mended() const
     return m_mended;
 }
 
+bool TypedFileName::mending() const
+{
+    return m_mending;
+}
+
+void TypedFileName::setMending(bool mending)
+{
+    if (mending == m_mending)
+        return;
+    m_mending = mending;
+    emit mendingChanged();
+}
+
 void TypedFileName::reopen()
 {
     if (!m_dialog)
@@ -128,12 +149,23 @@ void TypedFileName::dialogShownOrHidden()
             m_leftName = fieldText();
             m_leftTyped = m_typed;
         }
+        if (m_window)
+            m_window->removeEventFilter(this);
+        m_plainReturn.watch(nullptr, nullptr);
         return;
     }
     const bool reopening = std::exchange(m_reopening, false);
     takeOverShownDialog();
-    if (!m_mended)
+    // Holding the focus as a pop-up, the dialog gets it back from a menu or question that
+    // closes over it.
+    if (QObject *shown = shownDialog())
+        shown->setProperty("focus", true);
+    if (!m_mended) {
+        m_plainReturn.watch(m_dialog, window());
         return;
+    }
+    m_window->installEventFilter(this);
+    m_listTurnedTo = false;
     m_folder = m_shown->property("currentFolder").toUrl();
     if (reopening) {
         if (localFolder(m_leftFolder) != localFolder(m_folder))
@@ -142,9 +174,7 @@ void TypedFileName::dialogShownOrHidden()
     } else {
         chooseName(QString(), false);
     }
-    // Keys typed the moment the dialog shows go where they belong. Holding the focus as a
-    // pop-up, the dialog gets it back from a menu or question that closes over it.
-    m_shown->setProperty("focus", true);
+    // Keys typed the moment the dialog shows go where they belong.
     (saving() ? m_nameField : m_fileList)->forceActiveFocus();
 }
 
@@ -159,9 +189,8 @@ QObject *TypedFileName::shownDialog() const
         if (isShown(candidate))
             return candidate;
     }
-    const auto *window = m_dialog->property("parentWindow").value<QWindow *>();
     const QList<QObject *> shownInWindow =
-        window ? window->findChildren<QObject *>(Qt::FindDirectChildrenOnly) : QList<QObject *>();
+        window() ? window()->findChildren<QObject *>(Qt::FindDirectChildrenOnly) : QList<QObject *>();
     for (QObject *candidate : shownInWindow) {
         if (isShown(candidate))
             return candidate;
@@ -169,18 +198,23 @@ QObject *TypedFileName::shownDialog() const
     return nullptr;
 }
 
+QQuickWindow *TypedFileName::window() const
+{
+    return m_dialog ? qobject_cast<QQuickWindow *>(m_dialog->property("parentWindow").value<QWindow *>()) : nullptr;
+}
+
 void TypedFileName::takeOverShownDialog()
 {
-    QObject *shown = shownDialog();
-    if (shown && shown == m_shown)
+    QObject *shown = m_mending ? shownDialog() : nullptr;
+    if (shown && shown == m_shown && window() == m_window)
         return;
-    for (QObject *earlier : {static_cast<QObject *>(m_shown), static_cast<QObject *>(m_nameField)}) {
-        if (earlier)
-            disconnect(earlier, nullptr, this, nullptr);
+    letGo();
+    if (!m_mending) {
+        setMended(false);
+        return;
     }
-    m_shown = nullptr;
-    const DialogParts parts = findParts(shown, m_dialog->property("acceptLabel").toString());
-    if (!parts.missing.isEmpty()) {
+    const Parts parts = findParts(shown, m_dialog->property("acceptLabel").toString());
+    if (!parts.missing.isEmpty() || !window()) {
         qWarning().noquote() << "[TypedFileName] Qt's file dialog shows no" << parts.missing.join(QStringLiteral(", "))
                              << "where this Qt version had them; typed names are read as Qt reads them";
         setMended(false);
@@ -190,22 +224,81 @@ void TypedFileName::takeOverShownDialog()
     m_nameField = parts.nameField;
     m_acceptButton = parts.acceptButton;
     m_fileList = parts.fileList;
-    parts.fileModel->setProperty("caseSensitive", false);
-
-    // The dialog's own reading of the name, when the field loses the focus.
-    disconnect(m_nameField, SIGNAL(editingFinished()), parts.declaration, nullptr);
+    m_window = window();
     // Written once through QML, the field drops its binding to the dialog's reading of the
     // chosen file and shows what is typed.
-    QQmlProperty(m_nameField, QStringLiteral("text")).write(fieldText());
-    connect(m_nameField, SIGNAL(textEdited()), this, SLOT(nameEdited()));
-    connect(m_nameField, SIGNAL(accepted()), this, SLOT(acceptTypedName()));
-    connect(m_shown, SIGNAL(selectedFileChanged(QUrl)), this, SLOT(showChosenFile(QUrl)));
-    connect(m_shown, SIGNAL(currentFolderChanged(QUrl)), this, SLOT(folderEntered(QUrl)));
+    const bool wired = listWhateverTheCase(parts.fileModel)
+                    && QQmlProperty(m_nameField, QStringLiteral("text")).write(fieldText()) && wire(parts);
+    if (!wired) {
+        qWarning().noquote() << "[TypedFileName] Qt's file dialog is wired otherwise than this Qt version's was;"
+                             << "typed names are read as Qt reads them";
+        letGo();
+        setMended(false);
+        return;
+    }
     setMended(true);
+}
+
+bool TypedFileName::listWhateverTheCase(QObject *fileModel)
+{
+    // Qt's folder listing reads the folder on a thread of its own, and a change of its case
+    // sensitivity that comes while it reads is lost: the list stays case-sensitive. A change
+    // of its sorting is never lost, and reads the folder again; so the sorting is turned
+    // there and back.
+    const bool sortedWithCase = fileModel->property("sortCaseSensitive").toBool();
+    return fileModel->setProperty("caseSensitive", false) && fileModel->setProperty("sortCaseSensitive", !sortedWithCase)
+        && fileModel->setProperty("sortCaseSensitive", sortedWithCase);
+}
+
+bool TypedFileName::wire(const Parts &parts)
+{
+    return connect(m_nameField, SIGNAL(textEdited()), this, SLOT(nameEdited()))
+        && connect(m_nameField, SIGNAL(accepted()), this, SLOT(acceptTypedName()))
+        && connect(m_shown, SIGNAL(selectedFileChanged(QUrl)), this, SLOT(showChosenFile(QUrl)))
+        && connect(m_shown, SIGNAL(currentFolderChanged(QUrl)), this, SLOT(folderEntered(QUrl)))
+        && connect(m_window, &QQuickWindow::activeFocusItemChanged, this, &TypedFileName::focusMoved)
+        // The dialog's own reading of the name, when the field loses the focus: the last,
+        // as it cannot be put back.
+        && disconnect(m_nameField, SIGNAL(editingFinished()), parts.declaration, nullptr);
+}
+
+void TypedFileName::letGo()
+{
+    for (QObject *earlier : {static_cast<QObject *>(m_shown), static_cast<QObject *>(m_nameField),
+                             static_cast<QObject *>(m_window)}) {
+        if (earlier)
+            disconnect(earlier, nullptr, this, nullptr);
+    }
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_shown = nullptr;
+    m_nameField = nullptr;
+    m_acceptButton = nullptr;
+    m_fileList = nullptr;
+    m_window = nullptr;
+}
+
+bool TypedFileName::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_window || !m_fileList)
+        return false;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        const QPointF point = static_cast<const QMouseEvent *>(event)->scenePosition();
+        if (m_fileList->contains(m_fileList->mapFromScene(point)))
+            m_listTurnedTo = true;
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            m_listTurnedTo = true;
+    }
+    return false;
 }
 
 bool TypedFileName::saving() const
 {
+    // Qt's dialog may still tell of a change while the FileDialog is being destroyed.
+    if (!m_dialog)
+        return false;
     const QMetaObject *type = m_dialog->metaObject();
     const QMetaProperty mode = type->property(type->indexOfProperty("fileMode"));
     return qstrcmp(mode.enumerator().valueToKey(mode.read(m_dialog).toInt()), "SaveFile") == 0;
@@ -239,12 +332,17 @@ void TypedFileName::nameEdited()
 
 void TypedFileName::showChosenFile(const QUrl &file)
 {
-    if (!saving() || file.isEmpty() || file == m_typedFile)
+    if (!saving() || file == m_typedFile)
         return;
+    // What the dialog chooses on its own, on its way into a folder and once that folder is
+    // listed, is no name to save under: the field's name stays the chosen file.
+    if (!m_listTurnedTo) {
+        m_shown->setProperty("selectedFile", m_typedFile);
+        return;
+    }
     const QFileInfo chosen(file.toLocalFile());
-    // On its way into another folder the dialog chooses that folder's first entry, and a
-    // folder picked in the list is there to be entered: neither is a name to save under.
-    if (chosen.isDir() || QDir::cleanPath(chosen.absolutePath()) != localFolder(m_folder))
+    // A folder picked in the list is there to be entered.
+    if (file.isEmpty() || chosen.isDir() || QDir::cleanPath(chosen.absolutePath()) != localFolder(m_folder))
         return;
     chooseName(chosen.fileName(), false);
 }
@@ -254,16 +352,44 @@ void TypedFileName::folderEntered(const QUrl &folder)
     m_folder = folder;
     if (!saving())
         return;
+    m_listTurnedTo = false;
     // A typed name goes along into the folder, unless it named that folder.
     const bool namedThisFolder = localFolder(m_typedFile) == localFolder(folder);
     chooseName(m_typed && !namedThisFolder ? fieldText() : QString(), m_typed);
+    focusNameField();
+}
+
+void TypedFileName::focusMoved()
+{
+    // The dialog puts the focus into its list on its own when it enters a folder, at once
+    // or once the folder is listed; the person's keys stay in the name field.
+    if (m_window && saving() && !m_listTurnedTo && isWithin(m_window->activeFocusItem(), m_fileList))
+        focusNameField();
+}
+
+void TypedFileName::focusNameField()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_nameField || !m_mended || !m_dialog || !m_dialog->property("visible").toBool() || m_listTurnedTo)
+                return;
+            // A question or notice over the dialog keeps the keys until it closes.
+            const QQuickItem *focused = m_window->activeFocusItem();
+            const auto *content = m_shown->property("contentItem").value<QQuickItem *>();
+            if (!focused || focused == m_window->contentItem() || isWithin(focused, content ? content->parentItem() : nullptr))
+                m_nameField->forceActiveFocus();
+        },
+        Qt::QueuedConnection);
 }
 
 void TypedFileName::acceptTypedName()
 {
-    // What the field holds, whatever was picked in the list since.
-    if (!fieldText().isEmpty())
-        chooseName(fieldText(), m_typed);
+    // Return takes the name in the field and nothing else: with none there, it takes no
+    // file that the dialog happens to show chosen.
+    if (fieldText().isEmpty())
+        return;
+    chooseName(fieldText(), m_typed);
     // As a click does: a file is taken, a folder's name opens the folder.
     if (m_acceptButton && m_acceptButton->isEnabled())
         QMetaObject::invokeMethod(m_acceptButton, "clicked");

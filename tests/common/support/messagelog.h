@@ -30,6 +30,12 @@ public:
         const QMutexLocker lock(&m_mutex);
         return m_allMessages;
     }
+    // Info messages, warnings and errors: what the build users run shows in the terminal.
+    QStringList messagesAboveDebug() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_messagesAboveDebug;
+    }
 
 private:
     static MessageLog *&current()
@@ -43,6 +49,8 @@ private:
             return;
         const QMutexLocker lock(&current()->m_mutex);
         current()->m_allMessages << message;
+        if (type != QtDebugMsg)
+            current()->m_messagesAboveDebug << message;
         if (type == QtInfoMsg)
             current()->m_infoMessages << message;
     }
@@ -51,4 +59,5 @@ private:
     mutable QMutex m_mutex;
     QStringList m_infoMessages;
     QStringList m_allMessages;
+    QStringList m_messagesAboveDebug;
 };

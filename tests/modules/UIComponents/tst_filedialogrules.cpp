@@ -1,13 +1,17 @@
-// Where the file dialog starts in a profile with and without a documents folder, and which
-// typed names get the chosen filter's extension.
+// Where the file dialog starts in a profile with and without a documents folder, which
+// typed names get the chosen filter's extension, which names a save refuses, and that a
+// name the rules let through can be written and replaced, while one they refuse cannot.
 
 #include "filedialogrules.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+
+#include <algorithm>
 
 class FileDialogRulesTest : public QObject
 {
@@ -21,6 +25,12 @@ private slots:
     void folderOf();
     void movedInto();
     void whatASaveMeets();
+    void localFile_data();
+    void localFile();
+    void isNameless_data();
+    void isNameless();
+    void fitsFileSystem_data();
+    void fitsFileSystem();
 
 private:
     const FileDialogRules m_rules;
@@ -117,6 +127,10 @@ void FileDialogRulesTest::movedInto()
 {
     QCOMPARE(m_rules.movedInto(QUrl::fromLocalFile(QStringLiteral("/gone/lap #1.dlf")), QUrl::fromLocalFile("/r")),
              QUrl::fromLocalFile(QStringLiteral("/r/lap #1.dlf")));
+    // A folder typed alone names no file to take along: the dialog, opening in the folder
+    // that holds the file chosen, would otherwise open in the folder's parent.
+    QCOMPARE(m_rules.movedInto(QUrl::fromLocalFile(QStringLiteral("/r/new folder/")), QUrl::fromLocalFile("/r")),
+             QUrl::fromLocalFile(QStringLiteral("/r/")));
 }
 
 // A save asks before it replaces a file, and goes only into a folder that is there: a
@@ -135,6 +149,90 @@ void FileDialogRulesTest::whatASaveMeets()
     QVERIFY(m_rules.isFolder(QUrl::fromLocalFile(folder.path())));
     QVERIFY(!m_rules.isFolder(local(QStringLiteral("race.dlf"))));
     QVERIFY(!m_rules.isFolder(local(QStringLiteral("sub"))));
+}
+
+void FileDialogRulesTest::localFile_data()
+{
+    QTest::addColumn<QUrl>("chosen");
+    QTest::addColumn<QUrl>("expected");
+
+    const QUrl local = QUrl::fromLocalFile(QStringLiteral("/r/lap #1.dlf"));
+    QTest::newRow("a local file") << local << local;
+    // As Qt's dialog reads a typed name when it is left to itself.
+    QTest::newRow("a path alone") << QUrl(QStringLiteral("/r/lap 1")) << QUrl::fromLocalFile(QStringLiteral("/r/lap 1"));
+    QTest::newRow("# read as a fragment") << QUrl(QStringLiteral("/r/lap #1")) << QUrl();
+    QTest::newRow("? read as a query") << QUrl(QStringLiteral("/r/lap ?1")) << QUrl();
+    QTest::newRow("a relative path") << QUrl(QStringLiteral("lap 1")) << QUrl();
+    QTest::newRow("another scheme") << QUrl(QStringLiteral("qrc:/r/lap 1")) << QUrl();
+    QTest::newRow("nothing") << QUrl() << QUrl();
+}
+
+void FileDialogRulesTest::localFile()
+{
+    QFETCH(QUrl, chosen);
+    QFETCH(QUrl, expected);
+    QCOMPARE(m_rules.localFile(chosen), expected);
+}
+
+void FileDialogRulesTest::isNameless_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("nameless");
+
+    QTest::newRow("no name") << "/r/" << true;
+    QTest::newRow("blanks") << "/r/   " << true;
+    QTest::newRow("a tab") << "/r/\t" << true;
+    QTest::newRow("dots") << "/r/..." << true;
+    QTest::newRow("blanks and dots") << "/r/ . " << true;
+    QTest::newRow("a name") << "/r/x" << false;
+    QTest::newRow("a name in blanks") << "/r/ x " << false;
+    QTest::newRow("a dot file") << "/r/.dlf" << false;
+}
+
+void FileDialogRulesTest::isNameless()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, nameless);
+    QCOMPARE(m_rules.isNameless(QUrl::fromLocalFile(file)), nameless);
+}
+
+void FileDialogRulesTest::fitsFileSystem_data()
+{
+    QTest::addColumn<int>("folderLength");
+    QTest::addColumn<QString>("name");
+
+    // Lengths in bytes as Linux file systems count them (most take 255 to a name).
+    for (const int length : {200, 248, 249, 255, 256, 300})
+        QTest::addRow("%d ASCII characters", length) << 0 << QString(length, u'x');
+    QTest::newRow("124 two-byte characters") << 0 << QString(124, u'ä');
+    QTest::newRow("125 two-byte characters") << 0 << QString(125, u'ä');
+    // Most take 4096 to a path, its terminating zero counted.
+    QTest::newRow("a short name in a deep folder") << 3950 << QString(120, u'x');
+    QTest::newRow("a long name in a deep folder") << 3950 << QString(150, u'x');
+}
+
+// What the rules let through can be saved and saved again over itself, as the program's
+// saves do (QSaveFile); what they refuse cannot.
+void FileDialogRulesTest::fitsFileSystem()
+{
+    QFETCH(int, folderLength);
+    QFETCH(QString, name);
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    QString folder = base.path();
+    while (QFile::encodeName(folder).size() < folderLength) {
+        const qsizetype missing = folderLength - QFile::encodeName(folder).size();
+        folder += u'/' + QString(std::clamp<qsizetype>(missing - 1, 1, 200), u'd');
+    }
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(name);
+    const auto save = [&path] {
+        QSaveFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("recording") == 9 && file.commit();
+    };
+    const bool savedTwice = save() && save();
+
+    QCOMPARE(m_rules.fitsFileSystem(QUrl::fromLocalFile(path)), savedTwice);
 }
 
 QTEST_GUILESS_MAIN(FileDialogRulesTest)

@@ -27,6 +27,13 @@ namespace {
 
 using google::protobuf::Message;
 
+// The name field a save dialog shows; an open dialog hides it.
+QQuickItem *visibleNameField(const QObject *dialog)
+{
+    auto *field = dialog->findChild<QQuickItem *>(QStringLiteral("fileNameTextField"));
+    return field && field->isVisible() ? field : nullptr;
+}
+
 // A message of the schema by its qualified name; null when the schema has no such type.
 std::unique_ptr<Message> newMessage(const QString &typeName)
 {
@@ -144,7 +151,13 @@ bool ConfigurationContext::acceptFileDialog(const QUrl &file)
     if (!dialog)
         return false;
     dialog->setProperty("currentFolder", QUrl::fromLocalFile(QFileInfo(file.toLocalFile()).absolutePath()));
-    dialog->setProperty("selectedFile", file);
+    // A save dialog takes only the name in its field, so the name goes there as if typed.
+    if (QQuickItem *nameField = visibleNameField(dialog)) {
+        nameField->setProperty("text", file.fileName());
+        QMetaObject::invokeMethod(nameField, "textEdited");
+    } else {
+        dialog->setProperty("selectedFile", file);
+    }
     // The dialog refuses a file it cannot show and keeps the one chosen before.
     if (dialog->property("selectedFile").toUrl() != file)
         return false;

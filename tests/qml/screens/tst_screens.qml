@@ -95,6 +95,8 @@ Item {
             history.append({ senderName: "Pit wall", messageText: "gearbox temperatures rising ".repeat(2300), isOwn: false })
             history.append({ senderName: "Car 7", messageText: "Copy, boxing", isOwn: true })
             const list = findChild(overlay, "chatMessages")
+            // The list shows the newest line first; then it is scrolled back to the oldest.
+            tryCompare(list, "currentIndex", 2, waitCeilingMs)
             list.positionViewAtBeginning()
             const image = shoot("chat-long-lines")
             const bubble = findChild(list.itemAtIndex(0), "bubble")

@@ -14,6 +14,15 @@ Item {
         initialY: 20
     }
 
+    // Frames the window has begun: for each one its animations stepped and its items were
+    // laid out.
+    property int framesBegun: 0
+
+    Connections {
+        target: root.Window.window
+        function onAfterAnimating() { ++root.framesBegun }
+    }
+
     TestCase {
         name: "ChatOverlay"
         when: windowShown
@@ -166,19 +175,78 @@ Item {
             mouseRelease(root, start.x + dx, start.y + dy)
         }
 
-        // However long the history grows, each new line is scrolled whole into sight.
-        function test_newestLineInView() {
+        // Until the window has begun no frame for half a second: what changed is drawn
+        // and nothing goes on animating.
+        function waitUntilStill(what) {
+            let seen = root.framesBegun
+            let since = Date.now()
+            tryVerify(() => {
+                if (root.framesBegun !== seen) {
+                    seen = root.framesBegun
+                    since = Date.now()
+                }
+                return Date.now() - since >= 500
+            }, waitCeilingMs, what + " still")
+        }
+
+        // Appends the line and waits until the list has drawn it as its newest; its delegate.
+        function appendShown(messageText, isOwn) {
+            const history = textClient.messageHistory
             const list = findChild(overlay, "chatMessages")
-            for (let line = 0; line < 15; ++line) {
-                textClient.messageHistory.append({ senderName: "Pit", messageText: "Line " + line, isOwn: false })
-                tryVerify(() => {
-                    const newest = list.itemAtIndex(list.count - 1)
-                    if (!newest)
-                        return false
-                    const top = newest.mapToItem(list, 0, 0).y
-                    return top >= -0.5 && top + newest.height <= list.height + 0.5
-                }, waitCeilingMs, "line " + line + " whole in the list")
+            history.append({ senderName: "Pit", messageText: messageText, isOwn: isOwn })
+            const newest = history.count - 1
+            tryVerify(() => list.currentIndex === newest && list.itemAtIndex(newest) !== null, waitCeilingMs)
+            waitForRendering(list)
+            return list.itemAtIndex(newest)
+        }
+
+        // However long the history grows and whatever its lines' lengths, each new line is
+        // scrolled whole into sight, a long line's preview down to its link to the whole.
+        function test_newestLineInView_data() {
+            const prose = "gearbox temperatures rising ".repeat(2200)
+            const word = "x".repeat(60000)
+            return [
+                { tag: "short lines", texts: ["Box this lap"] },
+                { tag: "long prose", texts: [prose] },
+                { tag: "one long word", texts: [word] },
+                { tag: "own long lines", texts: [prose], own: true },
+                { tag: "short and long in turn", texts: ["Copy", prose, "Box box", word] },
+            ]
+        }
+        function test_newestLineInView(data) {
+            const list = findChild(overlay, "chatMessages")
+            for (let line = 0; line < 12; ++line) {
+                const text = "(" + line + ") " + data.texts[line % data.texts.length]
+                const newest = appendShown(text, data.own === true)
+                const top = newest.mapToItem(list, 0, 0).y
+                verify(top >= -0.5 && top + newest.height <= list.height + 0.5,
+                       "line " + line + " lies from " + top + " to " + (top + newest.height)
+                       + " in a list " + list.height + " high")
             }
+        }
+
+        // The whole of a line as long as a client takes, once drawn, leaves the window
+        // still; its start stays where it was.
+        function test_wholeLineOnceDrawnLeavesTheWindowStill_data() {
+            return [
+                { tag: "one word", text: "x".repeat(60000) },
+                { tag: "prose", text: "gearbox temperatures rising ".repeat(2300).substring(0, 60000) },
+            ]
+        }
+        function test_wholeLineOnceDrawnLeavesTheWindowStill(data) {
+            const list = findChild(overlay, "chatMessages")
+            // A text field with the focus blinks its cursor: a frame every half second.
+            root.forceActiveFocus()
+            appendShown("(1) " + data.text, false)
+            const line = appendShown(data.text, false)
+            // Its link is in sight (another test sees to it that it is without scrolling).
+            list.positionViewAtIndex(list.count - 1, ListView.End)
+            waitUntilStill("the window with the line folded")
+            const top = line.mapToItem(list, 0, 0).y
+            mouseClick(findChild(line, "wholeLineToggle"))
+            compare(findChild(line, "lineText").text, data.text)
+            waitUntilStill("the window with the whole line")
+            compare(line.mapToItem(list, 0, 0).y, top)
         }
 
         // A short area takes height from the console before its place; a drag ends at the

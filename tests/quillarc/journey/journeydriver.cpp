@@ -1,6 +1,7 @@
 #include "journeydriver.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QCoreApplication>
@@ -226,6 +227,22 @@ bool JourneyDriver::waitFrame(int timeoutMs)
     const int before = *m_framesSwapped;
     m_window.update();
     return waitFor([&] { return *m_framesSwapped > before; }, QStringLiteral("a frame drawn"), timeoutMs);
+}
+
+bool JourneyDriver::waitStill(const QString &what, int quietMs, int timeoutMs)
+{
+    int framesSeen = *m_framesSwapped;
+    QElapsedTimer quiet;
+    quiet.start();
+    return waitFor(
+        [&] {
+            if (*m_framesSwapped != framesSeen) {
+                framesSeen = *m_framesSwapped;
+                quiet.restart();
+            }
+            return quiet.elapsed() >= quietMs;
+        },
+        what + QStringLiteral(" still"), timeoutMs);
 }
 
 bool JourneyDriver::expect(bool condition, const QString &what)
@@ -544,6 +561,12 @@ int JourneyDriver::countPixels(const QQuickItem *item, const std::function<bool(
 
 QImage JourneyDriver::screenshot(const QString &name)
 {
+    // A window the program has closed draws nothing more, and grabbing it would wait for
+    // a frame that never comes.
+    if (!m_window.isVisible()) {
+        qWarning("no screenshot %s: the window has closed", qPrintable(name));
+        return QImage();
+    }
     const QImage picture = m_window.grabWindow();
     const QDir folder(QStringLiteral(QUILLARC_SCREENSHOT_DIR));
     if (!folder.mkpath(QStringLiteral(".")) || !picture.save(folder.filePath(name + QStringLiteral(".png"))))

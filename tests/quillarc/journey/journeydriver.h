@@ -84,6 +84,9 @@ public:
     // Until the window has drawn a frame that shows what changed so far: pending layouts
     // done, animations a step further. A busy machine may draw none for a long while.
     bool waitFrame(int timeoutMs = defaultTimeoutMs);
+    // Until the window has drawn no frame for `quietMs`: what changed is shown and nothing
+    // goes on moving. A text field with the focus blinks its cursor and never lets it be.
+    bool waitStill(const QString &what, int quietMs = 500, int timeoutMs = defaultTimeoutMs);
     // A check inside a step: false, with `what` as the failure, unless `condition` holds.
     bool expect(bool condition, const QString &what);
 
@@ -134,13 +137,16 @@ public:
     bool chooseFile(const QString &path);
     // Presses the file dialog's cancel button.
     bool cancelFileDialog();
+    // The open file dialog's cancel button, or its accepting one, in the language shown.
+    QQuickItem *fileDialogButton(bool cancelling) const;
 
     // --- Pictures
     // How many pixels of the item, as drawn now, `counts` takes; where one of the items in
     // `skipping` lies over it (a legend, a floating panel) is left out.
     int countPixels(const QQuickItem *item, const std::function<bool(const QColor &)> &counts,
                     const QList<const QQuickItem *> &skipping = {}) const;
-    // The window as drawn now, kept as <name>.png in the build's screenshots folder.
+    // The window as drawn now, kept as <name>.png in the build's screenshots folder; none
+    // once the window has closed.
     QImage screenshot(const QString &name);
 
     // Why the last step that returned false could not be done.
@@ -152,7 +158,6 @@ private:
     // changed; `point` is then where the item lies.
     bool aimAt(QQuickItem *target, QPointF &point);
     QPointF centreOf(const QQuickItem *item) const;
-    QQuickItem *fileDialogButton(bool cancelling) const;
 
     QQuickWindow &m_window;
     // Frames the window swapped, counted on its render thread.

@@ -10,6 +10,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 
 namespace {
@@ -84,6 +85,29 @@ void JourneyProgram::stop()
     m_running = false;
     // Deferred deletions of the windows' QML go before the next program is built.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::optional<int> JourneyProgram::runUntilEnded(const std::function<void()> &steps, int ceilingMs)
+{
+    bool endedFromOutside = false;
+    const auto endFromOutside = [&endedFromOutside] {
+        endedFromOutside = true;
+        QCoreApplication::exit(-1);
+    };
+    QTimer ceiling;
+    ceiling.setSingleShot(true);
+    QObject::connect(&ceiling, &QTimer::timeout, endFromOutside);
+    QTimer::singleShot(0, QCoreApplication::instance(), [&] {
+        steps();
+        if (QTest::currentTestFailed())
+            endFromOutside();
+        else
+            ceiling.start(JourneyDriver::scaled(ceilingMs));
+    });
+    const int status = program().exec();
+    if (endedFromOutside)
+        return std::nullopt;
+    return status;
 }
 
 bool JourneyProgram::running() const

@@ -5,7 +5,9 @@
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class TelemetryPeer;
 class VxQuickView;
@@ -35,6 +37,13 @@ public:
     // Destroys the program and builds it again on the same store and data folder.
     VxQuickView &restart();
     void stop();
+
+    // Runs the program's event loop, as its entry point does once the windows are open,
+    // and takes `steps` from inside it. Returns the loop's result once the program has
+    // ended, or nothing when the steps failed or it had not ended `ceilingMs` (scaled as
+    // every wait) after them: the loop is then ended from outside. The windows stay built
+    // until stop() or restart().
+    std::optional<int> runUntilEnded(const std::function<void()> &steps, int ceilingMs);
 
     bool running() const;
     QuillarcProgram &program();

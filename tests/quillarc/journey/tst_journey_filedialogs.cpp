@@ -9,6 +9,12 @@
 // without a documents folder the first Save Grid lands in the home folder, and each dialog
 // starts where the last one ended. In German the dialog's own words are German, after a
 // change of language in the menu as after a start.
+//
+// After any move to another folder (a double click, Save on a folder row, the up button, a
+// path typed into the path bar) the name field has the keys, keeps what was typed before and
+// after the move, and Return saves under that name only. A name the file system cannot take
+// (too long, only blanks or dots) keeps the dialog open with the name and says why; a notice
+// or question leaves the folder last used as the next dialog's start. In English and German.
 
 #include "journeysteps.h"
 #include "journeytestcase.h"
@@ -38,6 +44,12 @@ private slots:
     void anExistingFileIsReplacedOnlyWhenConfirmed();
     void typingGoesIntoTheDialogAtOnce();
     void aNameInAMissingFolderKeepsTheDialogOpen();
+    void theNameFieldHasTheKeysAfterEveryMove_data() { languages(); }
+    void theNameFieldHasTheKeysAfterEveryMove();
+    void aNameTheFileSystemCannotTakeKeepsTheDialog_data() { languages(); }
+    void aNameTheFileSystemCannotTakeKeepsTheDialog();
+    void aNoticeLeavesTheFolderLastUsed_data() { languages(); }
+    void aNoticeLeavesTheFolderLastUsed();
     void cleanup() { stopJourney(); }
 
 private:
@@ -60,6 +72,18 @@ private:
     bool openGridSetup(QQuickItem *&setup);
     // The text of the question or notice of that name, while it is open.
     QString noticeText(const QString &name);
+    // The rows "English" and "German", with the language's code.
+    static void languages();
+    // The program started on the prepared profile, connected, its recording paused and
+    // its language chosen in the menu.
+    bool startRecordedIn(const QString &language);
+    // The open dialog shows that folder, not listing a row of its name.
+    bool inFolder(const QString &name);
+    // Return pressed in the save dialog: a toast names the file, the dialog is gone and
+    // the file is there, with no question asked on the way.
+    bool savedOnReturn(const QString &file);
+    // The folder's files, by name.
+    static QStringList filesIn(const QString &folder);
 };
 
 bool FileDialogJourney::chooseLoggerItem(const QString &action)
@@ -116,11 +140,7 @@ QString FileDialogJourney::typedName()
 
 QQuickItem *FileDialogJourney::acceptButton()
 {
-    const QQuickItem *dialog = ui().fileDialog();
-    if (!dialog)
-        return nullptr;
-    QQuickItem *save = ui().itemWithText(QStringLiteral("Save"), dialog);
-    return save ? save : ui().itemWithText(QStringLiteral("Open"), dialog);
+    return ui().fileDialogButton(false);
 }
 
 bool FileDialogJourney::saveLogAs(const QString &typed, const QString &savedName)
@@ -531,6 +551,209 @@ void FileDialogJourney::aNameInAMissingFolderKeepsTheDialogOpen()
     ui().pressKey(Qt::Key_Return);
     JOURNEY_STEP(toastNaming(ToastManager::Success, QStringLiteral("x.dlf")));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"x.dlf"});
+}
+
+void FileDialogJourney::languages()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("en");
+    QTest::newRow("German") << QStringLiteral("de");
+}
+
+bool FileDialogJourney::startRecordedIn(const QString &language)
+{
+    startJourney();
+    return connectToPeer(ui(), journey()) && ui().click(QStringLiteral("pauseButton"))
+        && (language == QLatin1String("en") || chooseLanguage(language));
+}
+
+bool FileDialogJourney::inFolder(const QString &name)
+{
+    return ui().waitFor([&] { return ui().itemWithText(name, ui().fileDialog()) && !listedRow(name); },
+                        QStringLiteral("the dialog in %1").arg(name));
+}
+
+bool FileDialogJourney::savedOnReturn(const QString &file)
+{
+    ui().pressKey(Qt::Key_Return);
+    const QString name = QFileInfo(file).fileName();
+    return toastNaming(ToastManager::Success, name)
+        && ui().waitFor([&] { return ui().fileDialog() == nullptr; }, QStringLiteral("the dialog closed"))
+        && ui().expect(QFileInfo(file).size() > 0, file + QStringLiteral(" written"))
+        && ui().expect(!ui().popup(QStringLiteral("replaceQuestion")), QStringLiteral("no question asked"));
+}
+
+QStringList FileDialogJourney::filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// Each folder's first row is a recording of earlier, which the dialog highlights on its
+// own; a name typed before a move stays, and what is typed after it, without a click,
+// goes on in the name field. Return saves under that name and never over the highlighted
+// recording. Last the path bar, as the keyboard takes it: Ctrl+L, the folder, Return, a
+// click into the name field, the name, Return.
+void FileDialogJourney::theNameFieldHasTheKeysAfterEveryMove()
+{
+    QFETCH(QString, language);
+    prepareJourney();
+    const QDir folder(QFileInfo(journey().filePath(QStringLiteral("any"))).absolutePath());
+    const QString earlier = QStringLiteral("aaa earlier.dlf");
+    const QByteArray earlierContents("the earlier recording");
+    for (const QString &sub : {QStringLiteral("race day"), QStringLiteral("practice")}) {
+        QVERIFY(folder.mkpath(sub));
+        QFile file(QDir(folder.filePath(sub)).filePath(earlier));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlierContents) == earlierContents.size());
+    }
+    const QString raceDay = folder.filePath(QStringLiteral("race day"));
+    const QString practice = folder.filePath(QStringLiteral("practice"));
+    // What is typed goes on in the name field, and only there.
+    const auto typeOn = [this](const QString &more, const QString &whole) {
+        ui().typeText(more);
+        return ui().waitFor([&] { return typedName() == whole; },
+                            QStringLiteral("the name field reading \"%1\" (it reads \"%2\")").arg(whole, typedName()));
+    };
+    JOURNEY_STEP(startRecordedIn(language));
+
+    // A double click on a folder.
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
+    JOURNEY_STEP(ui().openFolder(folder.path()));
+    JOURNEY_STEP(ui().typeFileName(QStringLiteral("lap")));
+    JOURNEY_STEP(waitListed(QStringLiteral("race day")));
+    JOURNEY_STEP(ui().doubleClick(listedRow(QStringLiteral("race day"))));
+    JOURNEY_STEP(inFolder(QStringLiteral("race day")));
+    JOURNEY_STEP(waitListed(earlier));
+    JOURNEY_STEP(typeOn(QStringLiteral(" 7"), QStringLiteral("lap 7")));
+    ui().screenshot(QStringLiteral("journey-filedialog-typed-after-a-double-click-") + language);
+    JOURNEY_STEP(savedOnReturn(QDir(raceDay).filePath(QStringLiteral("lap 7.dlf"))));
+
+    // Save with a folder's row chosen.
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
+    JOURNEY_STEP(ui().openFolder(folder.path()));
+    JOURNEY_STEP(waitListed(QStringLiteral("practice")));
+    JOURNEY_STEP(ui().click(listedRow(QStringLiteral("practice"))));
+    JOURNEY_STEP(ui().click(acceptButton()));
+    JOURNEY_STEP(inFolder(QStringLiteral("practice")));
+    JOURNEY_STEP(waitListed(earlier));
+    JOURNEY_STEP(typeOn(QStringLiteral("lap 8"), QStringLiteral("lap 8")));
+    JOURNEY_STEP(savedOnReturn(QDir(practice).filePath(QStringLiteral("lap 8.dlf"))));
+
+    // The up button, from the folder the dialog starts in.
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
+    JOURNEY_STEP(waitListed(earlier));
+    JOURNEY_STEP(typeOn(QStringLiteral("lap"), QStringLiteral("lap")));
+    const QQuickItem *pathBar =
+        ui().find([](const QQuickItem *item) { return item->inherits("QQuickFolderBreadcrumbBar"); }, ui().fileDialog());
+    QVERIFY(pathBar);
+    JOURNEY_STEP(ui().click(pathBar->property("upButton").value<QQuickItem *>()));
+    JOURNEY_STEP(waitListed(QStringLiteral("practice")));
+    JOURNEY_STEP(typeOn(QStringLiteral(" 9"), QStringLiteral("lap 9")));
+    ui().screenshot(QStringLiteral("journey-filedialog-typed-after-going-up-") + language);
+    JOURNEY_STEP(savedOnReturn(folder.filePath(QStringLiteral("lap 9.dlf"))));
+
+    // The path bar.
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
+    JOURNEY_STEP(ui().openFolder(raceDay));
+    JOURNEY_STEP(ui().click(ui().item(QStringLiteral("fileNameTextField"), ui().fileDialog())));
+    JOURNEY_STEP(typeOn(QStringLiteral("journey-recording.dlf"), QStringLiteral("journey-recording.dlf")));
+    JOURNEY_STEP(savedOnReturn(QDir(raceDay).filePath(QStringLiteral("journey-recording.dlf"))));
+
+    QCOMPARE(filesIn(raceDay), (QStringList{earlier, "journey-recording.dlf", "lap 7.dlf"}));
+    QCOMPARE(filesIn(practice), (QStringList{earlier, "lap 8.dlf"}));
+    QCOMPARE(filesIn(folder.path()), QStringList{"lap 9.dlf"});
+    for (const QString &sub : {raceDay, practice}) {
+        QFile file(QDir(sub).filePath(earlier));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlierContents);
+    }
+}
+
+// A name longer than the file system takes, one of blanks only, one of dots only: the
+// dialog stays with the name, a notice in the person's language says why, and nothing is
+// written. A long name that fits is saved.
+void FileDialogJourney::aNameTheFileSystemCannotTakeKeepsTheDialog()
+{
+    QFETCH(QString, language);
+    prepareJourney();
+    const QString folder = QFileInfo(journey().filePath(QStringLiteral("any"))).absolutePath();
+    const QString notice = QStringLiteral("nameNotice");
+    const char *const tooLong = "The name is too long for the file system. Please shorten it.";
+    const char *const noName = "Please type a name: a name of only blanks or dots cannot be saved.";
+    const QList<std::pair<QString, const char *>> refused{
+        {QString(300, u'x'), tooLong},
+        {QStringLiteral("   "), noName},
+        {QStringLiteral(" ... "), noName},
+    };
+    JOURNEY_STEP(startRecordedIn(language));
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
+    JOURNEY_STEP(ui().openFolder(folder));
+    for (const auto &[typed, why] : refused) {
+        JOURNEY_STEP(ui().typeFileName(typed));
+        ui().pressKey(Qt::Key_Return);
+        JOURNEY_STEP(ui().waitPopup(notice));
+        const QString said = QCoreApplication::translate("VxFileDialog", why);
+        QVERIFY2(language == QLatin1String("en") || said != QLatin1String(why), "the notice is translated");
+        QCOMPARE(noticeText(notice), said);
+        QVERIFY2(ui().fileDialog(), "the dialog stays under the notice");
+        ui().screenshot(QStringLiteral("journey-filedialog-name-refused-%1-%2").arg(typed.size()).arg(language));
+        ui().pressKey(Qt::Key_Return);
+        JOURNEY_STEP(ui().waitPopupClosed(notice));
+        JOURNEY_STEP(ui().waitFor([&] { return ui().fileDialog() && typedName() == typed; },
+                                  QStringLiteral("the dialog back with the name")));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+    }
+    const QString fits(240, u'y');
+    JOURNEY_STEP(ui().typeFileName(fits));
+    JOURNEY_STEP(savedOnReturn(QDir(folder).filePath(fits + QStringLiteral(".dlf"))));
+}
+
+// The folder does not exist, or the file does: the notice or question is answered and the
+// dialog cancelled. The next save dialog starts in the folder last used, in this run and
+// the next.
+void FileDialogJourney::aNoticeLeavesTheFolderLastUsed()
+{
+    QFETCH(QString, language);
+    prepareJourney();
+    const QString folder = QFileInfo(journey().filePath(QStringLiteral("any"))).absolutePath();
+    const QString earlier = QStringLiteral("earlier.dlf");
+    QVERIFY(QFile(QDir(folder).filePath(earlier)).open(QIODevice::WriteOnly));
+    JOURNEY_STEP(startRecordedIn(language));
+
+    // The folder chosen in one dialog, the next one starting there.
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
+    JOURNEY_STEP(ui().openFolder(folder));
+    JOURNEY_STEP(ui().cancelFileDialog());
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
+    JOURNEY_STEP(dialogShows(folder, earlier));
+    // A name in a folder that is not there, and a folder alone that is not there.
+    for (const QString &typed : {QStringLiteral("sub/x"), QStringLiteral("new folder/")}) {
+        JOURNEY_STEP(ui().typeFileName(typed));
+        ui().pressKey(Qt::Key_Return);
+        JOURNEY_STEP(ui().waitPopup(QStringLiteral("missingFolderNotice")));
+        ui().pressKey(Qt::Key_Return);
+        JOURNEY_STEP(ui().waitPopupClosed(QStringLiteral("missingFolderNotice")));
+        JOURNEY_STEP(ui().waitFor([&] { return typedName() == typed; }, QStringLiteral("the name kept")));
+        JOURNEY_STEP(ui().cancelFileDialog());
+        JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
+        JOURNEY_STEP(dialogShows(folder, earlier));
+    }
+    ui().screenshot(QStringLiteral("journey-filedialog-folder-after-a-notice-") + language);
+
+    JOURNEY_STEP(ui().typeFileName(QStringLiteral("earlier")));
+    ui().pressKey(Qt::Key_Return);
+    JOURNEY_STEP(ui().waitPopup(QStringLiteral("replaceQuestion")));
+    ui().pressKey(Qt::Key_Escape);
+    JOURNEY_STEP(ui().waitPopupClosed(QStringLiteral("replaceQuestion")));
+    JOURNEY_STEP(ui().cancelFileDialog());
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
+    JOURNEY_STEP(dialogShows(folder, earlier));
+    JOURNEY_STEP(ui().cancelFileDialog());
+
+    restartJourney();
+    JOURNEY_STEP(ui().click(QStringLiteral("pauseButton")));
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
+    JOURNEY_STEP(dialogShows(folder, earlier));
+    QCOMPARE(filesIn(folder), QStringList{earlier});
 }
 
 QTEST_MAIN(FileDialogJourney)

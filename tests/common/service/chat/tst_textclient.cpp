@@ -89,6 +89,7 @@ private slots:
     void errorsOfAnEstablishedChatAreOnlyLogged();
     void sendingWhileDisconnectedSendsNothing();
     void loginLogsNoPassword();
+    void whatTheUserTypesIsDebugDetail();
 };
 
 void tst_TextClient::loginRequests()
@@ -423,6 +424,24 @@ void tst_TextClient::loginLogsNoPassword()
         QVERIFY2(!message.contains(QLatin1StringView("s3cret")), qPrintable(message));
         QVERIFY2(!message.contains(QLatin1StringView("Bearer")), qPrintable(message));
     }
+}
+
+// The lines a user sends are told in debug messages only, which the build users run leaves
+// out of the terminal: none of a higher level carries them.
+void tst_TextClient::whatTheUserTypesIsDebugDetail()
+{
+    ChatRig rig;
+    QVERIFY(rig.connectClient());
+    const MessageLog log;
+    const QString typed = QStringLiteral("Box this lap, tyres ready");
+
+    rig.client.sendMessage(typed);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.history().size(), 1, vardix::testwait::ceilingMs);
+    rig.client.disconnectFromServer();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.client.connected(), vardix::testwait::ceilingMs);
+
+    QVERIFY(!log.allMessages().filter(typed).isEmpty());
+    QCOMPARE(log.messagesAboveDebug().filter(typed), QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_TextClient)

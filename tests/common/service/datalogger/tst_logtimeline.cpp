@@ -1,13 +1,16 @@
 // The log time line against device clocks that step back, glitch ahead for a frame or a
 // few seconds, stop at the largest time a batch can carry, or really move on: the batches
 // whose times cannot be trusted are placed by their arrivals, the others keep the spacing
-// they were sent with.
+// they were sent with. Times an honest clock repeats, a coarse one or an update sent as
+// several frames, are kept, however the network delays their frames.
 
 #include "service/channels/numericcasts.h"
 #include "service/datalogger/logtimeline.h"
 
+#include <QtCore/QRandomGenerator>
 #include <QtTest/QTest>
 
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -64,6 +67,41 @@ private:
     qint64 m_arrivalStepMs = frameMs;
 };
 
+// `count` updates sent `everyMs` apart, stamped `stamp(sent)` by the device's clock, each in
+// `parts` frames of one time, arriving in order `delayMs()` after they were sent.
+std::vector<Frame> updates(int count, qint64 everyMs, const std::function<TimestampMs(qint64)> &stamp, int parts = 1,
+                           const std::function<qint64()> &delayMs = [] { return qint64(0); })
+{
+    std::vector<Frame> frames;
+    qint64 arrivalMs = 0;
+    for (int i = 0; i < count; ++i) {
+        const qint64 sentMs = i * everyMs;
+        arrivalMs = std::max(arrivalMs, sentMs + delayMs());
+        for (int part = 0; part < parts; ++part)
+            frames.push_back({stamp(sentMs), arrivalMs});
+    }
+    return frames;
+}
+
+TimestampMs steadyClock(qint64 sentMs)
+{
+    return start + sentMs;
+}
+
+// A clock that moves on only every 100 ms.
+TimestampMs coarseClock(qint64 sentMs)
+{
+    return start + sentMs / 100 * 100;
+}
+
+std::vector<TimestampMs> batchTimes(const std::vector<Frame> &frames)
+{
+    std::vector<TimestampMs> timesMs;
+    for (const Frame &frame : frames)
+        timesMs.push_back(frame.batchMs);
+    return timesMs;
+}
+
 // `count` log times one frame apart from `firstMs` on, after `before`.
 std::vector<TimestampMs> spaced(TimestampMs firstMs, int count, std::vector<TimestampMs> before = {})
 {
@@ -87,6 +125,8 @@ private slots:
     void recordedTimes_data();
     void recordedTimes();
     void recordedTimesBeyondAnyClockKeepTheSpacing();
+    void recordedTimesOfTwoFaultyClocksKeepACappedSpacing_data();
+    void recordedTimesOfTwoFaultyClocksKeepACappedSpacing();
 };
 
 void TstLogTimeLine::placesBatches_data()
@@ -129,6 +169,19 @@ void TstLogTimeLine::placesBatches_data()
     // A connection stalled for 5 s hands on the backlog at once: it keeps its own times.
     QTest::newRow("held up 5 s") << Stream().run(3, start).silence(5000).bunched().run(250, start + 60).frames()
                                  << spaced(start, 253) << false << false;
+    // Honest clocks whose times repeat or whose frames the network delays: every time is kept.
+    const std::vector<Frame> coarse = updates(250, 40, coarseClock);
+    QTest::newRow("a clock ticking every 100 ms, updates every 40 ms") << coarse << batchTimes(coarse) << false
+                                                                       << false;
+    const std::vector<Frame> split = updates(250, frameMs, steadyClock, 2);
+    QTest::newRow("each update in two frames of one time") << split << batchTimes(split) << false << false;
+    QRandomGenerator random(7);
+    const auto jitteredDelayMs = [&random] { return qint64(200 + random.bounded(-200, 201)); };
+    const std::vector<Frame> jittered = updates(1500, 40, steadyClock, 1, jitteredDelayMs);
+    QTest::newRow("arrivals jittered 200 ms either way") << jittered << batchTimes(jittered) << false << false;
+    const std::vector<Frame> coarseJittered = updates(1500, 40, coarseClock, 2, jitteredDelayMs);
+    QTest::newRow("a coarse clock's updates in two frames, jittered")
+        << coarseJittered << batchTimes(coarseJittered) << false << false;
 }
 
 void TstLogTimeLine::placesBatches()
@@ -150,8 +203,14 @@ void TstLogTimeLine::placesBatches()
                                                           .arg(placed[i])
                                                           .arg(logTimes[i])));
     QCOMPARE(timeLine.lastTimeMs(), logTimes.back());
-    QCOMPARE(timeLine.wentBack(), wentBack);
-    QCOMPARE(timeLine.placedByArrival(), placedByArrival);
+    QCOMPARE(timeLine.mends().wentBack, wentBack);
+    QCOMPARE(timeLine.mends().placedByArrival, placedByArrival);
+
+    // Saved and loaded again, the line comes back as it was, with nothing to tell.
+    std::vector<TimestampMs> loaded = placed;
+    const TimeLineMends loadedMends = vardix::datalogger::continueTimeLine(loaded);
+    QVERIFY(loaded == placed);
+    QVERIFY(!loadedMends.wentBack && !loadedMends.placedByArrival && !loadedMends.spreadStandstill);
 }
 
 // A recording keeps no arrival times: its own spacing stands in for them. A glitch the
@@ -185,9 +244,9 @@ void TstLogTimeLine::recordedTimes()
     QFETCH(std::vector<TimestampMs>, logTimes);
     QFETCH(bool, placedByArrival);
 
-    const LogTimeLine timeLine = vardix::datalogger::continueTimeLine(recorded);
+    const TimeLineMends mends = vardix::datalogger::continueTimeLine(recorded);
     QVERIFY(recorded == logTimes);
-    QCOMPARE(timeLine.placedByArrival(), placedByArrival);
+    QCOMPARE(mends.placedByArrival, placedByArrival);
 }
 
 // A recording saved before such jumps were mended holds the largest time where the
@@ -195,10 +254,37 @@ void TstLogTimeLine::recordedTimes()
 void TstLogTimeLine::recordedTimesBeyondAnyClockKeepTheSpacing()
 {
     std::vector<TimestampMs> timesMs{1000, 1020, largestBatchMs, largestBatchMs, 1080, 1100};
-    const LogTimeLine timeLine = vardix::datalogger::continueTimeLine(timesMs);
+    const TimeLineMends mends = vardix::datalogger::continueTimeLine(timesMs);
     QCOMPARE(timesMs, (std::vector<TimestampMs>{1000, 1020, 1040, 1060, 1080, 1100}));
-    QVERIFY(timeLine.placedByArrival());
-    QVERIFY(!timeLine.wentBack());
+    QVERIFY(mends.placedByArrival);
+    QVERIFY(!mends.wentBack);
+}
+
+// A file whose times swap between 1970 and the year 10000 tells no spacing of its own:
+// the samples go on in order at most 10 s apart, none of them near the end of time.
+void TstLogTimeLine::recordedTimesOfTwoFaultyClocksKeepACappedSpacing_data()
+{
+    QTest::addColumn<std::size_t>("swapEvery");
+    QTest::newRow("by turns") << std::size_t(1);
+    QTest::newRow("two by two") << std::size_t(2);
+}
+
+void TstLogTimeLine::recordedTimesOfTwoFaultyClocksKeepACappedSpacing()
+{
+    QFETCH(std::size_t, swapEvery);
+    constexpr TimestampMs yearTenThousandMs = 253'402'300'800'000;
+    std::vector<TimestampMs> timesMs(2'000'000);
+    for (std::size_t i = 0; i < timesMs.size(); ++i)
+        timesMs[i] = i / swapEvery % 2 == 0 ? 0 : yearTenThousandMs;
+
+    const TimeLineMends mends = vardix::datalogger::continueTimeLine(timesMs);
+    QCOMPARE(timesMs.front(), 0);
+    for (std::size_t i = 1; i < timesMs.size(); ++i) {
+        const TimestampMs stepMs = timesMs[i] - timesMs[i - 1];
+        if (stepMs < 0 || stepMs > 10'000)
+            QFAIL(qPrintable(QStringLiteral("sample %1 at %2 ms after the one before").arg(i).arg(stepMs)));
+    }
+    QVERIFY(mends.placedByArrival);
 }
 
 QTEST_GUILESS_MAIN(TstLogTimeLine)

@@ -3,7 +3,8 @@
 // into the data logger, each arriving when the test's arrival clock says, and the recording
 // is saved, read back and loaded again. Recording files with glitches in them go through the
 // loader. Whatever the device's clock does, the time line must span the session's real
-// duration, keep the order, give no two batches one time and tell the user once, truly.
+// duration, keep the order, give no two batches one time they were not sent with, keep every
+// time an honest clock sent, and tell the user once, truly.
 
 #include "loadedcatalogue.h"
 #include "recordings.h"
@@ -41,6 +42,9 @@ const QString liveToast = QStringLiteral(
 const QString fileToast = QStringLiteral(
     "Some times in the loaded recording disagree with the others: those samples are placed by the recording's "
     "usual spacing");
+const QString standstillToast = QStringLiteral(
+    "The loaded recording's clock stood still longer than its spacing explains: those samples are spread at the "
+    "recording's usual spacing");
 
 struct SentFrame
 {
@@ -59,6 +63,38 @@ public:
     Session &steady(qint64 ms)
     {
         return add(ms, [](qint64 trueMs, int) { return std::pair{quint64(trueMs), true}; });
+    }
+    // An honest clock that moves on only every `tickMs`.
+    Session &coarse(qint64 ms, qint64 tickMs)
+    {
+        return add(ms, [tickMs](qint64 trueMs, int) {
+            return std::pair{quint64(startMs + (trueMs - startMs) / tickMs * tickMs), true};
+        });
+    }
+    // Every update of a steady clock sent as two frames of one time.
+    Session &split(qint64 ms)
+    {
+        const qsizetype first = m_frames.size();
+        steady(ms);
+        for (qsizetype i = m_frames.size() - 1; i >= first; --i) {
+            const SentFrame twin = m_frames[i];
+            m_frames.insert(i, twin);
+        }
+        return *this;
+    }
+    // A steady clock whose frames the network delays by 0 to 2 × `jitterMs`, in order.
+    Session &delayed(qint64 ms, qint64 jitterMs)
+    {
+        const qsizetype first = m_frames.size();
+        steady(ms);
+        QRandomGenerator random{quint32(jitterMs)};
+        qint64 arrivalMs = 0;
+        for (qsizetype i = first; i < m_frames.size(); ++i) {
+            arrivalMs = std::max(arrivalMs, m_frames[i].sentMs + random.bounded(2 * jitterMs + 1));
+            m_frames[i].arrivalMs = arrivalMs;
+        }
+        m_arrivalMs = arrivalMs + frameMs;
+        return *this;
     }
     // A clock `leadMs` ahead of the truth.
     Session &ahead(qint64 ms, qint64 leadMs)
@@ -129,21 +165,25 @@ struct LineFigures
 {
     qint64 spanMs = 0;
     qint64 realMs = 0;
-    int sharingTimes = 0;
+    int sharingTimes = 0; // with a sample sent at another time
     int outOfOrder = 0;
     qint64 farthestMs = 0;     // from where its real time puts a sample
     int honestMisplaced = 0;   // samples with a true device time placed elsewhere
 
-    // Figures of `timesMs` against each sample's real time and, where it is true, its device time.
+    // Figures of `timesMs` against each sample's real time and, where it is true, its device
+    // time; `sentTimesMs` are the times the samples were sent with.
+    template <typename SentTime>
     static LineFigures of(const std::vector<TimestampMs> &timesMs, const std::vector<qint64> &realMs,
-                          const std::vector<std::optional<TimestampMs>> &trueTimesMs)
+                          const std::vector<std::optional<TimestampMs>> &trueTimesMs,
+                          const std::vector<SentTime> &sentTimesMs)
     {
         LineFigures figures;
         figures.spanMs = timesMs.back() - timesMs.front();
         figures.realMs = realMs.back() - realMs.front();
         for (std::size_t i = 0; i < timesMs.size(); ++i) {
             if (i > 0) {
-                figures.sharingTimes += timesMs[i] == timesMs[i - 1] ? 1 : 0;
+                const bool sentWithOneTime = sentTimesMs[i] == sentTimesMs[i - 1];
+                figures.sharingTimes += timesMs[i] == timesMs[i - 1] && !sentWithOneTime ? 1 : 0;
                 figures.outOfOrder += timesMs[i] < timesMs[i - 1] ? 1 : 0;
             }
             const qint64 fromRealMs = (timesMs[i] - timesMs.front()) - (realMs[i] - realMs.front());
@@ -225,6 +265,20 @@ std::vector<TimestampMs> steadyTimes(int count)
     return timesMs;
 }
 
+// `count` samples from `first` on at one time.
+std::vector<TimestampMs> stoodStill(std::vector<TimestampMs> timesMs, std::size_t first, std::size_t count,
+                                    TimestampMs atMs)
+{
+    std::fill_n(timesMs.begin() + std::ptrdiff_t(first), count, atMs);
+    return timesMs;
+}
+
+std::vector<TimestampMs> firstAt(std::vector<TimestampMs> timesMs, TimestampMs firstMs)
+{
+    timesMs.front() = firstMs;
+    return timesMs;
+}
+
 std::vector<TimestampMs> shifted(std::vector<TimestampMs> timesMs, std::size_t first, std::size_t count,
                                  TimestampMs byMs)
 {
@@ -272,6 +326,9 @@ void TstRecordedDeviceTime::recordingKeepsTheRealTimeLine_data()
         << Session().steady(6000).stuckAt(frameMs, largestTimeMs).steady(6000).frames() << liveToast;
     QTest::newRow("3 s at +30 years")
         << Session().steady(5000).ahead(3000, thirtyYearsMs).steady(4000).frames() << liveToast;
+    QTest::newRow("a clock ticking every 100 ms") << Session().coarse(10'000, 100).frames() << QString();
+    QTest::newRow("each update in two frames") << Session().split(10'000).frames() << QString();
+    QTest::newRow("frames delayed 0 to 400 ms") << Session().delayed(30'000, 200).frames() << QString();
 }
 
 void TstRecordedDeviceTime::recordingKeepsTheRealTimeLine()
@@ -315,14 +372,16 @@ void TstRecordedDeviceTime::recordingKeepsTheRealTimeLine()
     QCOMPARE(qsizetype(saved->size()), frames.size());
 
     std::vector<qint64> sentMs;
+    std::vector<quint64> deviceMs;
     std::vector<std::optional<TimestampMs>> trueTimesMs;
     for (const SentFrame &sent : frames) {
         sentMs.push_back(sent.sentMs);
+        deviceMs.push_back(sent.deviceMs);
         // The line starts at the first device time; it can only keep true times when that one is.
         trueTimesMs.push_back(frames.front().honest && sent.honest ? std::optional(TimestampMs(sent.deviceMs))
                                                                     : std::nullopt);
     }
-    const LineFigures figures = LineFigures::of(*saved, sentMs, trueTimesMs);
+    const LineFigures figures = LineFigures::of(*saved, sentMs, trueTimesMs, deviceMs);
     QVERIFY2(figures.isTrue(), qPrintable(figures.told()));
     QCOMPARE(toastsOf(warnings), once(toast));
 
@@ -352,6 +411,15 @@ void TstRecordedDeviceTime::loadedFileKeepsTheRealTimeLine_data()
                                          << fileToast;
     QTest::newRow("a sleep of half an hour the file goes on after")
         << shifted(steadyTimes(samples), 1000, 2000, hourMs / 2) << steadySpanMs + hourMs / 2 << QString();
+    QTest::newRow("the clock stood still for 2 s")
+        << stoodStill(steadyTimes(samples), 1000, 100, startMs + 1000 * frameMs) << steadySpanMs << standstillToast;
+    QTest::newRow("2 s at 0") << stoodStill(steadyTimes(samples), 1000, 100, 0) << steadySpanMs << fileToast;
+    // The first time cannot be trusted: a sleep later is still kept.
+    const std::vector<TimestampMs> slept = shifted(steadyTimes(samples), 1000, 2000, hourMs / 2);
+    QTest::newRow("the first time at 2^63-1, a sleep later")
+        << firstAt(slept, std::numeric_limits<TimestampMs>::max()) << steadySpanMs + hourMs / 2 << fileToast;
+    QTest::newRow("the first time 30 years ahead, a sleep later")
+        << firstAt(slept, startMs + thirtyYearsMs) << steadySpanMs + hourMs / 2 << fileToast;
 }
 
 void TstRecordedDeviceTime::loadedFileKeepsTheRealTimeLine()
@@ -385,7 +453,7 @@ void TstRecordedDeviceTime::loadedFileKeepsTheRealTimeLine()
             realMs[i] += sleptMs;
         trueTimesMs.push_back(timesMs[i] == TimestampMs(realMs[i]) ? std::optional(timesMs[i]) : std::nullopt);
     }
-    const LineFigures figures = LineFigures::of(*loaded, realMs, trueTimesMs);
+    const LineFigures figures = LineFigures::of(*loaded, realMs, trueTimesMs, timesMs);
     QVERIFY2(figures.isTrue(), qPrintable(figures.told()));
     QCOMPARE(toastsOf(warnings), once(toast));
 }

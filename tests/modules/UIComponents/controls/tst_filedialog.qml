@@ -7,6 +7,11 @@ import Vardix.UIComponents
 // it finds by what that dialog declares. When a Qt release moves them, this fails rather
 // than the dialog quietly losing typed names again. It opens with the focus where typing
 // goes.
+//
+// Where those parts are not found, Qt's dialog is left as Qt made it, and the program's
+// own rules still hold: a name typed and Return is saved with the filter's extension, an
+// existing file is asked about once, by the program, and a name Qt could not read whole
+// is not saved under what Qt made of it.
 Item {
     id: root
     width: 900
@@ -26,10 +31,31 @@ Item {
         fileMode: FileDialog.OpenFile
         nameFilters: ["Data Log File (*.dlf)", "*.*"]
     }
+    VxFileDialog {
+        id: plainDialog
+        property var chosenFiles: []
+        owner: root
+        title: "Save as Qt made it"
+        fileMode: FileDialog.SaveFile
+        nameFilters: ["Data Log File (*.dlf)", "*.*"]
+        startingFolder: fileDialogFolder
+        onChosen: (file) => chosenFiles.push(file.toString())
+        Component.onCompleted: typedName.mending = false
+    }
 
     TestCase {
         name: "FileDialog"
         when: windowShown
+
+        // A test that fails leaves no dialog open for the next.
+        function cleanup() {
+            for (const dialog of [saveDialog, openDialog, plainDialog]) {
+                for (const notice of [dialog.replaceQuestion, dialog.missingFolderNotice, dialog.nameNotice])
+                    notice.close()
+                dialog.reject()
+            }
+            tryVerify(() => !saveDialog.visible && !openDialog.visible && !plainDialog.visible, waitCeilingMs)
+        }
 
         // The item of Qt's dialog that has the keyboard's focus, or one it lies in.
         function focusedWithin(objectName) {
@@ -38,6 +64,18 @@ Item {
                     return true
             }
             return false
+        }
+        function shownItem(objectName, item) {
+            if (!item)
+                return null
+            if (item.objectName === objectName && item.visible)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = shownItem(objectName, item.children[i])
+                if (found)
+                    return found
+            }
+            return null
         }
 
         function test_qtsDialogIsLookedAfter_data() {
@@ -60,6 +98,69 @@ Item {
             verify(data.dialog.typedName.mended)
             data.dialog.reject()
             tryVerify(() => !data.dialog.visible, waitCeilingMs)
+        }
+
+        // Clicks into Qt's own name field and types the name over what it holds.
+        function typeIntoQtsField(name) {
+            const field = shownItem("fileNameTextField", root.Window.window.contentItem)
+            verify(field, "Qt's dialog shows a name field")
+            mouseClick(field)
+            tryVerify(() => field.activeFocus, waitCeilingMs, "the name field has the focus")
+            keySequence(StandardKey.SelectAll)
+            for (const character of name)
+                keyClick(character)
+            return field
+        }
+
+        function test_plainDialogKeepsTheProgramsRules() {
+            const folder = fileDialogFolder.toString()
+            plainDialog.choose()
+            tryVerify(() => plainDialog.visible, waitCeilingMs)
+            verify(!plainDialog.typedName.mended, "Qt's dialog is left as Qt made it")
+            verify(plainDialog.options & FileDialog.DontConfirmOverwrite, "Qt asks nothing of its own")
+            tryVerify(() => root.Window.activeFocusItem !== null
+                            && root.Window.activeFocusItem !== root.Window.window.contentItem,
+                      waitCeilingMs, "the dialog has the keys")
+
+            // A name typed and Return: saved with the filter's extension.
+            typeIntoQtsField("lap 1")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !plainDialog.visible, waitCeilingMs, "Return saved and closed")
+            compare(plainDialog.chosenFiles, [folder + "/lap 1.dlf"])
+
+            // An existing file's name: the program asks, and nothing is chosen while it does.
+            plainDialog.choose()
+            tryVerify(() => plainDialog.visible, waitCeilingMs)
+            typeIntoQtsField("earlier")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => plainDialog.replaceQuestion.opened, waitCeilingMs, "the program asks")
+            verify(plainDialog.replaceQuestion.message.indexOf("earlier.dlf") >= 0, plainDialog.replaceQuestion.message)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !plainDialog.replaceQuestion.visible && plainDialog.visible, waitCeilingMs,
+                      "back in the dialog")
+            compare(plainDialog.chosenFiles.length, 1)
+
+            // A name in a folder that is not there: the notice, the dialog kept, the keys in it.
+            typeIntoQtsField("sub/x")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => plainDialog.missingFolderNotice.opened, waitCeilingMs, "the folder is missing")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !plainDialog.missingFolderNotice.visible && plainDialog.visible, waitCeilingMs)
+            tryVerify(() => root.Window.activeFocusItem !== null
+                            && root.Window.activeFocusItem !== root.Window.window.contentItem,
+                      waitCeilingMs, "the dialog has the keys again")
+            compare(plainDialog.chosenFiles.length, 1)
+
+            // "#" starts what Qt reads as a URL's fragment: the person is told, and nothing
+            // is saved under the half that Qt kept.
+            typeIntoQtsField("lap #2")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => plainDialog.nameNotice.opened, waitCeilingMs, "the person is told")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !plainDialog.nameNotice.visible && plainDialog.visible, waitCeilingMs)
+            compare(plainDialog.chosenFiles.length, 1)
+            plainDialog.reject()
+            tryVerify(() => !plainDialog.visible, waitCeilingMs)
         }
     }
 }

@@ -75,19 +75,17 @@ void DataLogger::logValues(qulonglong monotonicTimestampMs, const LiveValues &va
         return;
     TimestampMs oldest = 0;
     TimestampMs newest = 0;
-    bool wentBack = false;
-    bool placedByArrival = false;
+    TimeLineMends mends;
     bool everyChannelRecorded = true;
     {
         const QWriteLocker lock(&m_lock);
         m_lastSampleClockMs = m_clock();
         newest = m_timeLine.place(vardix::saturatingSigned(monotonicTimestampMs), m_lastSampleClockMs);
-        wentBack = m_timeLine.wentBack();
-        placedByArrival = m_timeLine.placedByArrival();
+        mends = m_timeLine.mends();
         everyChannelRecorded = m_samples.record(newest, values, m_timeConstantOf);
         oldest = m_samples.oldestTimeMs();
     }
-    reportTimeLineMends(wentBack, placedByArrival, QStringLiteral("the live data"));
+    reportTimeLineMends(mends, QStringLiteral("the live data"));
     if (!everyChannelRecorded)
         reportBudgetReached();
     setRecordedSpan(oldest, newest);
@@ -119,8 +117,7 @@ void DataLogger::clearRing(qsizetype capacity)
         m_timeLine = LogTimeLine();
     }
     vardix::returnFreedMemory();
-    m_backwardTimeReported = false;
-    m_timesSetAsideReported = false;
+    m_reportedMends = {};
     setLastOpenedLogPath(QString());
 }
 
@@ -236,6 +233,15 @@ bool DataLogger::startSave(const QString &path, const vardix::recording::SavedSp
     return true;
 }
 
+void DataLogger::cancelSave()
+{
+    if (!m_saver.isBusy())
+        return;
+    qInfo().noquote() << "[DataLogger] Stopped saving" << m_savingLogPath;
+    m_saver.cancel();
+    endSave();
+}
+
 void DataLogger::keepSamplesForSave()
 {
     if (m_saver.isBusy() && !m_samplesKeptForSave)
@@ -291,9 +297,9 @@ void DataLogger::onRecordingRead()
 void DataLogger::onSamplesBuilt()
 {
     const QString path = m_loader.path();
-    LogTimeLine continued;
-    LoggedSamples loaded = m_loader.takeSamples(&continued);
-    takeLoadedSamples(std::move(loaded), path, true, continued);
+    TimeLineMends mends;
+    LoggedSamples loaded = m_loader.takeSamples(&mends);
+    takeLoadedSamples(std::move(loaded), path, true, mends);
     endLoad();
 }
 
@@ -349,12 +355,12 @@ void DataLogger::loadFromLog22(std::shared_ptr<log22::Log> log)
         qInfo().noquote() << "[DataLogger] Could not load the device log:" << error;
         return;
     }
-    const LogTimeLine continued = vardix::datalogger::continueTimeLine(recording->timesMs);
+    const TimeLineMends mends = vardix::datalogger::continueTimeLine(recording->timesMs);
     // The samples held go first, so that they and the new ones are never held at once.
     letGoOfSamples();
     vardix::returnFreedMemory();
     LoggedSamples loaded = LoggedSamples::fromRecording(std::move(*recording), m_timeConstantOf, m_memoryBudgetBytes);
-    takeLoadedSamples(std::move(loaded), deviceLogName, false, continued);
+    takeLoadedSamples(std::move(loaded), deviceLogName, false, mends);
 }
 
 LoggedSamples DataLogger::letGoOfSamples()
@@ -377,7 +383,7 @@ LoggedSamples DataLogger::letGoOfSamples()
 }
 
 void DataLogger::takeLoadedSamples(LoggedSamples loaded, const QString &path, bool reloadable,
-                                   const LogTimeLine &continued)
+                                   const TimeLineMends &mends)
 {
     TimestampMs oldest = 0;
     TimestampMs newest = 0;
@@ -390,9 +396,8 @@ void DataLogger::takeLoadedSamples(LoggedSamples loaded, const QString &path, bo
     }
     m_logLoaded = true;
     m_reloadable = reloadable;
-    m_backwardTimeReported = false;
-    m_timesSetAsideReported = false;
-    reportTimeLineMends(continued.wentBack(), continued.placedByArrival(), path);
+    m_reportedMends = {};
+    reportTimeLineMends(mends, path);
     setLastOpenedLogPath(path);
     setRecordedSpan(oldest, newest);
     emit logFileOpened();
@@ -468,20 +473,29 @@ void DataLogger::reportBudgetReached()
     emit userWarningMessage(warning);
 }
 
-void DataLogger::reportTimeLineMends(bool wentBack, bool placedByArrival, const QString &where)
+void DataLogger::reportTimeLineMends(const TimeLineMends &mends, const QString &where)
 {
-    if (wentBack && !m_backwardTimeReported) {
-        m_backwardTimeReported = true;
+    if (mends.wentBack && !std::exchange(m_reportedMends.wentBack, true)) {
         qInfo().noquote() << "[DataLogger] Time went back in" << where
-                          << "(a device restart or a clock step); those samples are placed by their arrival";
+                          << "(a device restart or a clock step); those samples are placed by"
+                          << (m_logLoaded ? "the recording's usual spacing" : "their arrival");
     }
-    if (placedByArrival && !m_timesSetAsideReported) {
-        m_timesSetAsideReported = true;
-        const QString warning = m_logLoaded ? tr("Some times in the loaded recording disagree with the others: those "
-                                                 "samples are placed by the recording's usual spacing")
-                                            : tr("The vehicle's clock disagreed with when its data arrived: those "
-                                                 "samples are placed by their arrival time");
-        qWarning().noquote() << "[DataLogger]" << warning << "(in" << where + u')';
-        emit userWarningMessage(warning);
+    if (mends.placedByArrival && !std::exchange(m_reportedMends.placedByArrival, true)) {
+        warnOfMend(m_logLoaded ? tr("Some times in the loaded recording disagree with the others: those samples "
+                                    "are placed by the recording's usual spacing")
+                               : tr("The vehicle's clock disagreed with when its data arrived: those samples are "
+                                    "placed by their arrival time"),
+                   where);
     }
+    if (mends.spreadStandstill && !std::exchange(m_reportedMends.spreadStandstill, true)) {
+        warnOfMend(tr("The loaded recording's clock stood still longer than its spacing explains: those samples "
+                      "are spread at the recording's usual spacing"),
+                   where);
+    }
+}
+
+void DataLogger::warnOfMend(const QString &warning, const QString &where)
+{
+    qWarning().noquote() << "[DataLogger]" << warning << "(in" << where + u')';
+    emit userWarningMessage(warning);
 }

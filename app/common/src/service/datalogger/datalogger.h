@@ -101,6 +101,11 @@ public:
     // to the recording meanwhile. False, and nothing started, while a load or a
     // save is underway.
     bool startSave(const QString &path, const vardix::recording::SavedSpan &span);
+    // Drops the save underway: an existing file stays as it was, and neither
+    // logFileSaved() nor logFileSaveFailed() follows.
+    void cancelSave();
+    // See RecordingSaver::setPace; for tests only.
+    void setSavePace(vardix::recording::SaveObserver pace) { m_saver.setPace(std::move(pace)); }
     // Starts loading a recording file: logFileOpened() or logFileLoadFailed()
     // follows, with logFileLoadProgressed() on the way. The samples held stay
     // until the whole file has been read and found good, so a failed load leaves
@@ -138,7 +143,7 @@ signals:
     void logFileOpened();
     void historicValuesChanged(TimestampMs monotonicTimestampMs, const LiveValues &values);
     void newValuesLogged();
-    // For the user, once: new channels are no longer recorded, or times were set aside for arrivals.
+    // For the user, once: new channels are no longer recorded, or samples were moved off their times.
     void userWarningMessage(const QString &warning);
 
 private:
@@ -164,13 +169,15 @@ private:
     // Stops recording and empties the ring for a recording to come; hands back
     // the samples it held, to be let go of.
     LoggedSamples letGoOfSamples();
-    // `continued` is the time line the recording's times were put on.
-    void takeLoadedSamples(LoggedSamples loaded, const QString &path, bool reloadable, const LogTimeLine &continued);
+    // `mends` tells what putting the recording's times on a time line mended.
+    void takeLoadedSamples(LoggedSamples loaded, const QString &path, bool reloadable, const TimeLineMends &mends);
     void setRecordedSpan(TimestampMs oldest, TimestampMs newest);
     void setLastOpenedLogPath(const QString &path);
-    // Tells once per recording or loaded file that times in `where` went back (in the log)
-    // or were set aside for where their arrival put them (to the user).
-    void reportTimeLineMends(bool wentBack, bool placedByArrival, const QString &where);
+    // Tells once per recording or loaded file, of each kind of mend to the times in
+    // `where`, that it was made: times that went back in the log, samples moved off
+    // their times to the user.
+    void reportTimeLineMends(const TimeLineMends &mends, const QString &where);
+    void warnOfMend(const QString &warning, const QString &where);
     void reportBudgetReached();
     void tellNewValuesLogged();
     // Runs `query` with the channel's index under the read lock; false, without
@@ -205,8 +212,8 @@ private:
     bool m_reloadable = false;
     bool m_reloadScheduled = false;
     bool m_reloadAfterLoad = false;
-    bool m_backwardTimeReported = false;
-    bool m_timesSetAsideReported = false;
+    // The mends told of since the recording or the loaded file began.
+    TimeLineMends m_reportedMends;
     bool m_budgetReachedReported = false;
     int m_batchesNotTold = 0;
     const qint64 m_memoryBudgetBytes;

@@ -22,8 +22,12 @@ constexpr qint64 arrivalReferenceSinkShare = 10;
 // No device clock shows a time beyond the year 10000 (in milliseconds since 1970);
 // such a time is a fault, and taking it would leave the line no room to run on.
 constexpr TimestampMs latestClockTimeMs = 253'402'300'800'000;
-// How many steps of a recording are looked at for its typical one.
+// How many steps of a recording are looked at for its usual spacing.
 constexpr std::size_t typicalStepSamples = 4096;
+// The longest usual spacing a recording is taken to have: as long as a new clock
+// needs to be confirmed. Faulty times far apart would otherwise set it, and the
+// samples mended at it would carry the line off to the end of time.
+constexpr qint64 longestUsualSpacingMs = newClockConfirmedAfterMs;
 // How many samples, per sample of a recording, may be looked at ahead to tell a
 // glitch from a gap the times stay behind; a file of nothing but glitches costs
 // no more than this, and its jumps beyond are bridged.
@@ -44,60 +48,75 @@ bool isNear(TimestampMs timeMs, TimestampMs aroundMs)
 
 TimestampMs LogTimeLine::place(TimestampMs batchTimeMs, qint64 arrivalMs)
 {
-    TimestampMs logTimeMs = m_lastMs;
-    if (std::exchange(m_gapPending, false)) {
-        logTimeMs = startLine(batchTimeMs, arrivalMs, m_lastMs);
-    } else if (!m_arrivalToLogMs) {
-        logTimeMs = startLine(batchTimeMs, arrivalMs,
-                              isClockTime(batchTimeMs) ? vardix::saturatingSub(batchTimeMs, m_offsetMs) : m_lastMs);
-    } else {
-        logTimeMs = placeOnLine(batchTimeMs, arrivalMs);
-    }
-    m_lastArrivalMs = arrivalMs;
-    m_lastMs = logTimeMs;
+    const TimestampMs logTimeMs =
+        placeBatch(isClockTime(batchTimeMs) ? std::optional(batchTimeMs) : std::nullopt, arrivalMs);
+    m_mends.placedByArrival = m_mends.placedByArrival || !m_keptLastTime;
     return logTimeMs;
 }
 
-TimestampMs LogTimeLine::placeOnLine(TimestampMs batchTimeMs, qint64 arrivalMs)
+TimestampMs LogTimeLine::placeByArrival(qint64 arrivalMs)
 {
-    const bool clockTime = isClockTime(batchTimeMs);
+    return placeBatch(std::nullopt, arrivalMs);
+}
+
+TimestampMs LogTimeLine::placeBatch(std::optional<TimestampMs> batchTimeMs, qint64 arrivalMs)
+{
+    const bool afterPause = std::exchange(m_gapPending, false);
+    m_lastMs = afterPause || !m_arrivalToLogMs ? startLine(batchTimeMs, arrivalMs, afterPause)
+                                               : placeOnLine(batchTimeMs, arrivalMs);
+    return m_lastMs;
+}
+
+TimestampMs LogTimeLine::placeOnLine(std::optional<TimestampMs> batchTimeMs, qint64 arrivalMs)
+{
     const TimestampMs arrivalLogMs = arrivalLogTime(arrivalMs);
     const TimestampMs byArrivalMs = std::max(arrivalLogMs, vardix::saturatingAdd(m_lastMs, 1));
-    if (clockTime && !m_offsetKnown) {
+    // Only a time the last batch kept may be shared: the same time sent again.
+    const TimestampMs earliestOwnMs =
+        std::exchange(m_keptLastTime, false) ? m_lastMs : vardix::saturatingAdd(m_lastMs, 1);
+    if (!batchTimeMs)
+        return byArrivalMs;
+    if (!m_offsetKnown) {
         // The first clock time since a time no clock shows: nothing contradicts it.
-        m_offsetMs = vardix::saturatingSub(batchTimeMs, byArrivalMs);
+        m_offsetMs = vardix::saturatingSub(*batchTimeMs, byArrivalMs);
         m_offsetKnown = true;
     }
-    const TimestampMs ownMs = vardix::saturatingSub(batchTimeMs, m_offsetMs);
-    const bool near = clockTime && isNear(ownMs, arrivalLogMs);
-    // A batch held up on the way (a stalled connection's backlog) comes late, but after the last.
-    const bool heldUp = clockTime && !near && ownMs > m_lastMs && ownMs < arrivalLogMs
+    const TimestampMs ownMs = vardix::saturatingSub(*batchTimeMs, m_offsetMs);
+    const bool near = isNear(ownMs, arrivalLogMs);
+    // A batch held up on the way (a stalled connection's backlog) comes late, but not before the last.
+    const bool heldUp = !near && ownMs >= earliestOwnMs && ownMs < arrivalLogMs
                         && ownMs >= vardix::saturatingSub(arrivalLogMs, longestHoldUpMs);
     if (near) {
         m_newClock.reset();
-        settleArrivalToLog(arrivalMs, ownMs);
-    } else if (clockTime && followNewClock(batchTimeMs, arrivalMs)) {
+        // A time repeated, by a coarse clock or an update sent as several frames,
+        // tells nothing of the clock's pace.
+        if (ownMs != m_lastMs)
+            settleArrivalToLog(arrivalMs, ownMs);
+    } else if (followNewClock(*batchTimeMs, arrivalMs)) {
         // The device's clock was set anew: the line takes it up where the arrival is.
-        m_placedByArrival = true;
-        m_offsetMs = vardix::saturatingSub(batchTimeMs, byArrivalMs);
+        m_offsetMs = vardix::saturatingSub(*batchTimeMs, byArrivalMs);
         return byArrivalMs;
     }
-    if ((near || heldUp) && ownMs > m_lastMs)
+    if ((near || heldUp) && ownMs >= earliestOwnMs) {
+        m_keptLastTime = true;
         return ownMs;
-    m_placedByArrival = true;
-    m_wentBack = m_wentBack || (clockTime && ownMs <= m_lastMs);
+    }
+    m_mends.wentBack = m_mends.wentBack || ownMs < m_lastMs;
     return byArrivalMs;
 }
 
-TimestampMs LogTimeLine::startLine(TimestampMs batchTimeMs, qint64 arrivalMs, TimestampMs logTimeMs)
+TimestampMs LogTimeLine::startLine(std::optional<TimestampMs> batchTimeMs, qint64 arrivalMs, bool afterPause)
 {
+    // After a pause the line runs on from its last time; a first batch keeps its own.
+    const TimestampMs logTimeMs =
+        batchTimeMs && !afterPause ? vardix::saturatingSub(*batchTimeMs, m_offsetMs) : m_lastMs;
     m_newClock.reset();
-    m_offsetKnown = isClockTime(batchTimeMs);
+    m_offsetKnown = batchTimeMs.has_value();
     if (m_offsetKnown)
-        m_offsetMs = vardix::saturatingSub(batchTimeMs, logTimeMs);
-    else
-        m_placedByArrival = true;
+        m_offsetMs = vardix::saturatingSub(*batchTimeMs, logTimeMs);
+    m_keptLastTime = m_offsetKnown;
     m_arrivalToLogMs = vardix::saturatingSub(logTimeMs, arrivalMs);
+    m_settledArrivalMs = arrivalMs;
     return logTimeMs;
 }
 
@@ -108,9 +127,10 @@ TimestampMs LogTimeLine::arrivalLogTime(qint64 arrivalMs) const
 
 void LogTimeLine::settleArrivalToLog(qint64 arrivalMs, TimestampMs logTimeMs)
 {
-    const qint64 sinceLastMs = std::max<qint64>(vardix::saturatingSub(arrivalMs, m_lastArrivalMs), 0);
-    const qint64 sunkMs = vardix::saturatingSub(*m_arrivalToLogMs, sinceLastMs / arrivalReferenceSinkShare);
+    const qint64 sinceSettledMs = std::max<qint64>(vardix::saturatingSub(arrivalMs, m_settledArrivalMs), 0);
+    const qint64 sunkMs = vardix::saturatingSub(*m_arrivalToLogMs, sinceSettledMs / arrivalReferenceSinkShare);
     m_arrivalToLogMs = std::max(sunkMs, vardix::saturatingSub(logTimeMs, arrivalMs));
+    m_settledArrivalMs = arrivalMs;
 }
 
 bool LogTimeLine::followNewClock(TimestampMs batchTimeMs, qint64 arrivalMs)
@@ -129,103 +149,194 @@ bool LogTimeLine::followNewClock(TimestampMs batchTimeMs, qint64 arrivalMs)
 namespace vardix::datalogger {
 namespace {
 
-// The step between most samples: the median of a spread of the steps forward.
-qint64 typicalStep(const std::vector<TimestampMs> &timesMs)
+// The spacing of a recording's samples, as far as its times tell.
+struct RecordedSpacing
 {
-    std::vector<qint64> stepsMs;
-    const std::size_t every = std::max<std::size_t>(timesMs.size() / typicalStepSamples, 1);
-    for (std::size_t i = every; i < timesMs.size(); i += every) {
-        const qint64 stepMs = vardix::saturatingSub(timesMs[i], timesMs[i - 1]);
-        if (stepMs > 0 && isClockTime(timesMs[i]) && isClockTime(timesMs[i - 1]))
-            stepsMs.push_back(stepMs);
-    }
-    if (stepsMs.empty())
-        return 1;
-    const auto middle = stepsMs.begin() + std::ptrdiff_t(stepsMs.size() / 2);
-    std::nth_element(stepsMs.begin(), middle, stepsMs.end());
+    // The step of the clock: between most times that differ.
+    qint64 clockStepMs;
+    // Between most samples: less than the clock's step where a coarse clock
+    // stamps several samples with one time.
+    qint64 sampleMs;
+};
+
+// The median of `values`, which it reorders; `none` when there are none.
+qint64 medianOf(std::vector<qint64> &values, qint64 none)
+{
+    if (values.empty())
+        return none;
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
     return *middle;
 }
 
-// Arrival times for a recording, which keeps none: a sample arrives as long after the
-// last sample on the line as its own time says, when that agrees with the samples
-// between them having come a typical step apart, or when the recording stays at the
-// new time (a sleep of the machine, a pause of the device); otherwise a typical
-// step after the sample before. Asked sample after sample, it reads the times from
-// the one asked for on, which the caller may not have replaced yet.
-class RecordedArrivals
+// Medians of a spread of the steps forward and of the runs of one time.
+RecordedSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
+{
+    std::vector<qint64> stepsMs;
+    std::vector<qint64> runLengths;
+    const std::size_t every = std::max<std::size_t>(timesMs.size() / typicalStepSamples, 1);
+    // A run is measured from its first sample on, so the runs measured never overlap.
+    std::size_t measuredUpTo = 0;
+    for (std::size_t i = 0; i < timesMs.size(); i += every) {
+        if (!isClockTime(timesMs[i]))
+            continue;
+        if (i > 0 && isClockTime(timesMs[i - 1]) && timesMs[i] > timesMs[i - 1])
+            stepsMs.push_back(vardix::saturatingSub(timesMs[i], timesMs[i - 1]));
+        if (i >= measuredUpTo && (i == 0 || timesMs[i] != timesMs[i - 1])) {
+            measuredUpTo = i + 1;
+            while (measuredUpTo < timesMs.size() && timesMs[measuredUpTo] == timesMs[i])
+                ++measuredUpTo;
+            runLengths.push_back(qint64(measuredUpTo - i));
+        }
+    }
+    const qint64 clockStepMs = std::min(medianOf(stepsMs, 1), longestUsualSpacingMs);
+    return {clockStepMs, std::max<qint64>(clockStepMs / medianOf(runLengths, 1), 1)};
+}
+
+// Puts a recording's times on a time line, as live batches are put on it. The
+// recording keeps no arrival times: a sample arrives as long after the last
+// sample whose time the line kept as its own time says, when that agrees with the
+// samples between them having come the usual spacing apart, or when the recording
+// runs on from the new time (a sleep of the machine, a pause of the device);
+// otherwise the usual spacing after the sample before.
+class RecordedTimeLine
 {
 public:
-    explicit RecordedArrivals(const std::vector<TimestampMs> &timesMs)
+    explicit RecordedTimeLine(std::vector<TimestampMs> &timesMs)
         : m_timesMs(timesMs)
-        , m_typicalStepMs(typicalStep(timesMs))
-        , m_lineMs(timesMs.front())
+        , m_spacing(spacingOf(timesMs))
         , m_lookAheadLeft(timesMs.size() * lookAheadPerSample)
     {
     }
 
-    qint64 arrivalOf(std::size_t sample)
+    // Replaces the recorded times by their log times.
+    TimeLineMends place()
     {
-        const TimestampMs timeMs = m_timesMs[sample];
-        const qint64 nextStepMs = vardix::saturatingAdd(m_arrivalMs, m_typicalStepMs);
-        const qint64 aheadOfLineMs = vardix::saturatingSub(timeMs, m_lineMs);
-        const qint64 sinceLineMs = vardix::saturatingSub(nextStepMs, m_lineArrivalMs);
-        const bool onLine = isClockTime(timeMs) && isClockTime(m_lineMs) && aheadOfLineMs > 0
-                            && (aheadOfLineMs <= vardix::saturatingAdd(sinceLineMs, greatestDisagreementMs)
-                                || staysOnAfter(sample));
-        if (!onLine) {
-            m_arrivalMs = nextStepMs;
-            return m_arrivalMs;
+        const std::optional<std::size_t> first = firstBorneOut();
+        // The samples before the first trusted one lead up to it at the usual spacing.
+        const std::size_t leading = first.value_or(m_timesMs.size());
+        m_logLine = LogTimeLine(
+            first ? vardix::saturatingSub(m_timesMs[*first], qint64(leading) * m_spacing.sampleMs) : 0);
+        for (std::size_t i = 0; i < m_timesMs.size(); ++i) {
+            const qint64 arrivalMs = arrivalOf(i);
+            if (i < leading) {
+                m_mends.placedByArrival = true;
+                m_timesMs[i] = m_logLine.placeByArrival(arrivalMs);
+                continue;
+            }
+            const TimestampMs recordedMs = m_timesMs[i];
+            m_timesMs[i] = m_logLine.place(recordedMs, arrivalMs);
+            if (m_logLine.keptLastTime()) {
+                m_kept = Kept{recordedMs, arrivalMs};
+                i += placeRepeats(i, recordedMs);
+            }
         }
-        m_arrivalMs = std::max(m_arrivalMs, vardix::saturatingAdd(m_lineArrivalMs, aheadOfLineMs));
-        m_lineMs = timeMs;
-        m_lineArrivalMs = m_arrivalMs;
-        return m_arrivalMs;
+        m_mends.wentBack = m_logLine.mends().wentBack;
+        m_mends.placedByArrival = m_mends.placedByArrival || m_logLine.mends().placedByArrival;
+        return m_mends;
     }
 
 private:
-    // Whether the samples after `first` stay at or after its time until the clock has
-    // run on for as long as a new clock needs to be confirmed, or the recording ends.
-    bool staysOnAfter(std::size_t first)
+    struct Kept
+    {
+        TimestampMs timeMs;
+        qint64 arrivalMs;
+    };
+
+    // The first sample with a clock time that the one after it agrees with and the
+    // clock runs on from; else the first with a clock time; none when no time is one.
+    std::optional<std::size_t> firstBorneOut()
+    {
+        std::optional<std::size_t> firstClockTime;
+        for (std::size_t i = 0; i < m_timesMs.size(); ++i) {
+            if (!isClockTime(m_timesMs[i]))
+                continue;
+            if (!firstClockTime)
+                firstClockTime = i;
+            const bool nextAgrees =
+                i + 1 < m_timesMs.size()
+                && isNear(m_timesMs[i + 1], vardix::saturatingAdd(m_timesMs[i], m_spacing.sampleMs));
+            if (nextAgrees && runsOnFrom(i))
+                return i;
+        }
+        return firstClockTime;
+    }
+
+    // Places the samples after `sample` that repeat its recorded time, which the
+    // line kept; returns how many there are.
+    std::size_t placeRepeats(std::size_t sample, TimestampMs recordedMs)
+    {
+        std::size_t last = sample;
+        while (last + 1 < m_timesMs.size() && m_timesMs[last + 1] == recordedMs)
+            ++last;
+        const std::size_t repeats = last - sample;
+        // Beyond the clock's step and the disagreement arrivals may show, the clock
+        // stood still: its samples were taken the usual spacing apart.
+        const bool stoodStill =
+            qint64(repeats) * m_spacing.sampleMs > m_spacing.clockStepMs + greatestDisagreementMs;
+        m_mends.spreadStandstill = m_mends.spreadStandstill || stoodStill;
+        for (std::size_t i = sample + 1; i <= last; ++i) {
+            const qint64 arrivalMs = arrivalOf(i);
+            m_timesMs[i] = stoodStill ? m_logLine.placeByArrival(arrivalMs) : m_timesMs[sample];
+        }
+        return repeats;
+    }
+
+    // Asked sample after sample, it reads the times from the one asked for on,
+    // which the caller may not have replaced yet.
+    qint64 arrivalOf(std::size_t sample)
+    {
+        const qint64 nextMs = sample == 0 ? 0 : vardix::saturatingAdd(m_arrivalMs, m_spacing.sampleMs);
+        const TimestampMs timeMs = m_timesMs[sample];
+        if (m_kept && isClockTime(timeMs)) {
+            const qint64 aheadOfKeptMs = vardix::saturatingSub(timeMs, m_kept->timeMs);
+            const qint64 sinceKeptMs = vardix::saturatingSub(nextMs, m_kept->arrivalMs);
+            if (aheadOfKeptMs > 0
+                && (aheadOfKeptMs <= vardix::saturatingAdd(sinceKeptMs, greatestDisagreementMs)
+                    || runsOnFrom(sample))) {
+                m_arrivalMs = std::max(m_arrivalMs, vardix::saturatingAdd(m_kept->arrivalMs, aheadOfKeptMs));
+                return m_arrivalMs;
+            }
+        }
+        m_arrivalMs = nextMs;
+        return m_arrivalMs;
+    }
+
+    // Whether the clock runs on from `first`'s time: the samples after it stay at
+    // or after that time, and some go beyond it, until the clock has run on for as
+    // long as a new clock needs to be confirmed, or the recording ends.
+    bool runsOnFrom(std::size_t first)
     {
         const TimestampMs fromMs = m_timesMs[first];
         const TimestampMs lowestMs = vardix::saturatingSub(fromMs, greatestDisagreementMs);
         const TimestampMs untilMs = vardix::saturatingAdd(fromMs, newClockConfirmedAfterMs);
-        for (std::size_t i = first + 1; i < m_timesMs.size() && m_timesMs[i] < untilMs; ++i) {
+        bool ranOn = false;
+        for (std::size_t i = first + 1; i < m_timesMs.size(); ++i) {
             if (m_lookAheadLeft == 0 || !isClockTime(m_timesMs[i]) || m_timesMs[i] < lowestMs)
                 return false;
+            if (m_timesMs[i] >= untilMs)
+                return true;
+            ranOn = ranOn || m_timesMs[i] > fromMs;
             --m_lookAheadLeft;
         }
-        return true;
+        return ranOn;
     }
 
-    const std::vector<TimestampMs> &m_timesMs;
-    const qint64 m_typicalStepMs;
-    // The latest sample on the line and its arrival.
-    TimestampMs m_lineMs;
-    qint64 m_lineArrivalMs = 0;
+    std::vector<TimestampMs> &m_timesMs;
+    const RecordedSpacing m_spacing;
+    LogTimeLine m_logLine;
+    TimeLineMends m_mends;
+    // The latest sample whose time the line kept, and its arrival.
+    std::optional<Kept> m_kept;
     qint64 m_arrivalMs = 0;
     std::size_t m_lookAheadLeft;
 };
 
 } // namespace
 
-LogTimeLine continueTimeLine(std::vector<TimestampMs> &timesMs)
+TimeLineMends continueTimeLine(std::vector<TimestampMs> &timesMs)
 {
-    LogTimeLine timeLine;
-    if (timesMs.empty())
-        return timeLine;
-    RecordedArrivals arrivals(timesMs);
-    TimestampMs recordedBeforeMs = timesMs.front();
-    timesMs.front() = timeLine.place(timesMs.front(), 0);
-    for (std::size_t i = 1; i < timesMs.size(); ++i) {
-        const TimestampMs recordedMs = std::exchange(recordedBeforeMs, timesMs[i]);
-        // Samples that share a time keep sharing it: a pause's seam, or a batch split in two.
-        if (timesMs[i] == recordedMs && isClockTime(recordedMs))
-            timesMs[i] = timesMs[i - 1];
-        else
-            timesMs[i] = timeLine.place(timesMs[i], arrivals.arrivalOf(i));
-    }
-    return timeLine;
+    return RecordedTimeLine(timesMs).place();
 }
 
 } // namespace vardix::datalogger

@@ -27,7 +27,7 @@ struct RecordingLoader::Load : FileWork
     std::atomic<int> stepsTold{0};
     std::optional<Recording> recording;
     QString failure;
-    LogTimeLine timeLine;
+    TimeLineMends timeLineMends;
     LoggedSamples samples{0};
 };
 
@@ -61,7 +61,7 @@ bool RecordingLoader::read(const QString &path)
             load.recording = vardix::recording::readFile(load.path, m_memoryBudgetBytes, &load.failure,
                                                          [&](double shareRead) { return report(load, shareRead * readShare); });
             if (load.recording)
-                load.timeLine = vardix::datalogger::continueTimeLine(load.recording->timesMs);
+                load.timeLineMends = vardix::datalogger::continueTimeLine(load.recording->timesMs);
         },
         [this] {
             if (m_load->recording) {
@@ -102,10 +102,10 @@ void RecordingLoader::build(LoggedSamples old, TimeConstants timeConstants)
         [this] { emit samplesBuilt(); });
 }
 
-LoggedSamples RecordingLoader::takeSamples(LogTimeLine *continued)
+LoggedSamples RecordingLoader::takeSamples(TimeLineMends *mends)
 {
     LoggedSamples samples = std::move(m_load->samples);
-    *continued = m_load->timeLine;
+    *mends = m_load->timeLineMends;
     m_load.reset();
     return samples;
 }

@@ -45,9 +45,9 @@ public:
     // After recordingRead(): lets go of `old`, then builds the samples with the
     // channels' time constants; samplesBuilt() follows.
     void build(LoggedSamples old, TimeConstants timeConstants);
-    // After samplesBuilt(): the samples, and the time line the recording's times
-    // were put on (see continueTimeLine). The load is over.
-    LoggedSamples takeSamples(LogTimeLine *continued);
+    // After samplesBuilt(): the samples, and what putting the recording's times on
+    // a time line mended (see continueTimeLine). The load is over.
+    LoggedSamples takeSamples(TimeLineMends *mends);
     // Drops the load underway: nothing more is told of it.
     void cancel();
 

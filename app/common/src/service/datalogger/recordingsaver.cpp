@@ -41,7 +41,7 @@ bool RecordingSaver::save(const QString &path, vardix::recording::SamplesReader 
                     stepsTold = steps;
                     tell(save->number, [this, steps] { emit progressed(double(steps) / progressSteps); });
                 }
-                return !save->dropped;
+                return !save->dropped && (!m_pace || m_pace(shareDone));
             });
         finished();
         tell(save->number, [this, written, failure] {

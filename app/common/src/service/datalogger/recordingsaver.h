@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 // Saves recordings for the data logger on a thread of its own, so that the
 // window stays responsive however large the recording: the samples are read a
@@ -31,6 +32,12 @@ public:
     // False, and nothing done, while a save is underway.
     bool save(const QString &path, vardix::recording::SamplesReader reader, vardix::recording::SavedSpan span,
               std::function<void()> finished);
+    // Drops the save underway: its file stays as it was, and nothing more is told of it.
+    void cancel();
+    // Runs on the save's thread each time the share done is told, and may hold the save
+    // there; the save stops, failing, when it returns false. For tests that look at a save
+    // part-way. Set while no save is underway.
+    void setPace(vardix::recording::SaveObserver pace) { m_pace = std::move(pace); }
 
 signals:
     // The share of the save done, from 0 to 1.
@@ -40,12 +47,11 @@ signals:
     void failed(const QString &reason);
 
 private:
-    // Drops the save underway: its file stays as it was, and nothing more is told of it.
-    void cancel();
     // Runs `told` here, unless the save numbered `number` was dropped or ended meanwhile.
     void tell(quint64 number, std::function<void()> told);
 
     std::shared_ptr<FileWork> m_save;
     quint64 m_savesStarted = 0;
+    vardix::recording::SaveObserver m_pace;
     QThreadPool m_thread;
 };

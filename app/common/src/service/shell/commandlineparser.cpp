@@ -108,7 +108,8 @@ void CommandLineParser::showHelp()
 
 void CommandLineParser::showVersion()
 {
-    printToStdout(versionText());
+    // A line of its own, so that the shell's prompt does not follow on it.
+    printToStdout(versionText() + u'\n');
     std::exit(0);
 }
 

@@ -4,6 +4,18 @@
 #include <QtCore/QDebug>
 #include <QtCore/QLibraryInfo>
 
+namespace {
+
+// The C locale (LANG=C, LC_ALL=POSIX, a name of no known language) names no language, and
+// no catalogue is written for it. The texts are English as written, but only the English
+// catalogues give a counted text its forms ("1 second ago" for "%n second(s) ago").
+QLocale catalogueLocale(const QLocale &locale)
+{
+    return locale.language() == QLocale::C ? QLocale(QLocale::English) : locale;
+}
+
+} // namespace
+
 TranslationLoader::TranslationLoader(QCoreApplication *app, QString name)
     : m_app(app)
     , m_name(std::move(name))
@@ -24,17 +36,18 @@ TranslationLoader::~TranslationLoader()
 bool TranslationLoader::load(const QLocale &locale)
 {
     qInfo() << "::- Loading Translations for " << locale.name() << " ...";
+    const QLocale language = catalogueLocale(locale);
     // Where Qt has no catalogue for the language, its texts show in English.
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!m_qt.load(locale, qtCatalogue, QStringLiteral("_"), qtFolder))
+    if (!m_qt.load(language, qtCatalogue, QStringLiteral("_"), qtFolder))
         qDebug() << "::-- " << qtCatalogue << " not found in " << qtFolder;
     const QString folder = catalogueFolder();
-    if (!m_common.load(locale, commonCatalogue, QStringLiteral("_"), folder)) {
+    if (!m_common.load(language, commonCatalogue, QStringLiteral("_"), folder)) {
         qInfo() << "::-- common Failed";
         qInfo() << "::-- " << m_name << " Failed";
         return false;
     }
-    if (!m_program.load(locale, m_name, QStringLiteral("_"), folder)) {
+    if (!m_program.load(language, m_name, QStringLiteral("_"), folder)) {
         qInfo() << "::-- " << m_name << " Failed";
         return false;
     }

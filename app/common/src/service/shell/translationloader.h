@@ -28,7 +28,7 @@ public:
 
     // Loads both catalogues for the locale, and Qt's own (emptied for a language Qt has
     // none for); true when both of the program's loaded. When "common" does not load, the
-    // program's catalogue is left as it was.
+    // program's catalogue is left as it was. The C locale reads the English catalogues.
     bool load(const QLocale &locale);
 
     // <executable's folder>/i18n

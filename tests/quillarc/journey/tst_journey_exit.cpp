@@ -1,0 +1,308 @@
+// A person saves a recording through Logger > Save Log to File and closes the program
+// while the save is underway: by File > Exit, the title bar's close button, the window
+// system closing the window, or the system's request to end (as at logout). The program
+// says on the save's card that it closes once the recording is written, does so by
+// itself, and the file loads with every sample when the program is started again.
+// Asked again meanwhile, it asks whether to quit without the recording, and waiting on
+// is what Return chooses; quitting then leaves the file saved before as it was. A save
+// that fails keeps the program open and says so.
+
+#include "journeysteps.h"
+#include "journeytestcase.h"
+#include "recordings.h"
+#include "savehold.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtGui/qpa/qwindowsysteminterface.h>
+#include <QtQuick/QQuickItem>
+#include <QtTest/QTest>
+
+#include <csignal>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr VardixId::Raw firstChannel = 0x02000000;
+constexpr qsizetype recordedChannels = 40;
+// The ceiling for the program to end once nothing holds it any longer.
+constexpr int endingCeilingMs = 60'000;
+
+// A sixth of the way through, as far as a large recording gets in a moment.
+constexpr double heldShare = 0.16;
+
+const QString closeNotice = QStringLiteral("The program closes once the recording is written");
+
+enum class CloseWay {
+    FileExit,
+    TitleBarClose,
+    WindowSystemClose,
+    SystemRequest,
+};
+
+Recording recordingOf(qsizetype samples)
+{
+    return vardix::testrecordings::generatedRecording(samples, recordedChannels, firstChannel);
+}
+
+// As much as the logger records of every channel.
+Recording fullRecording()
+{
+    return recordingOf(LoggedSamples::recordingCapacity);
+}
+
+// The file holds exactly the samples of `expected`: every time, channel and value.
+bool holdsEverySample(const QString &path, const Recording &expected, QString *why)
+{
+    QString error;
+    const std::optional<Recording> read =
+        vardix::recording::readFile(path, LoggedSamples::defaultMemoryBudgetBytes, &error);
+    if (!read) {
+        *why = path + " does not load: " + error;
+        return false;
+    }
+    if (read->timesMs != expected.timesMs || read->channels.size() != expected.channels.size()) {
+        *why = QStringLiteral("%1 holds %2 times in %3 channels").arg(path).arg(read->timesMs.size()).arg(
+            read->channels.size());
+        return false;
+    }
+    for (std::size_t channel = 0; channel < expected.channels.size(); ++channel) {
+        const RecordedChannel &got = read->channels[channel];
+        const RecordedChannel &want = expected.channels[channel];
+        if (got.id != want.id || !std::equal(got.values.begin(), got.values.end(), want.values.begin(),
+                                             want.values.end())) {
+            *why = QStringLiteral("channel %1 of %2 differs").arg(channel).arg(path);
+            return false;
+        }
+    }
+    return true;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class ExitJourney : public JourneyTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void closingWaitsForTheSave_data();
+    void closingWaitsForTheSave();
+    void askedAgainOffersToQuitWithoutTheRecording();
+    void aSaveThatFailsKeepsTheProgramOpen();
+
+private:
+    // Starts the program, loads the full recording through Logger > Load Log from File and
+    // starts saving it to `target` through Logger > Save Log to File, held part-way by
+    // `hold`: its card shows.
+    bool startHeldSave(const QString &target, const vardix::testrecordings::SaveHold &hold);
+    bool loadThroughLoggerMenu(const QString &path);
+    // In the save dialog: the file's name typed without its suffix, then Return, as a
+    // person does; an earlier file of that name is replaced.
+    bool typeNameToSave(const QString &target);
+    bool askToClose(CloseWay way);
+    // The card then says that the program closes once the recording is written.
+    bool askToCloseDuringSave(CloseWay way);
+    // The program, built again on the same store, loads the file through the Logger menu.
+    bool loadsAfterRestart(const QString &path);
+    bool programStillOpen();
+};
+
+bool ExitJourney::loadThroughLoggerMenu(const QString &path)
+{
+    const QString loaded = QStringLiteral("Recording loaded from ") + QDir::toNativeSeparators(path);
+    return ui().click(QStringLiteral("pauseButton")) && ui().chooseMenu({QStringLiteral("loggerMenu"),
+                                                                         QStringLiteral("loadLogAction")})
+           && ui().waitFileDialog() && ui().chooseFile(path)
+           && ui().waitFor(
+               [&] { return vardix::journey::shownToast(ui(), ToastManager::Success, loaded) != nullptr; }, loaded,
+               60'000);
+}
+
+bool ExitJourney::startHeldSave(const QString &target, const vardix::testrecordings::SaveHold &hold)
+{
+    startJourney();
+    const QString source = journey().filePath(QStringLiteral("source.dlf"));
+    QString error;
+    if (!ui().expect(vardix::testrecordings::writeRecording(source, fullRecording(), &error),
+                     "the recording written to " + source + ": " + error))
+        return false;
+    journey().program().dataLogger().setSavePace(hold.pace());
+    return loadThroughLoggerMenu(source)
+           && ui().chooseMenu({QStringLiteral("loggerMenu"), QStringLiteral("saveLogAction")})
+           && ui().waitFileDialog() && typeNameToSave(target)
+           && ui().waitShown(QStringLiteral("recordingLoadProgress"), 30'000)
+           && ui().waitText(QStringLiteral("recordingLoadText"),
+                            QStringLiteral("Saving recording ") + QFileInfo(target).fileName())
+           && ui().waitFor([&] { return hold.holding(); }, "the save held part-way", 60'000);
+}
+
+bool ExitJourney::typeNameToSave(const QString &target)
+{
+    const QFileInfo file(target);
+    const bool replacing = file.exists();
+    if (!ui().openFolder(file.absolutePath()) || !ui().typeFileName(file.completeBaseName()))
+        return false;
+    ui().pressKey(Qt::Key_Return);
+    const QString question = QStringLiteral("replaceQuestion");
+    if (replacing
+        && !(ui().waitPopup(question) && ui().click(QStringLiteral("confirmButton"), ui().popup(question))))
+        return false;
+    return ui().waitFor([this] { return ui().fileDialog() == nullptr; }, QStringLiteral("the file dialog closed"));
+}
+
+bool ExitJourney::askToClose(CloseWay way)
+{
+    switch (way) {
+    case CloseWay::FileExit:
+        return ui().chooseMenu({QStringLiteral("fileMenu"), QStringLiteral("exitAction")});
+    case CloseWay::TitleBarClose:
+        return ui().click(QStringLiteral("closeButton"));
+    case CloseWay::WindowSystemClose:
+        // What the window system hands the program when the person closes the window from
+        // the taskbar or with the system's shortcut.
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(&ui().window());
+        return true;
+    case CloseWay::SystemRequest:
+        return ui().expect(::kill(::getpid(), SIGTERM) == 0, "SIGTERM sent");
+    }
+    return false;
+}
+
+bool ExitJourney::askToCloseDuringSave(CloseWay way)
+{
+    return askToClose(way) && ui().waitText(QStringLiteral("recordingCloseNotice"), closeNotice);
+}
+
+bool ExitJourney::loadsAfterRestart(const QString &path)
+{
+    restartJourney();
+    return loadThroughLoggerMenu(path);
+}
+
+bool ExitJourney::programStillOpen()
+{
+    // A close the program made up its mind to would have been carried out by the next frames.
+    return ui().waitFrame() && ui().waitFrame() && ui().expect(ui().window().isVisible(), "the window still open");
+}
+
+void ExitJourney::closingWaitsForTheSave_data()
+{
+    QTest::addColumn<CloseWay>("way");
+    QTest::newRow("File > Exit") << CloseWay::FileExit;
+    QTest::newRow("title bar close button") << CloseWay::TitleBarClose;
+    QTest::newRow("window closed by the window system") << CloseWay::WindowSystemClose;
+    QTest::newRow("SIGTERM") << CloseWay::SystemRequest;
+}
+
+void ExitJourney::closingWaitsForTheSave()
+{
+    QFETCH(CloseWay, way);
+    prepareJourney();
+    const QString kept = journey().filePath(QStringLiteral("kept.dlf"));
+    vardix::testrecordings::SaveHold hold(heldShare);
+    JOURNEY_STEP(startHeldSave(kept, hold));
+
+    const std::optional<int> status = journey().runUntilEnded(
+        [&] {
+            JOURNEY_STEP(askToCloseDuringSave(way));
+            JOURNEY_STEP(programStillOpen());
+            QVERIFY2(!QFileInfo::exists(kept), "nothing written while the save is held");
+            ui().screenshot(QStringLiteral("journey-exit-waiting-%1").arg(QTest::currentDataTag())
+                                .replace(u' ', u'-')
+                                .remove(u'>'));
+            hold.release();
+        },
+        endingCeilingMs);
+    QVERIFY2(status.has_value(), "the program ends by itself once the recording is written");
+    QCOMPARE(*status, 0);
+    QString why;
+    QVERIFY2(holdsEverySample(kept, fullRecording(), &why), qPrintable(why));
+    JOURNEY_STEP(loadsAfterRestart(kept));
+}
+
+void ExitJourney::askedAgainOffersToQuitWithoutTheRecording()
+{
+    prepareJourney();
+    // The file saved an hour before, which the save underway would replace.
+    const QString kept = journey().filePath(QStringLiteral("kept.dlf"));
+    constexpr qsizetype earlierSamples = 1000;
+    QString error;
+    QVERIFY2(vardix::testrecordings::writeRecording(kept, recordingOf(earlierSamples), &error), qPrintable(error));
+    const QByteArray earlierContent = contentOf(kept);
+    vardix::testrecordings::SaveHold hold(heldShare);
+    JOURNEY_STEP(startHeldSave(kept, hold));
+
+    const QString dialog = QStringLiteral("quitDuringSaveDialog");
+    const std::optional<int> status = journey().runUntilEnded(
+        [&] {
+            JOURNEY_STEP(askToCloseDuringSave(CloseWay::FileExit));
+            // Asked again, by the system this time: the question comes, and Return waits on.
+            JOURNEY_STEP(askToClose(CloseWay::SystemRequest));
+            JOURNEY_STEP(ui().waitPopup(dialog));
+            QCOMPARE(ui().text(QStringLiteral("confirmMessage"), ui().popup(dialog)),
+                     QStringLiteral("kept.dlf is still being saved. The program closes once it is written.\n"
+                                    "Quit now without it?"));
+            ui().screenshot(QStringLiteral("journey-exit-asked"));
+            ui().pressKey(Qt::Key_Return);
+            JOURNEY_STEP(ui().waitPopupClosed(dialog));
+            JOURNEY_STEP(programStillOpen());
+            QCOMPARE(ui().text(QStringLiteral("recordingCloseNotice")), closeNotice);
+
+            // Asked a third time, by the close button: quitting without the recording ends it at once.
+            JOURNEY_STEP(askToClose(CloseWay::TitleBarClose));
+            JOURNEY_STEP(ui().waitPopup(dialog));
+            JOURNEY_STEP(ui().click(QStringLiteral("confirmNo"), ui().popup(dialog)));
+        },
+        endingCeilingMs);
+    QVERIFY2(status.has_value(), "the program ends without waiting for the recording");
+    QCOMPARE(*status, 0);
+    QVERIFY2(hold.holding(), "the program did not wait for the save");
+    hold.release();
+    QVERIFY2(contentOf(kept) == earlierContent, "the file saved before stays as it was");
+    QString why;
+    QVERIFY2(holdsEverySample(kept, recordingOf(earlierSamples), &why), qPrintable(why));
+    JOURNEY_STEP(loadsAfterRestart(kept));
+}
+
+void ExitJourney::aSaveThatFailsKeepsTheProgramOpen()
+{
+    prepareJourney();
+    // A stick pulled out while the recording is saved onto it.
+    const QString stick = journey().filePath(QStringLiteral("stick"));
+    QVERIFY(QDir().mkpath(stick));
+    const QString kept = QDir(stick).filePath(QStringLiteral("kept.dlf"));
+    vardix::testrecordings::SaveHold hold(heldShare);
+    JOURNEY_STEP(startHeldSave(kept, hold));
+
+    const QString stayedOpen = QStringLiteral("The program did not close because the recording could not be saved");
+    const std::optional<int> status = journey().runUntilEnded(
+        [&] {
+            JOURNEY_STEP(askToCloseDuringSave(CloseWay::FileExit));
+            QVERIFY(QDir(stick).removeRecursively());
+            hold.release();
+            JOURNEY_STEP(ui().waitFor(
+                [&] { return vardix::journey::shownToast(ui(), ToastManager::Warning, stayedOpen) != nullptr; },
+                stayedOpen, 60'000));
+            QVERIFY2(vardix::journey::shownToast(ui(), ToastManager::Error) != nullptr, "the save's error shown");
+            JOURNEY_STEP(ui().waitGone(QStringLiteral("recordingLoadProgress")));
+            JOURNEY_STEP(programStillOpen());
+            ui().screenshot(QStringLiteral("journey-exit-save-failed"));
+            // Nothing is being saved now: File > Exit closes at once.
+            JOURNEY_STEP(askToClose(CloseWay::FileExit));
+        },
+        endingCeilingMs);
+    QVERIFY2(status.has_value(), "the program ends when asked once nothing is being saved");
+    QCOMPARE(*status, 0);
+    QVERIFY(!QFileInfo::exists(kept));
+}
+
+QTEST_MAIN(ExitJourney)
+#include "tst_journey_exit.moc"
