@@ -43,8 +43,8 @@ QByteArray numbered(int from, int count)
     return bytes;
 }
 
-// A moment in the life of a source that captures in blocks, on a clock the test moves: at
-// `atMs` the source hands over `handsOverMs` of audio or, when that is 0, capture has got
+// A moment in the life of a capture source, on a clock the test moves: at `atMs` the
+// source hands over `handsOverMs` of audio or, when that is 0, capture has got
 // `capturedMs` into the stream, give or take `toleranceMs`.
 struct SourceStep
 {
@@ -63,6 +63,18 @@ SourceStep handsOver(qint64 atMs, qint64 audioMs)
 SourceStep captured(qint64 atMs, qint64 capturedMs, qint64 toleranceMs = 0)
 {
     return {atMs, 0, capturedMs, toleranceMs};
+}
+
+// A source that captures in real time: the 10 ms from `fromMs` up to `untilMs` handed over
+// piece by piece as each is captured, late by up to `jitterMs` (the same lateness on every
+// run, each lateness from 0 up to `jitterMs` coming in turn).
+SourceSteps realTimePieces(qint64 fromMs, qint64 untilMs, qint64 jitterMs = 0)
+{
+    constexpr qint64 pieceMs = 10;
+    SourceSteps steps;
+    for (qint64 end = fromMs + pieceMs; end <= untilMs; end += pieceMs)
+        steps << handsOver(end + end / pieceMs * 5 % (jitterMs + 1), pieceMs);
+    return steps;
 }
 
 // 2 s blocks for a minute on a device clock that runs `permille` per mille slower than
@@ -205,6 +217,23 @@ void tst_PolledCaptureDevice::capturePositionRunsOnTheSourcesClock_data()
                        handsOver(8000, 2000),  handsOver(10000, 2000), handsOver(12000, 2000),
                        handsOver(14000, 2000), handsOver(16000, 2000), handsOver(18000, 2000),
                        handsOver(20000, 2000), captured(21000, 20500)};
+    // A source that hands over what it captured as it goes is placed where its last piece
+    // and the time since put it.
+    QTest::newRow("real time")
+        << realTimePieces(0, 1000) + SourceSteps{captured(1000, 1000), captured(1004, 1004), captured(1009, 1009)};
+    // The last piece came 6 ms after it was captured, the earliest ones at once.
+    QTest::newRow("real time, hand-overs jitter")
+        << realTimePieces(0, 1020, 6) + SourceSteps{captured(1026, 1026), captured(1028, 1028)};
+    // A machine too busy to pass the audio on in time hands over what was captured up to
+    // 50 ms before: the rest was captured too.
+    QTest::newRow("real time, hand-overs late on a busy machine")
+        << realTimePieces(0, 1000) + SourceSteps{captured(1100, 1100), handsOver(1150, 100), captured(1150, 1150),
+                                                 handsOver(1153, 50), captured(1153, 1153), handsOver(1160, 10),
+                                                 captured(1165, 1165)};
+    // Capture runs on while the source hands nothing over, and what it kept comes at once.
+    QTest::newRow("real time, source stalls and catches up")
+        << realTimePieces(0, 1000) + SourceSteps{captured(1300, 1300), handsOver(1400, 400), captured(1400, 1400),
+                                                 captured(1405, 1405)};
     QTest::newRow("device clock slow") << driftingBlocks(10);
     QTest::newRow("device clock fast") << driftingBlocks(-10);
     // Silent for longer than a block may take, the source is taken to have stopped; once it

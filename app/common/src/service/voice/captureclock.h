@@ -4,16 +4,16 @@
 
 #include <optional>
 
-// How far a capture source has got at an instant, for a source that reports only what it
-// handed over: some capture in blocks of 2 s and hand each over once it is full. Between
-// blocks the source captures on at the pace of the machine's clock, from where its blocks
-// put it. A block the machine was too busy to take when it was due holds audio said up to
-// its due time, not up to its late arrival: so where the stream stands is told from the
-// hand-overs that lagged least behind the clock, in the last 5 to 10 s (long enough to see
-// past a few late blocks on end, short enough to follow a device clock that drifts or
-// audio the source lost for good). A source silent for longer than
-// AudioEndpoints::longestCaptureHandOverMs is taken to have stopped capturing; once it hands
-// over audio again, its pace is learnt afresh.
+// How far a capture source has got at an instant, told from what it handed over and when:
+// some hand over a few milliseconds at a time as they capture, some capture in blocks of
+// 2 s and hand each over once it is full. Between hand-overs the source captures on at the
+// pace of the machine's clock, from where its hand-overs put it. A piece the machine was
+// too busy to pass on when it was due holds audio said up to its due time, not up to its
+// late arrival: so where the stream stands is told from the hand-overs that lagged least
+// behind the clock, in the last 5 to 10 s (long enough to see past a few late blocks on
+// end, short enough to follow a device clock that drifts or audio the source lost for
+// good). A source silent for longer than AudioEndpoints::longestCaptureHandOverMs is taken
+// to have stopped capturing; once it hands over audio again, its pace is learnt afresh.
 // Times are milliseconds on a clock that never steps back; sizes are bytes of 16 kHz mono
 // 16-bit audio.
 class CaptureClock
