@@ -6,7 +6,6 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -175,20 +174,14 @@ void tst_PolledCaptureDevice::capturePositionCoversWhatTheSourceHasNotHandedOver
     QCOMPARE(capture.read(1000).size(), 1000);
     QElapsedTimer sinceHandedOver;
     sinceHandedOver.start();
-    const qint64 right = capture.capturePosition(0);
+    const qint64 right = capture.capturePosition();
     QVERIFY(right >= handedOver);
     QVERIFY(right <= handedOver + (sinceHandedOver.elapsed() + 1) * bytesPerMs);
 
-    // What the source reports processed past what it handed over waits in the source.
-    constexpr qint64 processedPast = 1000 * bytesPerMs;
-    const qint64 reported = capture.capturePosition(handedOver + processedPast);
-    QVERIFY(reported >= handedOver + processedPast);
-    QVERIFY(reported <= handedOver + std::max(processedPast, (sinceHandedOver.elapsed() + 1) * bytesPerMs));
-
     // A source that hands over blocks captures on meanwhile, as long as a block may take.
-    QTRY_VERIFY_WITH_TIMEOUT(capture.capturePosition(0) >= handedOver + 100 * bytesPerMs,
+    QTRY_VERIFY_WITH_TIMEOUT(capture.capturePosition() >= handedOver + 100 * bytesPerMs,
                              vardix::testwait::ceilingMs);
-    QTRY_COMPARE_WITH_TIMEOUT(capture.capturePosition(0),
+    QTRY_COMPARE_WITH_TIMEOUT(capture.capturePosition(),
                               handedOver + AudioEndpoints::longestCaptureHandOverMs * bytesPerMs,
                               vardix::testwait::ceilingMs);
 }
@@ -267,7 +260,7 @@ void tst_PolledCaptureDevice::capturePositionRunsOnTheSourcesClock()
             QCOMPARE(capture.readAll().size(), step.handsOverMs * bytesPerMs);
             continue;
         }
-        const double capturedMs = double(capture.capturePosition(0)) / bytesPerMs;
+        const double capturedMs = double(capture.capturePosition()) / bytesPerMs;
         QVERIFY2(std::abs(capturedMs - double(step.capturedMs)) <= double(step.toleranceMs),
                  qPrintable(QStringLiteral("at %1 ms, with %2 ms handed over: %3 ms captured, not %4")
                                 .arg(step.atMs)

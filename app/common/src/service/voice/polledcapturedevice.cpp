@@ -29,11 +29,9 @@ qint64 PolledCaptureDevice::bytesAvailable() const
     return m_backlog.size() + QIODevice::bytesAvailable();
 }
 
-qint64 PolledCaptureDevice::capturePosition(qint64 sourceProcessedBytes) const
+qint64 PolledCaptureDevice::capturePosition() const
 {
-    const qint64 notHandedOver =
-        std::max(sourceProcessedBytes - m_takenBytes, m_captureClock.notHandedOver(m_clock()));
-    return m_readBytes + m_backlog.size() + notHandedOver;
+    return m_readBytes + m_backlog.size() + m_captureClock.notHandedOver(m_clock());
 }
 
 qint64 PolledCaptureDevice::readData(char *data, qint64 maxSize)

@@ -38,11 +38,8 @@ public:
 
     // How far capture has got at this instant, in bytes of this device's stream: what was
     // read and what waits here, and beyond that what the source has captured and not
-    // handed over yet. That is the more of what the source reports processed
-    // (`sourceProcessedBytes`, counted from the start) past what it handed over, and what
-    // the CaptureClock of its hand-overs tells, for a source that captures in blocks and
-    // reports only what it delivered.
-    qint64 capturePosition(qint64 sourceProcessedBytes) const;
+    // handed over yet, as the CaptureClock of its hand-overs tells.
+    qint64 capturePosition() const;
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
