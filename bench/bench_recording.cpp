@@ -14,7 +14,10 @@
 //
 // BM_SaveLargestInBackground saves that largest recording as the window does,
 // off the GUI thread: ms_per_save, and ms_longest_gui_block, the longest the
-// event loop went without a turn meanwhile.
+// event loop went without a turn meanwhile. Side by side, in turn with it, the
+// same encoder writes the same recording straight through on this thread (a
+// save on the calling thread, which no one else waits for): ms_straight_through,
+// and background_over_straight, how many times as long the background save took.
 
 #include "loadedcatalogue.h"
 #include "loopwatch.h"
@@ -216,19 +219,29 @@ void BM_SaveLargestInBackground(benchmark::State &state)
         return;
     }
     const QString path = largest.folder.filePath(QStringLiteral("largest saved.dlf"));
-    LoopWatch loop;
-    loop.restart();
     double saveMs = 0;
+    double straightMs = 0;
+    qint64 longestGapMs = 0;
     for (auto _ : state) {
-        const auto started = Clock::now();
+        auto started = Clock::now();
         QString reason;
+        if (!largest.logger.saveLogFile(path, &reason))
+            state.SkipWithError(qPrintable(QStringLiteral("the recording was not saved straight through: ") + reason));
+        straightMs += std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+
+        LoopWatch loop;
+        loop.restart();
+        started = Clock::now();
         if (!saveInBackground(largest.logger, path, &reason))
             state.SkipWithError(qPrintable(QStringLiteral("the recording was not saved: ") + reason));
         saveMs += std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+        loop.settle();
+        longestGapMs = std::max(longestGapMs, loop.longestGapMs());
     }
-    loop.settle();
     state.counters["ms_per_save"] = saveMs / double(state.iterations());
-    state.counters["ms_longest_gui_block"] = double(loop.longestGapMs());
+    state.counters["ms_straight_through"] = straightMs / double(state.iterations());
+    state.counters["background_over_straight"] = saveMs / straightMs;
+    state.counters["ms_longest_gui_block"] = double(longestGapMs);
     state.counters["file_gib"] = double(QFileInfo(path).size()) / bytesPerGib;
 }
 BENCHMARK(BM_SaveLargestInBackground)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);

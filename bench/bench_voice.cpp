@@ -2,13 +2,15 @@
 // alone, latency runs against the local peer on its own thread, and push-to-talk on the
 // real capture path: a private sound server's microphone spoken into in real time.
 //   build/release/bench/bench_voice [--benchmark_filter=...]
-//   tests/run-isolated.sh audio build/release/bench/bench_voice --benchmark_filter=CaptureRun
+//   tests/run-isolated.sh audio build/release/bench/bench_voice --benchmark_filter='CaptureRun|AudioStart'
 
 #include "benchruntime.h"
+#include "guithreadblocks.h"
 #include "microphonefeeder.h"
 #include "scriptedaudioendpoints.h"
 #include "steadyclock.h"
 #include "voicechatpeerthread.h"
+#include "wiring.h"
 
 #include "platform/processmemory.h"
 #include "service/voice/tone.h"
@@ -309,6 +311,18 @@ int encoderLookahead()
     return lookahead;
 }
 
+// Whether the private sound server's microphone is there to speak into; the run is
+// skipped when not.
+bool microphoneFed(benchmark::State &state, const MicrophoneFeeder &microphone)
+{
+    if (microphone.errorString().isEmpty())
+        return true;
+    state.SkipWithError(qPrintable(QStringLiteral("no microphone to speak into (run under "
+                                                  "tests/run-isolated.sh audio): ") +
+                                   microphone.errorString()));
+    return false;
+}
+
 // One push-to-talk press as the peer heard it: tone markers in silence, the last one
 // held up to the release.
 struct HeardPress
@@ -376,12 +390,8 @@ void captureRun(benchmark::State &state, int blockMs)
 
     for (auto _ : state) {
         MicrophoneFeeder microphone{std::chrono::milliseconds(blockMs)};
-        if (!microphone.errorString().isEmpty()) {
-            state.SkipWithError(qPrintable(QStringLiteral("no microphone to speak into (run under "
-                                                          "tests/run-isolated.sh audio): ") +
-                                           microphone.errorString()));
+        if (!microphoneFed(state, microphone))
             return;
-        }
         VoiceChatPeerThread peer(benchPeerSettings(false));
         QList<PeerVoicePacket> packets;
         QObject receiver;
@@ -465,6 +475,63 @@ void captureRun(benchmark::State &state, int blockMs)
     }
 }
 
+// Voice start as the program runs it, on the machine's default devices (run under
+// tests/run-isolated.sh audio), with a microphone spoken into in real time or one that
+// hands its audio over in blocks of `blockMs`: a connection whose reaction starts capture
+// and playback, five times over. Window held: the longest the GUI thread was kept from its
+// events from the connection until the microphone's audio reached the peer. On air: from
+// the connection to the first packet at the peer.
+void audioStart(benchmark::State &state, int blockMs)
+{
+    constexpr int starts = 5;
+    for (auto _ : state) {
+        MicrophoneFeeder microphone{std::chrono::milliseconds(blockMs)};
+        if (!microphoneFed(state, microphone))
+            return;
+        VoiceChatPeerThread peer(benchPeerSettings(false));
+        qint64 connectedNs = 0;
+        qint64 firstPacketNs = 0;
+        QObject receiver;
+        // Packets of an earlier start that were still on their way are left out.
+        QObject::connect(peer.peer(), &VoiceChatPeer::voicePacketReceived, &receiver,
+                         [&](const PeerVoicePacket &packet) {
+                             if (connectedNs != 0 && firstPacketNs == 0 && packet.receivedAtNs > connectedNs)
+                                 firstPacketNs = packet.receivedAtNs;
+                         });
+        QList<qint64> heldUs;
+        QList<qint64> onAirUs;
+        for (int start = 0; start < starts; ++start) {
+            VoiceClient client;
+            client.set_voiceHost(peer.hostAndPort());
+            client.set_voiceUsername(QStringLiteral("bench"));
+            client.set_voicePassword(QStringLiteral("bench"));
+            QObject::connect(&client, &VoiceClient::connectedChanged, &client, [&](bool connected) {
+                if (connected)
+                    connectedNs = steadyNowNs();
+            });
+            vardix::wiring::connectAudioStart(client);
+            connectedNs = 0;
+            firstPacketNs = 0;
+            const BlockWatch watch;
+            client.connectToServer();
+            if (!waitFor([&] { return firstPacketNs != 0; }, 10000)) {
+                state.SkipWithError("no audio reached the peer");
+                return;
+            }
+            heldUs << qint64(watch.record().longestMs() * 1000);
+            onAirUs << (firstPacketNs - connectedNs) / 1000;
+            client.disconnectFromServer();
+            waitFor([&] { return !client.connected(); }, 2000);
+        }
+        std::sort(heldUs.begin(), heldUs.end());
+        std::sort(onAirUs.begin(), onAirUs.end());
+        state.counters["window_held_ms_p50"] = double(heldUs.at(heldUs.size() / 2)) / 1000;
+        state.counters["window_held_ms_max"] = double(heldUs.last()) / 1000;
+        state.counters["on_air_ms_p50"] = double(onAirUs.at(onAirUs.size() / 2)) / 1000;
+        state.counters["on_air_ms_max"] = double(onAirUs.last()) / 1000;
+    }
+}
+
 } // namespace
 
 BENCHMARK(encodePathClient)->Name("EncodePath/client");
@@ -478,13 +545,15 @@ BENCHMARK_CAPTURE(captureRun, blocks, 2000)
     ->Name("CaptureRun/PTT_2s_blocks")
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(audioStart, real_time, 10)->Name("AudioStart/real_time")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(audioStart, blocks, 2000)->Name("AudioStart/2s_blocks")->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    QCoreApplication app(argc, argv);
+    TimedApplication<QCoreApplication> app(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -18,17 +18,29 @@
 //    and growing with the flood's length when the window falls further and further behind;
 //  - frames_shown, updates_received, rows: what the window drew and took;
 //  - peak_rss_mib: the program's peak resident memory during the flood.
+//
+// BM_WindowFloodSaving/<channels>/<updates a second>/<seconds>/<largest>: the same while
+// the recording is saved beside the flood, as a person saves it while logging goes on:
+// logging paused, the recording saved, logging resumed at once. With largest 0 it saves
+// what the flood recorded, two thirds into the flood; with largest 1 it saves the largest
+// recording the memory budget admits (4340 channels of 60000 samples, loaded before the
+// login) as the flood begins, which then records anew beside the save. The measures run
+// until the save has ended; save_ms is how long it took.
 
 #include "floods.h"
 #include "peerthread.h"
 #include "probeprocess.h"
+#include "recordings.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -37,7 +49,39 @@ constexpr int startAndEndMs = 60000;
 
 int s_floodSeconds = std::numeric_limits<int>::max();
 
-void BM_WindowFlood(benchmark::State &state)
+// The largest recording the memory budget admits, written once for the process.
+class LargestRecording
+{
+public:
+    LargestRecording()
+        : m_path(m_folder.filePath(QStringLiteral("largest.dlf")))
+    {
+        constexpr qsizetype samples = LoggedSamples::recordingCapacity;
+        const qsizetype channels = LoggedSamples::channelsWithin(LoggedSamples::defaultMemoryBudgetBytes, samples);
+        QString error;
+        if (!vardix::testrecordings::writeGeneratedRecording(m_path, samples, channels, 0x02000000, &error)) {
+            std::fprintf(stderr, "the largest recording was not written: %s\n", qPrintable(error));
+            m_path.clear();
+        }
+    }
+
+    // Empty when it could not be written.
+    const QString &path() const { return m_path; }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_path;
+};
+
+const QString &largestRecording()
+{
+    static const LargestRecording largest;
+    return largest.path();
+}
+
+// The flood of `state`'s first three arguments through the window, with the probe's
+// further arguments; the counters its line told.
+void measureFlood(benchmark::State &state, const QStringList &arguments, const std::vector<const char *> &told)
 {
     using vardix::probe::Display;
     if (!vardix::probe::displayUsable(state, Display::X11))
@@ -59,7 +103,8 @@ void BM_WindowFlood(benchmark::State &state)
                                {QStringLiteral("settings/password"), QString(vardix::benchpeer::password)}});
         peer.startStreaming();
         const std::optional<vardix::probe::Run> run = vardix::probe::run(
-            QStringLiteral(QUILLARC_FLOOD_PROBE), sandbox, Display::X11, {QStringLiteral("--seconds"), QString::number(seconds)},
+            QStringLiteral(QUILLARC_FLOOD_PROBE), sandbox, Display::X11,
+            QStringList{QStringLiteral("--seconds"), QString::number(seconds)} + arguments,
             QStringLiteral("window-flood "), seconds * 1000 + startAndEndMs);
         peer.stopStreaming();
         if (!run) {
@@ -76,8 +121,32 @@ void BM_WindowFlood(benchmark::State &state)
     for (const char *name : {"worst_block_ms", "seconds_over_100ms", "worst_display_lag_ms", "end_display_lag_ms",
                              "frames_shown", "rows", "peak_rss_mib", "threaded"})
         state.counters[name] = last.values.value(QString::fromLatin1(name));
+    for (const char *name : told)
+        state.counters[name] = last.values.value(QString::fromLatin1(name));
     state.counters["updates_received"] = last.values.value(QStringLiteral("updates"));
     state.counters["updates_sent"] = double(seconds) * rateHz;
+}
+
+void BM_WindowFlood(benchmark::State &state)
+{
+    measureFlood(state, {}, {});
+}
+
+void BM_WindowFloodSaving(benchmark::State &state)
+{
+    QStringList arguments{QStringLiteral("--save-after")};
+    if (state.range(3) != 0) {
+        if (largestRecording().isEmpty()) {
+            state.SkipWithError("the largest recording was not written");
+            return;
+        }
+        arguments << QStringLiteral("0") << QStringLiteral("--load") << largestRecording();
+    } else {
+        arguments << QString::number(std::min(int(state.range(2)), s_floodSeconds) * 2 / 3);
+    }
+    measureFlood(state, arguments, {"save_ms"});
+    if (state.counters["save_ms"] < 0)
+        state.SkipWithError("the recording was not saved");
 }
 
 double smallest(const std::vector<double> &values)
@@ -92,6 +161,17 @@ double largest(const std::vector<double> &values)
 
 BENCHMARK(BM_WindowFlood)
     ->Apply(vardix::floods::addFloods)
+    ->ComputeStatistics("min", smallest)
+    ->ComputeStatistics("max", largest);
+
+BENCHMARK(BM_WindowFloodSaving)
+    ->ArgNames({"channels", "hz", "s", "largest"})
+    ->Args({4400, 200, 60, 0})
+    ->Args({4400, 200, 60, 1})
+    ->Args({500, 250, 60, 1})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", smallest)
     ->ComputeStatistics("max", largest);
 

@@ -14,6 +14,12 @@
 // end_display_lag_ms: its worst over the last quarter of the flood, which grows with the
 // flood's length when the window falls further and further behind. A failure tells
 // "window-flood-failed" and the reason.
+//
+// With --save-after N the recording is saved beside the flood, as a person saves one while
+// logging goes on: N seconds into the flood, logging is paused, the recording saved to a
+// file and logging resumed at once; the measures then run until the save has ended, and
+// the line tells save_ms, how long the save took (-1: it failed). With --load <file> that
+// recording is loaded before the login, and is what the save writes.
 
 #include "benchruntime.h"
 #include "guithreadblocks.h"
@@ -21,14 +27,19 @@
 #include "quillarcprogram.h"
 
 #include "presenter/livedata/livedatalistmodel.h"
+#include "presenter/plotdata/dataloggerpresenter.h"
+#include "service/datalogger/datalogger.h"
 #include "service/livedata/realtimechanneldata.h"
 #include "service/telemetry/telemetryclient.h"
 #include "view/window/vxquickview.h"
 
 #include <QtCore/QTimer>
+#include <QtCore/QUrl>
 #include <QtWidgets/QApplication>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -36,14 +47,59 @@ using vardix::liveload::printLine;
 
 constexpr int settleMs = 2000;
 
+// The recording saved while logging goes on: paused, saved to a file, resumed at once.
+class SaveBesideFlood : public QObject
+{
+public:
+    SaveBesideFlood(QuillarcProgram &program, QString path)
+        : m_presenter(*program.services().dataLoggerPresenter)
+        , m_path(std::move(path))
+    {
+        connect(&program.dataLogger(), &DataLogger::logFileSaved, this, [this] { end(m_clock.elapsed()); });
+        connect(&program.dataLogger(), &DataLogger::logFileSaveFailed, this, [this] { end(-1); });
+    }
+
+    void start()
+    {
+        m_presenter.set_paused(true);
+        m_clock.start();
+        m_underway = m_presenter.saveToFile(QUrl::fromLocalFile(m_path));
+        m_presenter.set_paused(false);
+    }
+    bool isUnderway() const { return m_underway; }
+    // -1 until it has ended well.
+    qint64 savedMs() const { return m_savedMs; }
+    // Runs `ended` once the save has ended.
+    void whenEnded(std::function<void()> ended) { m_ended = std::move(ended); }
+
+private:
+    void end(qint64 savedMs)
+    {
+        m_underway = false;
+        m_savedMs = savedMs;
+        if (m_ended)
+            m_ended();
+    }
+
+    DataLoggerPresenter &m_presenter;
+    const QString m_path;
+    QElapsedTimer m_clock;
+    bool m_underway = false;
+    qint64 m_savedMs = -1;
+    std::function<void()> m_ended;
+};
+
 // Logs in, measures the flood and tells; then ends the program.
 class WindowFlood : public QObject
 {
 public:
-    WindowFlood(QuillarcProgram &program, int seconds)
+    // A save starts `saveAfterSeconds` into the flood, unless it is negative.
+    WindowFlood(QuillarcProgram &program, int seconds, int saveAfterSeconds)
         : m_program(program)
         , m_seconds(seconds)
+        , m_saveAfterSeconds(saveAfterSeconds)
         , m_lag(m_clock)
+        , m_save(program, program.appDataFolder().filePath(QStringLiteral("saved beside the flood.dlf")))
     {
         m_clock.start();
         const ServiceRecord &services = program.services();
@@ -67,18 +123,25 @@ public:
         m_lag.restart();
         vardix::benchruntime::resetPeakResident();
         m_blocks.emplace();
-        vardix::liveload::logIn(m_program, this, QStringLiteral("window-flood-failed"),
-                                [this] { QTimer::singleShot(m_seconds * 1000, this, &WindowFlood::finish); });
+        vardix::liveload::logIn(m_program, this, QStringLiteral("window-flood-failed"), [this] {
+            QTimer::singleShot(m_seconds * 1000, this, &WindowFlood::finish);
+            if (m_saveAfterSeconds >= 0)
+                QTimer::singleShot(m_saveAfterSeconds * 1000, &m_save, &SaveBesideFlood::start);
+        });
     }
 
 private:
     void finish()
     {
+        if (m_save.isUnderway()) {
+            m_save.whenEnded([this] { finish(); });
+            return;
+        }
         const BlockRecord &blocks = m_blocks->record();
         const WindowList &windows = m_program.windows();
         printLine(QStringLiteral("window-flood worst_block_ms=%1 seconds_over_100ms=%2 worst_display_lag_ms=%3 "
                                  "end_display_lag_ms=%4 frames_shown=%5 updates=%6 rows=%7 panels_shown=%8 "
-                                 "peak_rss_mib=%9 threaded=%10")
+                                 "peak_rss_mib=%9 threaded=%10 save_ms=%11")
                       .arg(blocks.longestMs(), 0, 'f', 3)
                       .arg(blocks.noticedSeconds())
                       .arg(m_lag.worstMs())
@@ -88,14 +151,17 @@ private:
                       .arg(m_program.services().liveDataListModel->rowCount())
                       .arg(vardix::liveload::panelsShown(windows))
                       .arg(vardix::benchruntime::peakResidentMiB(), 0, 'f', 1)
-                      .arg(m_lag.threaded() ? 1 : 0));
+                      .arg(m_lag.threaded() ? 1 : 0)
+                      .arg(m_save.savedMs()));
         QCoreApplication::quit();
     }
 
     QuillarcProgram &m_program;
     const int m_seconds;
+    const int m_saveAfterSeconds;
     QElapsedTimer m_clock;
     DisplayLag m_lag;
+    SaveBesideFlood m_save;
     std::optional<BlockWatch> m_blocks;
     qint64 m_arrivedMs = 0;
     qint64 m_updates = 0;
@@ -107,13 +173,28 @@ int main(int argc, char **argv)
 {
     return vardix::liveload::runProgram<TimedApplication<QApplication>>(
         argc, argv, [](QuillarcProgram &program, const QStringList &arguments) {
-            WindowFlood flood(program, vardix::liveload::optionValue(arguments, QStringLiteral("--seconds"), 60));
+            WindowFlood flood(program, vardix::liveload::optionValue(arguments, QStringLiteral("--seconds"), 60),
+                              vardix::liveload::optionValue(arguments, QStringLiteral("--save-after"), -1));
+            const qsizetype load = arguments.indexOf(QStringLiteral("--load"));
+            const QString recording = load >= 0 && load + 1 < arguments.size() ? arguments.at(load + 1) : QString();
+            const auto settleAndBegin = [&flood] { QTimer::singleShot(settleMs, &flood, [&flood] { flood.begin(); }); };
+            DataLogger &logger = program.dataLogger();
+            QObject::connect(&logger, &DataLogger::logFileOpened, &flood, settleAndBegin, Qt::SingleShotConnection);
+            QObject::connect(&logger, &DataLogger::logFileLoadFailed, &flood, [](const QString &reason) {
+                printLine(QStringLiteral("window-flood-failed the recording did not load: ") + reason);
+                QCoreApplication::exit(1);
+            });
             // A person connects to a window that is up: its first frame and what follows it
             // are the start's, not the flood's.
             VxQuickView *window = program.windows().front().get();
             QObject::connect(
                 window, &QQuickWindow::frameSwapped, &flood,
-                [&flood] { QTimer::singleShot(settleMs, &flood, [&flood] { flood.begin(); }); },
+                [&] {
+                    if (recording.isEmpty())
+                        settleAndBegin();
+                    else
+                        program.services().dataLoggerPresenter->loadFromFile(QUrl::fromLocalFile(recording));
+                },
                 static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
             window->update(); // the first frame may have been drawn already
             return program.exec();

@@ -65,7 +65,7 @@ public:
     const ServiceRecord &services() const { return m_services; }
     const WindowList &windows() const { return m_windows; }
     const QDir &appDataFolder() const { return m_appDataFolder; }
-    // For tests that hold a save part-way.
+    // The windows reach it only through its presenter; tests hold its saves where they look.
     DataLogger &dataLogger() const { return *m_dataLogger; }
 
 private:

@@ -29,10 +29,12 @@ MicrophoneFeeder::MicrophoneFeeder(std::chrono::milliseconds block)
         return;
     }
     // Room for two blocks, so a block that the server has not finished reading does not
-    // push the next one out.
+    // hold up the next one.
     const int blockBytes = int(m_blockSamples * vardix::voice::bytesPerSample);
     if (::fcntl(m_pipe, F_GETPIPE_SZ) < 2 * blockBytes)
         ::fcntl(m_pipe, F_SETPIPE_SZ, 2 * blockBytes);
+    m_start = std::chrono::steady_clock::now();
+    m_startNs = steadyNowNs();
     m_thread = std::thread([this] { feed(); });
 }
 
@@ -79,20 +81,18 @@ qint64 MicrophoneFeeder::spokenSamples() const
 
 qint64 MicrophoneFeeder::spokenSamplesLocked() const
 {
-    const qint64 sinceFedNs = std::max<qint64>(steadyNowNs() - m_lastFedAtNs, 0);
-    return m_fedSamples + std::min(sinceFedNs * vardix::voice::sampleRate / 1'000'000'000, m_blockSamples);
+    return std::max<qint64>(steadyNowNs() - m_startNs, 0) * vardix::voice::sampleRate / 1'000'000'000;
 }
 
 QByteArray MicrophoneFeeder::gatherBlock()
 {
     QByteArray block(m_blockSamples * vardix::voice::bytesPerSample, '\0');
-    const qint64 end = m_fedSamples + m_blockSamples;
-    m_blockOnsets.clear();
-    for (qint64 at = m_fedSamples; at < end;) {
+    const qint64 end = m_gatheredSamples + m_blockSamples;
+    for (qint64 at = m_gatheredSamples; at < end;) {
         while (!m_switches.isEmpty() && m_switches.first().sample <= at) {
             if (m_switches.first().on) {
                 m_tone = vardix::voice::testTone();
-                m_blockOnsets.append(at);
+                m_unfedOnsets.append(at);
             } else {
                 m_tone.reset();
             }
@@ -101,38 +101,37 @@ QByteArray MicrophoneFeeder::gatherBlock()
         const qint64 next = m_switches.isEmpty() ? end : std::min(end, m_switches.first().sample);
         if (m_tone) {
             const QByteArray tone = m_tone->nextPcm(next - at);
-            std::memcpy(block.data() + (at - m_fedSamples) * vardix::voice::bytesPerSample, tone.constData(),
+            std::memcpy(block.data() + (at - m_gatheredSamples) * vardix::voice::bytesPerSample, tone.constData(),
                         size_t(tone.size()));
         }
         at = next;
     }
+    m_gatheredSamples = end;
     return block;
 }
 
 void MicrophoneFeeder::feed()
 {
-    auto next = std::chrono::steady_clock::now();
-    {
-        const std::lock_guard lock(m_mutex);
-        m_lastFedAtNs = steadyNowNs();
-    }
     while (!m_stopping) {
-        // Real time from here on after a stall, as a microphone does: no catching up.
-        next = std::max(next + m_block, std::chrono::steady_clock::now() - m_block);
-        std::this_thread::sleep_until(next);
+        const qint64 blocksGathered = m_gatheredSamples / m_blockSamples;
+        std::this_thread::sleep_until(m_start + (blocksGathered + 1) * m_block);
         const std::lock_guard lock(m_mutex);
-        const QByteArray block = gatherBlock();
-        // Blocks up to the pipe's atomic size go in whole or not at all: a full pipe
-        // drops them. Of a larger block what the pipe has room for goes in.
-        const ssize_t written = ::write(m_pipe, block.constData(), size_t(block.size()));
-        m_lastFedAtNs = steadyNowNs();
+        // Every block said by now, however late this thread comes to it: a microphone's
+        // clock runs on while the machine is busy, and what it captured meanwhile is handed
+        // over late rather than never. Left out, it would take its time out of the stream
+        // while the sound server's clock counts it.
+        while (m_gatheredSamples + m_blockSamples <= spokenSamplesLocked())
+            m_unfed += gatherBlock();
+        // Non-blocking: a server that stops reading costs the test its audio, not a hang.
+        const ssize_t written = ::write(m_pipe, m_unfed.constData(), size_t(m_unfed.size()));
         if (written <= 0)
             continue;
-        m_fedSamples += written / vardix::voice::bytesPerSample;
-        for (const qint64 onset : std::as_const(m_blockOnsets)) {
-            if (onset < m_fedSamples)
-                m_onsets.append({onset, m_lastFedAtNs});
-        }
+        const qint64 writtenSamples = written / vardix::voice::bytesPerSample;
+        m_unfed.remove(0, writtenSamples * vardix::voice::bytesPerSample);
+        m_fedSamples += writtenSamples;
+        const qint64 fedAtNs = steadyNowNs();
+        while (!m_unfedOnsets.isEmpty() && m_unfedOnsets.first() < m_fedSamples)
+            m_onsets.append({m_unfedOnsets.takeFirst(), fedAtNs});
     }
 }
 

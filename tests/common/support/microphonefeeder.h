@@ -18,8 +18,9 @@
 // a microphone that hands its audio over in large pieces), with silence or the test tone,
 // and counts the samples that went in, so what the voice client sent can be held against
 // what was said. A block goes in once it has been said, as a microphone hands over what it
-// captured: the tone starts and stops at the instant it is asked to, within the block
-// being gathered then.
+// captured: the tone starts and stops at the instant it is asked to. As a microphone's, its
+// clock never stops: the sample spoken at an instant is fixed by the time since it started,
+// and blocks that fell due while its thread waited for the machine go in late, at once.
 class MicrophoneFeeder
 {
 public:
@@ -48,8 +49,7 @@ public:
     QList<Onset> onsets() const;
     // The samples that went into the pipe so far.
     qint64 fedSamples() const;
-    // The index of the sample spoken at this instant: what went in, and the part of the
-    // block being gathered that has been said by now.
+    // The index of the sample spoken at this instant, by the microphone's clock.
     qint64 spokenSamples() const;
 
 private:
@@ -61,7 +61,7 @@ private:
 
     void feed();
     qint64 spokenSamplesLocked() const;
-    // The samples from m_fedSamples on, with the tone where it was on.
+    // The block from m_gatheredSamples on, with the tone where it was on.
     QByteArray gatherBlock();
 
     QString m_error;
@@ -72,9 +72,12 @@ private:
     mutable std::mutex m_mutex; // guards what follows
     QList<ToneSwitch> m_switches; // in sample order, not yet fed
     std::optional<vardix::voice::ToneGenerator> m_tone;
+    std::chrono::steady_clock::time_point m_start; // the microphone's first sample
+    qint64 m_startNs = 0;                          // the same, on the steady clock in ns
+    qint64 m_gatheredSamples = 0;
+    QByteArray m_unfed; // gathered, not yet taken by the pipe
     qint64 m_fedSamples = 0;
-    qint64 m_lastFedAtNs = 0;          // when the last block was due to go in
-    QList<qint64> m_blockOnsets; // in the block being fed
+    QList<qint64> m_unfedOnsets; // gathered, not yet fed
     QList<Onset> m_onsets;
     std::thread m_thread; // last: starts once the rest is in place
 };

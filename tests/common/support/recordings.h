@@ -5,9 +5,19 @@
 #include "service/datalogger/recording.h"
 #include "service/datalogger/recordingfile.h"
 
+#include "waitceiling.h"
+
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QMutex>
 #include <QtCore/QString>
+#include <QtCore/QWaitCondition>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 // Recordings made up for tests and benchmarks, and loads of recording files that
 // wait until the data logger has taken them in or refused them.
@@ -88,5 +98,93 @@ inline bool saveInBackground(DataLogger &logger, const QString &path, QString *r
         *reason = failed.first().first().toString();
     return !saved.isEmpty();
 }
+
+// Holds a save or a load on its own thread where it comes to each of `steps` in turn
+// (the first time after the step before), until the test lets it go on. A hold nobody
+// lets go of within `ceilingMs` ends by itself: whoever should have let it go was kept
+// waiting, by the work it held.
+template <typename Step>
+class StepHold
+{
+public:
+    explicit StepHold(std::vector<Step> steps, int ceilingMs = vardix::testwait::ceilingMs)
+        : m_state(std::make_shared<State>(std::move(steps), ceilingMs))
+    {
+    }
+
+    // For DataLogger::setSaveStepHook or setLoadStepHook.
+    std::function<void(Step)> hook() const
+    {
+        return [state = m_state](Step step) { state->arrive(step); };
+    }
+
+    // Whether the work is held now.
+    bool isHeld() const
+    {
+        const QMutexLocker lock(&m_state->mutex);
+        return m_state->held;
+    }
+    // Until the work is held at the next step; false when it did not come there within the ceiling.
+    bool waitHeld() const
+    {
+        const QDeadlineTimer deadline(m_state->ceilingMs);
+        QMutexLocker lock(&m_state->mutex);
+        while (!m_state->held) {
+            if (!m_state->changed.wait(&m_state->mutex, deadline))
+                return false;
+        }
+        return true;
+    }
+    // Lets the work go on; false when it was not held, or a hold before ended by itself.
+    bool letGo() const
+    {
+        const QMutexLocker lock(&m_state->mutex);
+        if (!m_state->held)
+            return false;
+        m_state->held = false;
+        m_state->changed.wakeAll();
+        return !m_state->endedByItself;
+    }
+
+private:
+    struct State
+    {
+        State(std::vector<Step> holdAt, int ceiling)
+            : steps(std::move(holdAt))
+            , ceilingMs(ceiling)
+        {
+        }
+
+        void arrive(Step step)
+        {
+            QMutexLocker lock(&mutex);
+            if (next == steps.size() || steps[next] != step)
+                return;
+            ++next;
+            held = true;
+            changed.wakeAll();
+            const QDeadlineTimer deadline(ceilingMs);
+            while (held) {
+                if (!changed.wait(&mutex, deadline)) {
+                    held = false;
+                    endedByItself = true;
+                }
+            }
+        }
+
+        const std::vector<Step> steps;
+        const int ceilingMs;
+        QMutex mutex;
+        QWaitCondition changed;
+        std::size_t next = 0;
+        bool held = false;
+        bool endedByItself = false;
+    };
+
+    std::shared_ptr<State> m_state;
+};
+
+using SaveHold = StepHold<vardix::recording::SaveStep>;
+using LoadHold = StepHold<vardix::recording::LoadStep>;
 
 } // namespace vardix::testrecordings

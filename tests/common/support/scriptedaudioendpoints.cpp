@@ -157,6 +157,11 @@ void ScriptedAudioEndpoints::stopCapture()
     m_withheld.clear();
 }
 
+qsizetype ScriptedAudioEndpoints::captureWaiting() const
+{
+    return m_captureDevice ? qsizetype(m_captureDevice->bytesAvailable()) : 0;
+}
+
 qint64 ScriptedAudioEndpoints::capturePosition() const
 {
     return m_captureDevice ? m_captureDevice->capturedBytes() + m_withheld.size() : 0;

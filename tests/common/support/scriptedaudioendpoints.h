@@ -49,6 +49,8 @@ public:
     void startPacedTone(int chunkSamples);
     void stopPacedTone();
     const QList<CaptureChunk> &capturedChunks() const { return m_capturedChunks; }
+    // Handed over or held, and not read yet.
+    qsizetype captureWaiting() const;
 
     // Playback.
     void setPlaybackDeviceAvailable(bool available) { m_playbackAvailable = available; }

@@ -91,6 +91,17 @@ bool connectChat(JourneyDriver &ui, const ServerLogin &login, const QString &dis
         && connectFromPage(ui, pageName);
 }
 
+QStringList shownLiveValues(const JourneyDriver &ui)
+{
+    QStringList values;
+    for (const QQuickItem *row : ui.items(QStringLiteral("liveValueRow"))) {
+        const QString value = ui.text(QStringLiteral("valueText"), row);
+        if (!value.isEmpty())
+            values.append(value);
+    }
+    return values;
+}
+
 bool chooseWindowType(JourneyDriver &ui, const QString &type, const QString &shownItem)
 {
     return ui.chooseMenu({QStringLiteral("viewMenu"), QStringLiteral("windowTypeMenu"), QStringLiteral("windowType_") + type})

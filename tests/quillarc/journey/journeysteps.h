@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include "presenter/toast/toastmanager.h"
 
@@ -34,6 +35,9 @@ bool connectToPeer(JourneyDriver &ui, const JourneyProgram &journey);
 // edited); the page is closed again with Escape. The window needs room for the pages.
 bool connectVoice(JourneyDriver &ui, const ServerLogin &login);
 bool connectChat(JourneyDriver &ui, const ServerLogin &login, const QString &displayName);
+
+// The value texts of the Live Data panel's rows that show something.
+QStringList shownLiveValues(const JourneyDriver &ui);
 
 // View > Type > the type ("grid", "plots", "track", ...), until the centre shows `shownItem`.
 bool chooseWindowType(JourneyDriver &ui, const QString &type, const QString &shownItem);

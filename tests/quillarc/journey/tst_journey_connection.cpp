@@ -10,33 +10,20 @@
 #include <QtQuick/QQuickItem>
 #include <QtTest/QTest>
 
+using vardix::journey::shownLiveValues;
+
 class ConnectionJourney : public JourneyTestCase
 {
     Q_OBJECT
 
 private slots:
     void connectingShowsLiveValuesAndTheSettingsLast();
-
-private:
-    // The shown value texts of the Live Data panel that hold something.
-    static QStringList liveValues(const JourneyDriver &driver);
 };
-
-QStringList ConnectionJourney::liveValues(const JourneyDriver &driver)
-{
-    QStringList values;
-    for (const QQuickItem *row : driver.items(QStringLiteral("liveValueRow"))) {
-        const QString value = driver.text(QStringLiteral("valueText"), row);
-        if (!value.isEmpty())
-            values.append(value);
-    }
-    return values;
-}
 
 void ConnectionJourney::connectingShowsLiveValuesAndTheSettingsLast()
 {
     startJourney();
-    QVERIFY(liveValues(ui()).isEmpty());
+    QVERIFY(shownLiveValues(ui()).isEmpty());
     QCOMPARE(ui().text(QStringLiteral("statusText"), ui().item(QStringLiteral("telemetryStatus"))),
              QStringLiteral("Telemetry Disconnected"));
 
@@ -47,14 +34,14 @@ void ConnectionJourney::connectingShowsLiveValuesAndTheSettingsLast()
     JOURNEY_STEP(ui().click(QStringLiteral("connectButton"), page));
     sinceConnect.start();
 
-    JOURNEY_STEP(ui().waitFor([&] { return liveValues(ui()).size() >= 5; }, "live values in the Live Data panel"));
+    JOURNEY_STEP(ui().waitFor([&] { return shownLiveValues(ui()).size() >= 5; }, "live values in the Live Data panel"));
     qInfo("live values shown %lld ms after Connect", sinceConnect.elapsed());
     QVERIFY(ui().text(QStringLiteral("statusText"), ui().item(QStringLiteral("telemetryStatus")))
                 .startsWith(QStringLiteral("Telemetry [demo]")));
     QCOMPARE(ui().text(QStringLiteral("connectButton"), page), QStringLiteral("Disconnect"));
     // The values move, as the vehicle does.
-    const QStringList first = liveValues(ui());
-    JOURNEY_STEP(ui().waitFor([&] { return liveValues(ui()) != first; }, "the live values changing"));
+    const QStringList first = shownLiveValues(ui());
+    JOURNEY_STEP(ui().waitFor([&] { return shownLiveValues(ui()) != first; }, "the live values changing"));
     ui().screenshot(QStringLiteral("journey-connected"));
     ui().pressKey(Qt::Key_Escape);
     JOURNEY_STEP(ui().waitPopupClosed(QStringLiteral("connectionPopup")));

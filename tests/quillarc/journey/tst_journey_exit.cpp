@@ -10,7 +10,6 @@
 #include "journeysteps.h"
 #include "journeytestcase.h"
 #include "recordings.h"
-#include "savehold.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -30,8 +29,8 @@ constexpr qsizetype recordedChannels = 40;
 // The ceiling for the program to end once nothing holds it any longer.
 constexpr int endingCeilingMs = 60'000;
 
-// A sixth of the way through, as far as a large recording gets in a moment.
-constexpr double heldShare = 0.16;
+// How long a save stays held where nobody lets it go: longer than any close the test waits for.
+constexpr int holdCeilingMs = 600'000;
 
 const QString closeNotice = QStringLiteral("The program closes once the recording is written");
 
@@ -134,14 +133,14 @@ bool ExitJourney::startHeldSave(const QString &target, const vardix::testrecordi
     if (!ui().expect(vardix::testrecordings::writeRecording(source, fullRecording(), &error),
                      "the recording written to " + source + ": " + error))
         return false;
-    journey().program().dataLogger().setSavePace(hold.pace());
+    journey().program().dataLogger().setSaveStepHook(hold.hook());
     return loadThroughLoggerMenu(source)
            && ui().chooseMenu({QStringLiteral("loggerMenu"), QStringLiteral("saveLogAction")})
            && ui().waitFileDialog() && typeNameToSave(target)
            && ui().waitShown(QStringLiteral("recordingLoadProgress"), 30'000)
            && ui().waitText(QStringLiteral("recordingLoadText"),
                             QStringLiteral("Saving recording ") + QFileInfo(target).fileName())
-           && ui().waitFor([&] { return hold.holding(); }, "the save held part-way", 60'000);
+           && ui().waitFor([&] { return hold.isHeld(); }, "the save held part-way", 60'000);
 }
 
 bool ExitJourney::typeNameToSave(const QString &target)
@@ -207,7 +206,7 @@ void ExitJourney::closingWaitsForTheSave()
     QFETCH(CloseWay, way);
     prepareJourney();
     const QString kept = journey().filePath(QStringLiteral("kept.dlf"));
-    vardix::testrecordings::SaveHold hold(heldShare);
+    const vardix::testrecordings::SaveHold hold({vardix::recording::SaveStep::SamplesFixed}, holdCeilingMs);
     JOURNEY_STEP(startHeldSave(kept, hold));
 
     const std::optional<int> status = journey().runUntilEnded(
@@ -218,7 +217,7 @@ void ExitJourney::closingWaitsForTheSave()
             ui().screenshot(QStringLiteral("journey-exit-waiting-%1").arg(QTest::currentDataTag())
                                 .replace(u' ', u'-')
                                 .remove(u'>'));
-            hold.release();
+            QVERIFY(hold.letGo());
         },
         endingCeilingMs);
     QVERIFY2(status.has_value(), "the program ends by itself once the recording is written");
@@ -237,7 +236,7 @@ void ExitJourney::askedAgainOffersToQuitWithoutTheRecording()
     QString error;
     QVERIFY2(vardix::testrecordings::writeRecording(kept, recordingOf(earlierSamples), &error), qPrintable(error));
     const QByteArray earlierContent = contentOf(kept);
-    vardix::testrecordings::SaveHold hold(heldShare);
+    const vardix::testrecordings::SaveHold hold({vardix::recording::SaveStep::SamplesFixed}, holdCeilingMs);
     JOURNEY_STEP(startHeldSave(kept, hold));
 
     const QString dialog = QStringLiteral("quitDuringSaveDialog");
@@ -264,8 +263,8 @@ void ExitJourney::askedAgainOffersToQuitWithoutTheRecording()
         endingCeilingMs);
     QVERIFY2(status.has_value(), "the program ends without waiting for the recording");
     QCOMPARE(*status, 0);
-    QVERIFY2(hold.holding(), "the program did not wait for the save");
-    hold.release();
+    QVERIFY2(hold.isHeld(), "the program did not wait for the save");
+    QVERIFY(hold.letGo());
     QVERIFY2(contentOf(kept) == earlierContent, "the file saved before stays as it was");
     QString why;
     QVERIFY2(holdsEverySample(kept, recordingOf(earlierSamples), &why), qPrintable(why));
@@ -279,7 +278,7 @@ void ExitJourney::aSaveThatFailsKeepsTheProgramOpen()
     const QString stick = journey().filePath(QStringLiteral("stick"));
     QVERIFY(QDir().mkpath(stick));
     const QString kept = QDir(stick).filePath(QStringLiteral("kept.dlf"));
-    vardix::testrecordings::SaveHold hold(heldShare);
+    const vardix::testrecordings::SaveHold hold({vardix::recording::SaveStep::SamplesFixed}, holdCeilingMs);
     JOURNEY_STEP(startHeldSave(kept, hold));
 
     const QString stayedOpen = QStringLiteral("The program did not close because the recording could not be saved");
@@ -287,7 +286,7 @@ void ExitJourney::aSaveThatFailsKeepsTheProgramOpen()
         [&] {
             JOURNEY_STEP(askToCloseDuringSave(CloseWay::FileExit));
             QVERIFY(QDir(stick).removeRecursively());
-            hold.release();
+            QVERIFY(hold.letGo());
             JOURNEY_STEP(ui().waitFor(
                 [&] { return vardix::journey::shownToast(ui(), ToastManager::Warning, stayedOpen) != nullptr; },
                 stayedOpen, 60'000));

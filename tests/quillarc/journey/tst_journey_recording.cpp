@@ -4,13 +4,17 @@
 // error the person sees, and the recording stays as it was. A long recording loads
 // while the window tells how far it has come, and is then drawn. While a recording
 // loads, it can be neither saved nor cleared: an earlier file stays as it was; a
-// recording saves while the window tells how far the save has come.
+// recording saves while the window tells how far the save has come. Logging resumed at
+// once after a save began goes on with live values moving on screen while the save is
+// held on its way, and the file holds what was recorded up to the pause.
 
 #include "journeysteps.h"
 #include "journeytestcase.h"
 #include "recordings.h"
 
 #include "messages_quillarc.pb.h"
+#include "presenter/plotdata/dataloggerpresenter.h"
+#include "quillarcprogram.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -63,6 +67,7 @@ class RecordingJourney : public JourneyTestCase
 private slots:
     void savedRecordingLoadsBackIntoThePlots();
     void recordingWaitsForTheFileUnderway();
+    void liveValuesMoveWhileARecordingSaves();
 
 private:
     // How many pixels of the plot differ from its background: the curves' ink.
@@ -126,6 +131,9 @@ void RecordingJourney::savedRecordingLoadsBackIntoThePlots()
     JOURNEY_STEP(ui().chooseFile(saved));
     JOURNEY_STEP(ui().waitFor([&] { return plotInk() > recordedInk / 2; }, "the recorded samples drawn again"));
     ui().screenshot(QStringLiteral("journey-recording-loaded"));
+    const QString lapLoaded = QStringLiteral("Recording loaded from ") + QDir::toNativeSeparators(saved);
+    JOURNEY_STEP(ui().waitFor(
+        [&] { return vardix::journey::shownToast(ui(), ToastManager::Success, lapLoaded) != nullptr; }, lapLoaded));
 
     const QString notARecording = journey().filePath(QStringLiteral("notes.dlf"));
     {
@@ -247,6 +255,45 @@ void RecordingJourney::recordingWaitsForTheFileUnderway()
         [&] { return vardix::journey::shownToast(ui(), ToastManager::Success, saved) != nullptr; }, saved));
     QCOMPARE(QFileInfo(copy).size(), QFileInfo(longRun).size());
     ui().screenshot(QStringLiteral("journey-recording-saved"));
+}
+
+void RecordingJourney::liveValuesMoveWhileARecordingSaves()
+{
+    prepareJourney();
+    startJourney();
+    // Were the save holding the window meanwhile, the hold would end by itself.
+    const vardix::testrecordings::SaveHold hold({vardix::recording::SaveStep::SamplesFixed},
+                                                JourneyDriver::scaled(10'000));
+    journey().program().dataLogger().setSaveStepHook(hold.hook());
+    JOURNEY_STEP(vardix::journey::connectToPeer(ui(), journey()));
+    const DataLoggerPresenter &logger = *journey().program().services().dataLoggerPresenter;
+    JOURNEY_STEP(ui().waitFor([&] { return logger.loggedTotalTimeMs() >= 1000; }, "a second recorded"));
+    JOURNEY_STEP(ui().click(QStringLiteral("pauseButton")));
+    const double pausedStartMs = logger.loggedStartTimeMs();
+    const double pausedEndMs = logger.loggedEndTimeMs();
+
+    const QString path = journey().filePath(QStringLiteral("resumed at once.dlf"));
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
+    JOURNEY_STEP(ui().waitFileDialog());
+    JOURNEY_STEP(ui().chooseFile(path));
+    JOURNEY_STEP(ui().waitFor([&] { return hold.isHeld(); }, "the save underway"));
+    const QStringList shown = vardix::journey::shownLiveValues(ui());
+    JOURNEY_STEP(ui().click(QStringLiteral("pauseButton")));
+    const bool moved = ui().waitFor([&] { return vardix::journey::shownLiveValues(ui()) != shown; },
+                                    "the live values moving while the recording saves");
+    ui().screenshot(QStringLiteral("journey-recording-resumed-while-saving"));
+    JOURNEY_STEP(moved);
+    QVERIFY2(hold.letGo(), "the window waited for the save");
+    const QString saved = QStringLiteral("Recording saved to ") + QDir::toNativeSeparators(path);
+    JOURNEY_STEP(ui().waitFor(
+        [&] { return vardix::journey::shownToast(ui(), ToastManager::Success, saved) != nullptr; }, saved));
+
+    QString error;
+    const std::optional<Recording> recording =
+        vardix::recording::readFile(path, LoggedSamples::defaultMemoryBudgetBytes, &error);
+    QVERIFY2(recording, qPrintable(error));
+    QCOMPARE(double(recording->timesMs.front()), pausedStartMs);
+    QCOMPARE(double(recording->timesMs.back()), pausedEndMs);
 }
 
 QTEST_MAIN(RecordingJourney)

@@ -6,7 +6,7 @@
 // that fails keeps the program open.
 
 #include "loadedcatalogue.h"
-#include "savehold.h"
+#include "recordings.h"
 #include "waitceiling.h"
 
 #include "presenter/shell/exitpresenter.h"
@@ -125,8 +125,9 @@ void TstExitPresenter::init()
     QCoreApplication::instance()->installEventFilter(m_probe.get());
     m_exit = std::make_unique<ExitPresenter>(m_logger.get());
     QCoreApplication::instance()->installEventFilter(m_exit.get());
-    m_hold = std::make_unique<vardix::testrecordings::SaveHold>();
-    m_logger->setSavePace(m_hold->pace());
+    m_hold = std::make_unique<vardix::testrecordings::SaveHold>(
+        std::vector<vardix::recording::SaveStep>{vardix::recording::SaveStep::SamplesFixed});
+    m_logger->setSaveStepHook(m_hold->hook());
 }
 
 void TstExitPresenter::cleanup()
@@ -141,7 +142,7 @@ void TstExitPresenter::cleanup()
 bool TstExitPresenter::startHeldSave(const QString &path)
 {
     return m_logger->startSave(path, {})
-           && QTest::qWaitFor([this] { return m_hold->holding(); }, vardix::testwait::ceilingMs);
+           && QTest::qWaitFor([this] { return m_hold->isHeld(); }, vardix::testwait::ceilingMs);
 }
 
 void TstExitPresenter::withoutASaveEveryCloseGoesThrough()
@@ -181,7 +182,7 @@ void TstExitPresenter::closingWaitsForTheSaveAndAsksWhenAskedAgain()
 
     QSignalSpy saved(m_logger.get(), &DataLogger::logFileSaved);
     QCOMPARE(runAfter([this, &saved] {
-                 m_hold->release();
+                 QVERIFY(m_hold->letGo());
                  QVERIFY(saved.wait(vardix::testwait::ceilingMs));
              }),
              0);
@@ -212,7 +213,7 @@ void TstExitPresenter::quittingWithoutTheRecordingDropsTheSave()
 
     // The dropped save, let go, stops without writing or telling: a save started after it
     // runs once it has, and is the only one told of.
-    m_hold->release();
+    QVERIFY(m_hold->letGo());
     QVERIFY(m_logger->startSave(m_folder.filePath(QStringLiteral("next.dlf")), {}));
     QVERIFY(QTest::qWaitFor([&] { return !m_logger->isSaving(); }, vardix::testwait::ceilingMs));
     QCOMPARE(saved.count(), 1);
@@ -243,7 +244,7 @@ void TstExitPresenter::aFailedSaveKeepsTheProgramOpen()
     QVERIFY(m_exit->closingAfterSave());
     QSignalSpy failed(m_logger.get(), &DataLogger::logFileSaveFailed);
     QSignalSpy warned(m_exit.get(), &ExitPresenter::userWarningMessage);
-    m_hold->release();
+    QVERIFY(m_hold->letGo());
     QVERIFY(failed.wait(vardix::testwait::ceilingMs));
     QCOMPARE(warned.count(), 1);
     QVERIFY(!m_exit->closingAfterSave());

@@ -64,6 +64,20 @@ QByteArray bytesOf(kj::VectorOutputStream &output)
     return QByteArray(reinterpret_cast<const char *>(output.getArray().begin()), qsizetype(output.getArray().size()));
 }
 
+// How many segments the message of a packed file has: one when its writer sized the
+// message for what it holds.
+qsizetype segmentsOf(const QString &path)
+{
+    const QByteArray bytes = readRaw(path);
+    kj::ArrayInputStream input(
+        kj::arrayPtr(reinterpret_cast<const kj::byte *>(bytes.constData()), std::size_t(bytes.size())));
+    capnp::PackedMessageReader message(input);
+    qsizetype segments = 0;
+    while (message.getSegment(uint(segments)) != nullptr)
+        ++segments;
+    return segments;
+}
+
 // A message whose data lies in its first segment, and a second segment that no
 // pointer reaches, with the file cut short inside that segment.
 QByteArray unreachedSegmentCutShort()
@@ -290,6 +304,7 @@ void TstRecordingFile::roundTripKeepsTimesChannelsAndRawValues()
     QCOMPARE(bitsOf(recording->channels[0].values), bitsOf({1.5f, infinity, 1.5f}));
     QCOMPARE(bitsOf(recording->channels[1].values), bitsOf({notANumber, notANumber, 3.0f}));
     QCOMPARE(bitsOf(recording->channels[2].values), bitsOf({notANumber, notANumber, 2.0f}));
+    QCOMPARE(segmentsOf(path), 1);
 
     Logger loading;
     QSignalSpy opened(&loading.logger, &DataLogger::logFileOpened);
@@ -543,6 +558,7 @@ void TstRecordingFile::windowSaves()
     for (const TimestampMs timeMs : written)
         values.push_back(float(timeMs));
     QCOMPARE(bitsOf(recording->channels.at(0).values), bitsOf(values));
+    QCOMPARE(segmentsOf(path), 1);
 }
 
 void TstRecordingFile::longRecordingLoadsWholeUntilRecordingResumes()

@@ -1,6 +1,7 @@
 // Loading a recording file into the data logger as the window does it: the
-// event loop keeps turning while a large file is read and its samples built,
-// with the progress told on the way; a load again while one is held stays
+// event loop keeps turning while a large file is read and its samples built
+// (each step held on its way while the loop turns), with the progress told on
+// the way, only ever growing; a load again while one is held stays
 // within the memory budget plus the file's decoded size; a load that fails
 // keeps the recording shown; a second load while one is underway is refused;
 // resuming, live batches and the logger's end during a load leave no trace.
@@ -11,6 +12,7 @@
 #include "loopwatch.h"
 #include "rawfile.h"
 #include "recordings.h"
+#include "waitceiling.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
@@ -93,20 +95,29 @@ void TstRecordingLoad::largeLoadKeepsTheEventLoopTurning()
     QVERIFY2(writeGeneratedRecording(large, samples, channels, firstChannel, &error), qPrintable(error));
 
     DataLogger logger(&catalogue.manager);
+    // Were a step to run on this thread, holding it would hold the loop too, and the
+    // hold would end by itself.
+    const LoadHold hold({vardix::recording::LoadStep::Reading, vardix::recording::LoadStep::Building});
+    logger.setLoadStepHook(hold.hook());
     QSignalSpy progress(&logger, &DataLogger::logFileLoadProgressed);
+    QSignalSpy opened(&logger, &DataLogger::logFileOpened);
     LoopWatch loop;
     QVERIFY(loop.restart());
     QElapsedTimer loading;
     loading.start();
-    QVERIFY2(loadRecording(logger, large, &error), qPrintable(error));
+    QVERIFY(logger.loadLogFile(large));
+    for (const char *step : {"reading", "building"}) {
+        QVERIFY2(QTest::qWaitFor([&] { return hold.isHeld(); }, vardix::testwait::ceilingMs), step);
+        QVERIFY2(loop.settle(), step);
+        QVERIFY2(hold.letGo(), step);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return logger.loadingLogPath().isEmpty(); }, 300'000));
     const qint64 loadMs = loading.elapsed();
+    QCOMPARE(opened.size(), 1);
     QVERIFY(loop.settle());
+    // How the loop fared is for the reader: how long it waits is up to the machine.
     qInfo("loaded %lld channels of %lld samples in %lld ms; the event loop turned %lld times, at most %lld ms apart",
           qint64(channels), qint64(samples), loadMs, loop.turns(), loop.longestGapMs());
-    // Not a fixed time, which a busy machine may miss: a load that stops the loop
-    // stops it about as long as the load takes.
-    QVERIFY2(loop.longestGapMs() * 4 < loadMs,
-             qPrintable(QStringLiteral("%1 ms without a turn in a load of %2 ms").arg(loop.longestGapMs()).arg(loadMs)));
     QCOMPARE(logger.newestRecordedData(), generatedTime(samples - 1));
     const VardixId last(firstChannel + VardixId::Raw(channels - 1));
     QCOMPARE(logger.getValueAtTime(last, generatedTime(777)), double(generatedValue(channels - 1, 777)));

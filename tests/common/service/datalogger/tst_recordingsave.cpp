@@ -1,9 +1,10 @@
 // Saving a recording file in the background as the window does it: the file
 // holds the samples as they were when the save began, every channel's value
 // at its own time, while recording goes on with a full ring, the ring is
-// cleared, or a loaded recording gives way to a new one; a save or load while
-// one is underway is refused; the logger's end during a save leaves either
-// file whole.
+// cleared, or a loaded recording gives way to a new one; the live path never
+// waits for a save held before it has read a value, nor for one held reading
+// the samples the ring let go of; a save or load while one is underway is
+// refused; the logger's end during a save leaves either file whole.
 
 #include "livebatches.h"
 #include "loadedcatalogue.h"
@@ -105,8 +106,11 @@ class TstRecordingSave : public QObject
 
 private slots:
     void recordingGoesOnWhileSaving();
+    void oldestSamplesAreSavedThoughTheNextSampleEndsTheirBlock();
     void clearingWhileSavingKeepsWhatTheSaveBegan();
     void resumingAfterALoadWhileSavingKeepsTheLoadedRecording();
+    void liveBatchesGoOnWhileASaveIsHeld_data();
+    void liveBatchesGoOnWhileASaveIsHeld();
     void secondSaveOrLoadIsRefused();
     void loggerEndsWhileSaving();
 };
@@ -136,6 +140,33 @@ void TstRecordingSave::recordingGoesOnWhileSaving()
     // The save began with the ring as it was at one of the samples logged meanwhile.
     QVERIFY2(holdsConsecutiveSamples(path, LoggedSamples::recordingCapacity, oldestMs,
                                      full.logger.oldestRecordedData(), &amiss),
+             qPrintable(amiss));
+}
+
+// The oldest sample is the last of its block in the ring, so that the very next sample
+// recorded lets go of the whole block: the save has read it by the time it begins.
+void TstRecordingSave::oldestSamplesAreSavedThoughTheNextSampleEndsTheirBlock()
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("full.dlf"));
+    FullRing full;
+    qulonglong sample = LoggedSamples::recordingCapacity;
+    while (full.logger.oldestRecordedData() / 10 % ChannelHistory::blockSamples != ChannelHistory::blockSamples - 1)
+        full.logTo(sample++);
+    const TimestampMs oldestMs = full.logger.oldestRecordedData();
+    const SaveHold hold({vardix::recording::SaveStep::SamplesFixed});
+    full.logger.setSaveStepHook(hold.hook());
+    QSignalSpy failed(&full.logger, &DataLogger::logFileSaveFailed);
+
+    QVERIFY(full.logger.startSave(path, {}));
+    QVERIFY(hold.waitHeld());
+    full.logTo(sample);
+    QVERIFY(hold.letGo());
+    QVERIFY(waitForTheSave(full.logger));
+
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.isEmpty() ? QString() : failed.first().first().toString()));
+    QString amiss;
+    QVERIFY2(holdsConsecutiveSamples(path, LoggedSamples::recordingCapacity, oldestMs, oldestMs, &amiss),
              qPrintable(amiss));
 }
 
@@ -175,6 +206,65 @@ void TstRecordingSave::resumingAfterALoadWhileSavingKeepsTheLoadedRecording()
     QString amiss;
     QVERIFY2(holdsConsecutiveSamples(copy, LoggedSamples::recordingCapacity, 0, 0, &amiss), qPrintable(amiss));
     QCOMPARE(full.logger.oldestRecordedData(), full.logger.newestRecordedData()); // a new recording of one sample
+}
+
+void TstRecordingSave::liveBatchesGoOnWhileASaveIsHeld_data()
+{
+    QTest::addColumn<bool>("loadedFirst");
+    QTest::addColumn<bool>("clearedFirst");
+    QTest::newRow("resumed after a pause") << false << false;
+    QTest::newRow("cleared, then resumed") << false << true;
+    QTest::newRow("resumed after a load") << true << false;
+}
+
+// The save is held on its thread; were it holding the logger's lock meanwhile, the live
+// path would wait until the hold ends by itself.
+void TstRecordingSave::liveBatchesGoOnWhileASaveIsHeld()
+{
+    QFETCH(bool, loadedFirst);
+    QFETCH(bool, clearedFirst);
+    using vardix::recording::SaveStep;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("held.dlf"));
+    LoadedCatalogue catalogue;
+    DataLogger logger(&catalogue.manager);
+    constexpr qsizetype recorded = 3 * ChannelHistory::blockSamples + 7;
+    for (qulonglong sample = 0; sample < qulonglong(recorded); ++sample)
+        logger.logValues(sample * 10, batchAt(sample * 10));
+    logger.set_recordNewData(false);
+    if (loadedFirst) {
+        const QString recording = folder.filePath(QStringLiteral("recording.dlf"));
+        QVERIFY(saveInBackground(logger, recording));
+        QVERIFY(loadRecording(logger, recording));
+    }
+    // Cleared or given way to a new recording, the ring hands its samples to the save,
+    // which then reads them where nothing else does.
+    const bool handedToTheSave = loadedFirst || clearedFirst;
+    std::vector<SaveStep> steps{SaveStep::SamplesFixed};
+    if (handedToTheSave)
+        steps.push_back(SaveStep::ReadingValues);
+    const SaveHold hold(steps);
+    logger.setSaveStepHook(hold.hook());
+
+    QVERIFY(logger.startSave(path, {}));
+    QVERIFY(hold.waitHeld());
+    if (clearedFirst)
+        logger.clear();
+    logger.set_recordNewData(true);
+    qulonglong liveMs = 1'000'000;
+    logger.logValues(liveMs, batchAt(liveMs));
+    if (handedToTheSave) {
+        QVERIFY2(hold.letGo(), "the live path waited for the save held before reading");
+        QVERIFY(hold.waitHeld());
+        liveMs += 10;
+        logger.logValues(liveMs, batchAt(liveMs));
+    }
+    QVERIFY2(hold.letGo(), "the live path waited for the held save");
+    QVERIFY(waitForTheSave(logger));
+
+    QString amiss;
+    QVERIFY2(holdsConsecutiveSamples(path, recorded, 0, 0, &amiss), qPrintable(amiss));
+    QCOMPARE(logger.getLastValue(VardixId(firstChannel + 5)), valueAt(5, liveMs));
 }
 
 void TstRecordingSave::secondSaveOrLoadIsRefused()

@@ -6,7 +6,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
-#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -42,7 +42,60 @@ QByteArray numbered(int from, int count)
     return bytes;
 }
 
+// A moment in the life of a capture source, on a clock the test moves: at `atMs` the
+// source hands over `handsOverMs` of audio or, when that is 0, capture has got
+// `capturedMs` into the stream, give or take `toleranceMs`.
+struct SourceStep
+{
+    qint64 atMs;
+    qint64 handsOverMs;
+    qint64 capturedMs;
+    qint64 toleranceMs;
+};
+using SourceSteps = QList<SourceStep>;
+
+SourceStep handsOver(qint64 atMs, qint64 audioMs)
+{
+    return {atMs, audioMs, 0, 0};
+}
+
+SourceStep captured(qint64 atMs, qint64 capturedMs, qint64 toleranceMs = 0)
+{
+    return {atMs, 0, capturedMs, toleranceMs};
+}
+
+// A source that captures in real time: the 10 ms from `fromMs` up to `untilMs` handed over
+// piece by piece as each is captured, late by up to `jitterMs` (the same lateness on every
+// run, each lateness from 0 up to `jitterMs` coming in turn).
+SourceSteps realTimePieces(qint64 fromMs, qint64 untilMs, qint64 jitterMs = 0)
+{
+    constexpr qint64 pieceMs = 10;
+    SourceSteps steps;
+    for (qint64 end = fromMs + pieceMs; end <= untilMs; end += pieceMs)
+        steps << handsOver(end + end / pieceMs * 5 % (jitterMs + 1), pieceMs);
+    return steps;
+}
+
+// 2 s blocks for a minute on a device clock that runs `permille` per mille slower than
+// the machine's (faster, when negative), and where capture has got to a second after the
+// last one: off by no more than the drift of the last 15 s, however long it ran.
+SourceSteps driftingBlocks(qint64 permille)
+{
+    constexpr qint64 blockMs = 2000;
+    constexpr qint64 blocks = 30;
+    const qint64 everyMs = blockMs + blockMs * permille / 1000;
+    SourceSteps steps;
+    for (qint64 block = 1; block <= blocks; ++block)
+        steps << handsOver(block * everyMs, blockMs);
+    const qint64 capturedSinceMs = 1000 * blockMs / everyMs;
+    steps << captured(blocks * everyMs + 1000, blocks * blockMs + capturedSinceMs,
+                      15'000 * std::abs(permille) / 1000);
+    return steps;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SourceSteps)
 
 class tst_PolledCaptureDevice : public QObject
 {
@@ -54,6 +107,8 @@ private slots:
     void aBlockOfSecondsPassesWhole();
     void anUnreadBacklogKeepsTheNewestAudio();
     void capturePositionCoversWhatTheSourceHasNotHandedOver();
+    void capturePositionRunsOnTheSourcesClock_data();
+    void capturePositionRunsOnTheSourcesClock();
 };
 
 void tst_PolledCaptureDevice::audioIsAnnouncedAsItArrives()
@@ -119,22 +174,100 @@ void tst_PolledCaptureDevice::capturePositionCoversWhatTheSourceHasNotHandedOver
     QCOMPARE(capture.read(1000).size(), 1000);
     QElapsedTimer sinceHandedOver;
     sinceHandedOver.start();
-    const qint64 right = capture.capturePosition(0);
+    const qint64 right = capture.capturePosition();
     QVERIFY(right >= handedOver);
     QVERIFY(right <= handedOver + (sinceHandedOver.elapsed() + 1) * bytesPerMs);
 
-    // What the source reports processed past what it handed over waits in the source.
-    constexpr qint64 processedPast = 1000 * bytesPerMs;
-    const qint64 reported = capture.capturePosition(handedOver + processedPast);
-    QVERIFY(reported >= handedOver + processedPast);
-    QVERIFY(reported <= handedOver + std::max(processedPast, (sinceHandedOver.elapsed() + 1) * bytesPerMs));
-
     // A source that hands over blocks captures on meanwhile, as long as a block may take.
-    QTRY_VERIFY_WITH_TIMEOUT(capture.capturePosition(0) >= handedOver + 100 * bytesPerMs,
+    QTRY_VERIFY_WITH_TIMEOUT(capture.capturePosition() >= handedOver + 100 * bytesPerMs,
                              vardix::testwait::ceilingMs);
-    QTRY_COMPARE_WITH_TIMEOUT(capture.capturePosition(0),
+    QTRY_COMPARE_WITH_TIMEOUT(capture.capturePosition(),
                               handedOver + AudioEndpoints::longestCaptureHandOverMs * bytesPerMs,
                               vardix::testwait::ceilingMs);
+}
+
+void tst_PolledCaptureDevice::capturePositionRunsOnTheSourcesClock_data()
+{
+    QTest::addColumn<SourceSteps>("steps");
+
+    // The first block was mostly captured before the stream began.
+    QTest::newRow("blocks on time")
+        << SourceSteps{handsOver(1200, 2000), captured(1200, 2000), captured(2000, 2800),
+                       handsOver(3200, 2000), captured(4100, 4900), handsOver(5200, 2000), captured(5200, 6000)};
+    // A block the machine was too busy to hand over in time holds audio said up to its due
+    // time; what was said since is captured.
+    QTest::newRow("one block late")
+        << SourceSteps{handsOver(2000, 2000), handsOver(4000, 2000), captured(6200, 6200),
+                       handsOver(6300, 2000), captured(6300, 6300), captured(6500, 6500),
+                       handsOver(8000, 2000), captured(8000, 8000), captured(9000, 9000)};
+    QTest::newRow("three blocks on end late")
+        << SourceSteps{handsOver(2000, 2000), handsOver(4000, 2000), handsOver(6400, 2000), captured(6400, 6400),
+                       handsOver(8400, 2000), handsOver(10400, 2000), captured(10400, 10400),
+                       captured(11000, 11000), handsOver(12000, 2000), captured(12500, 12500)};
+    // Late blocks drive no steady pace away: what a source lost for good is behind it.
+    QTest::newRow("half a second lost by the source")
+        << SourceSteps{handsOver(2000, 2000),  handsOver(4000, 2000),  handsOver(6000, 1500),
+                       handsOver(8000, 2000),  handsOver(10000, 2000), handsOver(12000, 2000),
+                       handsOver(14000, 2000), handsOver(16000, 2000), handsOver(18000, 2000),
+                       handsOver(20000, 2000), captured(21000, 20500)};
+    // A source that hands over what it captured as it goes is placed where its last piece
+    // and the time since put it.
+    QTest::newRow("real time")
+        << realTimePieces(0, 1000) + SourceSteps{captured(1000, 1000), captured(1004, 1004), captured(1009, 1009)};
+    // The last piece came 6 ms after it was captured, the earliest ones at once.
+    QTest::newRow("real time, hand-overs jitter")
+        << realTimePieces(0, 1020, 6) + SourceSteps{captured(1026, 1026), captured(1028, 1028)};
+    // A machine too busy to pass the audio on in time hands over what was captured up to
+    // 50 ms before: the rest was captured too.
+    QTest::newRow("real time, hand-overs late on a busy machine")
+        << realTimePieces(0, 1000) + SourceSteps{captured(1100, 1100), handsOver(1150, 100), captured(1150, 1150),
+                                                 handsOver(1153, 50), captured(1153, 1153), handsOver(1160, 10),
+                                                 captured(1165, 1165)};
+    // Capture runs on while the source hands nothing over, and what it kept comes at once.
+    QTest::newRow("real time, source stalls and catches up")
+        << realTimePieces(0, 1000) + SourceSteps{captured(1300, 1300), handsOver(1400, 400), captured(1400, 1400),
+                                                 captured(1405, 1405)};
+    QTest::newRow("device clock slow") << driftingBlocks(10);
+    QTest::newRow("device clock fast") << driftingBlocks(-10);
+    // Silent for longer than a block may take, the source is taken to have stopped; once it
+    // hands over audio again, capture runs on from there.
+    QTest::newRow("source stops and starts again")
+        << SourceSteps{handsOver(2000, 2000),
+                       handsOver(4000, 2000),
+                       captured(5000, 5000),
+                       captured(7000, 4000 + AudioEndpoints::longestCaptureHandOverMs),
+                       captured(20000, 4000 + AudioEndpoints::longestCaptureHandOverMs),
+                       handsOver(22000, 2000),
+                       captured(22000, 6000),
+                       captured(23000, 7000)};
+}
+
+void tst_PolledCaptureDevice::capturePositionRunsOnTheSourcesClock()
+{
+    QFETCH(SourceSteps, steps);
+    constexpr qint64 bytesPerMs = 32;
+
+    qint64 nowMs = 0;
+    SilentSource source;
+    PolledCaptureDevice capture(&source, [&nowMs] { return nowMs; });
+    qint64 handedOverMs = 0;
+    for (const SourceStep &step : std::as_const(steps)) {
+        nowMs = step.atMs;
+        if (step.handsOverMs > 0) {
+            source.capture(QByteArray(step.handsOverMs * bytesPerMs, '\0'));
+            handedOverMs += step.handsOverMs;
+            // Read as it comes.
+            QCOMPARE(capture.readAll().size(), step.handsOverMs * bytesPerMs);
+            continue;
+        }
+        const double capturedMs = double(capture.capturePosition()) / bytesPerMs;
+        QVERIFY2(std::abs(capturedMs - double(step.capturedMs)) <= double(step.toleranceMs),
+                 qPrintable(QStringLiteral("at %1 ms, with %2 ms handed over: %3 ms captured, not %4")
+                                .arg(step.atMs)
+                                .arg(handedOverMs)
+                                .arg(capturedMs)
+                                .arg(step.capturedMs)));
+    }
 }
 
 QTEST_MAIN(tst_PolledCaptureDevice)

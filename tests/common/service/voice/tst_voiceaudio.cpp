@@ -44,6 +44,8 @@ class tst_VoiceAudio : public QObject
 private slots:
     void capturedAudioGoesOutInWholeFrames_data();
     void capturedAudioGoesOutInWholeFrames();
+    void aBlockOfSecondsGoesOutASliceATurn_data();
+    void aBlockOfSecondsGoesOutASliceATurn();
     void pushToTalkSendsOnlyWhileHeld();
     void releaseSendsWhatTheDeviceHolds();
     void heldKeyEndsWithCaptureOrMode_data();
@@ -99,6 +101,41 @@ void tst_VoiceAudio::capturedAudioGoesOutInWholeFrames()
     for (const PeerVoicePacket &packet : std::as_const(rig.packets))
         QCOMPARE(packet.pcm.size(), frameBytes);
     QVERIFY(vardix::voice::pcmLevel(rig.packets.last().pcm) > toneLevel);
+}
+
+void tst_VoiceAudio::aBlockOfSecondsGoesOutASliceATurn_data()
+{
+    QTest::addColumn<bool>("pushToTalk");
+    QTest::addColumn<int>("prerollPackets");
+
+    QTest::newRow("voice activity") << false << 0;
+    QTest::newRow("push-to-talk, key held") << true << prerollFrames;
+}
+
+void tst_VoiceAudio::aBlockOfSecondsGoesOutASliceATurn()
+{
+    QFETCH(bool, pushToTalk);
+    QFETCH(int, prerollPackets);
+    // 2 s at once, as a source that captures in blocks hands it over.
+    constexpr int blockFrames = 100;
+
+    VoiceRig rig;
+    rig.client.set_pushToTalkMode(pushToTalk);
+    QVERIFY(rig.connectAndStartAudio());
+    if (pushToTalk)
+        rig.client.setPushToTalkActive(true);
+    rig.audio->pushCapture(tone(blockFrames * frameSamples));
+    // Its announcement handled, the thread is back at its events: encoding the whole block
+    // at once would hold a window on it for as long as that takes.
+    QCOMPARE(rig.audio->captureWaiting(), blockFrames * frameBytes - VoiceClient::capturedBytesPerTurn);
+
+    QVERIFY(rig.peerCaughtUp());
+    QCOMPARE(rig.audio->captureWaiting(), 0);
+    QCOMPARE(rig.packets.size(), prerollPackets + blockFrames);
+    for (qsizetype i = 0; i < rig.packets.size(); ++i) {
+        QCOMPARE(rig.packets.at(i).pcm.size(), frameBytes);
+        QCOMPARE(vardix::voice::pcmLevel(rig.packets.at(i).pcm) > toneLevel, i >= prerollPackets);
+    }
 }
 
 void tst_VoiceAudio::pushToTalkSendsOnlyWhileHeld()
@@ -340,6 +377,8 @@ void tst_VoiceAudio::voiceActivityIsTheStateThePreviousChunkLeft()
     for (const auto &step : steps) {
         rig.audio->pushCapture(step.chunk);
         QCOMPARE(rig.client.voiceActivityDetected(), step.detected);
+        // The rest of a long chunk is taken on later turns.
+        QVERIFY(rig.peerCaughtUp());
     }
     QCOMPARE(changes.size(), 3);
 

@@ -183,15 +183,19 @@ void tst_VoiceDevicePacing::pushToTalkSendsWhatWasSaidWhileTheKeyWasDown()
     QVERIFY(spokenUpTo(microphone, pressSample + shortToneUntil));
     microphone.stopTone();
     QVERIFY(spokenUpTo(microphone, pressSample));
-    const qint64 pressedAt = microphone.spokenSamples();
+    // Each key goes down or up between the two instants around it: on a busy machine this
+    // thread may wait for a core in between.
+    const qint64 pressedFrom = microphone.spokenSamples();
     client.setPushToTalkActive(true);
-    QVERIFY(spokenUpTo(microphone, pressedAt + longToneInset));
+    const qint64 pressedUntil = microphone.spokenSamples();
+    QVERIFY(spokenUpTo(microphone, pressedUntil + longToneInset));
     microphone.startTone();
-    QVERIFY(spokenUpTo(microphone, pressedAt + holdSamples - longToneInset));
+    QVERIFY(spokenUpTo(microphone, pressedFrom + holdSamples - longToneInset));
     microphone.stopTone();
-    QVERIFY(spokenUpTo(microphone, pressedAt + holdSamples));
-    const qint64 releasedAt = microphone.spokenSamples();
+    QVERIFY(spokenUpTo(microphone, pressedFrom + holdSamples));
+    const qint64 releasedFrom = microphone.spokenSamples();
     client.setPushToTalkActive(false);
+    const qint64 releasedUntil = microphone.spokenSamples();
 
     // Where what was sent begins and ends in what was said.
     const auto sentSpan = [&]() -> std::pair<qint64, qint64> {
@@ -214,23 +218,29 @@ void tst_VoiceDevicePacing::pushToTalkSendsWhatWasSaidWhileTheKeyWasDown()
     };
     // What was said up to the release comes with the block after it at the latest.
     const qint64 mostLostSamples = qint64(toleranceMs) * rate / 1000;
-    if (!QTest::qWaitFor([&] { return sentSpan().second >= releasedAt - mostLostSamples; },
+    if (!QTest::qWaitFor([&] { return sentSpan().second >= releasedFrom - mostLostSamples; },
                          vardix::testwait::ceilingMs))
         qInfo("what was said up to the release did not all come");
     // Two blocks on, whatever the client would send after the release has come too.
-    QVERIFY(QTest::qWaitFor([&] { return microphone.fedSamples() >= releasedAt + 2 * blockSamples + rate / 2; },
+    QVERIFY(QTest::qWaitFor([&] { return microphone.fedSamples() >= releasedUntil + 2 * blockSamples + rate / 2; },
                             vardix::testwait::ceilingMs));
 
     const auto [sentFrom, sentUpTo] = sentSpan();
     QVERIFY2(sentFrom >= 0, "the peer heard nothing of what was said");
-    const double beforePressMs = samplesToMs(pressedAt - sentFrom);
-    const double lostAtReleaseMs = samplesToMs(releasedAt - sentUpTo);
-    qInfo("%.0f ms said before the press sent (the pre-roll is %.0f ms), %.0f ms said before the release lost",
-          beforePressMs, prerollMs, lostAtReleaseMs);
-    QVERIFY2(std::abs(beforePressMs - prerollMs) <= toleranceMs,
-             qPrintable(QStringLiteral("%1 ms before the press").arg(beforePressMs)));
-    QVERIFY2(std::abs(lostAtReleaseMs) <= toleranceMs,
-             qPrintable(QStringLiteral("%1 ms lost at the release").arg(lostAtReleaseMs)));
+    // From the earliest and the latest instant each key may have gone down or up.
+    const double leastBeforePressMs = samplesToMs(pressedFrom - sentFrom);
+    const double mostBeforePressMs = samplesToMs(pressedUntil - sentFrom);
+    const double leastLostAtReleaseMs = samplesToMs(releasedFrom - sentUpTo);
+    const double mostLostAtReleaseMs = samplesToMs(releasedUntil - sentUpTo);
+    qInfo("%.0f to %.0f ms said before the press sent (the pre-roll is %.0f ms), %.0f to %.0f ms said before the "
+          "release lost",
+          leastBeforePressMs, mostBeforePressMs, prerollMs, leastLostAtReleaseMs, mostLostAtReleaseMs);
+    QVERIFY2(mostBeforePressMs >= prerollMs - toleranceMs && leastBeforePressMs <= prerollMs + toleranceMs,
+             qPrintable(QStringLiteral("%1 to %2 ms before the press").arg(leastBeforePressMs).arg(mostBeforePressMs)));
+    QVERIFY2(leastLostAtReleaseMs <= toleranceMs && mostLostAtReleaseMs >= -toleranceMs,
+             qPrintable(QStringLiteral("%1 to %2 ms lost at the release")
+                            .arg(leastLostAtReleaseMs)
+                            .arg(mostLostAtReleaseMs)));
 }
 
 QTEST_MAIN(tst_VoiceDevicePacing)

@@ -20,6 +20,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -96,8 +97,9 @@ void tst_VoiceSoundDevices::capturedAudioReachesThePeerAndItsEchoPlays()
 
 void tst_VoiceSoundDevices::pushToTalkSendsWhatWasSaidUpToEachRelease()
 {
+    constexpr int toneLeadMs = 100;
     constexpr int holdMs = 1000;
-    // Presses 1325 ms apart: a capture that hands audio over at a fixed pace, as some do
+    // Presses 1425 ms apart: a capture that hands audio over at a fixed pace, as some do
     // whatever buffer they were asked for, is caught at another point of its pace by
     // each release.
     constexpr int gapMs = 325;
@@ -117,35 +119,54 @@ void tst_VoiceSoundDevices::pushToTalkSendsWhatWasSaidUpToEachRelease()
 
     for (int press = 0; press < presses; ++press) {
         const qsizetype sentBefore = packets.size();
-        m_microphone->startTone();
+        // The key goes down between these two instants: on a busy machine this thread may
+        // wait for a core in between.
+        const qint64 pressedFrom = m_microphone->spokenSamples();
         client.setPushToTalkActive(true);
+        const qint64 pressedUntil = m_microphone->spokenSamples();
+        // The tone begins a little after the press, so what the peer heard holds all of it
+        // wherever in that span the key went down.
+        QTest::qWait(toneLeadMs);
+        m_microphone->startTone();
         QTest::qWait(holdMs);
         const qint64 spokenUpTo = m_microphone->stopTone();
         // The microphone goes on, with silence, until the key is up: on a busy machine this
         // thread may stop for a while in between, and what it hears meanwhile is said before
         // the release too.
-        const qint64 fedBeforeRelease = m_microphone->fedSamples();
+        const qint64 saidBeforeRelease = m_microphone->spokenSamples();
         client.setPushToTalkActive(false);
         QTest::qWait(gapMs);
 
         const QList<PeerVoicePacket> sent = packets.mid(sentBefore);
         QVERIFY2(sent.size() >= 45, qPrintable(QStringLiteral("press %1: %2 packets").arg(press).arg(sent.size())));
-        // The tone's first and last samples found in what the peer heard, after the
-        // (silent) pre-roll, give how much of the tone, and of all that was said up to the
-        // release, never went out.
+        // The tone's first and last samples found in what the peer heard give how much of
+        // the tone, and of all that was said up to the release, never went out, and where
+        // the press was placed. Before the tone the peer heard silence, but for the first
+        // frame, in which its decoder still rings with the end of the press before.
         QByteArray heard;
         for (const PeerVoicePacket &packet : sent)
             heard += packet.pcm;
-        const qsizetype toneHeardFrom = firstLoudSample(heard, prerollFrames * vardix::voice::frameSamples);
-        QVERIFY(toneHeardFrom >= 0);
+        const qsizetype toneHeardFrom = firstLoudSample(heard, vardix::voice::frameSamples);
+        QVERIFY(toneHeardFrom > vardix::voice::frameSamples);
         const qint64 onset = m_microphone->onsets().last().sample;
         const qint64 toneHeard = lastLoudSample(heard) + 1 - toneHeardFrom;
         const qint64 heardFromOnset = heard.size() / vardix::voice::bytesPerSample - toneHeardFrom;
         const auto ms = [](qint64 samples) { return double(samples) * 1000 / vardix::voice::sampleRate; };
         const double toneMissingMs = ms(spokenUpTo - onset - toneHeard);
-        const double missingMs = ms(fedBeforeRelease - onset - heardFromOnset);
-        qInfo("press %d: %lld packets, %.1f ms of the tone and %.1f ms of all said up to the release not sent", press,
-              qlonglong(sent.size()), toneMissingMs, missingMs);
+        const double missingMs = ms(saidBeforeRelease - onset - heardFromOnset);
+        // The pre-roll: what was said before the press and went out, from the earliest and
+        // the latest instant the key may have gone down.
+        const double mostBeforePressMs = ms(pressedUntil - onset + toneHeardFrom);
+        const double leastBeforePressMs = ms(pressedFrom - onset + toneHeardFrom);
+        qInfo("press %d: %lld packets, %.1f ms of the tone and %.1f ms of all said up to the release not sent, "
+              "%.1f to %.1f ms said before the press sent",
+              press, qlonglong(sent.size()), toneMissingMs, missingMs, leastBeforePressMs, mostBeforePressMs);
+        const double prerollMs = ms(prerollFrames * vardix::voice::frameSamples);
+        QVERIFY2(mostBeforePressMs >= prerollMs - mostMissingMs && leastBeforePressMs <= prerollMs + mostMissingMs,
+                 qPrintable(QStringLiteral("press %1: %2 to %3 ms before the press")
+                                .arg(press)
+                                .arg(leastBeforePressMs)
+                                .arg(mostBeforePressMs)));
         QVERIFY2(toneMissingMs <= mostMissingMs,
                  qPrintable(QStringLiteral("press %1: %2 ms of the tone").arg(press).arg(toneMissingMs)));
         QVERIFY2(missingMs <= mostMissingMs, qPrintable(QStringLiteral("press %1: %2 ms").arg(press).arg(missingMs)));

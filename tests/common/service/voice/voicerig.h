@@ -9,6 +9,7 @@
 #include "service/voice/voiceclient.h"
 #include "service/voice/voicecodec.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWebSockets/QWebSocket>
@@ -57,10 +58,15 @@ public:
         return audio->capturing() && audio->playing();
     }
 
-    // Returns once the peer has taken everything the client sent before the call: a ping
-    // travels behind the voice messages, and the pong comes back only after them.
+    // Returns once the client has sent what it goes on taking from the capture device, a
+    // slice a turn, and the peer has taken everything it sent: a ping travels behind the
+    // voice messages, and the pong comes back only after them.
     bool peerCaughtUp()
     {
+        for (qsizetype waiting = -1; waiting != audio->captureWaiting();) {
+            waiting = audio->captureWaiting();
+            QCoreApplication::processEvents();
+        }
         auto *socket = client.findChild<QWebSocket *>();
         QSignalSpy pong(socket, &QWebSocket::pong);
         socket->ping();

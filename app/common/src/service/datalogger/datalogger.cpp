@@ -224,9 +224,19 @@ bool DataLogger::startSave(const QString &path, const vardix::recording::SavedSp
                           << (m_saver.isBusy() ? "being saved" : "loading");
         return false;
     }
-    const auto reader = [this](const std::function<void(const LoggedSamples &)> &read) {
-        const QReadLocker lock(&m_lock);
-        read(m_samplesKeptForSave ? *m_samplesKeptForSave : m_samples);
+    // Once the ring has handed the save its samples, nothing writes them any more:
+    // the save reads them without the lock, holding them itself.
+    auto handed = std::make_shared<std::shared_ptr<const LoggedSamples>>();
+    const auto reader = [this, handed](const std::function<void(const LoggedSamples &)> &read) {
+        if (!*handed) {
+            const QReadLocker lock(&m_lock);
+            if (!m_samplesKeptForSave) {
+                read(m_samples);
+                return;
+            }
+            *handed = m_samplesKeptForSave;
+        }
+        read(**handed);
     };
     m_saver.save(path, reader, span, [this] { releaseSamplesKeptForSave(); });
     setSavingLogPath(path);

@@ -34,7 +34,8 @@ class Log;
 // is emitted while it is held, so receivers may query the logger. Recording
 // files are read, and their samples built, on a thread of the loader's; the
 // GUI thread only hands the samples over. Saves read the samples on a thread of
-// the saver's, a piece at a time under the read lock, while recording may go on.
+// the saver's, a short piece at a time under the read lock, while recording may
+// go on; samples the ring let go of for a save underway are read without it.
 // One load or save at a time.
 class DataLogger : public QObject
 {
@@ -101,11 +102,13 @@ public:
     // to the recording meanwhile. False, and nothing started, while a load or a
     // save is underway.
     bool startSave(const QString &path, const vardix::recording::SavedSpan &span);
+    // For tests: told, on the saving or loading thread, where the saves or loads that start
+    // from now on have come.
+    void setSaveStepHook(vardix::recording::SaveStepHook hook) { m_saver.setStepHook(std::move(hook)); }
+    void setLoadStepHook(vardix::recording::LoadStepHook hook) { m_loader.setStepHook(std::move(hook)); }
     // Drops the save underway: an existing file stays as it was, and neither
     // logFileSaved() nor logFileSaveFailed() follows.
     void cancelSave();
-    // See RecordingSaver::setPace; for tests only.
-    void setSavePace(vardix::recording::SaveObserver pace) { m_saver.setPace(std::move(pace)); }
     // Starts loading a recording file: logFileOpened() or logFileLoadFailed()
     // follows, with logFileLoadProgressed() on the way. The samples held stay
     // until the whole file has been read and found good, so a failed load leaves

@@ -1,6 +1,7 @@
 #include "service/datalogger/recordingfile.h"
 
 #include "platform/filewrites.h"
+#include "platform/memorypages.h"
 #include "service/datalogger/loggedsamples.h"
 #include "service/datalogger/recordingrefusal.h"
 #include "service/localfiles/localfile.h"
@@ -20,6 +21,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <span>
@@ -107,24 +110,37 @@ void copyTimes(const std::vector<TimestampMs> &times, const SlotStretches &stret
 // The share of a save that reading the samples takes; packing and writing them takes the rest.
 constexpr double readShare = 0.3;
 
-// What a save has read of the samples so far, into the message it writes.
-// The first read fixes which samples it writes, by their numbers in the ring,
-// copies their times and the values of the first block of samples; the values
-// of the next blocks follow a block at a time, each under the lock on its own,
-// oldest first. Recording, should it go on meanwhile, lets go of the values of
-// a block only once all its samples have left the ring: those of the blocks
-// after the first stay for at least a block's worth of samples.
+// The longest a save reads the samples at a time. Recording waits until it is done,
+// and so do the plots' queries once recording waits.
+constexpr std::chrono::microseconds longestRead{2000};
+// How many blocks of samples of a channel a save reads in one go, after the first:
+// enough for the channel's values to be read and written in long runs, few enough
+// that the blocks of all channels are read long before recording lets go of them.
+constexpr qint64 stretchBlocks = 16;
+// The first write to a page of fresh memory waits for the system to provide it: the
+// pages of the message are provided (see SizedMessageBuilder), or else touched, before
+// values are read into them.
+constexpr std::size_t pageBytes = 4096;
+
+// A save's view of the samples it writes. It fixes which samples they are, with
+// their times and channels and the values of their first block, in one short read;
+// builds the message outside any read; then reads the other values into it in short
+// reads, each at most about longestRead, a stretch of blocks of samples at a time,
+// channel by channel, oldest first. Recording, should it go on meanwhile, lets go of
+// the values of a block only once all its samples have left the ring: the first block
+// may go with the next sample recorded, so it is read with the times; the rest stay
+// for at least a block's worth of samples after that, far longer than a stretch takes.
 class SampleCapture
 {
 public:
-    SampleCapture(capnp::MessageBuilder &message, const vardix::recording::SamplesReader &reader)
-        : m_message(message)
-        , m_reader(reader)
+    SampleCapture(const vardix::recording::SamplesReader &reader, const vardix::recording::SaveStepHook &stepHook)
+        : m_reader(reader)
+        , m_stepHook(stepHook)
     {
     }
 
     // Whether there are samples to save.
-    bool begin(const vardix::recording::SavedSpan &span)
+    bool fix(const vardix::recording::SavedSpan &span)
     {
         m_reader([&](const LoggedSamples &samples) {
             qsizetype first = 0;
@@ -137,78 +153,167 @@ public:
             if (m_count == 0)
                 return;
             m_firstSample = samples.oldestSample() + first;
-            auto file = m_message.initRoot<schema::DataLogFile>();
-            copyTimes(samples.slotTimes(), samples.slotStretches(first, m_count),
-                      numbersOf<TimestampMs>(file.initTimestamps(uint(m_count))));
-            auto channels = file.initChannels(uint(samples.channels().size()));
-            m_values.reserve(samples.channels().size());
-            for (std::size_t index = 0; index < samples.channels().size(); ++index) {
-                auto channel = channels[uint(index)];
-                channel.setChannelId(samples.channels()[index].id.raw());
-                m_values.push_back(numbersOf<float>(channel.initValues(uint(m_count))));
-            }
-            readBlock(samples);
+            m_times.resize(std::size_t(m_count));
+            copyTimes(samples.slotTimes(), samples.slotStretches(first, m_count), m_times.data());
+            m_channelIds.reserve(samples.channels().size());
+            for (const LoggedChannel &channel : samples.channels())
+                m_channelIds.push_back(channel.id.raw());
+            m_firstBlockEnd = std::min(endOfBlock(m_firstSample, 1), m_firstSample + m_count);
+            const auto firstBlockSamples = qsizetype(m_firstBlockEnd - m_firstSample);
+            m_firstBlockValues.resize(m_channelIds.size() * std::size_t(firstBlockSamples));
+            for (std::size_t channel = 0; channel < m_channelIds.size(); ++channel)
+                samples.rawValues(int(channel), m_firstSample, firstBlockSamples,
+                                  m_firstBlockValues.data() + channel * std::size_t(firstBlockSamples));
         });
-        return m_count > 0;
+        if (m_count == 0)
+            return false;
+        tell(vardix::recording::SaveStep::SamplesFixed);
+        return true;
     }
 
-    // Reads the next block's values; false when they have left the ring.
-    bool readNext()
+    // The words of the message that holds the samples fixed.
+    std::size_t messageWords() const
+    {
+        // The root pointer and struct, the times, the channel list's tag and elements, and
+        // each channel's values, two to a word.
+        const auto channels = std::size_t(m_channelIds.size());
+        const auto samples = std::size_t(m_count);
+        return 1 + 4 + samples + 1 + 2 * channels + channels * ((samples + 1) / 2);
+    }
+
+    // The message with the times and channels, and room for the values.
+    void build(capnp::MessageBuilder &message)
+    {
+        auto file = message.initRoot<schema::DataLogFile>();
+        std::copy(m_times.cbegin(), m_times.cend(), numbersOf<TimestampMs>(file.initTimestamps(uint(m_count))));
+        m_times = {};
+        auto channels = file.initChannels(uint(m_channelIds.size()));
+        m_values.reserve(m_channelIds.size());
+        for (std::size_t index = 0; index < m_channelIds.size(); ++index) {
+            auto channel = channels[uint(index)];
+            channel.setChannelId(m_channelIds[index]);
+            m_values.push_back(numbersOf<float>(channel.initValues(uint(m_count))));
+        }
+        const auto firstBlockSamples = std::size_t(m_firstBlockEnd - m_firstSample);
+        for (std::size_t channel = 0; channel < m_values.size(); ++channel) {
+            const auto first = m_firstBlockValues.cbegin() + std::ptrdiff_t(channel * firstBlockSamples);
+            std::copy(first, first + std::ptrdiff_t(firstBlockSamples), m_values[channel]);
+        }
+        m_firstBlockValues = {};
+    }
+
+    // False when values left the ring before they were read, or the observer stopped the save.
+    bool readValues(QString *error, const vardix::recording::SaveObserver &observer)
+    {
+        const qint64 end = m_firstSample + m_count;
+        for (qint64 from = m_firstBlockEnd; from < end;) {
+            const qint64 to = std::min(endOfBlock(from, stretchBlocks), end);
+            touchPages(from, to);
+            for (std::size_t channel = 0; channel < m_values.size();) {
+                if (!readSome(from, to, &channel)) {
+                    *error = QCoreApplication::translate(
+                        "DataLogger",
+                        "recording went on and its oldest samples left the ring before they were saved");
+                    return false;
+                }
+                const double valuesRead = double(from - m_firstSample) * double(m_values.size())
+                                          + double(channel) * double(to - from);
+                if (observer && !observer(readShare * valuesRead / (double(m_count) * double(m_values.size())))) {
+                    *error = QStringLiteral("the save was stopped");
+                    return false;
+                }
+            }
+            from = to;
+        }
+        return true;
+    }
+
+private:
+    // The end of `blocks` blocks of samples, counted from the block that holds `sample`.
+    static qint64 endOfBlock(qint64 sample, qint64 blocks)
+    {
+        return (sample / ChannelHistory::blockSamples + blocks) * ChannelHistory::blockSamples;
+    }
+
+    void tell(vardix::recording::SaveStep step) const
+    {
+        if (m_stepHook)
+            m_stepHook(step);
+    }
+
+    float *valuesOf(std::size_t channel, qint64 sample) const { return m_values[channel] + (sample - m_firstSample); }
+
+    // The pages the channels' values of the samples from `from` to `to` go to, so
+    // that no read waits for them.
+    void touchPages(qint64 from, qint64 to) const
+    {
+        for (std::size_t channel = 0; channel < m_values.size(); ++channel) {
+            const auto begin = reinterpret_cast<std::uintptr_t>(valuesOf(channel, from));
+            const auto end = reinterpret_cast<std::uintptr_t>(valuesOf(channel, to));
+            // The values are not written yet: zero, as the message was made.
+            for (std::uintptr_t address = begin; address < end; address = (address / pageBytes + 1) * pageBytes)
+                *reinterpret_cast<volatile float *>(address) = 0.0f;
+        }
+    }
+
+    // Reads the values of the samples from `from` to `to` of the channels from
+    // `*channel` on, as many as one read takes; false, reading nothing, when they
+    // have left the ring.
+    bool readSome(qint64 from, qint64 to, std::size_t *channel)
     {
         bool held = false;
         m_reader([&](const LoggedSamples &samples) {
-            held = samples.holdsValuesFrom(m_firstSample + m_read);
-            if (held)
-                readBlock(samples);
+            tell(vardix::recording::SaveStep::ReadingValues);
+            held = samples.holdsValuesFrom(from);
+            if (!held)
+                return;
+            const auto until = std::chrono::steady_clock::now() + longestRead;
+            do {
+                samples.rawValues(int(*channel), from, qsizetype(to - from), valuesOf(*channel, from));
+                ++*channel;
+            } while (*channel < m_values.size() && std::chrono::steady_clock::now() < until);
         });
         return held;
     }
 
-    bool isDone() const { return m_read == m_count; }
-    double shareRead() const { return double(m_read) / double(m_count); }
-
-private:
-    void readBlock(const LoggedSamples &samples)
-    {
-        const qint64 from = m_firstSample + m_read;
-        const qint64 to = std::min((from / ChannelHistory::blockSamples + 1) * ChannelHistory::blockSamples,
-                                   m_firstSample + m_count);
-        for (std::size_t channel = 0; channel < m_values.size(); ++channel)
-            samples.rawValues(int(channel), from, qsizetype(to - from), m_values[channel] + m_read);
-        m_read += qsizetype(to - from);
-    }
-
-    capnp::MessageBuilder &m_message;
     const vardix::recording::SamplesReader &m_reader;
+    const vardix::recording::SaveStepHook &m_stepHook;
     qint64 m_firstSample = 0;
     qsizetype m_count = 0;
-    qsizetype m_read = 0;
-    std::vector<float *> m_values; // per channel, where its values go in the message
+    std::vector<TimestampMs> m_times;
+    std::vector<VardixId::Raw> m_channelIds;
+    qint64 m_firstBlockEnd = 0;
+    std::vector<float> m_firstBlockValues; // channel after channel, until the message holds them
+    std::vector<float *> m_values;         // per channel, where its values go in the message
 };
 
-bool captureSamples(capnp::MessageBuilder &message, const vardix::recording::SamplesReader &reader,
-                    const vardix::recording::SavedSpan &span, QString *error,
-                    const vardix::recording::SaveObserver &observer)
+// A message built in one block of memory sized for it, its pages provided at once;
+// without the block, or should it fall short, the rest is built as the library builds it.
+class SizedMessageBuilder : public capnp::MessageBuilder
 {
-    SampleCapture capture(message, reader);
-    if (!capture.begin(span)) {
-        *error = span.window ? QCoreApplication::translate("DataLogger", "the visible window holds no samples")
-                             : QCoreApplication::translate("DataLogger", "the recording holds no samples");
-        return false;
+public:
+    explicit SizedMessageBuilder(std::size_t words)
+        : m_block(std::min(words, largestSegmentWords) * sizeof(capnp::word))
+    {
     }
-    while (!capture.isDone()) {
-        if (!capture.readNext()) {
-            *error = QCoreApplication::translate(
-                "DataLogger", "recording went on and its oldest samples left the ring before they were saved");
-            return false;
-        }
-        if (observer && !observer(readShare * capture.shareRead())) {
-            *error = QStringLiteral("the save was stopped");
-            return false;
-        }
+
+    kj::ArrayPtr<capnp::word> allocateSegment(uint minimumSize) override
+    {
+        const std::size_t blockWords = m_block.size() / sizeof(capnp::word);
+        if (m_blockGiven || blockWords < minimumSize)
+            return m_rest.allocateSegment(minimumSize);
+        m_blockGiven = true;
+        return {static_cast<capnp::word *>(m_block.data()), blockWords};
     }
-    return true;
-}
+
+private:
+    // The most a segment may hold.
+    static constexpr std::size_t largestSegmentWords = (std::size_t(1) << capnp::SEGMENT_WORD_COUNT_BITS) - 1;
+
+    vardix::ProvidedMemory m_block;
+    bool m_blockGiven = false;
+    capnp::MallocMessageBuilder m_rest{firstSegmentWords};
+};
 
 // The decoded message of a file and what it is read from, kept together as long
 // as a recording's values lie in it. The reader reads the message's segments from
@@ -427,11 +532,18 @@ quint64 traversalLimitWords(qint64 fileBytes, qint64 memoryBudgetBytes)
 }
 
 bool saveRecording(const QString &path, const SamplesReader &reader, const SavedSpan &span, QString *error,
-                   const SaveObserver &observer)
+                   const SaveObserver &observer, const SaveStepHook &stepHook)
 {
     try {
-        capnp::MallocMessageBuilder message(firstSegmentWords);
-        if (!captureSamples(message, reader, span, error, observer))
+        SampleCapture capture(reader, stepHook);
+        if (!capture.fix(span)) {
+            *error = span.window ? QCoreApplication::translate("DataLogger", "the visible window holds no samples")
+                                 : QCoreApplication::translate("DataLogger", "the recording holds no samples");
+            return false;
+        }
+        SizedMessageBuilder message(capture.messageWords());
+        capture.build(message);
+        if (!capture.readValues(error, observer))
             return false;
         QSaveFile file(path);
         // Unbuffered: a buffered write that runs out of room is committed as if it were whole.

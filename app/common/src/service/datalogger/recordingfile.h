@@ -30,21 +30,34 @@ struct SavedSpan
     std::optional<std::pair<TimestampMs, TimestampMs>> window;
 };
 
-// Runs `read` on the samples to be saved, under the data logger's read lock.
+// Runs `read` on the samples to be saved, guarded against recording meanwhile:
+// under the data logger's read lock, unless nothing writes them any more.
 using SamplesReader = std::function<void(const std::function<void(const LoggedSamples &)> &read)>;
 
 // Told, as a save goes on, the share of it done (0 to 1); the save stops,
 // failing, once it returns false.
 using SaveObserver = std::function<bool(double shareDone)>;
 
+// Where a save has come, told on the thread that saves: a seam for tests that hold
+// a save there while recording goes on.
+enum class SaveStep
+{
+    // Which samples the file holds is fixed, with the values of their oldest block; no
+    // other value has been read.
+    SamplesFixed,
+    // A piece of the values is being read, where the reader reads it.
+    ReadingValues,
+};
+using SaveStepHook = std::function<void(SaveStep)>;
+
 // Writes the samples of `span` to the file at `path`, read through `reader` a
-// piece at a time, so that recording may go on meanwhile: the file holds the
+// short piece at a time, so that recording may go on meanwhile: the file holds the
 // samples as they were when the save began. The file is replaced only when the
 // whole message was written; on failure it stays as it was and `error` says why
 // in the user's words: also when there is no sample to save, or recording went
 // on so long that samples left the ring before they were read.
 bool saveRecording(const QString &path, const SamplesReader &reader, const SavedSpan &span, QString *error,
-                   const SaveObserver &observer = {});
+                   const SaveObserver &observer = {}, const SaveStepHook &stepHook = {});
 
 // Told, as a read goes on, the share of the file read so far (0 to 1); the read
 // stops, failing, once it returns false.

@@ -56,7 +56,9 @@ bool RecordingLoader::read(const QString &path)
     if (m_load)
         return false;
     m_load = std::make_shared<Load>(++m_loadsStarted, path);
+    m_stepsShown = 0;
     runStep(
+        vardix::recording::LoadStep::Reading,
         [this](Load &load) {
             load.recording = vardix::recording::readFile(load.path, m_memoryBudgetBytes, &load.failure,
                                                          [&](double shareRead) { return report(load, shareRead * readShare); });
@@ -89,6 +91,7 @@ void RecordingLoader::build(LoggedSamples old, TimeConstants timeConstants)
     // Held where the loader's thread lets go of it, not by the step's caller.
     auto held = std::make_shared<LoggedSamples>(std::move(old));
     runStep(
+        vardix::recording::LoadStep::Building,
         [this, held, timeConstants = std::move(timeConstants)](Load &load) {
             *held = LoggedSamples(0);
             vardix::returnFreedMemory();
@@ -118,12 +121,15 @@ void RecordingLoader::cancel()
     m_load.reset();
 }
 
-void RecordingLoader::runStep(std::function<void(Load &)> work, std::function<void()> done)
+void RecordingLoader::runStep(vardix::recording::LoadStep step, std::function<void(Load &)> work,
+                              std::function<void()> done)
 {
     // The step's work, and what it holds, is let go of on the loader's thread;
     // `done` learns of it through the event loop, after the step.
-    m_thread.start([this, load = m_load, work = std::move(work), done = std::move(done)] {
+    m_thread.start([this, load = m_load, step, stepHook = m_stepHook, work = std::move(work), done = std::move(done)] {
         vardix::describeCurrentThread(QStringLiteral("recording load"));
+        if (stepHook)
+            stepHook(step);
         if (!load->dropped)
             work(*load);
         // Whatever the step read or built outlives it only in `load`.
@@ -140,7 +146,13 @@ bool RecordingLoader::report(Load &load, double share)
     while (steps > told && !load.stepsTold.compare_exchange_weak(told, steps)) {
     }
     if (steps > told) {
-        tellWhileUnderway(this, &m_load, load.number, [this, steps] { emit progressed(double(steps) / shareSteps); });
+        // Told from several threads, the shares may arrive out of order: the share shown only grows.
+        tellWhileUnderway(this, &m_load, load.number, [this, steps] {
+            if (steps <= m_stepsShown)
+                return;
+            m_stepsShown = steps;
+            emit progressed(double(steps) / shareSteps);
+        });
     }
     return !load.dropped;
 }

@@ -11,7 +11,21 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
+
+namespace vardix::recording {
+
+// Where a load has come, told on the loader's thread as each of its steps begins: a
+// seam for tests that hold a load there while the window goes on.
+enum class LoadStep
+{
+    Reading,
+    Building,
+};
+using LoadStepHook = std::function<void(LoadStep)>;
+
+} // namespace vardix::recording
 
 // Loads recording files for the data logger on a thread of its own, so that the
 // window stays responsive however large the file. A load takes two steps:
@@ -50,6 +64,8 @@ public:
     LoggedSamples takeSamples(TimeLineMends *mends);
     // Drops the load underway: nothing more is told of it.
     void cancel();
+    // For tests: told where the loads that start from now on have come.
+    void setStepHook(vardix::recording::LoadStepHook hook) { m_stepHook = std::move(hook); }
 
 signals:
     // The share of the load done, from 0 to 1.
@@ -64,12 +80,14 @@ private:
 
     // Runs `work` on the loader's thread; `done` then runs on this one, unless
     // the load was dropped meanwhile.
-    void runStep(std::function<void(Load &)> work, std::function<void()> done);
+    void runStep(vardix::recording::LoadStep step, std::function<void(Load &)> work, std::function<void()> done);
     // Tells the share done, from the loader's thread; false once the load was dropped.
     bool report(Load &load, double share);
 
     const qint64 m_memoryBudgetBytes;
+    vardix::recording::LoadStepHook m_stepHook;
     std::shared_ptr<Load> m_load;
+    int m_stepsShown = 0; // of the load underway
     quint64 m_loadsStarted = 0;
     QThreadPool m_thread;
 };

@@ -30,7 +30,7 @@ bool RecordingSaver::save(const QString &path, vardix::recording::SamplesReader 
         return false;
     m_save = std::make_shared<FileWork>(++m_savesStarted, path);
     m_thread.start([this, save = m_save, reader = std::move(reader), span = std::move(span),
-                    finished = std::move(finished)] {
+                    finished = std::move(finished), stepHook = m_stepHook] {
         vardix::describeCurrentThread(QStringLiteral("recording save"));
         int stepsTold = 0;
         QString failure;
@@ -41,8 +41,9 @@ bool RecordingSaver::save(const QString &path, vardix::recording::SamplesReader 
                     stepsTold = steps;
                     tell(save->number, [this, steps] { emit progressed(double(steps) / progressSteps); });
                 }
-                return !save->dropped && (!m_pace || m_pace(shareDone));
-            });
+                return !save->dropped;
+            },
+            stepHook);
         finished();
         tell(save->number, [this, written, failure] {
             m_save.reset();

@@ -34,10 +34,8 @@ public:
               std::function<void()> finished);
     // Drops the save underway: its file stays as it was, and nothing more is told of it.
     void cancel();
-    // Runs on the save's thread each time the share done is told, and may hold the save
-    // there; the save stops, failing, when it returns false. For tests that look at a save
-    // part-way. Set while no save is underway.
-    void setPace(vardix::recording::SaveObserver pace) { m_pace = std::move(pace); }
+    // For tests: told where the saves that start from now on have come.
+    void setStepHook(vardix::recording::SaveStepHook hook) { m_stepHook = std::move(hook); }
 
 signals:
     // The share of the save done, from 0 to 1.
@@ -50,8 +48,8 @@ private:
     // Runs `told` here, unless the save numbered `number` was dropped or ended meanwhile.
     void tell(quint64 number, std::function<void()> told);
 
+    vardix::recording::SaveStepHook m_stepHook;
     std::shared_ptr<FileWork> m_save;
     quint64 m_savesStarted = 0;
-    vardix::recording::SaveObserver m_pace;
     QThreadPool m_thread;
 };

@@ -33,10 +33,11 @@ void DeviceAudioEndpoints::stopCapture()
 
 qint64 DeviceAudioEndpoints::capturePosition() const
 {
-    if (!m_capture)
-        return 0;
-    const QAudioFormat format = m_source->format();
-    return m_capture->capturePosition(format.bytesForDuration(m_source->processedUSecs()));
+    // Told by what the device handed over and when, not by what the source reports
+    // processed: Qt 6.4's PulseAudio source answers that from its sound server connection
+    // without locking it, as it does bytesAvailable(), and on a busy machine the answer ran
+    // up to 40 ms ahead of what had been said, which cut a press's pre-roll short.
+    return m_capture ? m_capture->capturePosition() : 0;
 }
 
 QIODevice *DeviceAudioEndpoints::startPlayback(const QAudioFormat &format)

@@ -1,20 +1,25 @@
 #include "service/voice/polledcapturedevice.h"
 
-#include "service/voice/audioendpoints.h"
-#include "service/voice/voicecodec.h"
+#include <QtCore/QDeadlineTimer>
 
 #include <algorithm>
+#include <utility>
 
 PolledCaptureDevice::PolledCaptureDevice(QIODevice *source, QObject *parent)
+    : PolledCaptureDevice(source, [] { return QDeadlineTimer::current().deadline(); }, parent)
+{
+}
+
+PolledCaptureDevice::PolledCaptureDevice(QIODevice *source, Clock clock, QObject *parent)
     : QIODevice(parent)
     , m_source(source)
     , m_backlog(maxBacklogBytes, QStringLiteral("Voice capture"))
+    , m_clock(std::move(clock))
+    , m_captureClock(m_clock())
 {
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     connect(&m_pollTimer, &QTimer::timeout, this, &PolledCaptureDevice::poll);
     m_pollTimer.start(pollIntervalMs);
-    // The source captures from its start on, before it hands anything over.
-    m_sinceTaken.start();
 }
 
 qint64 PolledCaptureDevice::bytesAvailable() const
@@ -24,15 +29,9 @@ qint64 PolledCaptureDevice::bytesAvailable() const
     return m_backlog.size() + QIODevice::bytesAvailable();
 }
 
-qint64 PolledCaptureDevice::capturePosition(qint64 sourceProcessedBytes) const
+qint64 PolledCaptureDevice::capturePosition() const
 {
-    constexpr qint64 bytesPerSecond = vardix::voice::sampleRate * vardix::voice::bytesPerSample;
-    const qint64 silentMs = std::min<qint64>(m_sinceTaken.elapsed(), AudioEndpoints::longestCaptureHandOverMs);
-    // Whole samples, as the source hands them over.
-    const qint64 capturedSince = silentMs * bytesPerSecond / 1000 / vardix::voice::bytesPerSample *
-                                 vardix::voice::bytesPerSample;
-    const qint64 notHandedOver = std::max(sourceProcessedBytes - m_takenBytes, capturedSince);
-    return m_readBytes + m_backlog.size() + notHandedOver;
+    return m_readBytes + m_backlog.size() + m_captureClock.notHandedOver(m_clock());
 }
 
 qint64 PolledCaptureDevice::readData(char *data, qint64 maxSize)
@@ -61,6 +60,6 @@ bool PolledCaptureDevice::takeFromSource()
         return false;
     m_backlog.append(arrived);
     m_takenBytes += arrived.size();
-    m_sinceTaken.start();
+    m_captureClock.handedOver(m_clock(), m_takenBytes);
     return true;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "service/voice/boundedpcmqueue.h"
+#include "service/voice/captureclock.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QIODevice>
 #include <QtCore/QTimer>
+
+#include <functional>
 
 // Captured audio announced as it arrives. A capture device may hand out audio in small
 // pieces as soon as it has them and still announce it only now and then: Qt 6.4's
@@ -23,20 +25,21 @@ public:
     // over at once (some capture in blocks of 2 s); older audio goes first.
     static constexpr qsizetype maxBacklogBytes = 5 * 32000;
 
-    // Reads `source`, which must outlive this device; opens for reading.
+    // Milliseconds on a clock that never steps back.
+    using Clock = std::function<qint64()>;
+
+    // Reads `source`, which must outlive this device; opens for reading. Capture is placed
+    // in time by `clock`.
     explicit PolledCaptureDevice(QIODevice *source, QObject *parent = nullptr);
+    PolledCaptureDevice(QIODevice *source, Clock clock, QObject *parent = nullptr);
 
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override;
 
     // How far capture has got at this instant, in bytes of this device's stream: what was
     // read and what waits here, and beyond that what the source has captured and not
-    // handed over yet. That is the more of what the source reports processed
-    // (`sourceProcessedBytes`, counted from the start) past what it handed over, and the
-    // time since it last handed anything over, for a source that captures in blocks and
-    // reports only what it delivered; a source silent for longer than
-    // AudioEndpoints::longestCaptureHandOverMs is taken to have stopped capturing.
-    qint64 capturePosition(qint64 sourceProcessedBytes) const;
+    // handed over yet, as the CaptureClock of its hand-overs tells.
+    qint64 capturePosition() const;
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
@@ -51,6 +54,7 @@ private:
     BoundedPcmQueue m_backlog;
     qint64 m_takenBytes = 0;  // from the source
     qint64 m_readBytes = 0;   // by this device's readers
-    QElapsedTimer m_sinceTaken; // since the source last handed anything over
+    Clock m_clock;
+    CaptureClock m_captureClock;
     QTimer m_pollTimer;
 };

@@ -95,6 +95,12 @@ VoiceClient::VoiceClient(std::unique_ptr<AudioEndpoints> audio, QObject *parent)
     m_releaseWait.setSingleShot(true);
     m_releaseWait.setInterval(AudioEndpoints::longestCaptureHandOverMs);
     connect(&m_releaseWait, &QTimer::timeout, this, &VoiceClient::stopWaitingForRelease);
+    m_nextCaptureSlice.setSingleShot(true);
+    m_nextCaptureSlice.setInterval(0);
+    connect(&m_nextCaptureSlice, &QTimer::timeout, this, [this] {
+        if (m_captureDevice)
+            takeCapturedAudio();
+    });
 }
 
 VoiceClient::~VoiceClient()
@@ -283,6 +289,7 @@ void VoiceClient::stopAudioCapture()
         if (m_captureDevice)
             disconnect(m_captureDevice, nullptr, this, nullptr);
         m_captureDevice = nullptr;
+        m_nextCaptureSlice.stop();
         m_audio->stopCapture();
         m_captureOpen = false;
     }
@@ -324,9 +331,13 @@ void VoiceClient::stopAudioPlayback()
 
 void VoiceClient::takeCapturedAudio()
 {
-    const QByteArray chunk = m_captureDevice->readAll();
+    const QByteArray chunk = m_captureDevice->read(capturedBytesPerTurn);
     if (chunk.isEmpty())
         return;
+    // A source that hands over seconds at once would hold the window for as long as the
+    // whole of it takes to encode; the rest follows a slice a turn.
+    if (m_captureDevice->bytesAvailable() > 0)
+        m_nextCaptureSlice.start();
     // Sent before it enters the history, so a pre-roll holds only audio from before it.
     if (m_pushToTalkMode)
         sendKeyedAudio(chunk);
@@ -369,7 +380,8 @@ void VoiceClient::sendKeyedAudio(QByteArrayView chunk)
 
 void VoiceClient::stopWaitingForRelease()
 {
-    if (m_captureDevice)
+    // What was handed over goes out before the rest of the wait is given up on.
+    while (m_captureDevice && m_captureDevice->bytesAvailable() > 0)
         takeCapturedAudio();
     if (m_talkSpans.dropReleased() && m_encoder)
         m_encoder->reset();
@@ -408,8 +420,8 @@ void VoiceClient::setPushToTalkActive(bool active)
     if (!m_pushToTalkMode)
         return;
     if (m_captureDevice && active != m_pttActive) {
-        // The key's instant is where capture has got to now. What the device holds is
-        // taken first: it was said before.
+        // The key's instant is where capture has got to now, past what waits in the
+        // device: that was said before. The next slice of it is taken at once.
         takeCapturedAudio();
         const qint64 position = std::max(m_audio->capturePosition(), m_readPosition);
         if (active) {

@@ -51,6 +51,9 @@ class VoiceClient : public QObject
     Q_PROPERTY(bool speakerUnavailable READ speakerUnavailable NOTIFY speakerUnavailableChanged)
 
 public:
+    // Captured audio taken and sent in one turn of the event loop: 100 ms, five frames.
+    static constexpr qsizetype capturedBytesPerTurn = 5 * vardix::voice::frameBytes;
+
     // On the machine's default sound devices.
     explicit VoiceClient(QObject *parent = nullptr);
     VoiceClient(std::unique_ptr<AudioEndpoints> audio, QObject *parent = nullptr);
@@ -154,5 +157,6 @@ private:
     qint64 m_readPosition = 0; // capture position of the next byte read
     TalkSpans m_talkSpans;
     QTimer m_releaseWait; // bounds the wait for audio said before a release
+    QTimer m_nextCaptureSlice; // takes more of what the capture device holds, a turn later
     bool m_pttActive = false;
 };

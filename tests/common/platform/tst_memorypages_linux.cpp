@@ -1,0 +1,49 @@
+// Memory provided at once: zeroed, writable, and in memory before it is first written;
+// a request the system cannot meet gives an empty block.
+
+#include "platform/memorypages.h"
+
+#include <QtTest/QTest>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+class MemoryPagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pagesAreInMemoryBeforeTheFirstWrite();
+    void memoryBeyondTheSystemGivesAnEmptyBlock();
+};
+
+void MemoryPagesTest::pagesAreInMemoryBeforeTheFirstWrite()
+{
+    const auto pageBytes = std::size_t(sysconf(_SC_PAGESIZE));
+    constexpr std::size_t pages = 64;
+    const vardix::ProvidedMemory memory(pages * pageBytes);
+    QVERIFY(memory.data());
+    QCOMPARE(memory.size(), pages * pageBytes);
+
+    std::vector<unsigned char> resident(pages);
+    QCOMPARE(mincore(memory.data(), memory.size(), resident.data()), 0);
+    QVERIFY(std::all_of(resident.cbegin(), resident.cend(), [](unsigned char page) { return (page & 1) != 0; }));
+    auto *bytes = static_cast<unsigned char *>(memory.data());
+    QVERIFY(std::all_of(bytes, bytes + memory.size(), [](unsigned char byte) { return byte == 0; }));
+    bytes[memory.size() - 1] = 7;
+    QCOMPARE(bytes[memory.size() - 1], 7);
+}
+
+void MemoryPagesTest::memoryBeyondTheSystemGivesAnEmptyBlock()
+{
+    const vardix::ProvidedMemory memory(std::numeric_limits<std::size_t>::max() / 2);
+    QVERIFY(!memory.data());
+    QCOMPARE(memory.size(), std::size_t(0));
+}
+
+QTEST_GUILESS_MAIN(MemoryPagesTest)
+#include "tst_memorypages_linux.moc"
