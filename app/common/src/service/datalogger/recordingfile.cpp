@@ -118,8 +118,7 @@ constexpr std::chrono::microseconds longestRead{2000};
 // that the blocks of all channels are read long before recording lets go of them.
 constexpr qint64 stretchBlocks = 16;
 // The first write to a page of fresh memory waits for the system to provide it: the
-// pages of the message are provided (see SizedMessageBuilder), or else touched, before
-// values are read into them.
+// pages of the message are touched, outside any read, before values are read into them.
 constexpr std::size_t pageBytes = 4096;
 
 // A save's view of the samples it writes. It fixes which samples they are, with
@@ -287,8 +286,9 @@ private:
     std::vector<float *> m_values;         // per channel, where its values go in the message
 };
 
-// A message built in one block of memory sized for it, its pages provided at once;
-// without the block, or should it fall short, the rest is built as the library builds it.
+// A message built in one block of memory sized for it, in large pages where the system
+// has them; without the block, or should it fall short, the rest is built as the library
+// builds it.
 class SizedMessageBuilder : public capnp::MessageBuilder
 {
 public:
@@ -310,7 +310,7 @@ private:
     // The most a segment may hold.
     static constexpr std::size_t largestSegmentWords = (std::size_t(1) << capnp::SEGMENT_WORD_COUNT_BITS) - 1;
 
-    vardix::ProvidedMemory m_block;
+    vardix::LargePageMemory m_block;
     bool m_blockGiven = false;
     capnp::MallocMessageBuilder m_rest{firstSegmentWords};
 };
