@@ -324,6 +324,40 @@ bool JourneyDriver::aimAt(QQuickItem *target, QPointF &point)
     return true;
 }
 
+bool JourneyDriver::aimAtSteady(const std::function<QQuickItem *()> &find, const QString &what, QPointF &point)
+{
+    return waitFor(
+        [&] {
+            QQuickItem *target = find();
+            if (!target || !isShown(target) || !target->isEnabled()) {
+                waitFrame();
+                return false;
+            }
+            const QPointer<QQuickItem> aimedAt(target);
+            QTest::mouseMove(&m_window, centreOf(target).toPoint());
+            if (!waitFrame() || !aimedAt || find() != aimedAt || !isShown(aimedAt))
+                return false;
+            point = centreOf(aimedAt);
+            return true;
+        },
+        what + QStringLiteral(" steady under the pointer"));
+}
+
+bool JourneyDriver::click(const std::function<QQuickItem *()> &find, const QString &what)
+{
+    QPointF point;
+    return aimAtSteady(find, what, point) && clickAt(point);
+}
+
+bool JourneyDriver::doubleClick(const std::function<QQuickItem *()> &find, const QString &what)
+{
+    QPointF point;
+    if (!aimAtSteady(find, what, point))
+        return false;
+    QTest::mouseDClick(&m_window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+    return true;
+}
+
 bool JourneyDriver::clickAt(QPointF scenePoint)
 {
     const QPoint point = scenePoint.toPoint();
@@ -512,8 +546,7 @@ bool JourneyDriver::chooseFile(const QString &path)
             return find([&](const QQuickItem *candidate) { return candidate->property("fileName") == file.fileName(); },
                         dialog);
         };
-        if (!waitFor([&] { return shownFile() != nullptr; }, file.fileName() + QStringLiteral(" listed"))
-            || !click(shownFile()))
+        if (!click(shownFile, file.fileName() + QStringLiteral(" listed")))
             return false;
         QQuickItem *accept = fileDialogButton(false);
         if (!accept)

@@ -96,6 +96,10 @@ public:
     bool click(const QString &name, const QQuickItem *within = nullptr);
     bool click(QQuickItem *item);
     bool doubleClick(QQuickItem *item);
+    // For rows of a list that may reload meanwhile: the row `find` names at the time, once
+    // the same row stays under the pointer for a frame, as a person clicks what is shown.
+    bool click(const std::function<QQuickItem *()> &find, const QString &what);
+    bool doubleClick(const std::function<QQuickItem *()> &find, const QString &what);
     bool clickAt(QPointF scenePoint);
     bool hover(const QString &name, const QQuickItem *within = nullptr);
     bool hover(QQuickItem *item);
@@ -157,6 +161,7 @@ private:
     // Moves the pointer onto the item and waits for the frame that shows what its arrival
     // changed; `point` is then where the item lies.
     bool aimAt(QQuickItem *target, QPointF &point);
+    bool aimAtSteady(const std::function<QQuickItem *()> &find, const QString &what, QPointF &point);
     QPointF centreOf(const QQuickItem *item) const;
 
     QQuickWindow &m_window;

@@ -363,7 +363,7 @@ void FileDialogJourney::enteringAFolderLeavesNoNameInTheField()
     JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
     JOURNEY_STEP(ui().openFolder(folder.path()));
     JOURNEY_STEP(waitListed(QStringLiteral("race day")));
-    JOURNEY_STEP(ui().doubleClick(listedRow(QStringLiteral("race day"))));
+    JOURNEY_STEP(ui().doubleClick([this] { return listedRow(QStringLiteral("race day")); }, QStringLiteral("race day")));
     JOURNEY_STEP(enteredFolder(QStringLiteral("race day")));
     QCOMPARE(typedName(), QString());
     JOURNEY_STEP(clickAndType(QStringLiteral("race 3")));
@@ -392,7 +392,7 @@ void FileDialogJourney::enteringAFolderLeavesNoNameInTheField()
     QVERIFY(pathBar);
     JOURNEY_STEP(ui().click(pathBar->property("upButton").value<QQuickItem *>()));
     JOURNEY_STEP(waitListed(QStringLiteral("race day")));
-    JOURNEY_STEP(ui().doubleClick(listedRow(QStringLiteral("race day"))));
+    JOURNEY_STEP(ui().doubleClick([this] { return listedRow(QStringLiteral("race day")); }, QStringLiteral("race day")));
     JOURNEY_STEP(enteredFolder(QStringLiteral("race day")));
     QCOMPARE(typedName(), QStringLiteral("race 5"));
     JOURNEY_STEP(ui().click(acceptButton()));
@@ -620,7 +620,7 @@ void FileDialogJourney::theNameFieldHasTheKeysAfterEveryMove()
     JOURNEY_STEP(ui().openFolder(folder.path()));
     JOURNEY_STEP(ui().typeFileName(QStringLiteral("lap")));
     JOURNEY_STEP(waitListed(QStringLiteral("race day")));
-    JOURNEY_STEP(ui().doubleClick(listedRow(QStringLiteral("race day"))));
+    JOURNEY_STEP(ui().doubleClick([this] { return listedRow(QStringLiteral("race day")); }, QStringLiteral("race day")));
     JOURNEY_STEP(inFolder(QStringLiteral("race day")));
     JOURNEY_STEP(waitListed(earlier));
     JOURNEY_STEP(typeOn(QStringLiteral(" 7"), QStringLiteral("lap 7")));

@@ -132,9 +132,7 @@ void LayoutSetupJourney::exportImportUndoAndRedo()
     JOURNEY_STEP(ui().waitFor([&] { return ui().fileDialog() != nullptr; }, QStringLiteral("the import dialog")));
     dialog = ui().fileDialog();
     const QString fileName = QFileInfo(exported).fileName();
-    JOURNEY_STEP(ui().waitFor([&] { return ui().itemWithText(fileName, dialog) != nullptr; },
-                              QStringLiteral("the saved file listed")));
-    JOURNEY_STEP(ui().click(ui().itemWithText(fileName, dialog)));
+    JOURNEY_STEP(ui().click([&] { return ui().itemWithText(fileName, dialog); }, QStringLiteral("the saved file")));
     JOURNEY_STEP(ui().click(ui().itemWithText(QStringLiteral("Open"), dialog)));
     JOURNEY_STEP(ui().waitFor([&] { return ui().fileDialog() == nullptr; },
                               QStringLiteral("the import dialog closed")));
