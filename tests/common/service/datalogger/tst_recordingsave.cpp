@@ -3,7 +3,8 @@
 // at its own time, while recording goes on with a full ring, the ring is
 // cleared, or a loaded recording gives way to a new one; the live path never
 // waits for a save held before it has read a value, nor for one held reading
-// the samples the ring let go of; a save or load while one is underway is
+// the samples the ring let go of; a save stopped while its thread still reads
+// leaves the next save its samples; a save or load while one is underway is
 // refused; the logger's end during a save leaves either file whole.
 
 #include "livebatches.h"
@@ -50,6 +51,21 @@ struct FullRing
     }
 
     void logTo(qulonglong sample) { logger.logValues(sample * 10, batchAt(sample * 10)); }
+
+    LoadedCatalogue catalogue;
+    DataLogger logger;
+};
+
+// A logger that recorded `samples` samples 10 ms apart from 0 on, then paused.
+struct PausedRecording
+{
+    explicit PausedRecording(qsizetype samples)
+        : logger(&catalogue.manager)
+    {
+        for (qulonglong sample = 0; sample < qulonglong(samples); ++sample)
+            logger.logValues(sample * 10, batchAt(sample * 10));
+        logger.set_recordNewData(false);
+    }
 
     LoadedCatalogue catalogue;
     DataLogger logger;
@@ -111,6 +127,7 @@ private slots:
     void resumingAfterALoadWhileSavingKeepsTheLoadedRecording();
     void liveBatchesGoOnWhileASaveIsHeld_data();
     void liveBatchesGoOnWhileASaveIsHeld();
+    void aStoppedSaveLeavesTheNextOneItsSamples();
     void secondSaveOrLoadIsRefused();
     void loggerEndsWhileSaving();
 };
@@ -226,12 +243,9 @@ void TstRecordingSave::liveBatchesGoOnWhileASaveIsHeld()
     using vardix::recording::SaveStep;
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("held.dlf"));
-    LoadedCatalogue catalogue;
-    DataLogger logger(&catalogue.manager);
     constexpr qsizetype recorded = 3 * ChannelHistory::blockSamples + 7;
-    for (qulonglong sample = 0; sample < qulonglong(recorded); ++sample)
-        logger.logValues(sample * 10, batchAt(sample * 10));
-    logger.set_recordNewData(false);
+    PausedRecording paused(recorded);
+    DataLogger &logger = paused.logger;
     if (loadedFirst) {
         const QString recording = folder.filePath(QStringLiteral("recording.dlf"));
         QVERIFY(saveInBackground(logger, recording));
@@ -265,6 +279,35 @@ void TstRecordingSave::liveBatchesGoOnWhileASaveIsHeld()
     QString amiss;
     QVERIFY2(holdsConsecutiveSamples(path, recorded, 0, 0, &amiss), qPrintable(amiss));
     QCOMPARE(logger.getLastValue(VardixId(firstChannel + 5)), valueAt(5, liveMs));
+}
+
+// The stopped save is held on its thread, which then still reads, while the next save
+// waits for that thread and the ring is cleared: the next save writes what the ring held
+// when it began, and the stopped one lets go of nothing the next one reads.
+void TstRecordingSave::aStoppedSaveLeavesTheNextOneItsSamples()
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("next.dlf"));
+    constexpr qsizetype recorded = 2 * ChannelHistory::blockSamples + 5;
+    PausedRecording paused(recorded);
+    DataLogger &logger = paused.logger;
+    const SaveHold hold({vardix::recording::SaveStep::SamplesFixed});
+    logger.setSaveStepHook(hold.hook());
+    QVERIFY(logger.startSave(folder.filePath(QStringLiteral("stopped.dlf")), {}));
+    QVERIFY(hold.waitHeld());
+    logger.cancelSave();
+    logger.setSaveStepHook({});
+    QSignalSpy failed(&logger, &DataLogger::logFileSaveFailed);
+
+    QVERIFY(logger.startSave(path, {}));
+    logger.clear();
+    QVERIFY(hold.letGo());
+    QVERIFY(waitForTheSave(logger));
+
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.isEmpty() ? QString() : failed.first().first().toString()));
+    QString amiss;
+    QVERIFY2(holdsConsecutiveSamples(path, recorded, 0, 0, &amiss), qPrintable(amiss));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("stopped.dlf"))));
 }
 
 void TstRecordingSave::secondSaveOrLoadIsRefused()

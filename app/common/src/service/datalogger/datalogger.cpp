@@ -112,7 +112,7 @@ void DataLogger::clearRing(qsizetype capacity)
 {
     {
         const QWriteLocker lock(&m_lock);
-        keepSamplesForSave();
+        keepSamplesForSaves();
         m_samples.clear(capacity);
         m_timeLine = LogTimeLine();
     }
@@ -224,21 +224,26 @@ bool DataLogger::startSave(const QString &path, const vardix::recording::SavedSp
                           << (m_saver.isBusy() ? "being saved" : "loading");
         return false;
     }
+    auto kept = std::make_shared<KeptSamples>();
+    {
+        const QWriteLocker lock(&m_lock);
+        m_savesReading.push_back(kept);
+    }
     // Once the ring has handed the save its samples, nothing writes them any more:
     // the save reads them without the lock, holding them itself.
-    auto handed = std::make_shared<std::shared_ptr<const LoggedSamples>>();
-    const auto reader = [this, handed](const std::function<void(const LoggedSamples &)> &read) {
+    auto handed = std::make_shared<KeptSamples>();
+    const auto reader = [this, kept, handed](const std::function<void(const LoggedSamples &)> &read) {
         if (!*handed) {
             const QReadLocker lock(&m_lock);
-            if (!m_samplesKeptForSave) {
+            if (!*kept) {
                 read(m_samples);
                 return;
             }
-            *handed = m_samplesKeptForSave;
+            *handed = *kept;
         }
         read(**handed);
     };
-    m_saver.save(path, reader, span, [this] { releaseSamplesKeptForSave(); });
+    m_saver.save(path, reader, span, [this, kept] { endReading(kept); });
     setSavingLogPath(path);
     return true;
 }
@@ -252,25 +257,32 @@ void DataLogger::cancelSave()
     endSave();
 }
 
-void DataLogger::keepSamplesForSave()
+void DataLogger::keepSamplesForSaves()
 {
-    if (m_saver.isBusy() && !m_samplesKeptForSave)
-        m_samplesKeptForSave = std::make_shared<const LoggedSamples>(m_samples.handOver());
+    // The saves that have samples kept already read those; the others share the ring's.
+    KeptSamples handedOver;
+    for (const std::shared_ptr<KeptSamples> &kept : m_savesReading) {
+        if (*kept)
+            continue;
+        if (!handedOver)
+            handedOver = std::make_shared<const LoggedSamples>(m_samples.handOver());
+        *kept = handedOver;
+    }
 }
 
-void DataLogger::releaseSamplesKeptForSave()
+void DataLogger::endReading(const std::shared_ptr<KeptSamples> &kept)
 {
-    std::shared_ptr<const LoggedSamples> kept;
+    KeptSamples released;
     {
         const QWriteLocker lock(&m_lock);
-        kept = std::move(m_samplesKeptForSave);
+        std::erase(m_savesReading, kept);
+        released = std::move(*kept);
     }
-    // Let go of here, on the calling thread, with the lock released.
+    // Let go of here, on the save's thread, with the lock released.
 }
 
 void DataLogger::endSave()
 {
-    releaseSamplesKeptForSave();
     setSavingLogPath(QString());
     reloadIfAskedMeanwhile();
 }
@@ -383,6 +395,7 @@ LoggedSamples DataLogger::letGoOfSamples()
     LoggedSamples held(0, m_memoryBudgetBytes);
     {
         const QWriteLocker lock(&m_lock);
+        keepSamplesForSaves();
         std::swap(held, m_samples);
         m_timeLine = LogTimeLine();
     }

@@ -155,10 +155,13 @@ private:
     void forgetTimeConstants();
     void clearRing(qsizetype capacity);
     bool saveNow(const QString &path, const vardix::recording::SavedSpan &span, QString *error) const;
-    // Under the write lock, before the samples are let go of: a save underway
-    // goes on reading them where they are kept.
-    void keepSamplesForSave();
-    void releaseSamplesKeptForSave();
+    // The samples a save reads once the ring has let go of them; none until then.
+    using KeptSamples = std::shared_ptr<const LoggedSamples>;
+    // Under the write lock, before the samples are let go of: every save whose thread may
+    // still read them, one dropped meanwhile too, goes on reading them where they are kept.
+    void keepSamplesForSaves();
+    // On the save's thread, once it reads no more: lets go of what was kept for it alone.
+    void endReading(const std::shared_ptr<KeptSamples> &kept);
     void endSave();
     // After a load or a save: a reload the catalogue's changes asked for meanwhile follows.
     void reloadIfAskedMeanwhile();
@@ -206,8 +209,9 @@ private:
     // Guarded by m_lock.
     LoggedSamples m_samples;
     LogTimeLine m_timeLine;
-    // The samples a save underway reads, when the ring has let go of them since it began.
-    std::shared_ptr<const LoggedSamples> m_samplesKeptForSave;
+    // Of each save whose thread may still read the samples, where it reads them once the
+    // ring has let go of them since it began.
+    std::vector<std::shared_ptr<KeptSamples>> m_savesReading;
     qint64 m_lastSampleClockMs = 0; // m_clock when the newest sample was stored
 
     mutable QReadWriteLock m_lock;
