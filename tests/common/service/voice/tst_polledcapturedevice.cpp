@@ -170,10 +170,12 @@ void tst_PolledCaptureDevice::capturePositionCoversWhatTheSourceHasNotHandedOver
     SilentSource source;
     PolledCaptureDevice capture(&source);
     source.capture(numbered(0, int(handedOver)));
-    // Read or waiting here, it is all captured.
-    QCOMPARE(capture.read(1000).size(), 1000);
+    // Started before the read that takes the audio over: the time since then bounds the
+    // time since the hand-over, however long this thread waits for a core in between.
     QElapsedTimer sinceHandedOver;
     sinceHandedOver.start();
+    // Read or waiting here, it is all captured.
+    QCOMPARE(capture.read(1000).size(), 1000);
     const qint64 right = capture.capturePosition();
     QVERIFY(right >= handedOver);
     QVERIFY(right <= handedOver + (sinceHandedOver.elapsed() + 1) * bytesPerMs);
