@@ -1,5 +1,6 @@
 #include "service/voice/audioendpoints.h"
 #include "service/voice/polledcapturedevice.h"
+#include "numberedbytes.h"
 #include "waitceiling.h"
 
 #include <QtCore/QElapsedTimer>
@@ -32,15 +33,6 @@ protected:
 private:
     QByteArray m_ready;
 };
-
-// Distinct bytes, so an order or a loss shows.
-QByteArray numbered(int from, int count)
-{
-    QByteArray bytes;
-    for (int i = from; i < from + count; ++i)
-        bytes += char(i % 251);
-    return bytes;
-}
 
 // A moment in the life of a capture source, on a clock the test moves: at `atMs` the
 // source hands over `handsOverMs` of audio or, when that is 0, capture has got
