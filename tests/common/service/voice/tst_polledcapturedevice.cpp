@@ -34,6 +34,22 @@ private:
     QByteArray m_ready;
 };
 
+// A capture source that never runs dry, as a broken driver may hand over audio.
+class EndlessSource final : public QIODevice
+{
+public:
+    EndlessSource() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        std::memset(data, 0, size_t(maxSize));
+        return maxSize;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+};
+
 // A moment in the life of a capture source, on a clock the test moves: at `atMs` the
 // source hands over `handsOverMs` of audio or, when that is 0, capture has got
 // `capturedMs` into the stream, give or take `toleranceMs`.
@@ -98,6 +114,7 @@ private slots:
     void aReadTakesWhatTheSourceHasAtOnce();
     void aBlockOfSecondsPassesWhole();
     void anUnreadBacklogKeepsTheNewestAudio();
+    void aSourceThatNeverRunsDryIsTakenABacklogAtATime();
     void capturePositionCoversWhatTheSourceHasNotHandedOver();
     void capturePositionRunsOnTheSourcesClock_data();
     void capturePositionRunsOnTheSourcesClock();
@@ -153,6 +170,18 @@ void tst_PolledCaptureDevice::anUnreadBacklogKeepsTheNewestAudio()
     QVERIFY(announced.wait(vardix::testwait::ceilingMs));
     QCOMPARE(capture.bytesAvailable(), qint64(limit - 1));
     QCOMPARE(capture.readAll(), numbered(1002, limit - 1));
+}
+
+// Neither a read nor the polling holds the thread, or takes memory, without end.
+void tst_PolledCaptureDevice::aSourceThatNeverRunsDryIsTakenABacklogAtATime()
+{
+    const qint64 limit = PolledCaptureDevice::maxBacklogBytes;
+    EndlessSource source;
+    PolledCaptureDevice capture(&source);
+    QCOMPARE(capture.read(limit + 1).size(), limit);
+    QSignalSpy announced(&capture, &QIODevice::readyRead);
+    QVERIFY(announced.wait(vardix::testwait::ceilingMs));
+    QCOMPARE(capture.bytesAvailable(), limit);
 }
 
 void tst_PolledCaptureDevice::capturePositionCoversWhatTheSourceHasNotHandedOver()
