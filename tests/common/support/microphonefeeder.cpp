@@ -34,7 +34,6 @@ MicrophoneFeeder::MicrophoneFeeder(std::chrono::milliseconds block)
     if (::fcntl(m_pipe, F_GETPIPE_SZ) < 2 * blockBytes)
         ::fcntl(m_pipe, F_SETPIPE_SZ, 2 * blockBytes);
     m_start = std::chrono::steady_clock::now();
-    m_startNs = steadyNowNs();
     m_thread = std::thread([this] { feed(); });
 }
 
@@ -81,7 +80,11 @@ qint64 MicrophoneFeeder::spokenSamples() const
 
 qint64 MicrophoneFeeder::spokenSamplesLocked() const
 {
-    return std::max<qint64>(steadyNowNs() - m_startNs, 0) * vardix::voice::sampleRate / 1'000'000'000;
+    // On the clock the feeding thread sleeps by, from the same instant: a block falls due
+    // at once when that thread wakes for it.
+    const qint64 sinceStartNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - m_start).count();
+    return sinceStartNs * vardix::voice::sampleRate / 1'000'000'000;
 }
 
 QByteArray MicrophoneFeeder::gatherBlock()

@@ -73,7 +73,6 @@ private:
     QList<ToneSwitch> m_switches; // in sample order, not yet fed
     std::optional<vardix::voice::ToneGenerator> m_tone;
     std::chrono::steady_clock::time_point m_start; // the microphone's first sample
-    qint64 m_startNs = 0;                          // the same, on the steady clock in ns
     qint64 m_gatheredSamples = 0;
     QByteArray m_unfed; // gathered, not yet taken by the pipe
     qint64 m_fedSamples = 0;

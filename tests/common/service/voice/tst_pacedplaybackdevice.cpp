@@ -1,19 +1,11 @@
 #include "service/voice/pacedplaybackdevice.h"
+#include "numberedbytes.h"
 #include "waitceiling.h"
 
 #include <QtCore/QBuffer>
 #include <QtTest/QTest>
 
 namespace {
-
-// Distinct bytes, so an order or a loss shows.
-QByteArray numbered(int from, int count)
-{
-    QByteArray bytes;
-    for (int i = from; i < from + count; ++i)
-        bytes += char(i % 251);
-    return bytes;
-}
 
 // A sound device's playback side: it plays what it is given, and has `room` bytes free.
 struct Sink

@@ -1,4 +1,5 @@
 #include "service/voice/pacedsoundwriter.h"
+#include "numberedbytes.h"
 #include "waitceiling.h"
 
 #include <QtCore/QBuffer>
@@ -10,15 +11,6 @@
 namespace {
 
 constexpr qsizetype frameBytes = 4; // 16-bit stereo
-
-// Distinct bytes, so an order or a loss shows.
-QByteArray numbered(int from, int count)
-{
-    QByteArray bytes;
-    for (int i = from; i < from + count; ++i)
-        bytes += char(i % 251);
-    return bytes;
-}
 
 // A sound output that has `room` bytes free and takes at most `takes` bytes of a write,
 // as a system's sink takes at most its free buffer.

@@ -1,5 +1,6 @@
 #include "service/voice/audioendpoints.h"
 #include "service/voice/polledcapturedevice.h"
+#include "numberedbytes.h"
 #include "waitceiling.h"
 
 #include <QtCore/QElapsedTimer>
@@ -33,14 +34,21 @@ private:
     QByteArray m_ready;
 };
 
-// Distinct bytes, so an order or a loss shows.
-QByteArray numbered(int from, int count)
+// A capture source that never runs dry, as a broken driver may hand over audio.
+class EndlessSource final : public QIODevice
 {
-    QByteArray bytes;
-    for (int i = from; i < from + count; ++i)
-        bytes += char(i % 251);
-    return bytes;
-}
+public:
+    EndlessSource() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        std::memset(data, 0, size_t(maxSize));
+        return maxSize;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+};
 
 // A moment in the life of a capture source, on a clock the test moves: at `atMs` the
 // source hands over `handsOverMs` of audio or, when that is 0, capture has got
@@ -106,6 +114,7 @@ private slots:
     void aReadTakesWhatTheSourceHasAtOnce();
     void aBlockOfSecondsPassesWhole();
     void anUnreadBacklogKeepsTheNewestAudio();
+    void aSourceThatNeverRunsDryIsTakenABacklogAtATime();
     void capturePositionCoversWhatTheSourceHasNotHandedOver();
     void capturePositionRunsOnTheSourcesClock_data();
     void capturePositionRunsOnTheSourcesClock();
@@ -163,6 +172,18 @@ void tst_PolledCaptureDevice::anUnreadBacklogKeepsTheNewestAudio()
     QCOMPARE(capture.readAll(), numbered(1002, limit - 1));
 }
 
+// Neither a read nor the polling holds the thread, or takes memory, without end.
+void tst_PolledCaptureDevice::aSourceThatNeverRunsDryIsTakenABacklogAtATime()
+{
+    const qint64 limit = PolledCaptureDevice::maxBacklogBytes;
+    EndlessSource source;
+    PolledCaptureDevice capture(&source);
+    QCOMPARE(capture.read(limit + 1).size(), limit);
+    QSignalSpy announced(&capture, &QIODevice::readyRead);
+    QVERIFY(announced.wait(vardix::testwait::ceilingMs));
+    QCOMPARE(capture.bytesAvailable(), limit);
+}
+
 void tst_PolledCaptureDevice::capturePositionCoversWhatTheSourceHasNotHandedOver()
 {
     constexpr qint64 bytesPerMs = 32;
@@ -170,10 +191,12 @@ void tst_PolledCaptureDevice::capturePositionCoversWhatTheSourceHasNotHandedOver
     SilentSource source;
     PolledCaptureDevice capture(&source);
     source.capture(numbered(0, int(handedOver)));
-    // Read or waiting here, it is all captured.
-    QCOMPARE(capture.read(1000).size(), 1000);
+    // Started before the read that takes the audio over: the time since then bounds the
+    // time since the hand-over, however long this thread waits for a core in between.
     QElapsedTimer sinceHandedOver;
     sinceHandedOver.start();
+    // Read or waiting here, it is all captured.
+    QCOMPARE(capture.read(1000).size(), 1000);
     const qint64 right = capture.capturePosition();
     QVERIFY(right >= handedOver);
     QVERIFY(right <= handedOver + (sinceHandedOver.elapsed() + 1) * bytesPerMs);

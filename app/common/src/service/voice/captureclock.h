@@ -27,7 +27,8 @@ public:
 
     // By `atMs` the source had handed over `totalBytes` since it started.
     void handedOver(qint64 atMs, qint64 totalBytes);
-    // What the source has captured by `atMs` and not handed over yet, in whole samples.
+    // What the source has captured by `atMs` and not handed over yet, in bytes of whole
+    // samples.
     qint64 notHandedOver(qint64 atMs) const;
 
 private:

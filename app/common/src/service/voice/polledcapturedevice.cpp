@@ -3,7 +3,16 @@
 #include <QtCore/QDeadlineTimer>
 
 #include <algorithm>
+#include <array>
 #include <utility>
+
+namespace {
+
+// The most one take reads: a minute of voice, more than a source keeps for its reader, so
+// that a take leaves the newest audio here.
+constexpr qint64 maxTakeBytes = 60 * 32000;
+
+} // namespace
 
 PolledCaptureDevice::PolledCaptureDevice(QIODevice *source, QObject *parent)
     : PolledCaptureDevice(source, [] { return QDeadlineTimer::current().deadline(); }, parent)
@@ -55,11 +64,21 @@ void PolledCaptureDevice::poll()
 
 bool PolledCaptureDevice::takeFromSource()
 {
-    const QByteArray arrived = m_source->readAll();
-    if (arrived.isEmpty())
+    // In pieces, so that what the backlog has no room for costs no memory, and up to a
+    // bound, so that a source that never runs dry (a broken driver) does not hold this
+    // thread without end: the rest is taken next time.
+    std::array<char, 16 * 1024> piece;
+    qint64 arrived = 0;
+    while (arrived < maxTakeBytes) {
+        const qint64 read = m_source->read(piece.data(), std::min<qint64>(piece.size(), maxTakeBytes - arrived));
+        if (read <= 0)
+            break;
+        m_backlog.append(QByteArrayView(piece.data(), read));
+        arrived += read;
+    }
+    if (arrived == 0)
         return false;
-    m_backlog.append(arrived);
-    m_takenBytes += arrived.size();
+    m_takenBytes += arrived;
     m_captureClock.handedOver(m_clock(), m_takenBytes);
     return true;
 }
