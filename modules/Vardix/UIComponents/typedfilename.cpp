@@ -1,5 +1,7 @@
 #include "typedfilename.h"
 
+#include "filedialogrules.h"
+
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -137,6 +139,15 @@ void TypedFileName::reopen()
     if (!m_dialog)
         return;
     m_reopening = true;
+    // Left as Qt made it, the dialog holds a typed name as a URL without a scheme, in which
+    // it finds no folder to open in, and opens in the program's working folder. A name it
+    // did not read whole is not kept: the folder alone, ending in "/", keeps the folder.
+    if (!m_mended) {
+        const QUrl typed = FileDialogRules::asLocalFile(m_dialog->property("selectedFile").toUrl());
+        const QString folder = localFolder(m_dialog->property("currentFolder").toUrl());
+        m_dialog->setProperty("selectedFile",
+                              typed.isEmpty() ? QUrl::fromLocalFile(folder.endsWith(u'/') ? folder : folder + u'/') : typed);
+    }
     QMetaObject::invokeMethod(m_dialog, "open");
 }
 
