@@ -1,5 +1,7 @@
 #include "typedfilename.h"
 
+#include "filedialogrules.h"
+
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -81,7 +83,8 @@ TypedFileName::Parts TypedFileName::findParts(QObject *shown, const QString &acc
 
     parts.nameField = qobject_cast<QQuickItem *>(declaredPart(parts.declaration, "fileNameTextField"));
     if (!hasSignal(parts.nameField, "textEdited()") || !hasSignal(parts.nameField, "accepted()")
-        || !hasSignal(parts.nameField, "editingFinished()"))
+        || !hasSignal(parts.nameField, "editingFinished()")
+        || !QQmlProperty(parts.nameField, QStringLiteral("text")).isWritable())
         parts.missing.append(QStringLiteral("the name field"));
     parts.acceptButton = buttonReading(declaredPart(parts.declaration, "buttonBox"), acceptLabel);
     if (!parts.acceptButton)
@@ -136,6 +139,15 @@ void TypedFileName::reopen()
     if (!m_dialog)
         return;
     m_reopening = true;
+    // Left as Qt made it, the dialog holds a typed name as a URL without a scheme, in which
+    // it finds no folder to open in, and opens in the program's working folder. A name it
+    // did not read whole is not kept: the folder alone, ending in "/", keeps the folder.
+    if (!m_mended) {
+        const QUrl typed = FileDialogRules::asLocalFile(m_dialog->property("selectedFile").toUrl());
+        const QString folder = localFolder(m_dialog->property("currentFolder").toUrl());
+        m_dialog->setProperty("selectedFile",
+                              typed.isEmpty() ? QUrl::fromLocalFile(folder.endsWith(u'/') ? folder : folder + u'/') : typed);
+    }
     QMetaObject::invokeMethod(m_dialog, "open");
 }
 
@@ -225,11 +237,7 @@ void TypedFileName::takeOverShownDialog()
     m_acceptButton = parts.acceptButton;
     m_fileList = parts.fileList;
     m_window = window();
-    // Written once through QML, the field drops its binding to the dialog's reading of the
-    // chosen file and shows what is typed.
-    const bool wired = listWhateverTheCase(parts.fileModel)
-                    && QQmlProperty(m_nameField, QStringLiteral("text")).write(fieldText()) && wire(parts);
-    if (!wired) {
+    if (!listWhateverTheCase(parts.fileModel) || !wire(parts)) {
         qWarning().noquote() << "[TypedFileName] Qt's file dialog is wired otherwise than this Qt version's was;"
                              << "typed names are read as Qt reads them";
         letGo();
@@ -257,9 +265,13 @@ bool TypedFileName::wire(const Parts &parts)
         && connect(m_shown, SIGNAL(selectedFileChanged(QUrl)), this, SLOT(showChosenFile(QUrl)))
         && connect(m_shown, SIGNAL(currentFolderChanged(QUrl)), this, SLOT(folderEntered(QUrl)))
         && connect(m_window, &QQuickWindow::activeFocusItemChanged, this, &TypedFileName::focusMoved)
-        // The dialog's own reading of the name, when the field loses the focus: the last,
-        // as it cannot be put back.
-        && disconnect(m_nameField, SIGNAL(editingFinished()), parts.declaration, nullptr);
+        // Last the two steps that cannot be put back. The dialog's own reading of the name,
+        // when the field loses the focus, goes first: where it is not there to take away,
+        // the field keeps its binding and the dialog stays as Qt made it.
+        && disconnect(m_nameField, SIGNAL(editingFinished()), parts.declaration, nullptr)
+        // Written once through QML, the field drops its binding to the dialog's reading of
+        // the chosen file and shows what is typed.
+        && QQmlProperty(m_nameField, QStringLiteral("text")).write(fieldText());
 }
 
 void TypedFileName::letGo()

@@ -79,8 +79,8 @@ private:
     static Parts findParts(QObject *shown, const QString &acceptLabel);
     // Qt builds its dialog when it is first shown, and anew for another window.
     void takeOverShownDialog();
-    // Connects to the parts and takes away Qt's own reading of the name; false, with
-    // nothing of it left in place, when any of it fails.
+    // Connects to the parts and takes away Qt's own reading of the name and its binding of
+    // the field's text; false, with nothing of it left in place, when any of it fails.
     bool wire(const Parts &parts);
     void letGo();
     QObject *shownDialog() const;

@@ -3,10 +3,12 @@
 // dialog as Qt made it, and says so, rather than claiming a mend that does nothing. The
 // dialog's listing shows files whatever the case of their extension, even when it is told
 // so while it is still reading the folder (Qt's listing thread loses such a change).
+// A dialog left as Qt made it keeps its name field as Qt wired it.
 
 #include "typedfilename.h"
 #include "waitceiling.h"
 
+#include <QtCore/QDebug>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
@@ -25,9 +27,12 @@ class TypedFileNameTest : public QObject
 private slots:
     void mendedOnlyWhereQtWiredItsDialogAsExpected_data();
     void mendedOnlyWhereQtWiredItsDialogAsExpected();
+    void aDialogWiredOtherwiseKeepsItsNameFieldFollowingTheChosenFile();
     void listsWhateverTheCaseWhileReadingTheFolder();
 
 private:
+    // A window holding a save FileDialog shown once, so that Qt has built its part of it.
+    static std::unique_ptr<QObject> saveDialogShownOnce(QQmlEngine &engine, QObject *&dialog);
     // Shows the dialog and waits until Qt's part of it is on the screen.
     static bool show(QObject *dialog, QQuickWindow &window);
     static bool hide(QObject *dialog);
@@ -50,6 +55,27 @@ bool TypedFileNameTest::hide(QObject *dialog)
     return QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, vardix::testwait::ceilingMs);
 }
 
+std::unique_ptr<QObject> TypedFileNameTest::saveDialogShownOnce(QQmlEngine &engine, QObject *&dialog)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport QtQuick.Dialogs\n"
+                      "Window { width: 900; height: 700; visible: true\n"
+                      "    property alias dialog: dialog\n"
+                      "    FileDialog { id: dialog; fileMode: FileDialog.SaveFile; acceptLabel: \"Save\" } }",
+                      QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    dialog = root ? root->property("dialog").value<QObject *>() : nullptr;
+    if (!window || !dialog) {
+        qWarning() << component.errorString();
+        return nullptr;
+    }
+    // Qt builds and wires its dialog when it is first shown.
+    if (!QTest::qWaitForWindowExposed(window) || !show(dialog, *window) || !hide(dialog))
+        return nullptr;
+    return root;
+}
+
 void TypedFileNameTest::mendedOnlyWhereQtWiredItsDialogAsExpected_data()
 {
     QTest::addColumn<QByteArray>("unwiredSignal");
@@ -65,20 +91,10 @@ void TypedFileNameTest::mendedOnlyWhereQtWiredItsDialogAsExpected()
     QFETCH(QByteArray, unwiredSignal);
     QFETCH(bool, mended);
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport QtQuick.Dialogs\n"
-                      "Window { width: 900; height: 700; visible: true\n"
-                      "    property alias dialog: dialog\n"
-                      "    FileDialog { id: dialog; fileMode: FileDialog.SaveFile; acceptLabel: \"Save\" } }",
-                      QUrl());
-    const std::unique_ptr<QObject> root(component.create());
+    QObject *dialog = nullptr;
+    const std::unique_ptr<QObject> root = saveDialogShownOnce(engine, dialog);
     auto *window = qobject_cast<QQuickWindow *>(root.get());
-    QVERIFY2(window, qPrintable(component.errorString()));
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QObject *dialog = window->property("dialog").value<QObject *>();
-    // Qt builds and wires its dialog when it is first shown.
-    QVERIFY(show(dialog, *window));
-    QVERIFY(hide(dialog));
+    QVERIFY(window);
     if (!unwiredSignal.isEmpty()) {
         auto *field = window->findChild<QQuickItem *>(QStringLiteral("fileNameTextField"));
         QVERIFY(field);
@@ -91,6 +107,39 @@ void TypedFileNameTest::mendedOnlyWhereQtWiredItsDialogAsExpected()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[TypedFileName\\] .*")));
     QVERIFY(show(dialog, *window));
     QCOMPARE(mend.mended(), mended);
+    QVERIFY(hide(dialog));
+}
+
+// Qt's name field shows the name of the file Qt's dialog has chosen, such as one picked in
+// its list, through a binding that the mend replaces: where the mend is not made, that
+// binding is still in place.
+void TypedFileNameTest::aDialogWiredOtherwiseKeepsItsNameFieldFollowingTheChosenFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QUrl picked = QUrl::fromLocalFile(folder.filePath(QStringLiteral("picked.dlf")));
+    QVERIFY(QFile(picked.toLocalFile()).open(QIODevice::WriteOnly));
+    QQmlEngine engine;
+    QObject *dialog = nullptr;
+    const std::unique_ptr<QObject> root = saveDialogShownOnce(engine, dialog);
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    QVERIFY(window);
+    auto *field = window->findChild<QQuickItem *>(QStringLiteral("fileNameTextField"));
+    QVERIFY(field);
+    QVERIFY(QObject::disconnect(field, SIGNAL(editingFinished()), nullptr, nullptr));
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+
+    TypedFileName mend;
+    mend.setDialog(dialog);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[TypedFileName\\] .*")));
+    QVERIFY(show(dialog, *window));
+    QVERIFY(!mend.mended());
+    QObject *shown = field->parent();
+    while (shown && !shown->inherits("QQuickFileDialogImpl"))
+        shown = shown->parent();
+    QVERIFY(shown);
+    shown->setProperty("selectedFile", picked);
+    QCOMPARE(field->property("text").toString(), QStringLiteral("picked.dlf"));
     QVERIFY(hide(dialog));
 }
 

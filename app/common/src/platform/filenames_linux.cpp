@@ -11,9 +11,9 @@ namespace vardix {
 namespace {
 
 // The folder's own limit, or the system's when the file system does not tell.
-long limitOf(const QByteArray &folder, int name, long fallback)
+long limitOf(const QByteArray &folder, int pathconfLimit, long fallback)
 {
-    const long limit = pathconf(folder.constData(), name);
+    const long limit = pathconf(folder.constData(), pathconfLimit);
     return limit > 0 ? limit : fallback;
 }
 

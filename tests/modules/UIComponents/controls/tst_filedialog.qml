@@ -42,6 +42,17 @@ Item {
         onChosen: (file) => chosenFiles.push(file.toString())
         Component.onCompleted: typedName.mending = false
     }
+    VxFileDialog {
+        id: returningDialog
+        property var chosenFiles: []
+        owner: root
+        title: "Save as Qt made it, again"
+        fileMode: FileDialog.SaveFile
+        nameFilters: ["Data Log File (*.dlf)", "*.*"]
+        startingFolder: fileDialogFolder
+        onChosen: (file) => chosenFiles.push(file.toString())
+        Component.onCompleted: typedName.mending = false
+    }
 
     TestCase {
         name: "FileDialog"
@@ -49,12 +60,13 @@ Item {
 
         // A test that fails leaves no dialog open for the next.
         function cleanup() {
-            for (const dialog of [saveDialog, openDialog, plainDialog]) {
+            for (const dialog of [saveDialog, openDialog, plainDialog, returningDialog]) {
                 for (const notice of [dialog.replaceQuestion, dialog.missingFolderNotice, dialog.nameNotice])
                     notice.close()
                 dialog.reject()
             }
-            tryVerify(() => !saveDialog.visible && !openDialog.visible && !plainDialog.visible, waitCeilingMs)
+            tryVerify(() => !saveDialog.visible && !openDialog.visible && !plainDialog.visible && !returningDialog.visible,
+                      waitCeilingMs)
         }
 
         // The item of Qt's dialog that has the keyboard's focus, or one it lies in.
@@ -161,6 +173,32 @@ Item {
             compare(plainDialog.chosenFiles.length, 1)
             plainDialog.reject()
             tryVerify(() => !plainDialog.visible, waitCeilingMs)
+        }
+
+        // Back after a question or notice, the dialog shows the folder it showed before, and
+        // the next name typed is saved there.
+        function test_plainDialogComesBackInItsFolder_data() {
+            return [
+                { tag: "after the question", typed: "earlier", notice: returningDialog.replaceQuestion },
+                { tag: "after a name not read whole", typed: "lap #5", notice: returningDialog.nameNotice },
+            ]
+        }
+        function test_plainDialogComesBackInItsFolder(data) {
+            const folder = fileDialogFolder.toString()
+            const saved = returningDialog.chosenFiles.length
+            returningDialog.choose()
+            tryVerify(() => returningDialog.visible, waitCeilingMs)
+            typeIntoQtsField(data.typed)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => data.notice.opened, waitCeilingMs, "the program asks or tells")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !data.notice.visible && returningDialog.visible, waitCeilingMs, "back in the dialog")
+            compare(returningDialog.currentFolder.toString(), folder)
+
+            typeIntoQtsField("lap 6")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !returningDialog.visible, waitCeilingMs, "Return saved and closed")
+            compare(returningDialog.chosenFiles.slice(saved), [folder + "/lap 6.dlf"])
         }
     }
 }
