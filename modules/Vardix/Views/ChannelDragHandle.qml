@@ -10,8 +10,13 @@ Item {
     objectName: "dragHandle"
 
     required property Item dragParent
+    // The row's channel and name, which a list that sorts again under a drag may change.
+    property int channelID: 0
+    property string name
+    // What a drop receives and the name shown while dragged: the row's when the drag began.
     property int draggedChannelID: 0
-    property alias text: nameText.text
+    property string draggedName
+    readonly property alias text: nameText.text
     property alias textImplicitHeight: nameText.implicitHeight
     property bool dragging: false
 
@@ -27,6 +32,7 @@ Item {
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
+        text: handle.dragging ? handle.draggedName : handle.name
     }
 
     MouseArea {
@@ -49,6 +55,8 @@ Item {
         drag.target: handle
         drag.smoothed: false
         onPressed: {
+            handle.draggedChannelID = handle.channelID
+            handle.draggedName = handle.name
             homeParent = handle.parent
             homePosition = Qt.point(handle.x, handle.y)
             const inRoot = handle.mapToItem(handle.dragParent, 0, 0)

@@ -81,14 +81,16 @@ Rectangle {
                 width: list.width - scrollBar.implicitWidth
                 height: handle.textImplicitHeight + 2
                 color: Style.colorBackground
+                // A row that leaves the list under a drag stays until the drop.
+                ListView.delayRemove: handle.dragging
 
                 ChannelDragHandle {
                     id: handle
                     dragParent: panel
                     width: row.width * 0.5
                     height: row.height - 1
-                    text: row.name
-                    draggedChannelID: row.channelID
+                    name: row.name
+                    channelID: row.channelID
                 }
                 VxText {
                     objectName: "ageText"

@@ -140,6 +140,7 @@ bool TimePlotJourney::dropOnFirstPlot(const QString &channel)
             },
             channel + QStringLiteral(" in the Live Data panel, narrowed to the channels typed")))
         return false;
+    ui().screenshot(QStringLiteral("journey-timeplots-live-filter"));
     QQuickItem *row = ui().find(
         [&](const QQuickItem *candidate) {
             return candidate->objectName() == QStringLiteral("dragHandle")

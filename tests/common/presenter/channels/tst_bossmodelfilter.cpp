@@ -2,6 +2,7 @@
 #include "waitceiling.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlContext>
@@ -57,12 +58,28 @@ void configure(BossModelFilter &filter, QStandardItemModel *source)
     filter.set_idRoleName(QStringLiteral("id"));
 }
 
+// Waits until the re-filtering that the last pattern scheduled has run: a re-filter that
+// changes nothing says so by no signal, so the wait watches the filter's own timer.
+void waitForRefilter(const BossModelFilter &filter)
+{
+    const auto *timer = filter.findChild<QTimer *>();
+    QVERIFY(timer);
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), vardix::testwait::ceilingMs);
+}
+
 // Sets the pattern and waits for the re-filtering it schedules.
 void typePattern(BossModelFilter &filter, const QString &pattern)
 {
-    QSignalSpy refiltered(&filter, &QAbstractItemModel::layoutChanged);
     filter.set_pattern(pattern);
-    QVERIFY(refiltered.wait(vardix::testwait::ceilingMs));
+    waitForRefilter(filter);
+}
+
+QList<QAbstractItemModel::LayoutChangeHint> hintsOf(const QSignalSpy &layoutChanges)
+{
+    QList<QAbstractItemModel::LayoutChangeHint> hints;
+    for (const QList<QVariant> &arguments : layoutChanges)
+        hints << arguments.at(1).value<QAbstractItemModel::LayoutChangeHint>();
+    return hints;
 }
 
 // Counts the work a change costs, which the signals alone do not show.
@@ -237,8 +254,7 @@ private slots:
         const std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         auto *filter = qobject_cast<BossModelFilter *>(object.get());
-        QSignalSpy refiltered(filter, &QAbstractItemModel::layoutChanged);
-        QVERIFY(refiltered.wait(vardix::testwait::ceilingMs));
+        waitForRefilter(*filter);
 
         QCOMPARE(namesShown(*filter), (QStringList{"Speed"}));
         QCOMPARE(filter->removedIds(), (QList<int>{3}));
@@ -281,6 +297,9 @@ private slots:
         QVERIFY(!namesShown(filter).contains(QStringLiteral("Speed Up")));
         source->item(6)->setData(9, IdRole);
         QVERIFY(namesShown(filter).contains(QStringLiteral("Speed Up")));
+        // Views keep the delegates of the rows that stay only through a change they can follow.
+        for (const QAbstractItemModel::LayoutChangeHint hint : hintsOf(layoutChanges))
+            QCOMPARE(hint, QAbstractItemModel::VerticalSortHint);
     }
 
     void unknownTextRoleFiltersOnDisplayText()
@@ -297,22 +316,80 @@ private slots:
     void refiltersOnceAfterTypingPauses()
     {
         auto source = sourceWith({{1, "alpha"}, {2, "abacus"}, {3, "beta"}});
-        BossModelFilter filter;
+        CountingFilter filter;
         configure(filter, source.get());
         typePattern(filter, QStringLiteral("b"));
         QCOMPARE(namesShown(filter), (QStringList{"beta"}));
 
         filter.set_filterDelayMs(50);
-        QSignalSpy layoutChanges(&filter, &QAbstractItemModel::layoutChanged);
+        filter.rowsFiltered = 0;
         filter.set_pattern(QStringLiteral("a"));
         filter.set_pattern(QStringLiteral("ab"));
         filter.set_pattern(QStringLiteral("a"));
         QCOMPARE(namesShown(filter), (QStringList{"beta"}));
+        QCOMPARE(filter.rowsFiltered, 0);
 
-        QTRY_COMPARE_WITH_TIMEOUT(layoutChanges.count(), 1, vardix::testwait::ceilingMs);
-        QCOMPARE(namesShown(filter), (QStringList{"alpha", "abacus"}));
+        QTRY_COMPARE_WITH_TIMEOUT(namesShown(filter), (QStringList{"alpha", "abacus"}), vardix::testwait::ceilingMs);
+        QCOMPARE(filter.rowsFiltered, source->rowCount());
         QTest::qWait(100);
-        QCOMPARE(layoutChanges.count(), 1);
+        QCOMPARE(filter.rowsFiltered, source->rowCount());
+    }
+
+    // A list view makes a row's delegate anew when the model leaves it no way to tell
+    // where the row went; a drag begun on that row just before the typing paused then
+    // lost its handle. Rows leave and arrive one by one instead, and a change of order
+    // is announced as a sort, only when the order changes.
+    void refilterKeepsTheRowsThatStay_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("staying");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("sorts");
+
+        QTest::newRow("narrowed") << "s" << "speed t" << "Speed Trap" << QStringList{"Speed Trap"} << 0;
+        QTest::newRow("widened") << "speed t" << "s" << "Speed Trap"
+                                 << QStringList{"Speed Trap", "Speed Engine", "Engine Speed"} << 1;
+        QTest::newRow("reordered") << "s" << "e" << "Engine Speed" << QStringList{"Engine Speed", "Speed Engine"}
+                                   << 1;
+        QTest::newRow("same rows, same order") << "sp" << "speed" << "Speed Engine"
+                                               << QStringList{"Speed Trap", "Speed Engine", "Engine Speed"} << 0;
+        QTest::newRow("first typed") << "" << "s" << "Engine Speed"
+                                     << QStringList{"Speed Trap", "Speed Engine", "Engine Speed"} << 1;
+        QTest::newRow("emptied") << "speed t" << "" << "Speed Trap"
+                                 << QStringList{"Engine Speed", "Speed Engine", "Oil Pressure", "Speed Trap"} << 0;
+        QTest::newRow("emptied, order restored") << "s" << "" << "Engine Speed"
+                                                 << QStringList{"Engine Speed", "Speed Engine", "Oil Pressure",
+                                                                "Speed Trap"}
+                                                 << 1;
+    }
+
+    void refilterKeepsTheRowsThatStay()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, staying);
+        QFETCH(QStringList, shown);
+        QFETCH(int, sorts);
+
+        auto source = sourceWith({{1, "Engine Speed"}, {2, "Speed Engine"}, {3, "Oil Pressure"}, {4, "Speed Trap"}});
+        BossModelFilter filter;
+        QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        configure(filter, source.get());
+        typePattern(filter, before);
+        const QPersistentModelIndex stayingRow = filter.index(namesShown(filter).indexOf(staying), 0);
+        QVERIFY(stayingRow.isValid());
+
+        QSignalSpy layoutChanges(&filter, &QAbstractItemModel::layoutChanged);
+        QSignalSpy resets(&filter, &QAbstractItemModel::modelReset);
+        typePattern(filter, after);
+
+        QCOMPARE(namesShown(filter), shown);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(hintsOf(layoutChanges),
+                 QList<QAbstractItemModel::LayoutChangeHint>(sorts, QAbstractItemModel::VerticalSortHint));
+        QVERIFY(stayingRow.isValid());
+        QCOMPARE(stayingRow.data(NameRole).toString(), staying);
     }
 
     void defaultDelayDefersRefiltering()
@@ -418,10 +495,9 @@ private slots:
         source->item(2)->setData(QStringLiteral("Pit Speed"), NameRole);
         source->removeRows(1, 2);
         filter.set_removedIds({4, 8});
-        QSignalSpy refiltered(&filter, &QAbstractItemModel::layoutChanged);
         filter.set_pattern(QStringLiteral("s"));
         source->clear();
-        QVERIFY(refiltered.wait(vardix::testwait::ceilingMs));
+        waitForRefilter(filter);
         source->appendRow(itemFor({9, QStringLiteral("Speed")}));
         typePattern(filter, QString());
         filter.setSourceModel(nullptr);

@@ -26,17 +26,20 @@ BossModelFilter::BossModelFilter(QObject *parent)
     // the whole list again. The proxy follows its source itself instead and
     // re-filters only when a role the filter reads has changed.
     setDynamicSortFilter(false);
+    // Sorted on one column throughout, as lessThan keeps the source order while nothing
+    // is typed: a change of pattern then sorts only when it changes the order.
+    sort(0, Qt::AscendingOrder);
 
     m_filterTimer->setSingleShot(true);
     m_filterTimer->setInterval(timerIntervalFor(m_filterDelayMs));
 
     connect(this, &BossModelFilter::patternChanged, this, &BossModelFilter::onPatternChanged);
-    connect(m_filterTimer, &QTimer::timeout, this, &BossModelFilter::invalidate);
-    connect(this, &BossModelFilter::removedIdsChanged, this, &BossModelFilter::invalidateFilter);
+    connect(m_filterTimer, &QTimer::timeout, this, &BossModelFilter::refilter);
+    connect(this, &BossModelFilter::removedIdsChanged, this, &BossModelFilter::refilter);
     const auto resolveThenRefilter = [this](void (BossModelFilter::*resolve)()) {
         return [this, resolve] {
             (this->*resolve)();
-            invalidateFilter();
+            refilter();
         };
     };
     connect(this, &BossModelFilter::idRoleNameChanged, this, resolveThenRefilter(&BossModelFilter::resolveIdRole));
@@ -75,7 +78,7 @@ void BossModelFilter::componentComplete()
     if (!sourceModel())
         return;
     resolveRoles();
-    invalidateFilter();
+    refilter();
 }
 
 bool BossModelFilter::set_idRoleName(QString idRoleName)
@@ -209,23 +212,49 @@ void BossModelFilter::resolveRoles()
     resolveIgnoreEmptyRole();
 }
 
+// A view makes every row anew after a layout change that does not say what moved, and
+// with a row's delegate goes whatever the user was doing with it, a drag above all. Rows
+// therefore leave and arrive one by one, and a change of order is announced as a sort.
+void BossModelFilter::refilter()
+{
+    invalidateFilter();
+    sortIfOutOfOrder();
+}
+
+// Every sort makes the views read each row they show again; re-filtering mostly removes
+// rows, which leaves the others in order.
+void BossModelFilter::sortIfOutOfOrder()
+{
+    QModelIndex previous = mapToSource(index(0, 0));
+    for (int row = 1; row < rowCount(); ++row) {
+        const QModelIndex current = mapToSource(index(row, 0));
+        if (lessThan(current, previous)) {
+            sort(0, Qt::AscendingOrder);
+            return;
+        }
+        previous = current;
+    }
+}
+
 void BossModelFilter::onPatternChanged()
 {
     m_filterTimer->start();
     if (!m_pattern.isEmpty())
         resolveFilterTextRole();
-    // Without dynamic sorting sort() always sorts again: only a change of order
-    // happens at once, the rows follow the new text when the typing pauses.
-    const int column = m_pattern.isEmpty() ? -1 : 0;
-    if (sortColumn() != column)
-        sort(column, Qt::AscendingOrder);
+    // Only a change between the source order and the best matches first happens
+    // at once; the rows follow the new text when the typing pauses.
+    const bool ordersByMatch = !m_pattern.isEmpty();
+    if (m_ordersByMatch != ordersByMatch) {
+        m_ordersByMatch = ordersByMatch;
+        sortIfOutOfOrder();
+    }
 }
 
 void BossModelFilter::onSourceDataChanged(const QModelIndex &, const QModelIndex &, const QList<int> &roles)
 {
     // Without a pattern every row is shown in source order: nothing to redo.
     if (!m_pattern.isEmpty() && readsAnyOf(roles))
-        invalidate();
+        refilter();
 }
 
 // The base class filters inserted rows but, without dynamic sorting, leaves them
@@ -233,7 +262,7 @@ void BossModelFilter::onSourceDataChanged(const QModelIndex &, const QModelIndex
 void BossModelFilter::onSourceRowsInserted()
 {
     if (!m_pattern.isEmpty())
-        sort(0, Qt::AscendingOrder);
+        sortIfOutOfOrder();
 }
 
 bool BossModelFilter::readsAnyOf(const QList<int> &roles) const

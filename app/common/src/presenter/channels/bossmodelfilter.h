@@ -72,6 +72,8 @@ private:
     void resolveFilterTextRole();
     void resolveIgnoreEmptyRole();
     void resolveRoles();
+    void refilter();
+    void sortIfOutOfOrder();
     void onPatternChanged();
     void onSourceDataChanged(const QModelIndex &, const QModelIndex &, const QList<int> &roles);
     void onSourceRowsInserted();
@@ -88,6 +90,7 @@ private:
     int m_idRole = NoRole;
     int m_filterTextRole = Qt::DisplayRole;
     int m_ignoreEmptyRole = NoRole;
+    bool m_ordersByMatch = false;
     QTimer *m_filterTimer = nullptr;
     QList<QMetaObject::Connection> m_sourceConnections;
 };
