@@ -250,6 +250,9 @@ FocusScope {
                         root.finalFilterText = text
                     }
                     onAccepted: {
+                        // The list lays out what the filter changed only before the next
+                        // frame; Enter may come first, and would take a row that has left.
+                        list.forceLayout()
                         if (list.currentItem) {
                             root.choose(list.currentIndex, list.currentItem.rowValue)
                             root.forceActiveFocus()

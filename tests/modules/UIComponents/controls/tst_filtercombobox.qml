@@ -33,7 +33,18 @@ Item {
     SignalSpy { id: activatedSpy; target: picker; signalName: "activated" }
     SignalSpy { id: valueSpy; target: picker; signalName: "valueChanged" }
 
+    Connections {
+        id: enterOnRemoval
+        enabled: false
+        function onRowsRemoved() {
+            // Once, for the first rows the filter takes away.
+            enterOnRemoval.enabled = false
+            Qt.callLater(() => keys.keyClick(Qt.Key_Return))
+        }
+    }
+
     TestCase {
+        id: keys
         name: "FilterComboBox"
         when: windowShown
 
@@ -129,6 +140,21 @@ Item {
             compare(picker.displayText, "Engine Speed")
             verify(!picker.listOpen)
             verify(picker.activeFocus)
+        }
+
+        // Enter in the same instant as the filter catches up, before the list has laid out
+        // its rows again: the row then shown first is chosen, not the one the filter took away.
+        function test_enterAsTheFilterCatchesUpPicksTheMatch() {
+            picker.model = channels
+            openWithKeyboard(Qt.Key_Return)
+            const list = findChild(picker, "filterList")
+            enterOnRemoval.target = list.model
+            enterOnRemoval.enabled = true
+            for (const character of "eng t")
+                keyClick(character)
+            tryVerify(() => !picker.listOpen, waitCeilingMs)
+            compare(picker.selectedValue, 9)
+            compare(picker.displayText, "Engine Temperature")
         }
 
         function test_arrowsMoveAndEscapeCancels() {
