@@ -223,6 +223,10 @@ void tst_PolledCaptureDevice::capturePositionRunsOnTheSourcesClock_data()
         << SourceSteps{handsOver(2000, 2000), handsOver(4000, 2000), captured(6200, 6200),
                        handsOver(6300, 2000), captured(6300, 6300), captured(6500, 6500),
                        handsOver(8000, 2000), captured(8000, 8000), captured(9000, 9000)};
+    // Late by most of a block on a busy machine, a block is no sign that the source stopped.
+    QTest::newRow("one block late by most of a block")
+        << SourceSteps{handsOver(2000, 2000), handsOver(4000, 2000), captured(6400, 6400), handsOver(7800, 2000),
+                       captured(7800, 7800), captured(7900, 7900), handsOver(8000, 2000), captured(8500, 8500)};
     QTest::newRow("three blocks on end late")
         << SourceSteps{handsOver(2000, 2000), handsOver(4000, 2000), handsOver(6400, 2000), captured(6400, 6400),
                        handsOver(8400, 2000), handsOver(10400, 2000), captured(10400, 10400),
@@ -252,8 +256,8 @@ void tst_PolledCaptureDevice::capturePositionRunsOnTheSourcesClock_data()
                                                  captured(1405, 1405)};
     QTest::newRow("device clock slow") << driftingBlocks(10);
     QTest::newRow("device clock fast") << driftingBlocks(-10);
-    // Silent for longer than a block may take, the source is taken to have stopped; once it
-    // hands over audio again, capture runs on from there.
+    // Silent for longer than a block may take and come late by, the source is taken to have
+    // stopped; once it hands over audio again, capture runs on from there.
     QTest::newRow("source stops and starts again")
         << SourceSteps{handsOver(2000, 2000),
                        handsOver(4000, 2000),

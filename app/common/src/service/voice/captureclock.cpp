@@ -1,6 +1,5 @@
 #include "service/voice/captureclock.h"
 
-#include "service/voice/audioendpoints.h"
 #include "service/voice/voicecodec.h"
 
 #include <algorithm>
@@ -20,7 +19,7 @@ CaptureClock::CaptureClock(qint64 startMs)
 void CaptureClock::handedOver(qint64 atMs, qint64 totalBytes)
 {
     // A source that stopped and started again may have lost any amount meanwhile.
-    if (atMs - m_lastHandOverMs > AudioEndpoints::longestCaptureHandOverMs) {
+    if (atMs - m_lastHandOverMs > stoppedAfterMs) {
         m_leastLag.reset();
         m_earlierLeastLag.reset();
     }

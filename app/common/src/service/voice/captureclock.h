@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/voice/audioendpoints.h"
+
 #include <QtCore/QtGlobal>
 
 #include <optional>
@@ -12,8 +14,8 @@
 // late arrival: so where the stream stands is told from the hand-overs that lagged least
 // behind the clock, in the last 5 to 10 s (long enough to see past a few late blocks on
 // end, short enough to follow a device clock that drifts or audio the source lost for
-// good). A source silent for longer than AudioEndpoints::longestCaptureHandOverMs is taken
-// to have stopped capturing; once it hands over audio again, its pace is learnt afresh.
+// good). A source silent for longer than stoppedAfterMs is taken to have stopped capturing;
+// once it hands over audio again, its pace is learnt afresh.
 // Times are milliseconds on a clock that never steps back; sizes are bytes of 16 kHz mono
 // 16-bit audio.
 class CaptureClock
@@ -21,6 +23,10 @@ class CaptureClock
 public:
     // Hand-overs looked back on: those of the current span and of the one before.
     static constexpr qint64 lagSpanMs = 5000;
+    // On a busy machine a block comes late by as much as it lasts: only a longer silence
+    // tells of a source that stopped. Taken for one, a late block alone would place the
+    // stream, behind where it stands.
+    static constexpr qint64 stoppedAfterMs = 2 * AudioEndpoints::longestCaptureHandOverMs;
 
     // The source started capturing at `startMs`.
     explicit CaptureClock(qint64 startMs);
