@@ -51,17 +51,15 @@ Item {
         }
 
         function test_filterByWordPrefixes() {
-            const list = findChild(panel, "liveValues")
             compare(rowNames(), ["Engine Speed", "Speed Engine", "Oil Pressure"])
             verify(!findChild(panel, "clearFilter").enabled)
             findChild(panel, "liveFilter").text = "eng sp"
-            tryCompare(list, "count", 1, waitCeilingMs)
-            compare(rowNames(), ["Engine Speed"])
+            // The rows as drawn: the list lays out what the filter changed before its next frame.
+            showsRows(["Engine Speed"])
             verify(findChild(panel, "clearFilter").enabled)
             mouseClick(findChild(panel, "clearFilter"))
             compare(panel.filterText, "")
-            tryCompare(list, "count", 3, waitCeilingMs)
-            compare(rowNames(), ["Engine Speed", "Speed Engine", "Oil Pressure"])
+            showsRows(["Engine Speed", "Speed Engine", "Oil Pressure"])
         }
 
         function rowNamed(name) {
