@@ -15,6 +15,9 @@ SettingsPanel {
 
     label: qsTr("Connection Settings")
     growToFitContents: false
+    // Return connects, and never disconnects: pressed to finish an edit it must not end
+    // the connection.
+    defaultButton: connected ? null : connectButton
 
     ServerPresetBox {
         id: serverBox
@@ -70,6 +73,7 @@ SettingsPanel {
         onToggled: if (page.client) page.client.useSSL = checked
     }
     VxButton {
+        id: connectButton
         objectName: "connectButton"
         Layout.fillWidth: true
         text: page.connected ? qsTr("Disconnect") : qsTr("Connect")

@@ -23,6 +23,9 @@ SettingsPanel {
 
     label: qsTr("Text Chat Settings")
     growToFitContents: false
+    // Return connects, and never disconnects: pressed to finish an edit it must not end
+    // the connection.
+    defaultButton: connected ? null : connectButton
 
     Connections {
         target: page.client
@@ -127,6 +130,7 @@ SettingsPanel {
         onToggled: if (page.client) page.client.textUseSSL = checked
     }
     VxButton {
+        id: connectButton
         objectName: "connectButton"
         Layout.fillWidth: true
         text: page.connected ? qsTr("Disconnect") : qsTr("Connect")

@@ -36,6 +36,9 @@ SettingsPanel {
 
     label: qsTr("Voice Settings")
     growToFitContents: false
+    // Return connects, and never disconnects: pressed to finish an edit it must not end
+    // the connection.
+    defaultButton: connected ? null : connectButton
 
     SettingsHeading { text: qsTr("Connection Settings") }
     ServerPresetBox {
@@ -126,6 +129,7 @@ SettingsPanel {
         }
     }
     VxButton {
+        id: connectButton
         objectName: "connectButton"
         Layout.fillWidth: true
         text: page.connected ? qsTr("Disconnect") : qsTr("Connect")

@@ -106,6 +106,54 @@ Item {
             compare(data.client.disconnectCalls, calls + 1)
         }
 
+        // Return, or Enter on the keypad, in a field of a page not connected stores what the
+        // field holds and connects, as a form's default button; once connected it only
+        // finishes the edit.
+        function test_returnInAFieldConnects_data() {
+            const pages = [
+                { page: "telemetry", view: connectionView, client: telemetryClient,
+                  fields: { hostField: "host", vehicleNameField: "username", passwordField: "password" } },
+                { page: "voice", view: voiceView, client: voiceClient,
+                  fields: { hostField: "voiceHost", vehicleNameField: "voiceUsername", passwordField: "voicePassword" } },
+                { page: "chat", view: textView, client: textClient,
+                  fields: { hostField: "textHost", displayNameField: "textDisplayName",
+                            vehicleNameField: "textUsername", passwordField: "textPassword" } },
+            ]
+            const keys = [{ name: "Return", key: Qt.Key_Return, modifiers: Qt.NoModifier },
+                          { name: "keypad Enter", key: Qt.Key_Enter, modifiers: Qt.KeypadModifier }]
+            const rows = []
+            for (const page of pages) {
+                for (const field in page.fields) {
+                    for (const key of keys) {
+                        rows.push({ tag: page.page + " " + field + " " + key.name, view: page.view, client: page.client,
+                                    field: field, property: page.fields[field], key: key.key, modifiers: key.modifiers })
+                    }
+                }
+            }
+            return rows
+        }
+        function test_returnInAFieldConnects(data) {
+            data.client.connectCalls = 0
+            data.client.disconnectCalls = 0
+            data.client[data.property] = "old"
+            const page = createTemporaryObject(data.view, root)
+            const field = findChild(page, data.field)
+            // The field selects what it holds once it has the focus.
+            mouseClick(field.textField)
+            tryVerify(() => field.textField.activeFocus && field.textField.selectedText === "old", waitCeilingMs)
+            for (const character of "car9")
+                keyClick(character)
+            keyClick(data.key, data.modifiers)
+            compare(data.client[data.property], "car9")
+            compare(data.client.connectCalls, 1)
+
+            data.client.connected = true
+            if (field.textField.activeFocus)
+                keyClick(data.key, data.modifiers)
+            compare(data.client.connectCalls, 1)
+            compare(data.client.disconnectCalls, 0)
+        }
+
         function test_rebindingThePushToTalkKey() {
             const page = createTemporaryObject(voiceView, root)
             const keyText = findChild(page, "pttKeyText")

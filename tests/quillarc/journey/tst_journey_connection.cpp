@@ -1,5 +1,6 @@
 // A new user connects to the local telemetry peer through File > Connection Settings and
-// sees live values; the connection settings are there again at the next start.
+// sees live values; the connection settings are there again at the next start. Return or
+// the keypad's Enter in the page's fields connects as its Connect button does.
 
 #include "journeysteps.h"
 #include "journeytestcase.h"
@@ -17,7 +18,10 @@ class ConnectionJourney : public JourneyTestCase
     Q_OBJECT
 
 private slots:
+    void cleanup() { stopJourney(); }
     void connectingShowsLiveValuesAndTheSettingsLast();
+    void returnInTheSettingsConnects_data();
+    void returnInTheSettingsConnects();
 };
 
 void ConnectionJourney::connectingShowsLiveValuesAndTheSettingsLast()
@@ -53,6 +57,35 @@ void ConnectionJourney::connectingShowsLiveValuesAndTheSettingsLast()
     JOURNEY_STEP(ui().waitShown(QStringLiteral("hostField"), page));
     QCOMPARE(ui().text(QStringLiteral("hostField"), page), journey().peerHost());
     QCOMPARE(ui().text(QStringLiteral("vehicleNameField"), page), QStringLiteral("demo"));
+}
+
+void ConnectionJourney::returnInTheSettingsConnects_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+void ConnectionJourney::returnInTheSettingsConnects()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    startJourney();
+
+    // Host, vehicle name and password typed in; the password field keeps the focus.
+    JOURNEY_STEP(vardix::journey::fillInConnectionSettings(ui(), journey()));
+    const QQuickItem *page = ui().popup(QStringLiteral("connectionPopup"));
+    ui().pressKey(key, modifiers);
+
+    JOURNEY_STEP(ui().waitFor([&] { return shownLiveValues(ui()).size() >= 5; }, "live values in the Live Data panel"));
+    QCOMPARE(ui().text(QStringLiteral("connectButton"), page), QStringLiteral("Disconnect"));
+    // Return once connected ends nothing: it only finishes the edit.
+    ui().pressKey(key, modifiers);
+    JOURNEY_STEP(ui().waitFrame());
+    QCOMPARE(ui().text(QStringLiteral("connectButton"), page), QStringLiteral("Disconnect"));
+    QVERIFY(ui().text(QStringLiteral("statusText"), ui().item(QStringLiteral("telemetryStatus")))
+                .startsWith(QStringLiteral("Telemetry [demo]")));
 }
 
 QTEST_MAIN(ConnectionJourney)
