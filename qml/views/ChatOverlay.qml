@@ -189,8 +189,9 @@ Rectangle {
                 required property string senderName
                 required property string messageText
                 required property bool isOwn
-                // The history keeps no time: a bubble shows when it was made.
-                readonly property string shownTime: Qt.formatTime(new Date(), "hh:mm")
+                // When the line arrived, kept by the history: a bubble drawn again, after
+                // scrolling or in another language, shows the time the line was said.
+                required property date arrivedAt
                 readonly property bool longLine: messageText.length > overlay.previewCharacters
                 property bool unfolded: false
 
@@ -259,8 +260,9 @@ Rectangle {
                             }
                         }
                         Text {
+                            objectName: "lineTime"
                             x: content.width - width
-                            text: line.shownTime
+                            text: Qt.formatTime(line.arrivedAt, "hh:mm")
                             font.pixelSize: 9
                             color: line.isOwn ? Qt.rgba(1, 1, 1, 0.7) : "#666666"
                         }

@@ -91,9 +91,9 @@ Item {
             tryCompare(overlay, "opacity", 1, waitCeilingMs)
             const history = textClient.messageHistory
             history.clear()
-            history.append({ senderName: "Pit wall", messageText: "x".repeat(60000), isOwn: false })
-            history.append({ senderName: "Pit wall", messageText: "gearbox temperatures rising ".repeat(2300), isOwn: false })
-            history.append({ senderName: "Car 7", messageText: "Copy, boxing", isOwn: true })
+            history.append({ senderName: "Pit wall", messageText: "x".repeat(60000), isOwn: false, arrivedAt: new Date(2024, 4, 1, 11, 32) })
+            history.append({ senderName: "Pit wall", messageText: "gearbox temperatures rising ".repeat(2300), isOwn: false, arrivedAt: new Date(2024, 4, 1, 11, 32) })
+            history.append({ senderName: "Car 7", messageText: "Copy, boxing", isOwn: true, arrivedAt: new Date(2024, 4, 1, 11, 32) })
             const list = findChild(overlay, "chatMessages")
             // The list shows the newest line first; then it is scrolled back to the oldest.
             tryCompare(list, "currentIndex", 2, waitCeilingMs)

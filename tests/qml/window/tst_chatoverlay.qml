@@ -14,6 +14,9 @@ Item {
         initialY: 20
     }
 
+    // When the test's lines arrived.
+    readonly property date arrivedAt: new Date(2024, 4, 1, 9, 5)
+
     // Frames the window has begun: for each one its animations stepped and its items were
     // laid out.
     property int framesBegun: 0
@@ -64,8 +67,8 @@ Item {
         }
 
         function test_bubbles() {
-            textClient.messageHistory.append({ senderName: "Pit", messageText: "Box this lap", isOwn: false })
-            textClient.messageHistory.append({ senderName: "Me", messageText: "Copy", isOwn: true })
+            textClient.messageHistory.append({ senderName: "Pit", messageText: "Box this lap", isOwn: false, arrivedAt: root.arrivedAt })
+            textClient.messageHistory.append({ senderName: "Me", messageText: "Copy", isOwn: true, arrivedAt: root.arrivedAt })
             const list = findChild(overlay, "chatMessages")
             tryVerify(() => list.itemAtIndex(1) !== null, waitCeilingMs)
             compare(list.currentIndex, 1)
@@ -75,6 +78,9 @@ Item {
             compare(own.x + own.width, list.itemAtIndex(1).width)
             verify(findChild(list.itemAtIndex(0), "senderName").visible)
             verify(!findChild(list.itemAtIndex(1), "senderName").visible)
+            // Each shows when its line arrived, not when the bubble was made.
+            compare(findChild(list.itemAtIndex(0), "lineTime").text, "09:05")
+            compare(findChild(list.itemAtIndex(1), "lineTime").text, "09:05")
         }
 
         // A full history lets its oldest line go for each new one: the count stays the
@@ -82,12 +88,12 @@ Item {
         function test_followsNewLinesWhenTheHistoryIsFull() {
             const history = textClient.messageHistory
             for (let i = 0; i < 40; ++i)
-                history.append({ senderName: "Pit", messageText: "line " + i, isOwn: false })
+                history.append({ senderName: "Pit", messageText: "line " + i, isOwn: false, arrivedAt: root.arrivedAt })
             const list = findChild(overlay, "chatMessages")
             tryCompare(list, "currentIndex", 39, waitCeilingMs)
             list.positionViewAtBeginning()
             history.remove(0)
-            history.append({ senderName: "Pit", messageText: "newest", isOwn: false })
+            history.append({ senderName: "Pit", messageText: "newest", isOwn: false, arrivedAt: root.arrivedAt })
             compare(list.count, 40)
             tryCompare(list, "atYEnd", true, waitCeilingMs)
             compare(list.currentIndex, 39)
@@ -112,7 +118,7 @@ Item {
             ]
         }
         function test_longLineStaysWithinItsBubble(data) {
-            textClient.messageHistory.append({ senderName: "Pit", messageText: data.text, isOwn: false })
+            textClient.messageHistory.append({ senderName: "Pit", messageText: data.text, isOwn: false, arrivedAt: root.arrivedAt })
             const list = findChild(overlay, "chatMessages")
             const line = shownLine(data.text)
             const text = findChild(line, "lineText")
@@ -138,7 +144,7 @@ Item {
         // Markup in a line shows as typed: empty tags would otherwise leave an empty bubble
         // (and a tag could fetch an image).
         function test_markupShowsAsTyped() {
-            textClient.messageHistory.append({ senderName: "<i></i>", messageText: "<b></b>", isOwn: false })
+            textClient.messageHistory.append({ senderName: "<i></i>", messageText: "<b></b>", isOwn: false, arrivedAt: root.arrivedAt })
             const line = shownLine("<b></b>")
             verify(findChild(line, "senderName").contentWidth > 10)
             verify(findChild(line, "lineText").contentWidth > 10)
@@ -146,7 +152,7 @@ Item {
 
         // A line that fits the preview shows whole, with nothing to unfold.
         function test_shortLineShowsWhole() {
-            textClient.messageHistory.append({ senderName: "Pit", messageText: "Box this lap", isOwn: false })
+            textClient.messageHistory.append({ senderName: "Pit", messageText: "Box this lap", isOwn: false, arrivedAt: root.arrivedAt })
             const line = shownLine("Box this lap")
             compare(findChild(line, "lineText").text, "Box this lap")
             verify(!findChild(line, "wholeLineToggle").visible)
@@ -193,7 +199,7 @@ Item {
         function appendShown(messageText, isOwn) {
             const history = textClient.messageHistory
             const list = findChild(overlay, "chatMessages")
-            history.append({ senderName: "Pit", messageText: messageText, isOwn: isOwn })
+            history.append({ senderName: "Pit", messageText: messageText, isOwn: isOwn, arrivedAt: root.arrivedAt })
             const newest = history.count - 1
             tryVerify(() => list.currentIndex === newest && list.itemAtIndex(newest) !== null, waitCeilingMs)
             waitForRendering(list)

@@ -426,6 +426,15 @@ void JourneyDriver::turnWheel(QPointF scenePoint, int notches)
     QTest::mouseMove(&m_window, scenePoint.toPoint());
     QWheelEvent turn(scenePoint, m_window.mapToGlobal(scenePoint), QPoint(), QPoint(0, -notchAngle * notches),
                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Stamped with the time of the turn, as a device's events are: a list paces its glide
+    // by the time between turns and ignores a turn that comes at the instant of the last,
+    // which every unstamped one seems to once the list has come to rest.
+    static const QElapsedTimer sinceFirstTurn = [] {
+        QElapsedTimer clock;
+        clock.start();
+        return clock;
+    }();
+    turn.setTimestamp(ulong(sinceFirstTurn.elapsed()) + 1);
     QCoreApplication::sendEvent(&m_window, &turn);
 }
 

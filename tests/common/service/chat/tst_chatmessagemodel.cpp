@@ -1,5 +1,6 @@
 #include "service/chat/chatmessagemodel.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QMetaEnum>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
@@ -15,8 +16,9 @@ private slots:
     void newModelIsEmpty();
     void rowData_data();
     void rowData();
-    void roleNamesAreExactlyTheFour();
+    void roleNamesAreExactlyTheFive();
     void appendsAnnounceOneRowAtTheEnd();
+    void linesKeepTheTimeTheyArrived();
     void historyKeepsTheNewestLines_data();
     void historyKeepsTheNewestLines();
     void historyKeepsItsTextWithinTheBudget_data();
@@ -81,14 +83,16 @@ void tst_ChatMessageModel::rowData()
     QCOMPARE(model.rowCount(row), 0);
 }
 
-void tst_ChatMessageModel::roleNamesAreExactlyTheFour()
+void tst_ChatMessageModel::roleNamesAreExactlyTheFive()
 {
     ChatMessageModel model;
-    const QHash<int, QByteArray> expected{{0, "display"}, {257, "senderName"}, {258, "messageText"}, {259, "isOwn"}};
+    const QHash<int, QByteArray> expected{
+        {0, "display"}, {257, "senderName"}, {258, "messageText"}, {259, "isOwn"}, {260, "arrivedAt"}};
     QCOMPARE(model.roleNames(), expected);
     const QMetaEnum roles = QMetaEnum::fromType<ChatMessageModel::MessageRole>();
-    QCOMPARE(roles.keyCount(), 4);
+    QCOMPARE(roles.keyCount(), 5);
     QCOMPARE(roles.keyToValue("IsOwnRole"), 259);
+    QCOMPARE(roles.keyToValue("ArrivedAtRole"), 260);
 }
 
 void tst_ChatMessageModel::appendsAnnounceOneRowAtTheEnd()
@@ -107,6 +111,29 @@ void tst_ChatMessageModel::appendsAnnounceOneRowAtTheEnd()
         QCOMPARE(inserted.at(i).at(2).toInt(), i);
     }
     QCOMPARE(model.data(model.index(2, 0), ChatMessageModel::TextRole).toString(), QStringLiteral("2"));
+}
+
+// Each line keeps the time the history took it, one at a time or in a batch, while the
+// clock goes on.
+void tst_ChatMessageModel::linesKeepTheTimeTheyArrived()
+{
+    ChatMessageModel model;
+    QDateTime now(QDate(2024, 5, 1), QTime(11, 32));
+    model.setClock([&now] { return now; });
+    const auto arrivedAt = [&model](int row) {
+        return model.data(model.index(row, 0), ChatMessageModel::ArrivedAtRole).toDateTime();
+    };
+
+    model.addMessage({QStringLiteral("Car 7"), QStringLiteral("Box this lap"), true});
+    now = now.addSecs(120);
+    model.addMessages({{QStringLiteral("Pit wall"), QStringLiteral("Copy"), false},
+                       {QStringLiteral("Pit wall"), QStringLiteral("Softs"), false}});
+    now = now.addSecs(120);
+
+    QCOMPARE(model.data(model.index(0, 0), ChatMessageModel::ArrivedAtRole).typeId(), QMetaType::QDateTime);
+    QCOMPARE(arrivedAt(0), QDateTime(QDate(2024, 5, 1), QTime(11, 32)));
+    QCOMPARE(arrivedAt(1), QDateTime(QDate(2024, 5, 1), QTime(11, 34)));
+    QCOMPARE(arrivedAt(2), QDateTime(QDate(2024, 5, 1), QTime(11, 34)));
 }
 
 void tst_ChatMessageModel::historyKeepsTheNewestLines_data()

@@ -3,6 +3,7 @@
 #include <QtCore/QDebug>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -37,6 +38,8 @@ QVariant ChatMessageModel::data(const QModelIndex &index, int role) const
         return message.messageText;
     case IsOwnRole:
         return message.isOwn;
+    case ArrivedAtRole:
+        return message.arrivedAt;
     default:
         return {};
     }
@@ -49,7 +52,13 @@ QHash<int, QByteArray> ChatMessageModel::roleNames() const
         {SenderNameRole, QByteArrayLiteral("senderName")},
         {TextRole, QByteArrayLiteral("messageText")},
         {IsOwnRole, QByteArrayLiteral("isOwn")},
+        {ArrivedAtRole, QByteArrayLiteral("arrivedAt")},
     };
+}
+
+void ChatMessageModel::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
 }
 
 void ChatMessageModel::addMessage(const ChatMessage &message)
@@ -73,10 +82,13 @@ void ChatMessageModel::addMessages(QList<ChatMessage> messages)
     }
     if (messages.isEmpty())
         return;
+    const QDateTime now = m_clock();
     const int first = int(m_messages.size());
     beginInsertRows(QModelIndex(), first, first + int(messages.size()) - 1);
-    for (const ChatMessage &message : std::as_const(messages))
+    for (ChatMessage &message : messages) {
+        message.arrivedAt = now;
         m_textBytes += textBytes(message);
+    }
     m_messages.append(std::move(messages));
     endInsertRows();
 }

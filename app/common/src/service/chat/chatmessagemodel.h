@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QtCore/QAbstractListModel>
+#include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <QtCore/QString>
+
+#include <functional>
 
 // One received chat line.
 struct ChatMessage
@@ -10,13 +13,16 @@ struct ChatMessage
     QString senderName;  // as the server sent it ("Unknown" when it gave none)
     QString messageText;
     bool isOwn = false;  // sent under the display name this client connected with
+    // When the history took the line, which stamps it: the line carries no time of its own.
+    QDateTime arrivedAt = {};
 };
 
 // The chat history of the run, oldest line first. Lines are appended at the end; the
 // history outlives connections and is never cleared. It keeps the newest lines, at most
 // maxLines of them and at most maxTextBytes of text (the newest line always): a server
 // that floods the chat, with many lines or with long ones, must not take the memory and
-// the window with it.
+// the window with it. Each line keeps the time it arrived, which is the time it shows
+// however often it is drawn.
 class ChatMessageModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -27,8 +33,12 @@ public:
         SenderNameRole = Qt::UserRole + 1,
         TextRole,
         IsOwnRole,
+        ArrivedAtRole,
     };
     Q_ENUM(MessageRole)
+
+    // The local wall clock that stamps arriving lines.
+    using Clock = std::function<QDateTime()>;
 
     static constexpr int maxLines = 1000;
     // Some thirty lines as long as a client takes; ordinary lines meet maxLines long before.
@@ -40,6 +50,10 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // For a clock other than the system's, say one a test moves on by minutes at will.
+    void setClock(Clock clock);
+
+    // Each line is stamped with the clock's time as it is appended.
     void addMessage(const ChatMessage &message);
     // Appends the lines in one insertion, letting the oldest go beyond the bounds.
     void addMessages(QList<ChatMessage> messages);
@@ -54,6 +68,7 @@ private:
     qsizetype linesBeyondBounds(const QList<ChatMessage> &arriving) const;
     void removeOldest(qsizetype count);
 
+    Clock m_clock = &QDateTime::currentDateTime;
     bool m_droppedBefore = false;
     QList<ChatMessage> m_messages;
     qsizetype m_textBytes = 0; // of m_messages
