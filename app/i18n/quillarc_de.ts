@@ -1193,5 +1193,9 @@ Jetzt ohne sie beenden?</translation>
         <source>Voice connected without sound output</source>
         <translation>Sprachfunk ohne Tonausgabe verbunden</translation>
     </message>
+    <message>
+        <source>A chat line from %1 was too long and was not shown</source>
+        <translation>Eine Chatzeile von %1 war zu lang und wurde nicht angezeigt</translation>
+    </message>
 </context>
 </TS>

@@ -1191,5 +1191,9 @@ Quit now without it?</source>
         <source>Voice connected without sound output</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A chat line from %1 was too long and was not shown</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

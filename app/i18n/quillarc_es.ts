@@ -1193,5 +1193,9 @@ Quit now without it?</source>
         <source>Voice connected without sound output</source>
         <translation>Voz conectada sin salida de sonido</translation>
     </message>
+    <message>
+        <source>A chat line from %1 was too long and was not shown</source>
+        <translation>Una línea del chat de %1 era demasiado larga y no se mostró</translation>
+    </message>
 </context>
 </TS>

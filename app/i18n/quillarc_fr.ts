@@ -1193,5 +1193,9 @@ Quitter maintenant sans lui ?</translation>
         <source>Voice connected without sound output</source>
         <translation>Voix connectée sans sortie audio</translation>
     </message>
+    <message>
+        <source>A chat line from %1 was too long and was not shown</source>
+        <translation>Une ligne du chat de %1 était trop longue et n&apos;a pas été affichée</translation>
+    </message>
 </context>
 </TS>

@@ -1193,5 +1193,9 @@ Uscire ora senza di esso?</translation>
         <source>Voice connected without sound output</source>
         <translation>Voce connessa senza uscita audio</translation>
     </message>
+    <message>
+        <source>A chat line from %1 was too long and was not shown</source>
+        <translation>Una riga della chat di %1 era troppo lunga e non è stata mostrata</translation>
+    </message>
 </context>
 </TS>

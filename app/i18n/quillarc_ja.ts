@@ -1189,5 +1189,9 @@ Quit now without it?</source>
         <source>Voice connected without sound output</source>
         <translation>音声出力がないまま音声に接続しました</translation>
     </message>
+    <message>
+        <source>A chat line from %1 was too long and was not shown</source>
+        <translation>%1 からのチャット行が長すぎるため表示しませんでした</translation>
+    </message>
 </context>
 </TS>

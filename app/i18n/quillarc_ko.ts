@@ -1189,5 +1189,9 @@ Quit now without it?</source>
         <source>Voice connected without sound output</source>
         <translation>소리 출력 없이 음성이 연결되었습니다</translation>
     </message>
+    <message>
+        <source>A chat line from %1 was too long and was not shown</source>
+        <translation>%1님의 채팅 줄이 너무 길어 표시하지 않았습니다</translation>
+    </message>
 </context>
 </TS>

@@ -1193,5 +1193,9 @@ Sair agora sem ele?</translation>
         <source>Voice connected without sound output</source>
         <translation>Voz conectada sem saída de som</translation>
     </message>
+    <message>
+        <source>A chat line from %1 was too long and was not shown</source>
+        <translation>Uma linha do chat de %1 era longa demais e não foi exibida</translation>
+    </message>
 </context>
 </TS>

@@ -1197,5 +1197,9 @@ Quit now without it?</source>
         <source>Voice connected without sound output</source>
         <translation>Голосовая связь подключена без вывода звука</translation>
     </message>
+    <message>
+        <source>A chat line from %1 was too long and was not shown</source>
+        <translation>Строка чата от %1 слишком длинная и не показана</translation>
+    </message>
 </context>
 </TS>

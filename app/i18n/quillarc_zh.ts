@@ -1189,5 +1189,9 @@ Quit now without it?</source>
         <source>Voice connected without sound output</source>
         <translation>语音已连接，但没有声音输出</translation>
     </message>
+    <message>
+        <source>A chat line from %1 was too long and was not shown</source>
+        <translation>来自 %1 的聊天内容过长，未显示</translation>
+    </message>
 </context>
 </TS>

@@ -122,6 +122,10 @@ void connectChatToasts(TextClient &text)
     QObject::connect(&text, &TextClient::loginError, [](const QString &error) {
         showErrorToast(QCoreApplication::translate("wiring", "Chat login failed: "), error);
     });
+    QObject::connect(&text, &TextClient::lineTooLong, [](const QString &senderName) {
+        showWarningToast(
+            QCoreApplication::translate("wiring", "A chat line from %1 was too long and was not shown").arg(senderName));
+    });
     QObject::connect(text.messageHistory(), &ChatMessageModel::olderLinesDropped, [](int keptLines) {
         ToastManager::instance().show(
             QCoreApplication::translate("wiring", "Older chat lines were removed: the chat keeps the newest %1")

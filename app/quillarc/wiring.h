@@ -36,7 +36,8 @@ void startAudioIfConnected(VoiceClient &voice);
 
 // A toast for every connection change and error of the three clients.
 void connectConnectionToasts(TelemetryClient &telemetry, VoiceClient &voice, TextClient &text);
-// The chat's part of them, with the toast that says the history let older lines go.
+// The chat's part of them, with the toasts that say a line was too long to show and that
+// the history let older lines go.
 void connectChatToasts(TextClient &text);
 void showConnectionToast(const QString &connectedText, const QString &disconnectedText, bool connected);
 // Audio has started by then: a connection without a microphone or a speaker says so.

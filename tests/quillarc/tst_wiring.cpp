@@ -154,6 +154,9 @@ void WiringTest::connectionChangesAndErrorsBecomeToasts_data()
                                        << QStringLiteral("Chat disconnected") << int(ToastManager::Warning);
     QTest::newRow("chat login refused") << Emit([](Clients &c) { emit c.text.loginError(QStringLiteral("Bad password")); })
                                         << QStringLiteral("Chat login failed: Bad password") << int(ToastManager::Error);
+    QTest::newRow("chat line too long") << Emit([](Clients &c) { emit c.text.lineTooLong(QStringLiteral("Pit wall")); })
+                                        << QStringLiteral("A chat line from Pit wall was too long and was not shown")
+                                        << int(ToastManager::Warning);
     QTest::newRow("an empty error text") << Emit([](Clients &c) { emit c.telemetry.errorOccurred(QString()); })
                                          << QStringLiteral("Telemetry error: ") << int(ToastManager::Error);
 }

@@ -7,6 +7,10 @@
 //
 // Every line shows the time it arrived, however often it is drawn: scrolled away and back
 // minutes later, unfolded, or after the language changed.
+//
+// A line too long for the chat is not shown, and the window says so in its language, once
+// for a teammate who pastes it again and again and a few times at most for a peer that
+// sends such lines under ever new names.
 
 #include "journeysteps.h"
 #include "journeytestcase.h"
@@ -22,6 +26,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -59,6 +64,7 @@ private slots:
     }
     void longLinesStandWholeAndStill();
     void linesKeepTheTimeTheyArrived();
+    void tooLongLinesAreToldOnceEach();
 
 private:
     // Chat Settings filled in for the peer, Connect, and the console opened from the tool bar.
@@ -77,6 +83,11 @@ private:
     // Every line whose time is shown shows the time it arrived: `ownTime` for the user's own
     // lines, `othersTime` for the others'.
     bool shownTimesAre(const QString &ownTime, const QString &othersTime, const QString &when);
+    // Until a warning toast that reads `message` is shown.
+    bool warned(const QString &message);
+    // The number of unread warnings the notification bell shows: none without its badge, and
+    // more than any count checked when it shows no number ("9+").
+    int unreadWarnings();
     QQuickItem *list() { return ui().item(QStringLiteral("chatMessages")); }
 };
 
@@ -129,6 +140,21 @@ QQuickItem *ChatJourney::standsWhole(const QString &text, const QString &what)
 QQuickItem *ChatJourney::standsWhole(int serial, const QString &text)
 {
     return standsWhole(marked(serial, text), QStringLiteral("line %1").arg(serial));
+}
+
+bool ChatJourney::warned(const QString &message)
+{
+    return ui().waitFor(
+        [&] { return vardix::journey::shownToast(ui(), ToastManager::Warning, message) != nullptr; },
+        QStringLiteral("a warning that reads \"%1\"").arg(message));
+}
+
+int ChatJourney::unreadWarnings()
+{
+    const QString shown = ui().text(QStringLiteral("unreadCount"));
+    bool isNumber = false;
+    const int count = shown.toInt(&isNumber);
+    return shown.isEmpty() ? 0 : isNumber ? count : std::numeric_limits<int>::max();
 }
 
 bool ChatJourney::scrollToTop()
@@ -259,6 +285,49 @@ void ChatJourney::linesKeepTheTimeTheyArrived()
     JOURNEY_STEP(ui().waitFrame());
     JOURNEY_STEP(shownTimesAre(sentAt, crewAt, QStringLiteral("in German")));
     ui().screenshot(QStringLiteral("journey-chat-times"));
+}
+
+void ChatJourney::tooLongLinesAreToldOnceEach()
+{
+    VoiceChatPeer peer(PeerSettings::withCredentials(vehicle, password));
+    QVERIFY2(peer.listen(), qPrintable(peer.errorString()));
+    startJourney();
+    JOURNEY_STEP(openChat(peer));
+    // Past what the chat takes in UTF-8: three bytes a character.
+    const QString chinese = longLine(QStringLiteral("进站换胎"));
+    const QString arabic = longLine(QStringLiteral("ادخل الصيانة "));
+    // Lines after them show once every earlier one has been taken.
+    int serial = 0;
+    const auto takenUpTo = [&] {
+        const QString next = QStringLiteral("Copy");
+        send(peer, serial, {next});
+        return standsWhole(serial++, next) != nullptr;
+    };
+
+    // A teammate pastes the same line again and again.
+    const int warningsBefore = unreadWarnings();
+    for (int paste = 0; paste < 100; ++paste)
+        peer.sendChatText(QString::fromUtf8(vardix::chat::outgoingLine(chinese, crewMember)));
+    JOURNEY_STEP(takenUpTo());
+    JOURNEY_STEP(warned(QStringLiteral("A chat line from Pit wall was too long and was not shown")));
+    QCOMPARE(unreadWarnings(), warningsBefore + 1);
+    QVERIFY(!lineReading(chinese));
+    ui().screenshot(QStringLiteral("journey-chat-line-too-long"));
+
+    JOURNEY_STEP(ui().chooseMenu({QStringLiteral("fileMenu"), QStringLiteral("languageMenu"), QStringLiteral("language_de")}));
+    JOURNEY_STEP(ui().waitText(QStringLiteral("viewMenu"), QStringLiteral("Ansicht")));
+    const QString engineer = QStringLiteral("Renningenieur");
+    peer.sendChatText(QString::fromUtf8(vardix::chat::outgoingLine(arabic, engineer)));
+    JOURNEY_STEP(takenUpTo());
+    JOURNEY_STEP(warned(QStringLiteral("Eine Chatzeile von Renningenieur war zu lang und wurde nicht angezeigt")));
+    QCOMPARE(unreadWarnings(), warningsBefore + 2);
+
+    // A peer that sends them under a new name each time.
+    for (int name = 0; name < 200; ++name)
+        peer.sendChatText(QString::fromUtf8(vardix::chat::outgoingLine(chinese, QStringLiteral("Car %1").arg(name))));
+    JOURNEY_STEP(takenUpTo());
+    JOURNEY_STEP(ui().waitFrame());
+    QVERIFY2(unreadWarnings() <= warningsBefore + 5, qPrintable(ui().text(QStringLiteral("unreadCount"))));
 }
 
 QTEST_MAIN(ChatJourney)

@@ -4,6 +4,7 @@
 #include "voicechatpeer.h"
 #include "waitceiling.h"
 
+#include "service/chat/chatline.h"
 #include "service/chat/textclient.h"
 #include "service/network/oversizedmessagefilter.h"
 
@@ -83,6 +84,9 @@ private slots:
     void ownLinesFollowTheNameOfTheConnection();
     void oversizedLinesAreDroppedAndTheChatGoesOn_data();
     void oversizedLinesAreDroppedAndTheChatGoesOn();
+    void tooLongLineNamesItsSender_data();
+    void tooLongLineNamesItsSender();
+    void tooLongLinesAreToldOncePerSender();
     void floodIsTakenInBatchesAndKeepsTheNewestLines();
     void disconnectWhileValidatingStaysDisconnected();
     void connectingAgainStartsOver();
@@ -313,6 +317,81 @@ void tst_TextClient::oversizedLinesAreDroppedAndTheChatGoesOn()
     QVERIFY(connectedChanges.isEmpty());
     const QRegularExpression dropped(QStringLiteral("^\\[TextClient\\] dropped a text message of \\d+ bytes"));
     QCOMPARE(log.allMessages().filter(dropped).size(), kept ? 0 : 1);
+}
+
+namespace {
+
+// Chinese, three bytes a character in UTF-8: far past what the chat takes.
+const QString chineseParagraph = QStringLiteral("进站换胎").repeated(15000);
+
+QString lineFrom(const QString &sender, const QString &text = chineseParagraph)
+{
+    return QString::fromUtf8(vardix::chat::outgoingLine(text, sender));
+}
+
+} // namespace
+
+void tst_TextClient::tooLongLineNamesItsSender_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("told");
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString escapedEmoji = QStringLiteral("\\ud83d\\ude00");
+
+    QTest::newRow("name after the text") << lineFrom(QStringLiteral("Pit wall")) << "Pit wall";
+    QTest::newRow("name first") << R"({"name":"Pit wall","msg":")" + chineseParagraph + R"("})" << "Pit wall";
+    QTest::newRow("escaped name") << R"({"msg":")" + chineseParagraph + R"(","name":"Pit \u0077all"})" << "Pit wall";
+    // The text is cut within an escaped surrogate pair.
+    QTest::newRow("escaped emoji across the cut")
+        << R"({"msg":")" + escapedEmoji.repeated(20000) + R"(","name":"Pit wall"})" << "Pit wall";
+    QTest::newRow("text in nested values")
+        << R"({"msg":{"a":[")" + chineseParagraph + R"(",1]},"name":"Pit wall"})" << "Pit wall";
+    QTest::newRow("no name") << R"({"msg":")" + chineseParagraph + R"("})" << "Unknown";
+    QTest::newRow("not an object") << R"([")" + chineseParagraph + R"("])" << "Unknown";
+    QTest::newRow("name as long as a line")
+        << lineFrom(QString(70000, u'x'), QString()) << QString(100, u'x') + QStringLiteral("\u2026");
+    QTest::newRow("emoji across the end of the name")
+        << lineFrom(QString(99, u'x') + emoji.repeated(1000)) << QString(99, u'x') + QStringLiteral("\u2026");
+}
+
+// A line too long to take is dropped, and the client names who sent it, cut short where
+// the name is longer than anyone's.
+void tst_TextClient::tooLongLineNamesItsSender()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, told);
+    ChatRig rig;
+    QVERIFY(rig.connectClient());
+    QSignalSpy tooLong(&rig.client, &TextClient::lineTooLong);
+
+    rig.peer.sendChatText(line);
+    rig.peer.sendChatText(R"({"name":"Pit wall","msg":"Box"})");
+
+    QTRY_COMPARE_WITH_TIMEOUT(rig.history(), QStringList{QStringLiteral("Pit wall|Box|0")}, vardix::testwait::ceilingMs);
+    QCOMPARE(tooLong.size(), 1);
+    QCOMPARE(tooLong.first().first().toString(), told);
+}
+
+// A teammate pasting a line too long to take again and again is named once, however many
+// come; a peer sending them under ever new names gets a few named at most; the chat goes on.
+void tst_TextClient::tooLongLinesAreToldOncePerSender()
+{
+    ChatRig rig;
+    QVERIFY(rig.connectClient());
+    QSignalSpy tooLong(&rig.client, &TextClient::lineTooLong);
+
+    for (int paste = 0; paste < 100; ++paste)
+        rig.peer.sendChatText(lineFrom(QStringLiteral("Pit wall")));
+    for (int name = 0; name < 100; ++name)
+        rig.peer.sendChatText(lineFrom(QStringLiteral("Car %1").arg(name)));
+    rig.peer.sendChatText(R"({"name":"Pit wall","msg":"Box"})");
+
+    QTRY_COMPARE_WITH_TIMEOUT(rig.history(), QStringList{QStringLiteral("Pit wall|Box|0")}, vardix::testwait::ceilingMs);
+    QStringList told;
+    for (const QList<QVariant> &signal : std::as_const(tooLong))
+        told << signal.first().toString();
+    QCOMPARE(told, (QStringList{QStringLiteral("Pit wall"), QStringLiteral("Car 0"), QStringLiteral("Car 1")}));
+    QVERIFY(rig.client.connected());
 }
 
 // A server pouring out lines gets every one told, the newest kept, and the history

@@ -28,6 +28,20 @@ bool readBodyStart(QNetworkReply &reply, QByteArray &bodyStart)
     return bodyStart.size() == wanted;
 }
 
+// A sender's name as a notice shows it: its start, marked as cut, when it is longer than
+// anyone's.
+QString shownSenderName(QString name)
+{
+    if (name.size() <= TextClient::maxShownSenderCharacters)
+        return name;
+    qsizetype end = TextClient::maxShownSenderCharacters;
+    // Never half a surrogate pair.
+    if (name.at(end - 1).isHighSurrogate())
+        --end;
+    name.truncate(end);
+    return name + u'\u2026';
+}
+
 } // namespace
 
 TextClient::TextClient(QObject *parent)
@@ -42,6 +56,7 @@ TextClient::TextClient(QObject *parent)
     connect(m_webSocket.get(), &QWebSocket::connected, this, &TextClient::onConnected);
     connect(m_webSocket.get(), &QWebSocket::disconnected, this, &TextClient::onDisconnected);
     connect(incoming, &OversizedMessageFilter::textMessageReceived, this, &TextClient::onTextMessageReceived);
+    connect(incoming, &OversizedMessageFilter::textMessageDropped, this, &TextClient::tellOfLineTooLong);
     connect(m_webSocket.get(), qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             &TextClient::onSocketError);
     connect(m_networkManager.get(), &QNetworkAccessManager::finished, this, &TextClient::onValidateFinished);
@@ -229,6 +244,15 @@ void TextClient::takeArrivedLines()
     m_messageHistory->addMessages(std::exchange(m_arrivedLines, {}));
     for (const QString &text : texts)
         emit messageReceived(text);
+}
+
+void TextClient::tellOfLineTooLong(const QString &message)
+{
+    // One character past what is shown tells whether the name goes on.
+    const auto line = vardix::chat::readCutLine(message, maxShownSenderCharacters + 1);
+    const QString sender = shownSenderName(line ? line->senderName : vardix::chat::unknownSender());
+    if (m_tooLongNotices.tell(sender))
+        emit lineTooLong(sender);
 }
 
 void TextClient::sendMessage(const QString &message)

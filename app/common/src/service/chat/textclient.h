@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/chat/chatmessagemodel.h"
+#include "service/chat/toolonglinenotices.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
@@ -19,7 +20,8 @@ class QWebSocket;
 // takes two steps: an HTTP check of the credentials ("/validate"), then, when it answers
 // 200, a WebSocket ("/text") carrying the display name. Every line the server sends goes
 // into the history, marked as the user's own when its sender is the display name the
-// connection was opened with; sent lines appear when the server sends them back.
+// connection was opened with; sent lines appear when the server sends them back. A line
+// too long to take is dropped, and its sender named in lineTooLong.
 class TextClient : public QObject
 {
     Q_OBJECT
@@ -32,6 +34,8 @@ class TextClient : public QObject
     Q_PROPERTY(ChatMessageModel *messageHistory READ messageHistory NOTIFY messageHistoryChanged)
 
 public:
+    static constexpr qsizetype maxShownSenderCharacters = 100;
+
     explicit TextClient(QObject *parent = nullptr);
     ~TextClient() override;
 
@@ -58,6 +62,10 @@ signals:
     void messageHistoryChanged(ChatMessageModel *messageHistory);
     void messageReceived(QString message);
     void loginError(QString errorMessage);
+    // A line from `senderName` was too long to take and is not in the history: told for a
+    // sender's first such line, not again while they keep coming, and for a few senders at
+    // once (TooLongLineNotices). The name is cut short, marked so, past maxShownSenderCharacters.
+    void lineTooLong(QString senderName);
 
 public slots:
     bool set_textHost(const QString &textHost);
@@ -78,6 +86,7 @@ private:
     static constexpr qsizetype maxLinesAtOnce = 500;
 
     void takeArrivedLines();
+    void tellOfLineTooLong(const QString &message);
     void onSocketError(QAbstractSocket::SocketError error);
     void openWebSocket();
     void keepBodyStart(QNetworkReply *reply);
@@ -103,4 +112,5 @@ private:
     // (lines or not) for messageReceived, told after the history has them.
     QList<ChatMessage> m_arrivedLines;
     QStringList m_arrivedTexts;
+    TooLongLineNotices m_tooLongNotices;
 };

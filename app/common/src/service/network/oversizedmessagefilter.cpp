@@ -21,6 +21,7 @@ void OversizedMessageFilter::takeText(const QString &message)
     const qint64 bytes = message.size() > m_maxMessageBytes ? message.size() : message.toUtf8().size();
     if (bytes > m_maxMessageBytes) {
         reportDropped(QStringLiteral("text"), bytes);
+        emit textMessageDropped(message);
         return;
     }
     emit textMessageReceived(message);

@@ -31,6 +31,9 @@ public:
 signals:
     void textMessageReceived(const QString &message);
     void binaryMessageReceived(const QByteArray &message);
+    // A text message over the limit, dropped: a receiver may read who sent it, and must
+    // keep none of it.
+    void textMessageDropped(const QString &message);
 
 private:
     void takeText(const QString &message);
