@@ -190,7 +190,8 @@ Rectangle {
                 required property string messageText
                 required property bool isOwn
                 // When the line arrived, kept by the history: a bubble drawn again, after
-                // scrolling or in another language, shows the time the line was said.
+                // scrolling or in another language, still shows when the line came, not when
+                // the bubble was drawn.
                 required property date arrivedAt
                 readonly property bool longLine: messageText.length > overlay.previewCharacters
                 property bool unfolded: false
