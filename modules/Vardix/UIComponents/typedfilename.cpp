@@ -151,11 +151,16 @@ void TypedFileName::reopen()
     QMetaObject::invokeMethod(m_dialog, "open");
 }
 
+bool TypedFileName::isOpen() const
+{
+    return m_dialog && m_dialog->property("visible").toBool();
+}
+
 void TypedFileName::dialogShownOrHidden()
 {
     if (!m_dialog)
         return;
-    if (!m_dialog->property("visible").toBool()) {
+    if (!isOpen()) {
         if (m_mended) {
             m_leftFolder = m_folder;
             m_leftName = fieldText();
@@ -344,7 +349,7 @@ void TypedFileName::nameEdited()
 
 void TypedFileName::showChosenFile(const QUrl &file)
 {
-    if (!saving() || file == m_typedFile)
+    if (!saving() || !isOpen() || file == m_typedFile)
         return;
     // What the dialog chooses on its own, on its way into a folder and once that folder is
     // listed, is no name to save under: the field's name stays the chosen file.
@@ -362,7 +367,10 @@ void TypedFileName::showChosenFile(const QUrl &file)
 void TypedFileName::folderEntered(const QUrl &folder)
 {
     m_folder = folder;
-    if (!saving())
+    // A closed dialog is moved by the program to where it opens next: no name goes along,
+    // as the name typed last, with a folder of its own ("Races/g1"), would take the dialog
+    // on into that folder again once it opens.
+    if (!saving() || !isOpen())
         return;
     m_listTurnedTo = false;
     // A typed name goes along into the folder, unless it named that folder.
@@ -384,7 +392,7 @@ void TypedFileName::focusNameField()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (!m_nameField || !m_mended || !m_dialog || !m_dialog->property("visible").toBool() || m_listTurnedTo)
+            if (!m_nameField || !m_mended || !isOpen() || m_listTurnedTo)
                 return;
             // A question or notice over the dialog keeps the keys until it closes.
             const QQuickItem *focused = m_window->activeFocusItem();
