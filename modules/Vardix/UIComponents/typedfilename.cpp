@@ -78,7 +78,7 @@ TypedFileName::Parts TypedFileName::findParts(QObject *shown, const QString &acc
 {
     Parts parts;
     if (!hasSignal(shown, "selectedFileChanged(QUrl)") || !hasSignal(shown, "currentFolderChanged(QUrl)"))
-        parts.missing.append(QStringLiteral("the chosen file and folder"));
+        parts.missing.append(QStringLiteral("the signals of the chosen file and folder"));
     parts.declaration = declarationOf(shown);
 
     parts.nameField = qobject_cast<QQuickItem *>(declaredPart(parts.declaration, "fileNameTextField"));
@@ -230,10 +230,13 @@ void TypedFileName::takeOverShownDialog()
         setMended(false);
         return;
     }
-    const Parts parts = findParts(shown, m_dialog->property("acceptLabel").toString());
-    if (!parts.missing.isEmpty() || !window()) {
-        qWarning().noquote() << "[TypedFileName] Qt's file dialog shows no" << parts.missing.join(QStringLiteral(", "))
-                             << "where this Qt version had them; typed names are read as Qt reads them";
+    Parts parts = findParts(shown, m_dialog->property("acceptLabel").toString());
+    if (!window())
+        parts.missing.append(QStringLiteral("the window the dialog shows in"));
+    if (!parts.missing.isEmpty()) {
+        qWarning().noquote() << "[TypedFileName] Qt's file dialog is left as Qt made it, as these were not found:"
+                             << parts.missing.join(QStringLiteral(", ")) + u'.'
+                             << "Typed names are read as Qt reads them.";
         setMended(false);
         return;
     }
