@@ -2,6 +2,15 @@
 
 set(QUILLARC_COMMON_SOURCE_ROOT ${CMAKE_SOURCE_DIR}/app/common/src)
 
+# The operating system whose side the platform layers build: the program's
+# (app/common/src/platform) and the component library's own (modules/*/platform), which
+# implement each concern in a file named <concern>_<os>.cpp.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    set(QUILLARC_OS linux)
+else()
+    message(FATAL_ERROR "The platform layers have no implementation for ${CMAKE_SYSTEM_NAME}")
+endif()
+
 # Our own code builds warning-free; generated code is exempt.
 function(quillarc_set_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
