@@ -50,6 +50,18 @@ function(quillarc_add_library name)
     quillarc_compile_in_batches(${name})
 endfunction()
 
+# With a shared Qt, Qt scans every executable that links Qt Qml at build time for the QML
+# modules its source folder imports, to deploy them beside it; a test is never deployed,
+# and the scan of one whose QML imports the module "Vardix", which the program registers
+# from C++ without a qmldir, says "qmldir file not found" as if it failed. A static Qt
+# scans to link the QML plugins the executable needs: there every executable keeps it.
+function(quillarc_skip_qml_deployment_scan target)
+    get_target_property(qt_core_type Qt6::Core TYPE)
+    if(qt_core_type STREQUAL "SHARED_LIBRARY")
+        set_target_properties(${target} PROPERTIES QT_QML_MODULE_NO_IMPORT_SCAN TRUE)
+    endif()
+endfunction()
+
 # A QtTest executable registered with CTest. Every test runs in a fresh HOME/XDG
 # folder (tests/run-isolated.sh) so no real settings are touched.
 #   quillarc_add_test(<name> SOURCES <files...> LIBS <targets...>
@@ -72,6 +84,7 @@ function(quillarc_add_test name)
     qt_add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test quillarc_test_waitceiling ${ARG_LIBS})
     quillarc_set_warnings(${name})
+    quillarc_skip_qml_deployment_scan(${name})
     set(mode offscreen)
     if(ARG_RENDERING AND ARG_AUDIO)
         set(mode rendering-audio)
