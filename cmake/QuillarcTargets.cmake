@@ -3,8 +3,8 @@
 set(QUILLARC_COMMON_SOURCE_ROOT ${CMAKE_SOURCE_DIR}/app/common/src)
 
 # The operating system whose side the platform layers build: the program's
-# (app/common/src/platform) and the component library's own (modules/*/platform), which
-# implement each concern in a file named <concern>_<os>.cpp.
+# (app/common/src/platform) and the component library's own (modules/Vardix/*/platform),
+# which implement each concern in a file named <concern>_<os>.cpp.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(QUILLARC_OS linux)
 else()
