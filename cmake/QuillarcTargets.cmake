@@ -2,6 +2,15 @@
 
 set(QUILLARC_COMMON_SOURCE_ROOT ${CMAKE_SOURCE_DIR}/app/common/src)
 
+# The operating system whose side the platform layers build: the program's
+# (app/common/src/platform) and the component library's own (modules/Vardix/*/platform),
+# which implement each concern in a file named <concern>_<os>.cpp.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    set(QUILLARC_OS linux)
+else()
+    message(FATAL_ERROR "The platform layers have no implementation for ${CMAKE_SYSTEM_NAME}")
+endif()
+
 # Our own code builds warning-free; generated code is exempt.
 function(quillarc_set_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
@@ -41,6 +50,18 @@ function(quillarc_add_library name)
     quillarc_compile_in_batches(${name})
 endfunction()
 
+# With a shared Qt, Qt scans every executable that links Qt Qml at build time for the QML
+# modules its source folder imports, to deploy them beside it; a test is never deployed,
+# and the scan of one whose QML imports the module "Vardix", which the program registers
+# from C++ without a qmldir, says "qmldir file not found" as if it failed. A static Qt
+# scans to link the QML plugins the executable needs: there every executable keeps it.
+function(quillarc_skip_qml_deployment_scan target)
+    get_target_property(qt_core_type Qt6::Core TYPE)
+    if(qt_core_type STREQUAL "SHARED_LIBRARY")
+        set_target_properties(${target} PROPERTIES QT_QML_MODULE_NO_IMPORT_SCAN TRUE)
+    endif()
+endfunction()
+
 # A QtTest executable registered with CTest. Every test runs in a fresh HOME/XDG
 # folder (tests/run-isolated.sh) so no real settings are touched.
 #   quillarc_add_test(<name> SOURCES <files...> LIBS <targets...>
@@ -63,6 +84,7 @@ function(quillarc_add_test name)
     qt_add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test quillarc_test_waitceiling ${ARG_LIBS})
     quillarc_set_warnings(${name})
+    quillarc_skip_qml_deployment_scan(${name})
     set(mode offscreen)
     if(ARG_RENDERING AND ARG_AUDIO)
         set(mode rendering-audio)

@@ -78,7 +78,7 @@ TypedFileName::Parts TypedFileName::findParts(QObject *shown, const QString &acc
 {
     Parts parts;
     if (!hasSignal(shown, "selectedFileChanged(QUrl)") || !hasSignal(shown, "currentFolderChanged(QUrl)"))
-        parts.missing.append(QStringLiteral("the chosen file and folder"));
+        parts.missing.append(QStringLiteral("the signals of the chosen file and folder"));
     parts.declaration = declarationOf(shown);
 
     parts.nameField = qobject_cast<QQuickItem *>(declaredPart(parts.declaration, "fileNameTextField"));
@@ -151,11 +151,16 @@ void TypedFileName::reopen()
     QMetaObject::invokeMethod(m_dialog, "open");
 }
 
+bool TypedFileName::isOpen() const
+{
+    return m_dialog && m_dialog->property("visible").toBool();
+}
+
 void TypedFileName::dialogShownOrHidden()
 {
     if (!m_dialog)
         return;
-    if (!m_dialog->property("visible").toBool()) {
+    if (!isOpen()) {
         if (m_mended) {
             m_leftFolder = m_folder;
             m_leftName = fieldText();
@@ -225,10 +230,13 @@ void TypedFileName::takeOverShownDialog()
         setMended(false);
         return;
     }
-    const Parts parts = findParts(shown, m_dialog->property("acceptLabel").toString());
-    if (!parts.missing.isEmpty() || !window()) {
-        qWarning().noquote() << "[TypedFileName] Qt's file dialog shows no" << parts.missing.join(QStringLiteral(", "))
-                             << "where this Qt version had them; typed names are read as Qt reads them";
+    Parts parts = findParts(shown, m_dialog->property("acceptLabel").toString());
+    if (!window())
+        parts.missing.append(QStringLiteral("the window the dialog shows in"));
+    if (!parts.missing.isEmpty()) {
+        qWarning().noquote() << "[TypedFileName] Qt's file dialog is left as Qt made it, as these were not found:"
+                             << parts.missing.join(QStringLiteral(", ")) + u'.'
+                             << "Typed names are read as Qt reads them.";
         setMended(false);
         return;
     }
@@ -344,7 +352,7 @@ void TypedFileName::nameEdited()
 
 void TypedFileName::showChosenFile(const QUrl &file)
 {
-    if (!saving() || file == m_typedFile)
+    if (!saving() || !isOpen() || file == m_typedFile)
         return;
     // What the dialog chooses on its own, on its way into a folder and once that folder is
     // listed, is no name to save under: the field's name stays the chosen file.
@@ -362,7 +370,10 @@ void TypedFileName::showChosenFile(const QUrl &file)
 void TypedFileName::folderEntered(const QUrl &folder)
 {
     m_folder = folder;
-    if (!saving())
+    // A closed dialog is moved by the program to where it opens next: no name goes along,
+    // as the name typed last, with a folder of its own ("Races/g1"), would take the dialog
+    // on into that folder again once it opens.
+    if (!saving() || !isOpen())
         return;
     m_listTurnedTo = false;
     // A typed name goes along into the folder, unless it named that folder.
@@ -384,7 +395,7 @@ void TypedFileName::focusNameField()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (!m_nameField || !m_mended || !m_dialog || !m_dialog->property("visible").toBool() || m_listTurnedTo)
+            if (!m_nameField || !m_mended || !isOpen() || m_listTurnedTo)
                 return;
             // A question or notice over the dialog keeps the keys until it closes.
             const QQuickItem *focused = m_window->activeFocusItem();

@@ -84,6 +84,8 @@ private:
     bool wire(const Parts &parts);
     void letGo();
     QObject *shownDialog() const;
+    // The dialog shows: what its parts tell is the person's doing, not the program's.
+    bool isOpen() const;
     QQuickWindow *window() const;
     bool saving() const;
     QString fieldText() const;

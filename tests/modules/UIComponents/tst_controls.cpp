@@ -1,5 +1,6 @@
 #include "qmlfakes.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
@@ -13,7 +14,8 @@ Q_IMPORT_QML_PLUGIN(VardixMiscPlugin)
 
 // The controls, the toast overlay and the release-notes view run over stand-ins
 // for the services they reach: "config", "releaseNotesPresenter" and ToastManager.
-// The file dialog saves into "fileDialogFolder", which holds "earlier.dlf".
+// The file dialog saves into "fileDialogFolder", which holds "earlier.dlf" and the folder
+// "Full".
 class Setup : public QuickTestSetup
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ protected:
         engine->rootContext()->setContextProperty(QStringLiteral("config"), &m_config);
         engine->rootContext()->setContextProperty(QStringLiteral("releaseNotesPresenter"), &m_releaseNotes);
         QFile(m_files.filePath(QStringLiteral("earlier.dlf"))).open(QIODevice::WriteOnly);
+        QDir(m_files.path()).mkdir(QStringLiteral("Full"));
         engine->rootContext()->setContextProperty(QStringLiteral("fileDialogFolder"), QUrl::fromLocalFile(m_files.path()));
     }
 

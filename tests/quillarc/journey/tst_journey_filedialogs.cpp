@@ -15,7 +15,12 @@
 // after the move, and Return saves under that name only. A name the file system cannot take
 // (too long, only blanks or dots) keeps the dialog open with the name and says why; a notice
 // or question leaves the folder last used as the next dialog's start. In English and German.
+//
+// A file saved into a subfolder, its path typed or the subfolder entered first, saved or not
+// for a full disk, leaves the next save and open dialogs in that subfolder, named once, in
+// this run and the next.
 
+#include "filesizelimit.h"
 #include "journeysteps.h"
 #include "journeytestcase.h"
 #include "layoutsteps.h"
@@ -50,6 +55,8 @@ private slots:
     void aNameTheFileSystemCannotTakeKeepsTheDialog();
     void aNoticeLeavesTheFolderLastUsed_data() { languages(); }
     void aNoticeLeavesTheFolderLastUsed();
+    void theNextDialogOpensInTheFolderSavedInto_data();
+    void theNextDialogOpensInTheFolderSavedInto();
     void cleanup() { stopJourney(); }
 
 private:
@@ -84,6 +91,13 @@ private:
     bool savedOnReturn(const QString &file);
     // The folder's files, by name.
     static QStringList filesIn(const QString &folder);
+    // The folders the open dialog's path bar names, from the top.
+    QStringList pathBarFolders();
+    // Until the open dialog's path bar names the folder, each of its parts once.
+    bool pathBarReads(const QString &folder);
+    // The save or open dialog of the file's kind: of a recording (Logger > Save Log to File,
+    // Load Log from File), or of a grid (Save Grid, Import Grid in the open grid setup).
+    bool openFileDialog(const QString &file, bool saving, const QQuickItem *setup);
 };
 
 bool FileDialogJourney::chooseLoggerItem(const QString &action)
@@ -754,6 +768,165 @@ void FileDialogJourney::aNoticeLeavesTheFolderLastUsed()
     JOURNEY_STEP(chooseLoggerItem(QStringLiteral("saveLogAction")));
     JOURNEY_STEP(dialogShows(folder, earlier));
     QCOMPARE(filesIn(folder), QStringList{earlier});
+}
+
+QStringList FileDialogJourney::pathBarFolders()
+{
+    const QQuickItem *pathBar =
+        ui().find([](const QQuickItem *item) { return item->inherits("QQuickFolderBreadcrumbBar"); }, ui().fileDialog());
+    if (!pathBar)
+        return {};
+    QList<const QQuickItem *> crumbs;
+    const QList<QQuickItem *> parts = pathBar->findChildren<QQuickItem *>();
+    for (const QQuickItem *part : parts) {
+        if (part->isVisible() && part->metaObject()->indexOfProperty("folderName") >= 0)
+            crumbs.append(part);
+    }
+    std::sort(crumbs.begin(), crumbs.end(), [](const QQuickItem *left, const QQuickItem *right) {
+        return left->property("index").toInt() < right->property("index").toInt();
+    });
+    QStringList folders;
+    for (const QQuickItem *crumb : std::as_const(crumbs))
+        folders.append(crumb->property("folderName").toString());
+    return folders;
+}
+
+bool FileDialogJourney::pathBarReads(const QString &folder)
+{
+    // The file system's root reads "/", its folders by their names.
+    const QStringList expected =
+        QStringList{QStringLiteral("/")} + QDir::cleanPath(folder).split(u'/', Qt::SkipEmptyParts);
+    const QString separator = QStringLiteral(" > ");
+    if (ui().waitFor([&] { return pathBarFolders() == expected; },
+                     QStringLiteral("the path bar reading %1").arg(expected.join(separator))))
+        return true;
+    return ui().expect(false, QStringLiteral("the path bar reads %1, not %2")
+                                  .arg(pathBarFolders().join(separator), expected.join(separator)));
+}
+
+bool FileDialogJourney::openFileDialog(const QString &file, bool saving, const QQuickItem *setup)
+{
+    if (file.endsWith(QLatin1String(".dlf")))
+        return chooseLoggerItem(saving ? QStringLiteral("saveLogAction") : QStringLiteral("loadLogAction"));
+    return ui().click(saving ? QStringLiteral("saveGridButton") : QStringLiteral("importGridButton"), setup)
+        && ui().waitFileDialog();
+}
+
+void FileDialogJourney::theNextDialogOpensInTheFolderSavedInto_data()
+{
+    // How the first file goes into the subfolder: its path typed, over an existing file
+    // (replaced when asked), the subfolder entered by a double click and a plain name
+    // typed, or its path typed on a disk that is full.
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("subfolder");
+    QTest::addColumn<QString>("typed");
+    // The first file's name, whose extension tells a recording from a grid.
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("next");
+
+    QTest::newRow("recording, a subfolder typed") << "typed" << "Full" << "Full/ok1" << "ok1.dlf" << "ok2.dlf";
+    QTest::newRow("recording, a subfolder typed with a dotted name")
+        << "typed" << "Full" << "Full/13.12.2026 Rennen" << "13.12.2026 Rennen.dlf" << "ok2.dlf";
+    QTest::newRow("recording, over a file of the subfolder")
+        << "replace" << "Full" << "Full/ok1" << "ok1.dlf" << "ok2.dlf";
+    QTest::newRow("recording, the subfolder entered by a double click")
+        << "double click" << "Full" << "ok1" << "ok1.dlf" << "ok2.dlf";
+    QTest::newRow("recording, a subfolder typed, the disk full")
+        << "full" << "Full" << "Full/ok1" << "ok1.dlf" << "ok2.dlf";
+    QTest::newRow("grid, a subfolder typed") << "typed" << "Races" << "Races/g1" << "g1.datagrid" << "g2.datagrid";
+    QTest::newRow("grid, the subfolder entered by a double click")
+        << "double click" << "Races" << "g1" << "g1.datagrid" << "g2.datagrid";
+}
+
+// A file saved into a subfolder of the folder the dialog shows: the next open and save
+// dialogs open in that subfolder, their path bar naming it once, and the next name typed is
+// saved there. After a restart the save dialog opens there still.
+void FileDialogJourney::theNextDialogOpensInTheFolderSavedInto()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, subfolder);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(QString, next);
+    const bool recording = saved.endsWith(QLatin1String(".dlf"));
+    prepareJourney();
+    // A fresh profile: the first dialog starts in the home folder.
+    const QDir home = QDir::home();
+    const QString folder = home.filePath(subfolder);
+    QVERIFY(QDir(folder).removeRecursively() && home.mkpath(subfolder));
+    const QString first = QDir(folder).filePath(saved);
+    const QByteArray earlier("the earlier file");
+    if (way == QLatin1String("replace")) {
+        QFile file(first);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    }
+    QQuickItem *setup = nullptr;
+    if (recording) {
+        JOURNEY_STEP(startRecordedIn(QStringLiteral("en")));
+    } else {
+        startJourney();
+        JOURNEY_STEP(openGridSetup(setup));
+    }
+
+    JOURNEY_STEP(openFileDialog(saved, true, setup));
+    JOURNEY_STEP(pathBarReads(home.path()));
+    if (way == QLatin1String("double click")) {
+        JOURNEY_STEP(waitListed(subfolder));
+        JOURNEY_STEP(ui().doubleClick([&] { return listedRow(subfolder); }, subfolder));
+        JOURNEY_STEP(pathBarReads(folder));
+        JOURNEY_STEP(ui().waitFor(
+            [&] {
+                const QQuickItem *field = ui().item(QStringLiteral("fileNameTextField"), ui().fileDialog());
+                return field && field->hasActiveFocus();
+            },
+            QStringLiteral("the name field with the keys")));
+        ui().typeText(typed);
+    } else {
+        JOURNEY_STEP(ui().typeFileName(typed));
+    }
+    if (way == QLatin1String("full")) {
+        const vardix::testfiles::FileSizeLimit full(0);
+        QVERIFY(full.isActive());
+        ui().pressKey(Qt::Key_Return);
+        JOURNEY_STEP(toastNaming(ToastManager::Error, saved));
+        QVERIFY2(!QFileInfo(first).exists() || QFileInfo(first).size() == 0, "nothing saved on a full disk");
+    } else if (way == QLatin1String("replace")) {
+        ui().pressKey(Qt::Key_Return);
+        JOURNEY_STEP(ui().waitPopup(QStringLiteral("replaceQuestion")));
+        JOURNEY_STEP(ui().click(QStringLiteral("confirmButton"), ui().popup(QStringLiteral("replaceQuestion"))));
+        JOURNEY_STEP(toastNaming(ToastManager::Success, saved));
+    } else {
+        ui().pressKey(Qt::Key_Return);
+        JOURNEY_STEP(toastNaming(ToastManager::Success, saved));
+    }
+    JOURNEY_STEP(ui().waitFor([&] { return ui().fileDialog() == nullptr; }, QStringLiteral("the dialog closed")));
+
+    JOURNEY_STEP(openFileDialog(saved, false, setup));
+    JOURNEY_STEP(pathBarReads(folder));
+    JOURNEY_STEP(ui().cancelFileDialog());
+    JOURNEY_STEP(openFileDialog(saved, true, setup));
+    const bool inTheSubfolder = pathBarReads(folder);
+    ui().screenshot(QStringLiteral("journey-filedialog-after-a-save-into-") + subfolder);
+    JOURNEY_STEP(inTheSubfolder);
+    JOURNEY_STEP(ui().typeFileName(QFileInfo(next).completeBaseName()));
+    JOURNEY_STEP(savedOnReturn(QDir(folder).filePath(next)));
+    if (way != QLatin1String("full")) {
+        QFile file(first);
+        QVERIFY2(file.open(QIODevice::ReadOnly) && file.size() > 0 && file.readAll() != earlier, "the first file saved");
+    }
+
+    restartJourney();
+    if (recording) {
+        JOURNEY_STEP(ui().click(QStringLiteral("pauseButton")));
+    } else {
+        JOURNEY_STEP(openSetup(ui(), QStringLiteral("editGridsButton"), QStringLiteral("gridSetupPopup"), setup));
+        JOURNEY_STEP(ui().click(listItems(ui(), QStringLiteral("groupList"), setup).first()));
+        JOURNEY_STEP(ui().waitShown(QStringLiteral("saveGridButton"), setup));
+    }
+    JOURNEY_STEP(openFileDialog(saved, true, setup));
+    JOURNEY_STEP(pathBarReads(folder));
+    JOURNEY_STEP(dialogShows(folder, next));
+    JOURNEY_STEP(ui().cancelFileDialog());
 }
 
 QTEST_MAIN(FileDialogJourney)

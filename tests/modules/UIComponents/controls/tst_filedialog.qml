@@ -54,19 +54,42 @@ Item {
         Component.onCompleted: typedName.mending = false
     }
 
+    VxFileDialog {
+        id: subfolderDialog
+        property var chosenFiles: []
+        owner: root
+        title: "Save into a subfolder"
+        fileMode: FileDialog.SaveFile
+        nameFilters: ["Data Log File (*.dlf)", "*.*"]
+        startingFolder: fileDialogFolder
+        onChosen: (file) => chosenFiles.push(file.toString())
+    }
+    VxFileDialog {
+        id: plainSubfolderDialog
+        property var chosenFiles: []
+        owner: root
+        title: "Save into a subfolder as Qt made it"
+        fileMode: FileDialog.SaveFile
+        nameFilters: ["Data Log File (*.dlf)", "*.*"]
+        startingFolder: fileDialogFolder
+        onChosen: (file) => chosenFiles.push(file.toString())
+        Component.onCompleted: typedName.mending = false
+    }
+
     TestCase {
         name: "FileDialog"
         when: windowShown
 
         // A test that fails leaves no dialog open for the next.
         function cleanup() {
-            for (const dialog of [saveDialog, openDialog, plainDialog, returningDialog]) {
+            for (const dialog of [saveDialog, openDialog, plainDialog, returningDialog, subfolderDialog,
+                                  plainSubfolderDialog]) {
                 for (const notice of [dialog.replaceQuestion, dialog.missingFolderNotice, dialog.nameNotice])
                     notice.close()
                 dialog.reject()
             }
-            tryVerify(() => !saveDialog.visible && !openDialog.visible && !plainDialog.visible && !returningDialog.visible,
-                      waitCeilingMs)
+            tryVerify(() => !saveDialog.visible && !openDialog.visible && !plainDialog.visible && !returningDialog.visible
+                            && !subfolderDialog.visible && !plainSubfolderDialog.visible, waitCeilingMs)
         }
 
         // The item of Qt's dialog that has the keyboard's focus, or one it lies in.
@@ -199,6 +222,32 @@ Item {
             keyClick(Qt.Key_Return)
             tryVerify(() => !returningDialog.visible, waitCeilingMs, "Return saved and closed")
             compare(returningDialog.chosenFiles.slice(saved), [folder + "/lap 6.dlf"])
+        }
+
+        // A name typed with a subfolder of the folder shown: the file goes there, the next
+        // dialog opens there, and a plain name typed next goes there too.
+        function test_theNextDialogOpensInTheSubfolderSavedInto_data() {
+            return [
+                { tag: "looked after", dialog: subfolderDialog },
+                { tag: "as Qt made it", dialog: plainSubfolderDialog },
+            ]
+        }
+        function test_theNextDialogOpensInTheSubfolderSavedInto(data) {
+            const subfolder = fileDialogFolder.toString() + "/Full"
+            data.dialog.choose()
+            tryVerify(() => data.dialog.visible, waitCeilingMs)
+            typeIntoQtsField("Full/ok1")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !data.dialog.visible, waitCeilingMs, "Return saved and closed")
+            compare(data.dialog.chosenFiles, [subfolder + "/ok1.dlf"])
+
+            data.dialog.choose()
+            tryVerify(() => data.dialog.visible, waitCeilingMs)
+            compare(data.dialog.currentFolder.toString(), subfolder)
+            typeIntoQtsField("ok2")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !data.dialog.visible, waitCeilingMs, "Return saved and closed")
+            compare(data.dialog.chosenFiles, [subfolder + "/ok1.dlf", subfolder + "/ok2.dlf"])
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "platform/filenames.h"
+#include "filenames.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
