@@ -52,33 +52,6 @@ Recording fullRecording()
     return recordingOf(LoggedSamples::recordingCapacity);
 }
 
-// The file holds exactly the samples of `expected`: every time, channel and value.
-bool holdsEverySample(const QString &path, const Recording &expected, QString *why)
-{
-    QString error;
-    const std::optional<Recording> read =
-        vardix::recording::readFile(path, LoggedSamples::defaultMemoryBudgetBytes, &error);
-    if (!read) {
-        *why = path + " does not load: " + error;
-        return false;
-    }
-    if (read->timesMs != expected.timesMs || read->channels.size() != expected.channels.size()) {
-        *why = QStringLiteral("%1 holds %2 times in %3 channels").arg(path).arg(read->timesMs.size()).arg(
-            read->channels.size());
-        return false;
-    }
-    for (std::size_t channel = 0; channel < expected.channels.size(); ++channel) {
-        const RecordedChannel &got = read->channels[channel];
-        const RecordedChannel &want = expected.channels[channel];
-        if (got.id != want.id || !std::equal(got.values.begin(), got.values.end(), want.values.begin(),
-                                             want.values.end())) {
-            *why = QStringLiteral("channel %1 of %2 differs").arg(channel).arg(path);
-            return false;
-        }
-    }
-    return true;
-}
-
 QByteArray contentOf(const QString &path)
 {
     QFile file(path);
@@ -223,7 +196,7 @@ void ExitJourney::closingWaitsForTheSave()
     QVERIFY2(status.has_value(), "the program ends by itself once the recording is written");
     QCOMPARE(*status, 0);
     QString why;
-    QVERIFY2(holdsEverySample(kept, fullRecording(), &why), qPrintable(why));
+    QVERIFY2(vardix::testrecordings::holdsEverySample(kept, fullRecording(), &why), qPrintable(why));
     JOURNEY_STEP(loadsAfterRestart(kept));
 }
 
@@ -267,7 +240,7 @@ void ExitJourney::askedAgainOffersToQuitWithoutTheRecording()
     QVERIFY(hold.letGo());
     QVERIFY2(contentOf(kept) == earlierContent, "the file saved before stays as it was");
     QString why;
-    QVERIFY2(holdsEverySample(kept, recordingOf(earlierSamples), &why), qPrintable(why));
+    QVERIFY2(vardix::testrecordings::holdsEverySample(kept, recordingOf(earlierSamples), &why), qPrintable(why));
     JOURNEY_STEP(loadsAfterRestart(kept));
 }
 
