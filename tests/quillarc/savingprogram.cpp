@@ -1,6 +1,6 @@
 // The program as its entry point runs it, which, once its window is open, loads the
-// recording named by its first argument and saves it to the file named by its second,
-// as Logger > Save Log to File does. The save is held part-way, and says so in a line on
+// recording named by its first argument and, once its event loop runs, saves it to the
+// file named by its second, as Logger > Save Log to File does. The save is held part-way, and says so in a line on
 // standard output, until the program has been asked to close as often as the third
 // argument says (1: it closes once the file is written; 2: it asks in its window whether
 // to quit without it); then the save goes on, and the program ends as it decided.
@@ -64,11 +64,19 @@ int main(int argc, char **argv)
     const vardix::testrecordings::SaveHold hold({vardix::recording::SaveStep::SamplesFixed}, holdCeilingMs);
     program.dataLogger().setSaveStepHook(hold.hook());
     letGoWhenAsked(*program.services().exitPresenter, arguments.at(3).toInt(), hold);
-    if (!program.services().dataLoggerPresenter->saveToFile(QUrl::fromLocalFile(arguments.at(2))) || !hold.waitHeld()) {
-        std::fputs("The save did not start\n", stderr);
-        return 4;
-    }
-    std::printf("Saving %s, held part-way\n", qPrintable(arguments.at(2)));
-    std::fflush(stdout);
+    // Once the event loop runs, as a person starts a save.
+    QMetaObject::invokeMethod(
+        &app,
+        [&] {
+            if (!program.services().dataLoggerPresenter->saveToFile(QUrl::fromLocalFile(arguments.at(2)))
+                || !hold.waitHeld()) {
+                std::fputs("The save did not start\n", stderr);
+                QCoreApplication::exit(4);
+                return;
+            }
+            std::printf("Saving %s, held part-way\n", qPrintable(arguments.at(2)));
+            std::fflush(stdout);
+        },
+        Qt::QueuedConnection);
     return program.exec();
 }
