@@ -79,8 +79,6 @@ QuillarcProgram::QuillarcProgram(const vardix::CommandLineParser &commandLine)
     connectReactions();
     m_pttKeyFilter = std::make_unique<PttKeyEventFilter>(m_voiceClient.get(), m_settings.get());
     QCoreApplication::instance()->installEventFilter(m_pttKeyFilter.get());
-    m_terminationRequests = std::make_unique<TerminationRequests>();
-    vardix::wiring::connectExitRequests(*m_exit, *m_terminationRequests);
     vardix::qmltypes::registerQmlTypes();
     fillServiceRecord();
 }
@@ -113,6 +111,11 @@ void QuillarcProgram::openWindows()
 
 int QuillarcProgram::exec()
 {
+    // While the loop runs, the requests to end from the system and the terminal wait for a
+    // recording being saved. Before it nothing is at stake, and after it nothing would carry
+    // them out: there they end the program at once, as they do any other.
+    TerminationRequests terminationRequests;
+    vardix::wiring::connectTerminationRequests(*m_exit, *m_dataLogger, terminationRequests);
     return QCoreApplication::exec();
 }
 
@@ -212,6 +215,7 @@ void QuillarcProgram::connectReactions()
     vardix::wiring::connectFileToasts(*m_dataLoggerPresenter, *m_settings);
     vardix::wiring::connectCatalogueToasts(*m_channelManager);
     vardix::wiring::connectDataLoggerToasts(*m_dataLogger);
+    vardix::wiring::connectExitToasts(*m_exit);
 }
 
 void QuillarcProgram::fillServiceRecord()

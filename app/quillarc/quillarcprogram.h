@@ -31,7 +31,6 @@ class RealtimeChannelValuesModel;
 class ReleaseNotesPresenter;
 class SavedCredentialsModel;
 class SettingsPresenter;
-class TerminationRequests;
 class TelemetryClient;
 class TextClient;
 class TranslationLoader;
@@ -59,7 +58,8 @@ public:
     // Lets the queued catalogue load run, then opens the stored number of windows and
     // follows later changes of the window count and of the language.
     void openWindows();
-    // The event loop; its result is the program's exit status.
+    // The event loop; its result is the program's exit status. While it runs, the requests to
+    // end from the system and the terminal close the program as File > Exit does.
     int exec();
 
     const ServiceRecord &services() const { return m_services; }
@@ -114,7 +114,6 @@ private:
     std::unique_ptr<HelpPresenter> m_help;
     std::unique_ptr<ReleaseNotesPresenter> m_releaseNotes;
     std::unique_ptr<PttKeyEventFilter> m_pttKeyFilter;
-    std::unique_ptr<TerminationRequests> m_terminationRequests;
     WindowList m_windows;
     ServiceRecord m_services;
 };

@@ -1,6 +1,5 @@
 #include "wiring.h"
 
-#include "platform/terminationrequests.h"
 #include "presenter/plotdata/dataloggerpresenter.h"
 #include "presenter/settings/settingspresenter.h"
 #include "presenter/shell/exitpresenter.h"
@@ -29,6 +28,37 @@ constexpr int successToastMs = 3000;
 void showWarningToast(const QString &warning)
 {
     ToastManager::instance().show(warning, ToastManager::Warning, ToastManager::defaultDurationMs);
+}
+
+// Who asked the program to end, as the terminal names it.
+QString askerOf(TerminationRequests::Source source)
+{
+    switch (source) {
+    case TerminationRequests::Source::Interrupt:
+        return QStringLiteral("Interrupted (Ctrl+C)");
+    case TerminationRequests::Source::TerminalClosed:
+        return QStringLiteral("The terminal closed");
+    case TerminationRequests::Source::System:
+        break;
+    }
+    return QStringLiteral("Asked by the system to end");
+}
+
+// What comes of a request to end, once the exit presenter has decided, in one line for the
+// terminal; `savingPath` is the recording being saved.
+QString terminationLine(TerminationRequests::Source source, const ExitPresenter &exit, const QString &savingPath)
+{
+    const QString asker = askerOf(source);
+    if (exit.askingToQuitWithoutSave())
+        return asker + QStringLiteral(": the window asks whether to quit without %1, which is still being saved")
+                           .arg(savingPath);
+    if (!exit.closingAfterSave())
+        return asker + QStringLiteral(": ending");
+    const QString finishing = asker + QStringLiteral(": finishing the save of %1 before ending").arg(savingPath);
+    // Only the one who pressed it is at the terminal to read what pressing it again does.
+    return source == TerminationRequests::Source::Interrupt
+               ? finishing + QStringLiteral(". Ctrl+C again asks in the window whether to quit without it")
+               : finishing;
 }
 
 // Hands the hub's value to the client through the client's setter, then lets every
@@ -169,13 +199,21 @@ void connectDataLoggerToasts(DataLogger &dataLogger)
     QObject::connect(&dataLogger, &DataLogger::userWarningMessage, showWarningToast);
 }
 
-void connectExitRequests(ExitPresenter &exit, TerminationRequests &termination)
+void connectExitToasts(ExitPresenter &exit)
 {
     QObject::connect(&exit, &ExitPresenter::userWarningMessage, showWarningToast);
-    QObject::connect(&termination, &TerminationRequests::requested, QCoreApplication::instance(), [] {
-        qInfo() << "[Program] The system asks the program to end";
-        QCoreApplication::quit();
-    });
+}
+
+void connectTerminationRequests(const ExitPresenter &exit, const DataLogger &dataLogger,
+                                TerminationRequests &termination)
+{
+    QObject::connect(&termination, &TerminationRequests::requested, QCoreApplication::instance(),
+                     [&exit, &dataLogger](TerminationRequests::Source source) {
+                         // Decided by the exit presenter, as every other way of closing is.
+                         QCoreApplication::quit();
+                         qInfo().noquote() << "[Program]"
+                                           << terminationLine(source, exit, dataLogger.savingLogPath());
+                     });
 }
 
 void connectFileToasts(DataLoggerPresenter &dataLogger, SettingsPresenter &settings)

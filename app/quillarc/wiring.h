@@ -2,6 +2,8 @@
 
 #include "mainwindows.h"
 
+#include "platform/terminationrequests.h"
+
 #include <QtCore/QList>
 #include <QtCore/QMetaObject>
 #include <QtCore/QString>
@@ -12,7 +14,6 @@ class DataLogger;
 class ExitPresenter;
 class SettingsPresenter;
 class TelemetryClient;
-class TerminationRequests;
 class TextClient;
 class TranslationLoader;
 class VoiceClient;
@@ -84,9 +85,15 @@ private:
 // The data logger's warnings for the user, as warning toasts.
 void connectDataLoggerToasts(DataLogger &dataLogger);
 
-// The system's request to end the program closes it as File > Exit does; a warning toast
-// when the program stays open after all.
-void connectExitRequests(ExitPresenter &exit, TerminationRequests &termination);
+// A warning toast when the program stays open after all.
+void connectExitToasts(ExitPresenter &exit);
+
+// The requests to end from the system and from the terminal (Ctrl+C, the terminal closing)
+// close the program as File > Exit does, and the terminal is told in one line what comes of
+// each: the program ends, finishes saving a recording first, or asks in its window whether
+// to quit without it.
+void connectTerminationRequests(const ExitPresenter &exit, const DataLogger &dataLogger,
+                                TerminationRequests &termination);
 
 // The user chose another language: both catalogues reload, the channel catalogue
 // switches, and every open window, in list order, evaluates its texts again.

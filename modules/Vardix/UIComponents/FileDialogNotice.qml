@@ -31,7 +31,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     anchors.centerIn: parent
     width: parent ? Math.min(implicitWidth, parent.width * 0.8) : implicitWidth
-    padding: Style.dimensionPadding * 4
+    padding: Style.dimensionQuestionPadding
 
     onOpened: dismissButton.forceActiveFocus()
     onClosed: confirming ? confirmed() : dismissed()
@@ -43,12 +43,12 @@ Popup {
     }
 
     contentItem: ColumnLayout {
-        spacing: Style.dimensionSpacing * 3
+        spacing: Style.dimensionQuestionSpacing
 
         VxText {
             objectName: "noticeText"
             Layout.fillWidth: true
-            Layout.maximumWidth: 520
+            Layout.maximumWidth: Style.dimensionQuestionTextWidth
             text: notice.message
             wrapMode: Text.Wrap
         }

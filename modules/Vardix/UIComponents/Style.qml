@@ -117,6 +117,11 @@ QtObject {
     property int gaugeLabelWidth: 120
     property int interLayerMarginThickness: 10
     property int dimensionScrollGutter: 16
+    // Inside a question (replace a file? quit without saving?): between its edge and what it
+    // holds, between its text and its buttons, and the width its text wraps at.
+    property int dimensionQuestionPadding: dimensionPadding * 4
+    property int dimensionQuestionSpacing: dimensionSpacing * 3
+    property int dimensionQuestionTextWidth: 520
 
     // Font sizes (pixels). Text that asks for a medium size takes the
     // application's default pixel size: there is no medium size here.

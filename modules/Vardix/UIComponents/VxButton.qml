@@ -9,7 +9,8 @@ Button {
     property color foregroundColorOverride: Style.colorForeground
     property color hoverColorOverride: Style.colorForegroundHover
     property color backgroundColorOverride: Style.colorControl
-    property color foregroundColor: hovered || activeFocus ? hoverColorOverride : foregroundColorOverride
+    // Highlighted marks the button that Return chooses where it has no focus, as in a question.
+    property color foregroundColor: hovered || activeFocus || highlighted ? hoverColorOverride : foregroundColorOverride
 
     implicitHeight: Style.dimensionControlImplicitHeight
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
@@ -45,7 +46,10 @@ Button {
              : control.pressed ? Style.colorControlPressed
              : control.hovered ? Style.colorControlHover
              : control.backgroundColorOverride
-        border.width: control.iconOnly ? 0 : Style.dimensionControlBorderWidth
-        border.color: Qt.lighter(control.foregroundColor, Style.lightnessControlBorder)
+        border.width: control.iconOnly ? 0
+                    : control.highlighted ? Style.dimensionControlBorderWidth * 2
+                    : Style.dimensionControlBorderWidth
+        border.color: control.highlighted ? Style.colorForegroundActive
+                                          : Qt.lighter(control.foregroundColor, Style.lightnessControlBorder)
     }
 }

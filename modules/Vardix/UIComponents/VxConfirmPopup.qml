@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
-// Asks before an action. The buttons take no focus: the keyboard answers
-// through accept() and reject(), called by the control that opened it.
+// Asks before an action, with the margins of the program's other questions. The buttons
+// take no focus: the keyboard answers through accept() and reject(), called by the control
+// that opened it, Return accepting. Yes is marked as the default for that.
 Popup {
     id: popup
 
@@ -26,7 +27,7 @@ Popup {
     modal: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     anchors.centerIn: parent
-    padding: Style.dimensionPadding
+    padding: Style.dimensionQuestionPadding
 
     background: Rectangle {
         color: Style.colorBackground
@@ -35,12 +36,14 @@ Popup {
     }
 
     contentItem: ColumnLayout {
-        spacing: Style.dimensionSpacing
+        spacing: Style.dimensionQuestionSpacing
 
         VxText {
             objectName: "confirmMessage"
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            Layout.maximumWidth: Style.dimensionQuestionTextWidth
             text: popup.message
+            wrapMode: Text.Wrap
         }
         RowLayout {
             spacing: Style.dimensionSpacing
@@ -51,6 +54,7 @@ Popup {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 focusPolicy: Qt.NoFocus
+                highlighted: true
                 text: popup.yesText
                 onClicked: popup.accept()
             }

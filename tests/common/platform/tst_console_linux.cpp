@@ -3,6 +3,7 @@
 #include <QtCore/QTemporaryFile>
 #include <QtTest/QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 
@@ -17,6 +18,7 @@ class ConsoleTest : public QObject
 private slots:
     void streamMissingAtStartStaysSilentAndKeepsItsNumber();
     void readerThatHasGoneFailsTheWriteOnly();
+    void anyWriteToAReaderThatHasGoneFailsOnly();
 };
 
 void ConsoleTest::streamMissingAtStartStaysSilentAndKeepsItsNumber()
@@ -66,6 +68,24 @@ void ConsoleTest::readerThatHasGoneFailsTheWriteOnly()
 
     QVERIFY(!printed);
     QVERIFY(!sigpipeLeftPending);
+}
+
+// Not only the console's own texts: every write, such as the framework's messages to standard
+// error once Ctrl+C has ended the reader of the pipe the program writes them to.
+void ConsoleTest::anyWriteToAReaderThatHasGoneFailsOnly()
+{
+    vardix::prepareConsole();
+    int ends[2];
+    QCOMPARE(::pipe(ends), 0);
+    ::close(ends[0]);
+
+    errno = 0;
+    const ssize_t written = ::write(ends[1], "x", 1);
+    const int error = errno;
+    ::close(ends[1]);
+
+    QCOMPARE(written, ssize_t(-1));
+    QCOMPARE(error, EPIPE);
 }
 
 QTEST_GUILESS_MAIN(ConsoleTest)

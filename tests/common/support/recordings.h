@@ -14,8 +14,10 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -66,6 +68,34 @@ inline bool writeGeneratedRecording(const QString &path, qsizetype samples, qsiz
                                     VardixId::Raw firstChannel, QString *error)
 {
     return writeRecording(path, generatedRecording(samples, channels, firstChannel), error);
+}
+
+// Whether the file holds exactly the samples of `expected`: every time, channel and
+// value; `why` says where it does not.
+inline bool holdsEverySample(const QString &path, const Recording &expected, QString *why)
+{
+    QString error;
+    const std::optional<Recording> read =
+        vardix::recording::readFile(path, LoggedSamples::defaultMemoryBudgetBytes, &error);
+    if (!read) {
+        *why = path + QStringLiteral(" does not load: ") + error;
+        return false;
+    }
+    if (read->timesMs != expected.timesMs || read->channels.size() != expected.channels.size()) {
+        *why = QStringLiteral("%1 holds %2 times in %3 channels").arg(path).arg(read->timesMs.size()).arg(
+            read->channels.size());
+        return false;
+    }
+    for (std::size_t channel = 0; channel < expected.channels.size(); ++channel) {
+        const RecordedChannel &got = read->channels[channel];
+        const RecordedChannel &want = expected.channels[channel];
+        if (got.id != want.id || !std::equal(got.values.begin(), got.values.end(), want.values.begin(),
+                                             want.values.end())) {
+            *why = QStringLiteral("channel %1 of %2 differs").arg(channel).arg(path);
+            return false;
+        }
+    }
+    return true;
 }
 
 // Loads the recording file into the logger, as the window does it, and waits

@@ -3,9 +3,10 @@
 // system closing the window, or the system's request to end (as at logout). The program
 // says on the save's card that it closes once the recording is written, does so by
 // itself, and the file loads with every sample when the program is started again.
-// Asked again meanwhile, it asks whether to quit without the recording, and waiting on
-// is what Return chooses; quitting then leaves the file saved before as it was. A save
-// that fails keeps the program open and says so.
+// Asked again meanwhile, it asks whether to quit without the recording, in English and in
+// German: the question keeps the margins of the program's other questions and marks
+// waiting on as its default, which Return, Enter and Escape choose; quitting then leaves
+// the file saved before as it was. A save that fails keeps the program open and says so.
 
 #include "journeysteps.h"
 #include "journeytestcase.h"
@@ -14,10 +15,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtQuick/QQuickItem>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <csignal>
 
 #include <unistd.h>
@@ -33,6 +36,7 @@ constexpr int endingCeilingMs = 60'000;
 constexpr int holdCeilingMs = 600'000;
 
 const QString closeNotice = QStringLiteral("The program closes once the recording is written");
+const QString loadedToast = QStringLiteral("Recording loaded from %1");
 
 enum class CloseWay {
     FileExit,
@@ -52,31 +56,22 @@ Recording fullRecording()
     return recordingOf(LoggedSamples::recordingCapacity);
 }
 
-// The file holds exactly the samples of `expected`: every time, channel and value.
-bool holdsEverySample(const QString &path, const Recording &expected, QString *why)
+// The narrowest margin between a question's edges and what it holds.
+qreal marginInside(const QQuickItem *question, const QList<QQuickItem *> &held)
 {
-    QString error;
-    const std::optional<Recording> read =
-        vardix::recording::readFile(path, LoggedSamples::defaultMemoryBudgetBytes, &error);
-    if (!read) {
-        *why = path + " does not load: " + error;
-        return false;
-    }
-    if (read->timesMs != expected.timesMs || read->channels.size() != expected.channels.size()) {
-        *why = QStringLiteral("%1 holds %2 times in %3 channels").arg(path).arg(read->timesMs.size()).arg(
-            read->channels.size());
-        return false;
-    }
-    for (std::size_t channel = 0; channel < expected.channels.size(); ++channel) {
-        const RecordedChannel &got = read->channels[channel];
-        const RecordedChannel &want = expected.channels[channel];
-        if (got.id != want.id || !std::equal(got.values.begin(), got.values.end(), want.values.begin(),
-                                             want.values.end())) {
-            *why = QStringLiteral("channel %1 of %2 differs").arg(channel).arg(path);
-            return false;
-        }
-    }
-    return true;
+    const QRectF edges = JourneyDriver::sceneRect(question);
+    QRectF content;
+    for (const QQuickItem *item : held)
+        content |= JourneyDriver::sceneRect(item);
+    return std::min({content.left() - edges.left(), content.top() - edges.top(), edges.right() - content.right(),
+                     edges.bottom() - content.bottom()});
+}
+
+// The program's accent, in which a marked button is drawn; not the faint colour fringes of
+// text drawn for the screen's subpixels.
+bool isAccent(const QColor &colour)
+{
+    return colour.blue() > 230 && colour.red() < 30 && colour.green() > 100 && colour.green() < 160;
 }
 
 QByteArray contentOf(const QString &path)
@@ -94,6 +89,7 @@ class ExitJourney : public JourneyTestCase
 private slots:
     void closingWaitsForTheSave_data();
     void closingWaitsForTheSave();
+    void askedAgainOffersToQuitWithoutTheRecording_data();
     void askedAgainOffersToQuitWithoutTheRecording();
     void aSaveThatFailsKeepsTheProgramOpen();
 
@@ -102,7 +98,8 @@ private:
     // starts saving it to `target` through Logger > Save Log to File, held part-way by
     // `hold`: its card shows.
     bool startHeldSave(const QString &target, const vardix::testrecordings::SaveHold &hold);
-    bool loadThroughLoggerMenu(const QString &path);
+    // `loaded` is the toast that then shows, in the language shown, with %1 for the file.
+    bool loadThroughLoggerMenu(const QString &path, const QString &loaded = loadedToast);
     // In the save dialog: the file's name typed without its suffix, then Return, as a
     // person does; an earlier file of that name is replaced.
     bool typeNameToSave(const QString &target);
@@ -110,13 +107,21 @@ private:
     // The card then says that the program closes once the recording is written.
     bool askToCloseDuringSave(CloseWay way);
     // The program, built again on the same store, loads the file through the Logger menu.
-    bool loadsAfterRestart(const QString &path);
+    bool loadsAfterRestart(const QString &path, const QString &loaded = loadedToast);
     bool programStillOpen();
+    // The question whether to quit without the recording, as it shows after asking again.
+    bool askAgainToCloseDuringSave(CloseWay way);
+    // Answered by a key: the question closes, and the program waits on.
+    bool keepWaitingByKey(int key);
+
+    // The margin inside the file dialog's question whether to replace the file, the last
+    // time it was asked.
+    qreal m_replaceQuestionMargin = -1;
 };
 
-bool ExitJourney::loadThroughLoggerMenu(const QString &path)
+bool ExitJourney::loadThroughLoggerMenu(const QString &path, const QString &loadedFormat)
 {
-    const QString loaded = QStringLiteral("Recording loaded from ") + QDir::toNativeSeparators(path);
+    const QString loaded = loadedFormat.arg(QDir::toNativeSeparators(path));
     return ui().click(QStringLiteral("pauseButton")) && ui().chooseMenu({QStringLiteral("loggerMenu"),
                                                                          QStringLiteral("loadLogAction")})
            && ui().waitFileDialog() && ui().chooseFile(path)
@@ -151,9 +156,16 @@ bool ExitJourney::typeNameToSave(const QString &target)
         return false;
     ui().pressKey(Qt::Key_Return);
     const QString question = QStringLiteral("replaceQuestion");
-    if (replacing
-        && !(ui().waitPopup(question) && ui().click(QStringLiteral("confirmButton"), ui().popup(question))))
-        return false;
+    if (replacing) {
+        if (!ui().waitPopup(question))
+            return false;
+        QQuickItem *asked = ui().popup(question);
+        m_replaceQuestionMargin = marginInside(asked, {ui().item(QStringLiteral("noticeText"), asked),
+                                                       ui().item(QStringLiteral("confirmButton"), asked),
+                                                       ui().item(QStringLiteral("dismissButton"), asked)});
+        if (!ui().click(QStringLiteral("confirmButton"), asked))
+            return false;
+    }
     return ui().waitFor([this] { return ui().fileDialog() == nullptr; }, QStringLiteral("the file dialog closed"));
 }
 
@@ -180,10 +192,21 @@ bool ExitJourney::askToCloseDuringSave(CloseWay way)
     return askToClose(way) && ui().waitText(QStringLiteral("recordingCloseNotice"), closeNotice);
 }
 
-bool ExitJourney::loadsAfterRestart(const QString &path)
+bool ExitJourney::askAgainToCloseDuringSave(CloseWay way)
+{
+    return askToClose(way) && ui().waitPopup(QStringLiteral("quitDuringSaveDialog"));
+}
+
+bool ExitJourney::keepWaitingByKey(int key)
+{
+    ui().pressKey(key);
+    return ui().waitPopupClosed(QStringLiteral("quitDuringSaveDialog")) && programStillOpen();
+}
+
+bool ExitJourney::loadsAfterRestart(const QString &path, const QString &loaded)
 {
     restartJourney();
-    return loadThroughLoggerMenu(path);
+    return loadThroughLoggerMenu(path, loaded);
 }
 
 bool ExitJourney::programStillOpen()
@@ -223,12 +246,34 @@ void ExitJourney::closingWaitsForTheSave()
     QVERIFY2(status.has_value(), "the program ends by itself once the recording is written");
     QCOMPARE(*status, 0);
     QString why;
-    QVERIFY2(holdsEverySample(kept, fullRecording(), &why), qPrintable(why));
+    QVERIFY2(vardix::testrecordings::holdsEverySample(kept, fullRecording(), &why), qPrintable(why));
     JOURNEY_STEP(loadsAfterRestart(kept));
+}
+
+void ExitJourney::askedAgainOffersToQuitWithoutTheRecording_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("notice");
+    // As the language lasts into the next start.
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("English") << QStringLiteral("en")
+                             << QStringLiteral("kept.dlf is still being saved. The program closes once it is written.\n"
+                                               "Quit now without it?")
+                             << closeNotice << loadedToast;
+    QTest::newRow("German") << QStringLiteral("de")
+                            << QStringLiteral("kept.dlf wird noch gespeichert. Das Programm wird beendet, sobald die "
+                                              "Datei geschrieben ist.\nJetzt ohne sie beenden?")
+                            << QStringLiteral("Das Programm wird beendet, sobald die Aufzeichnung geschrieben ist")
+                            << QStringLiteral("Aufzeichnung aus %1 geladen");
 }
 
 void ExitJourney::askedAgainOffersToQuitWithoutTheRecording()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, question);
+    QFETCH(QString, notice);
+    QFETCH(QString, loaded);
     prepareJourney();
     // The file saved an hour before, which the save underway would replace.
     const QString kept = journey().filePath(QStringLiteral("kept.dlf"));
@@ -237,27 +282,59 @@ void ExitJourney::askedAgainOffersToQuitWithoutTheRecording()
     QVERIFY2(vardix::testrecordings::writeRecording(kept, recordingOf(earlierSamples), &error), qPrintable(error));
     const QByteArray earlierContent = contentOf(kept);
     const vardix::testrecordings::SaveHold hold({vardix::recording::SaveStep::SamplesFixed}, holdCeilingMs);
+    // A step that fails leaves the save held: let go, the program can be closed for the next row.
+    const auto letGoAfterAFailure = qScopeGuard([&hold] { hold.letGo(); });
     JOURNEY_STEP(startHeldSave(kept, hold));
+    QVERIFY2(m_replaceQuestionMargin > 0, "the file dialog asked whether to replace the file");
 
     const QString dialog = QStringLiteral("quitDuringSaveDialog");
     const std::optional<int> status = journey().runUntilEnded(
         [&] {
             JOURNEY_STEP(askToCloseDuringSave(CloseWay::FileExit));
-            // Asked again, by the system this time: the question comes, and Return waits on.
-            JOURNEY_STEP(askToClose(CloseWay::SystemRequest));
-            JOURNEY_STEP(ui().waitPopup(dialog));
-            QCOMPARE(ui().text(QStringLiteral("confirmMessage"), ui().popup(dialog)),
-                     QStringLiteral("kept.dlf is still being saved. The program closes once it is written.\n"
-                                    "Quit now without it?"));
-            ui().screenshot(QStringLiteral("journey-exit-asked"));
-            ui().pressKey(Qt::Key_Return);
-            JOURNEY_STEP(ui().waitPopupClosed(dialog));
-            JOURNEY_STEP(programStillOpen());
-            QCOMPARE(ui().text(QStringLiteral("recordingCloseNotice")), closeNotice);
+            if (language != QLatin1String("en"))
+                JOURNEY_STEP(ui().chooseMenu({QStringLiteral("fileMenu"), QStringLiteral("languageMenu"),
+                                              QStringLiteral("language_") + language}));
+            // Asked again, by the system this time: the question comes.
+            JOURNEY_STEP(askAgainToCloseDuringSave(CloseWay::SystemRequest));
+            QQuickItem *asked = ui().popup(dialog);
+            // Laid out for the frame that shows it.
+            JOURNEY_STEP(ui().waitShown(QStringLiteral("confirmYes"), asked)
+                         && ui().waitShown(QStringLiteral("confirmNo"), asked));
+            QCOMPARE(ui().text(QStringLiteral("confirmMessage"), asked), question);
+            QQuickItem *keepWaiting = ui().item(QStringLiteral("confirmYes"), asked);
+            QQuickItem *quit = ui().item(QStringLiteral("confirmNo"), asked);
+            const qreal margin = marginInside(asked, {ui().item(QStringLiteral("confirmMessage"), asked), keepWaiting, quit});
+            QVERIFY2(margin >= m_replaceQuestionMargin,
+                     qPrintable(QStringLiteral("a margin of %1 inside the question, %2 inside the file dialog's")
+                                    .arg(margin)
+                                    .arg(m_replaceQuestionMargin)));
+            // Away from the buttons, so that neither is drawn as hovered once its colour has faded back.
+            JOURNEY_STEP(ui().hover(QStringLiteral("confirmMessage"), asked));
+            int keepWaitingMarks = 0;
+            int quitMarks = 0;
+            const bool markedAsDefault = ui().waitFor(
+                [&] {
+                    keepWaitingMarks = ui().countPixels(keepWaiting, isAccent);
+                    quitMarks = ui().countPixels(quit, isAccent);
+                    return keepWaitingMarks > keepWaiting->width() && quitMarks * 20 < keepWaitingMarks;
+                },
+                QStringLiteral("Keep Waiting marked as the default"));
+            ui().screenshot(QStringLiteral("journey-exit-asked-%1").arg(language));
+            QVERIFY2(markedAsDefault, qPrintable(QStringLiteral("Keep Waiting drawn in the accent in %1 pixels, Quit in %2")
+                                                     .arg(keepWaitingMarks)
+                                                     .arg(quitMarks)));
 
-            // Asked a third time, by the close button: quitting without the recording ends it at once.
-            JOURNEY_STEP(askToClose(CloseWay::TitleBarClose));
-            JOURNEY_STEP(ui().waitPopup(dialog));
+            // Return, Enter and Escape each wait on; the question comes again each time the
+            // program is asked again, by any way of closing.
+            JOURNEY_STEP(keepWaitingByKey(Qt::Key_Return));
+            QCOMPARE(ui().text(QStringLiteral("recordingCloseNotice")), notice);
+            JOURNEY_STEP(askAgainToCloseDuringSave(CloseWay::TitleBarClose));
+            JOURNEY_STEP(keepWaitingByKey(Qt::Key_Enter));
+            JOURNEY_STEP(askAgainToCloseDuringSave(CloseWay::FileExit));
+            JOURNEY_STEP(keepWaitingByKey(Qt::Key_Escape));
+
+            // Quitting without the recording ends it at once.
+            JOURNEY_STEP(askAgainToCloseDuringSave(CloseWay::WindowSystemClose));
             JOURNEY_STEP(ui().click(QStringLiteral("confirmNo"), ui().popup(dialog)));
         },
         endingCeilingMs);
@@ -267,8 +344,8 @@ void ExitJourney::askedAgainOffersToQuitWithoutTheRecording()
     QVERIFY(hold.letGo());
     QVERIFY2(contentOf(kept) == earlierContent, "the file saved before stays as it was");
     QString why;
-    QVERIFY2(holdsEverySample(kept, recordingOf(earlierSamples), &why), qPrintable(why));
-    JOURNEY_STEP(loadsAfterRestart(kept));
+    QVERIFY2(vardix::testrecordings::holdsEverySample(kept, recordingOf(earlierSamples), &why), qPrintable(why));
+    JOURNEY_STEP(loadsAfterRestart(kept, loaded));
 }
 
 void ExitJourney::aSaveThatFailsKeepsTheProgramOpen()

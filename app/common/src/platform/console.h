@@ -9,7 +9,8 @@ namespace vardix {
 
 // Call first in main(), before anything can open a file. Notes which standard streams the
 // program was started with and points each missing one at the null device, so that a file
-// opened later cannot take its number and receive console texts.
+// opened later cannot take its number and receive console texts. From then on a write to a
+// pipe whose reader has gone fails instead of ending the program.
 void prepareConsole();
 
 // Writes the text to standard output or standard error of the console the program was

@@ -1,12 +1,9 @@
 #include "platform/console.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <ctime>
 
 #include <fcntl.h>
-#include <pthread.h>
 #include <unistd.h>
 
 namespace vardix {
@@ -35,70 +32,61 @@ bool keepDescriptorTaken(int descriptor)
 
 // A Linux process inherits its parent's terminal or pipes as standard output and error,
 // so there is nothing to attach to; a descriptor the parent closed means "no console".
-const StandardStreams &standardStreamsAtStart()
+StandardStreams standardStreamsAtStart()
 {
-    static const StandardStreams atStart = [] {
-        // In ascending order, so that the null device always lands on the missing number.
-        keepDescriptorTaken(STDIN_FILENO);
-        StandardStreams streams;
-        streams.output = keepDescriptorTaken(STDOUT_FILENO);
-        streams.error = keepDescriptorTaken(STDERR_FILENO);
-        return streams;
-    }();
-    return atStart;
+    // In ascending order, so that the null device always lands on the missing number.
+    keepDescriptorTaken(STDIN_FILENO);
+    StandardStreams streams;
+    streams.output = keepDescriptorTaken(STDOUT_FILENO);
+    streams.error = keepDescriptorTaken(STDERR_FILENO);
+    return streams;
 }
 
 // Writing to a pipe whose reader has gone raises SIGPIPE, which would end the program
-// (`quillarc --help | true`). While a text is written the signal is held back on this
-// thread; one it raised is taken off again, so the write merely fails.
-class SigpipeHeldBack
+// (`quillarc --help | true`, or `quillarc 2>&1 | tee run.log` once Ctrl+C has ended tee
+// while the program finishes saving a recording). Caught by a handler that does nothing,
+// the write merely fails with EPIPE. A handler rather than SIG_IGN, which programs started
+// from this one would inherit; where the signal is ignored already, it stays so.
+extern "C" void letPipeWriteFail(int)
 {
-public:
-    SigpipeHeldBack()
-    {
-        sigemptyset(&m_sigpipe);
-        sigaddset(&m_sigpipe, SIGPIPE);
-        sigset_t pending;
-        sigpending(&pending);
-        m_wasPending = sigismember(&pending, SIGPIPE) == 1;
-        pthread_sigmask(SIG_BLOCK, &m_sigpipe, &m_previousMask);
-    }
+}
 
-    ~SigpipeHeldBack()
-    {
-        if (!m_wasPending) {
-            const timespec noWait{0, 0};
-            const int savedErrno = errno;
-            while (sigtimedwait(&m_sigpipe, nullptr, &noWait) == -1 && errno == EINTR) {
-            }
-            errno = savedErrno;
-        }
-        pthread_sigmask(SIG_SETMASK, &m_previousMask, nullptr);
-    }
+void keepPipeWritesFromEndingTheProgram()
+{
+    struct sigaction current = {};
+    if (::sigaction(SIGPIPE, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO)
+        && current.sa_handler == SIG_IGN)
+        return;
+    struct sigaction action = {};
+    action.sa_handler = letPipeWriteFail;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGPIPE, &action, nullptr);
+}
 
-    SigpipeHeldBack(const SigpipeHeldBack &) = delete;
-    SigpipeHeldBack &operator=(const SigpipeHeldBack &) = delete;
-
-private:
-    sigset_t m_sigpipe;
-    sigset_t m_previousMask;
-    bool m_wasPending = false;
-};
+// What the program found at start, with every write to a reader that has gone made to fail.
+const StandardStreams &preparedConsole()
+{
+    static const StandardStreams atStart = [] {
+        keepPipeWritesFromEndingTheProgram();
+        return standardStreamsAtStart();
+    }();
+    return atStart;
+}
 
 } // namespace
 
 void prepareConsole()
 {
-    standardStreamsAtStart();
+    preparedConsole();
 }
 
 bool printToConsole(bool toStandardOutput, const char *text)
 {
-    const StandardStreams &atStart = standardStreamsAtStart();
+    const StandardStreams &atStart = preparedConsole();
     if (!(toStandardOutput ? atStart.output : atStart.error))
         return false;
     std::FILE *const stream = toStandardOutput ? stdout : stderr;
-    const SigpipeHeldBack sigpipeHeldBack;
     const bool written = std::fputs(text, stream) >= 0;
     const bool flushed = std::fflush(stream) == 0;
     return written && flushed;

@@ -4,17 +4,30 @@
 
 #include <memory>
 
-// The system's requests that the program end, such as the one sent to every program as
-// the user logs out (SIGTERM on Linux), told on the thread that made this object, from
-// its event loop, instead of ending the program at once. One such object at a time;
-// while it lives, those requests no longer end the program by themselves.
+// Requests that the program end, told on the thread that made this object, from its event
+// loop, instead of ending the program at once: the system's (as the user logs out), and
+// those of the terminal the program was started from (Ctrl+C, the terminal closing). One
+// such object at a time; while it lives, those requests no longer end the program by
+// themselves. A request the program was started to ignore (as nohup ignores the terminal
+// closing) stays ignored.
 class TerminationRequests : public QObject
 {
     Q_OBJECT
 
 public:
+    // Who asks.
+    enum class Source {
+        // The system, as when the user logs out (SIGTERM on Linux).
+        System,
+        // The user at the terminal, with Ctrl+C (SIGINT).
+        Interrupt,
+        // The terminal has closed, or asks its programs to end as it closes (SIGHUP).
+        TerminalClosed,
+    };
+    Q_ENUM(Source)
+
     explicit TerminationRequests(QObject *parent = nullptr);
-    // The system's own handling of the requests is back in place.
+    // The handling before is back in place.
     ~TerminationRequests() override;
 
     TerminationRequests(const TerminationRequests &) = delete;
@@ -22,7 +35,7 @@ public:
 
 signals:
     // Once per request.
-    void requested();
+    void requested(TerminationRequests::Source source);
 
 private:
     void takeRequests();

@@ -63,16 +63,17 @@ bool ExitPresenter::mayClose()
 {
     if (m_quitting || !m_dataLogger->isSaving())
         return true;
+    // Detail: the window shows the decision, and a request from the terminal is answered there.
     const QString file = m_dataLogger->savingLogPath();
     if (!m_closingAfterSave) {
-        qInfo().noquote() << "[ExitPresenter] Asked to close while" << file << "is being saved: closing once it is written";
+        qDebug().noquote() << "[ExitPresenter] Asked to close while" << file << "is being saved: closing once it is written";
         setClosingAfterSave(true);
     } else if (!m_askingToQuitWithoutSave) {
-        qInfo().noquote() << "[ExitPresenter] Asked again to close while" << file
-                          << "is being saved: asking whether to quit without it";
+        qDebug().noquote() << "[ExitPresenter] Asked again to close while" << file
+                           << "is being saved: asking whether to quit without it";
         setAskingToQuitWithoutSave(true);
     } else {
-        qInfo().noquote() << "[ExitPresenter] Asked again to close while asking whether to quit without" << file;
+        qDebug().noquote() << "[ExitPresenter] Asked again to close while asking whether to quit without" << file;
     }
     return false;
 }
