@@ -5,7 +5,9 @@
 // growing; a load again while one is held stays within the memory budget plus
 // the file's decoded size; a load that fails keeps the recording shown; a
 // second load while one is underway is refused; resuming, live batches and the
-// logger's end during a load leave no trace.
+// logger's end during a load leave no trace; resuming or clearing afterwards
+// lets go of the recording off the window's thread, before a load that follows,
+// and the logger's end waits for it.
 
 #include "heapmeter.h"
 #include "livebatches.h"
@@ -19,10 +21,12 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <atomic>
 #include <chrono>
 
 using namespace vardix::testrecordings;
@@ -104,6 +108,9 @@ private slots:
     void resumingStopsTheLoad();
     void liveBatchesDuringTheLoadLeaveNoTrace();
     void loggerEndsWhileLoading();
+    void lettingGoOfTheRecordingLeavesTheWindowFree_data();
+    void lettingGoOfTheRecordingLeavesTheWindowFree();
+    void loggerEndsWhileLettingGo();
 
 private:
     QString path(const QString &name) const { return m_folder.filePath(name); }
@@ -326,6 +333,79 @@ void TstRecordingLoad::loggerEndsWhileLoading()
     QVERIFY(QTest::qWaitFor([&] { return !progress.isEmpty(); }, 120'000));
     logger.reset();
     // Nothing of the load is left to arrive.
+    QTest::qWait(0);
+}
+
+void TstRecordingLoad::lettingGoOfTheRecordingLeavesTheWindowFree_data()
+{
+    QTest::addColumn<bool>("resumed");
+    QTest::newRow("logging resumed") << true;
+    QTest::newRow("recording cleared") << false;
+}
+
+// The samples of a loaded recording are let go of on the loader's thread: holding it
+// there holds neither the window nor the logger, and a load asked for meanwhile waits
+// for the release, so that the two recordings are not held at once.
+void TstRecordingLoad::lettingGoOfTheRecordingLeavesTheWindowFree()
+{
+    QFETCH(bool, resumed);
+    LoadedCatalogue catalogue;
+    DataLogger logger(&catalogue.manager);
+    QVERIFY(loadRecording(logger, m_medium));
+    const qint64 recordingBytes = logger.memoryHeldBytes();
+    QThread *const window = QThread::currentThread();
+    std::atomic<QThread *> lettingGo = nullptr;
+    const LoadHold hold({LoadStep::LettingGo, LoadStep::Reading});
+    logger.setLoadStepHook([window, &lettingGo, held = hold.hook()](LoadStep step) {
+        if (step == LoadStep::LettingGo)
+            lettingGo = QThread::currentThread();
+        // Held on the window's thread, the test would be held too.
+        if (QThread::currentThread() != window)
+            held(step);
+    });
+
+    if (resumed)
+        logger.set_recordNewData(true);
+    else
+        logger.clear();
+    QVERIFY2(lettingGo != window, "the recording was let go of on the window's thread");
+    QVERIFY(hold.waitHeld());
+    QVERIFY(lettingGo != nullptr);
+    QVERIFY(logger.memoryHeldBytes() < recordingBytes / 10);
+    QCOMPARE(logger.lastOpenedLogPath(), QString());
+    if (resumed) {
+        logger.logValues(5000, liveValues({{firstChannel, 42.0}}));
+        QCOMPARE(logger.getLastValue(VardixId(firstChannel)), 42.0);
+        logger.set_recordNewData(false);
+    }
+    QVERIFY(logger.loadLogFile(m_small));
+    QVERIFY(hold.letGo());
+    QVERIFY2(hold.waitHeld(), "the load that followed did not begin");
+    QVERIFY(hold.letGo());
+    QVERIFY(QTest::qWaitFor([&] { return logger.loadingLogPath().isEmpty(); }, vardix::testwait::ceilingMs));
+    QCOMPARE(logger.lastOpenedLogPath(), m_small);
+    QCOMPARE(shownValues(logger, 2)[1], double(generatedValue(2, 7)));
+}
+
+// The logger ends while the release of its recording is underway: the end waits for the
+// release, which runs to its end.
+void TstRecordingLoad::loggerEndsWhileLettingGo()
+{
+    LoadedCatalogue catalogue;
+    auto logger = std::make_unique<DataLogger>(&catalogue.manager);
+    QVERIFY(loadRecording(*logger, m_medium));
+    // Nobody lets go of the hold while the logger's end waits: it ends by itself, soon.
+    const LoadHold hold({LoadStep::LettingGo}, 200);
+    std::atomic<bool> lettingGo = false;
+    logger->setLoadStepHook([&lettingGo, held = hold.hook()](LoadStep step) {
+        if (step == LoadStep::LettingGo)
+            lettingGo = true;
+        held(step);
+    });
+    logger->clear();
+    logger.reset();
+    QVERIFY(lettingGo);
+    QVERIFY(!hold.isHeld());
     QTest::qWait(0);
 }
 
