@@ -35,6 +35,7 @@
 #include "guithreadblocks.h"
 #include "liveloadmeasures.h"
 #include "quillarcprogram.h"
+#include "startup.h"
 
 #include "presenter/livedata/livedatalistmodel.h"
 #include "platform/processmemory.h"
@@ -49,6 +50,7 @@
 #include <QtWidgets/QApplication>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -257,55 +259,67 @@ private:
     qint64 m_letGoMs = -1;
 };
 
+// Takes the flood, or lets go of the loaded recording, as the arguments say; the exit status.
+int measure(QuillarcProgram &program)
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString recording = optionText(arguments, QStringLiteral("--load"));
+    const QString afterLoad = optionText(arguments, QStringLiteral("--after-load"));
+    const QString failure =
+        afterLoad.isEmpty() ? QStringLiteral("window-flood-failed") : QStringLiteral("after-load-failed");
+    const QStringList clicks{QStringLiteral("resume"), QStringLiteral("clear")};
+    if (!afterLoad.isEmpty() && (recording.isEmpty() || !clicks.contains(afterLoad))) {
+        printLine(failure + QStringLiteral(" --after-load takes resume or clear, after --load <file>"));
+        return 1;
+    }
+    WindowFlood flood(program, vardix::liveload::optionValue(arguments, QStringLiteral("--seconds"), 60),
+                      vardix::liveload::optionValue(arguments, QStringLiteral("--save-after"), -1));
+    LetGoOfRecording letGo(program, afterLoad == QStringLiteral("clear") ? LetGoOfRecording::Click::Clear
+                                                                          : LetGoOfRecording::Click::Resume);
+    const auto settleAndBegin = [&] {
+        QTimer::singleShot(settleMs, &flood, [&] {
+            if (afterLoad.isEmpty())
+                flood.begin();
+            else
+                letGo.begin();
+        });
+    };
+    DataLogger &logger = program.dataLogger();
+    DataLoggerPresenter &presenter = *program.services().dataLoggerPresenter;
+    QObject::connect(&logger, &DataLogger::logFileOpened, &flood, settleAndBegin, Qt::SingleShotConnection);
+    QObject::connect(&logger, &DataLogger::logFileLoadFailed, &flood, [failure](const QString &reason) {
+        printLine(failure + QStringLiteral(" the recording did not load: ") + reason);
+        QCoreApplication::exit(1);
+    });
+    // A person connects to a window that is up: its first frame and what follows it
+    // are the start's, not the flood's.
+    VxQuickView *window = program.windows().front().get();
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &flood,
+        [&] {
+            if (recording.isEmpty()) {
+                settleAndBegin();
+                return;
+            }
+            // The Logger menu offers loading only while logging is paused.
+            if (!afterLoad.isEmpty())
+                presenter.set_paused(true);
+            presenter.loadFromFile(QUrl::fromLocalFile(recording));
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    window->update(); // the first frame may have been drawn already
+    return program.exec();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return vardix::liveload::runProgram<TimedApplication<QApplication>>(
-        argc, argv, [](QuillarcProgram &program, const QStringList &arguments) {
-            const QString recording = optionText(arguments, QStringLiteral("--load"));
-            const QString afterLoad = optionText(arguments, QStringLiteral("--after-load"));
-            const QString failure =
-                afterLoad.isEmpty() ? QStringLiteral("window-flood-failed") : QStringLiteral("after-load-failed");
-            const QStringList clicks{QStringLiteral("resume"), QStringLiteral("clear")};
-            if (!afterLoad.isEmpty() && (recording.isEmpty() || !clicks.contains(afterLoad))) {
-                printLine(failure + QStringLiteral(" --after-load takes resume or clear, after --load <file>"));
-                return 1;
-            }
-            WindowFlood flood(program, vardix::liveload::optionValue(arguments, QStringLiteral("--seconds"), 60),
-                              vardix::liveload::optionValue(arguments, QStringLiteral("--save-after"), -1));
-            LetGoOfRecording letGo(program, afterLoad == QStringLiteral("clear") ? LetGoOfRecording::Click::Clear
-                                                                                  : LetGoOfRecording::Click::Resume);
-            const auto settleAndBegin = [&] {
-                QTimer::singleShot(settleMs, &flood, [&] {
-                    if (afterLoad.isEmpty())
-                        flood.begin();
-                    else
-                        letGo.begin();
-                });
-            };
-            DataLogger &logger = program.dataLogger();
-            DataLoggerPresenter &presenter = *program.services().dataLoggerPresenter;
-            QObject::connect(&logger, &DataLogger::logFileOpened, &flood, settleAndBegin, Qt::SingleShotConnection);
-            QObject::connect(&logger, &DataLogger::logFileLoadFailed, &flood, [failure](const QString &reason) {
-                printLine(failure + QStringLiteral(" the recording did not load: ") + reason);
-                QCoreApplication::exit(1);
-            });
-            // A person connects to a window that is up: its first frame and what follows it
-            // are the start's, not the flood's.
-            VxQuickView *window = program.windows().front().get();
-            QObject::connect(
-                window, &QQuickWindow::frameSwapped, &flood,
-                [&] {
-                    if (recording.isEmpty())
-                        return settleAndBegin();
-                    // The Logger menu offers loading only while logging is paused.
-                    if (!afterLoad.isEmpty())
-                        presenter.set_paused(true);
-                    presenter.loadFromFile(QUrl::fromLocalFile(recording));
-                },
-                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-            window->update(); // the first frame may have been drawn already
-            return program.exec();
-        });
+    vardix::startup::ProgramStart start(QUILLARC_DEBUG_MESSAGES);
+    start.parseCommandLine = false;
+    start.application = [](int &arguments, char **values) -> std::unique_ptr<QApplication> {
+        return std::make_unique<TimedApplication<QApplication>>(arguments, values);
+    };
+    start.run = measure;
+    return vardix::startup::runProgram(argc, argv, start);
 }
