@@ -15,9 +15,12 @@
 // BM_SaveLargestInBackground saves that largest recording as the window does,
 // off the GUI thread: ms_per_save, and ms_longest_gui_block, the longest the
 // event loop went without a turn meanwhile. Side by side, in turn with it, the
-// same encoder writes the same recording straight through on this thread (a
-// save on the calling thread, which no one else waits for): ms_straight_through,
-// and background_over_straight, how many times as long the background save took.
+// same recording is written as a simple save writes it: the whole message built
+// at once, with the library's growing allocation, from the recording's values in
+// memory, and written packed to the file in one pass, on this thread, then
+// committed to the disk as the background save commits its file:
+// ms_straight_through, and background_over_straight, how many times as long the
+// background save took.
 
 #include "loadedcatalogue.h"
 #include "loopwatch.h"
@@ -29,10 +32,13 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <capnp/message.h>
 #include <capnp/serialize-packed.h>
+#include <kj/exception.h>
 #include <kj/io.h>
 
 #include <atomic>
@@ -40,6 +46,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -211,11 +218,49 @@ void BM_LoadLargestAgain(benchmark::State &state)
 }
 BENCHMARK(BM_LoadLargestAgain)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
+// The recording written as a simple save writes it: the whole message built in
+// memory, the file written packed in one pass and committed as the program's saves
+// commit theirs, on the disk before it replaces the file; whether it was.
+bool writeStraightThrough(const Recording &recording, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    capnp::MallocMessageBuilder message(1024);
+    auto root = message.initRoot<vardix::recording::schema::DataLogFile>();
+    auto times = root.initTimestamps(uint(recording.timesMs.size()));
+    for (uint sample = 0; sample < times.size(); ++sample)
+        times.set(sample, recording.timesMs[sample]);
+    auto channels = root.initChannels(uint(recording.channels.size()));
+    for (uint index = 0; index < channels.size(); ++index) {
+        const RecordedChannel &recorded = recording.channels[index];
+        auto channel = channels[index];
+        channel.setChannelId(recorded.id.raw());
+        auto values = channel.initValues(uint(recorded.values.size()));
+        for (uint sample = 0; sample < values.size(); ++sample)
+            values.set(sample, recorded.values[sample]);
+    }
+    try {
+        capnp::writePackedMessageToFd(file.handle(), message);
+    } catch (const kj::Exception &) {
+        return false;
+    }
+    return file.commit();
+}
+
 void BM_SaveLargestInBackground(benchmark::State &state)
 {
     LargestRecording &largest = largestRecording();
     if (!largest.written) {
         state.SkipWithError("the largest recording was not written and loaded");
+        return;
+    }
+    QString reason;
+    // What the logger holds, as read from its file, for the simple save to write.
+    const std::optional<Recording> recording =
+        vardix::recording::readFile(largest.path, LoggedSamples::defaultMemoryBudgetBytes, &reason);
+    if (!recording) {
+        state.SkipWithError(qPrintable(QStringLiteral("the recording was not read: ") + reason));
         return;
     }
     const QString path = largest.folder.filePath(QStringLiteral("largest saved.dlf"));
@@ -224,9 +269,8 @@ void BM_SaveLargestInBackground(benchmark::State &state)
     qint64 longestGapMs = 0;
     for (auto _ : state) {
         auto started = Clock::now();
-        QString reason;
-        if (!largest.logger.saveLogFile(path, &reason))
-            state.SkipWithError(qPrintable(QStringLiteral("the recording was not saved straight through: ") + reason));
+        if (!writeStraightThrough(*recording, path))
+            state.SkipWithError("the recording was not written straight through");
         straightMs += std::chrono::duration<double, std::milli>(Clock::now() - started).count();
 
         LoopWatch loop;

@@ -26,6 +26,17 @@
 // recording the memory budget admits (4340 channels of 60000 samples, loaded before the
 // login) as the flood begins, which then records anew beside the save. The measures run
 // until the save has ended; save_ms is how long it took.
+//
+// BM_ResumeAfterLargest and BM_ClearAfterLargest: the largest recording loaded while
+// logging is paused, without telemetry, then logging resumed, or the recording cleared
+// (Logger > Clear Logged Data); either lets go of the recording's samples. Measured from
+// that click until the memory the samples held has gone back to the system, and a second
+// beyond:
+//  - window_held_ms: the longest the GUI thread was kept from its events, as worst_block_ms;
+//  - seconds_over_100ms: as above;
+//  - let_go_ms: how long after the click the memory went;
+//  - resident_mib_before, resident_mib_after: the program's resident memory at the click
+//    and at the end.
 
 #include "floods.h"
 #include "peerthread.h"
@@ -40,6 +51,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -149,6 +161,44 @@ void BM_WindowFloodSaving(benchmark::State &state)
         state.SkipWithError("the recording was not saved");
 }
 
+// The largest recording loaded, then `click` (resume or clear) that lets go of it.
+void measureLetGo(benchmark::State &state, const QString &click)
+{
+    using vardix::probe::Display;
+    if (!vardix::probe::displayUsable(state, Display::X11))
+        return;
+    if (largestRecording().isEmpty()) {
+        state.SkipWithError("the largest recording was not written");
+        return;
+    }
+    vardix::probe::Run last;
+    for (auto _ : state) {
+        const vardix::probe::Sandbox sandbox;
+        const std::optional<vardix::probe::Run> run = vardix::probe::run(
+            QStringLiteral(QUILLARC_FLOOD_PROBE), sandbox, Display::X11,
+            {QStringLiteral("--load"), largestRecording(), QStringLiteral("--after-load"), click},
+            QStringLiteral("after-load "), startAndEndMs);
+        if (!run) {
+            state.SkipWithError("the program told no measurements");
+            return;
+        }
+        last = *run;
+    }
+    for (const char *name :
+         {"window_held_ms", "seconds_over_100ms", "let_go_ms", "resident_mib_before", "resident_mib_after"})
+        state.counters[name] = last.values.value(QString::fromLatin1(name));
+}
+
+void BM_ResumeAfterLargest(benchmark::State &state)
+{
+    measureLetGo(state, QStringLiteral("resume"));
+}
+
+void BM_ClearAfterLargest(benchmark::State &state)
+{
+    measureLetGo(state, QStringLiteral("clear"));
+}
+
 double smallest(const std::vector<double> &values)
 {
     return values.empty() ? 0.0 : *std::min_element(values.cbegin(), values.cend());
@@ -174,6 +224,19 @@ BENCHMARK(BM_WindowFloodSaving)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", smallest)
     ->ComputeStatistics("max", largest);
+
+// Each run starts the program, loads the largest recording and lets go of it once.
+void letGoRuns(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("min", smallest)
+        ->ComputeStatistics("max", largest);
+}
+
+BENCHMARK(BM_ResumeAfterLargest)->Apply(letGoRuns);
+BENCHMARK(BM_ClearAfterLargest)->Apply(letGoRuns);
 
 } // namespace
 

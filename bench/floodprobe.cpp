@@ -20,13 +20,25 @@
 // file and logging resumed at once; the measures then run until the save has ended, and
 // the line tells save_ms, how long the save took (-1: it failed). With --load <file> that
 // recording is loaded before the login, and is what the save writes.
+//
+// With --load <file> --after-load resume|clear there is no login: once the recording is in
+// (loaded while logging is paused, as the Logger menu offers it) and the window has settled,
+// logging is resumed, or the recording cleared (Logger > Clear Logged Data), and the probe
+// measures from that click until the memory the recording held has gone back to the system,
+// and a second beyond:
+//   after-load window_held_ms=... seconds_over_100ms=... let_go_ms=... resident_mib_before=...
+//     resident_mib_after=...
+// (one line); window_held_ms is the longest block as above, let_go_ms how long after the
+// click the memory went. A failure tells "after-load-failed" and the reason.
 
 #include "benchruntime.h"
 #include "guithreadblocks.h"
 #include "liveloadmeasures.h"
 #include "quillarcprogram.h"
+#include "startup.h"
 
 #include "presenter/livedata/livedatalistmodel.h"
+#include "platform/processmemory.h"
 #include "presenter/plotdata/dataloggerpresenter.h"
 #include "service/datalogger/datalogger.h"
 #include "service/livedata/realtimechanneldata.h"
@@ -38,6 +50,7 @@
 #include <QtWidgets/QApplication>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -46,6 +59,14 @@ namespace {
 using vardix::liveload::printLine;
 
 constexpr int settleMs = 2000;
+constexpr double bytesPerMib = 1024.0 * 1024.0;
+
+// The text after the option `name` among the arguments, or an empty one.
+QString optionText(const QStringList &arguments, const QString &name)
+{
+    const qsizetype at = arguments.indexOf(name);
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+}
 
 // The recording saved while logging goes on: paused, saved to a file, resumed at once.
 class SaveBesideFlood : public QObject
@@ -167,36 +188,138 @@ private:
     qint64 m_updates = 0;
 };
 
+// Once a loaded recording is in: logging resumed, or the recording cleared, and the window
+// watched until the memory the recording held has gone back to the system; then tells and
+// ends the program.
+class LetGoOfRecording : public QObject
+{
+public:
+    enum class Click { Resume, Clear };
+
+    LetGoOfRecording(QuillarcProgram &program, Click click)
+        : m_program(program)
+        , m_click(click)
+    {
+        m_poll.setInterval(5);
+        connect(&m_poll, &QTimer::timeout, this, &LetGoOfRecording::poll);
+    }
+
+    void begin()
+    {
+        m_residentBeforeBytes = vardix::residentMemoryBytes();
+        // Most of what the samples hold: the rest of the process stays.
+        m_goneBelowBytes = m_residentBeforeBytes - m_program.dataLogger().memoryHeldBytes() * 3 / 4;
+        m_blocks.emplace();
+        m_clock.start();
+        DataLoggerPresenter &presenter = *m_program.services().dataLoggerPresenter;
+        if (m_click == Click::Resume)
+            presenter.set_paused(false);
+        else
+            presenter.clearDataLogger();
+        m_poll.start();
+    }
+
+private:
+    static constexpr int ceilingMs = 120'000;
+    static constexpr int beyondMs = 1000;
+
+    void poll()
+    {
+        if (vardix::residentMemoryBytes() < m_goneBelowBytes) {
+            m_poll.stop();
+            m_letGoMs = m_clock.elapsed();
+            QTimer::singleShot(beyondMs, this, &LetGoOfRecording::finish);
+        } else if (m_clock.elapsed() > ceilingMs) {
+            m_poll.stop();
+            printLine(QStringLiteral("after-load-failed the memory of the recording did not go"));
+            QCoreApplication::exit(1);
+        }
+    }
+
+    void finish()
+    {
+        const BlockRecord &blocks = m_blocks->record();
+        printLine(QStringLiteral("after-load window_held_ms=%1 seconds_over_100ms=%2 let_go_ms=%3 "
+                                 "resident_mib_before=%4 resident_mib_after=%5")
+                      .arg(blocks.longestMs(), 0, 'f', 3)
+                      .arg(blocks.noticedSeconds())
+                      .arg(m_letGoMs)
+                      .arg(double(m_residentBeforeBytes) / bytesPerMib, 0, 'f', 1)
+                      .arg(double(vardix::residentMemoryBytes()) / bytesPerMib, 0, 'f', 1));
+        QCoreApplication::quit();
+    }
+
+    QuillarcProgram &m_program;
+    const Click m_click;
+    QTimer m_poll;
+    QElapsedTimer m_clock;
+    std::optional<BlockWatch> m_blocks;
+    qint64 m_residentBeforeBytes = 0;
+    qint64 m_goneBelowBytes = 0;
+    qint64 m_letGoMs = -1;
+};
+
+// Takes the flood, or lets go of the loaded recording, as the arguments say; the exit status.
+int measure(QuillarcProgram &program)
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString recording = optionText(arguments, QStringLiteral("--load"));
+    const QString afterLoad = optionText(arguments, QStringLiteral("--after-load"));
+    const QString failure =
+        afterLoad.isEmpty() ? QStringLiteral("window-flood-failed") : QStringLiteral("after-load-failed");
+    const QStringList clicks{QStringLiteral("resume"), QStringLiteral("clear")};
+    if (!afterLoad.isEmpty() && (recording.isEmpty() || !clicks.contains(afterLoad))) {
+        printLine(failure + QStringLiteral(" --after-load takes resume or clear, after --load <file>"));
+        return 1;
+    }
+    WindowFlood flood(program, vardix::liveload::optionValue(arguments, QStringLiteral("--seconds"), 60),
+                      vardix::liveload::optionValue(arguments, QStringLiteral("--save-after"), -1));
+    LetGoOfRecording letGo(program, afterLoad == QStringLiteral("clear") ? LetGoOfRecording::Click::Clear
+                                                                          : LetGoOfRecording::Click::Resume);
+    const auto settleAndBegin = [&] {
+        QTimer::singleShot(settleMs, &flood, [&] {
+            if (afterLoad.isEmpty())
+                flood.begin();
+            else
+                letGo.begin();
+        });
+    };
+    DataLogger &logger = program.dataLogger();
+    DataLoggerPresenter &presenter = *program.services().dataLoggerPresenter;
+    QObject::connect(&logger, &DataLogger::logFileOpened, &flood, settleAndBegin, Qt::SingleShotConnection);
+    QObject::connect(&logger, &DataLogger::logFileLoadFailed, &flood, [failure](const QString &reason) {
+        printLine(failure + QStringLiteral(" the recording did not load: ") + reason);
+        QCoreApplication::exit(1);
+    });
+    // A person connects to a window that is up: its first frame and what follows it
+    // are the start's, not the flood's.
+    VxQuickView *window = program.windows().front().get();
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &flood,
+        [&] {
+            if (recording.isEmpty()) {
+                settleAndBegin();
+                return;
+            }
+            // The Logger menu offers loading only while logging is paused.
+            if (!afterLoad.isEmpty())
+                presenter.set_paused(true);
+            presenter.loadFromFile(QUrl::fromLocalFile(recording));
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    window->update(); // the first frame may have been drawn already
+    return program.exec();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return vardix::liveload::runProgram<TimedApplication<QApplication>>(
-        argc, argv, [](QuillarcProgram &program, const QStringList &arguments) {
-            WindowFlood flood(program, vardix::liveload::optionValue(arguments, QStringLiteral("--seconds"), 60),
-                              vardix::liveload::optionValue(arguments, QStringLiteral("--save-after"), -1));
-            const qsizetype load = arguments.indexOf(QStringLiteral("--load"));
-            const QString recording = load >= 0 && load + 1 < arguments.size() ? arguments.at(load + 1) : QString();
-            const auto settleAndBegin = [&flood] { QTimer::singleShot(settleMs, &flood, [&flood] { flood.begin(); }); };
-            DataLogger &logger = program.dataLogger();
-            QObject::connect(&logger, &DataLogger::logFileOpened, &flood, settleAndBegin, Qt::SingleShotConnection);
-            QObject::connect(&logger, &DataLogger::logFileLoadFailed, &flood, [](const QString &reason) {
-                printLine(QStringLiteral("window-flood-failed the recording did not load: ") + reason);
-                QCoreApplication::exit(1);
-            });
-            // A person connects to a window that is up: its first frame and what follows it
-            // are the start's, not the flood's.
-            VxQuickView *window = program.windows().front().get();
-            QObject::connect(
-                window, &QQuickWindow::frameSwapped, &flood,
-                [&] {
-                    if (recording.isEmpty())
-                        settleAndBegin();
-                    else
-                        program.services().dataLoggerPresenter->loadFromFile(QUrl::fromLocalFile(recording));
-                },
-                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-            window->update(); // the first frame may have been drawn already
-            return program.exec();
-        });
+    vardix::startup::ProgramStart start(QUILLARC_DEBUG_MESSAGES);
+    start.parseCommandLine = false;
+    start.application = [](int &arguments, char **values) -> std::unique_ptr<QApplication> {
+        return std::make_unique<TimedApplication<QApplication>>(arguments, values);
+    };
+    start.run = measure;
+    return vardix::startup::runProgram(argc, argv, start);
 }

@@ -2,12 +2,7 @@
 
 #include "mainwindows.h"
 #include "quillarcprogram.h"
-#include "startup.h"
 
-#include "platform/console.h"
-#include "service/shell/commandlineparser.h"
-
-#include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -145,23 +140,6 @@ int optionValue(const QStringList &arguments, const QString &name, int fallback)
 void printLine(const QString &line);
 // How many windows have their live value panel in place, with room, in the open drawer.
 int panelsShown(const WindowList &windows);
-
-// Brings the program up as its entry point does, on an application of the probe's kind,
-// with its windows open; `run` sets up what the probe measures, runs the event loop and
-// returns the exit code.
-template <typename Application>
-int runProgram(int argc, char **argv, const std::function<int(QuillarcProgram &, const QStringList &arguments)> &run)
-{
-    vardix::prepareConsole();
-    vardix::startup::prepareProcess();
-    Application application(argc, argv);
-    vardix::startup::registerColorPicker();
-    vardix::startup::setApplicationIdentity();
-    const auto commandLine = vardix::CommandLineParser::createUnparsed(&application);
-    QuillarcProgram program(*commandLine);
-    program.openWindows();
-    return run(program, QCoreApplication::arguments());
-}
 
 } // namespace vardix::liveload
 

@@ -12,14 +12,15 @@
 
 #include "liveloadmeasures.h"
 #include "quillarcprogram.h"
+#include "startup.h"
 
 #include "platform/processmemory.h"
 #include "presenter/livedata/livedatalistmodel.h"
 #include "service/telemetry/telemetryclient.h"
 #include "view/window/vxquickview.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
-#include <QtWidgets/QApplication>
 
 namespace {
 
@@ -109,11 +110,15 @@ private:
 
 int main(int argc, char **argv)
 {
-    return vardix::liveload::runProgram<QApplication>(argc, argv, [](QuillarcProgram &program, const QStringList &arguments) {
+    vardix::startup::ProgramStart start(QUILLARC_DEBUG_MESSAGES);
+    start.parseCommandLine = false;
+    start.run = [](QuillarcProgram &program) {
+        const QStringList arguments = QCoreApplication::arguments();
         LiveLoad load(program, optionValue(arguments, QStringLiteral("--warmup"), 5),
                       optionValue(arguments, QStringLiteral("--seconds"), 60),
                       optionValue(arguments, QStringLiteral("--period_ms"), 40));
         QTimer::singleShot(0, &load, [&load] { load.begin(); });
         return program.exec();
-    });
+    };
+    return vardix::startup::runProgram(argc, argv, start);
 }

@@ -10,16 +10,14 @@
 #include "quillarcprogram.h"
 #include "startup.h"
 
-#include "platform/console.h"
 #include "platform/processmemory.h"
 #include "presenter/settings/settingspresenter.h"
 #include "service/catalogue/channelmanager.h"
-#include "service/shell/commandlineparser.h"
 #include "view/window/vxquickview.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
-#include <QtWidgets/QApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -63,20 +61,10 @@ int main(int argc, char **argv)
 {
     QElapsedTimer sinceEntry;
     sinceEntry.start();
-    vardix::prepareConsole();
-    vardix::startup::prepareProcess();
-    QApplication app(argc, argv);
-    vardix::startup::registerColorPicker();
-    vardix::startup::setApplicationIdentity();
-    const int grownCount = growTo(QCoreApplication::arguments());
-    const auto commandLine = vardix::CommandLineParser::createUnparsed(&app);
-    const FirstFrameWatch watch(sinceEntry);
-
-    QuillarcProgram program(*commandLine);
-    const qint64 servicesNs = sinceEntry.nsecsElapsed();
+    std::optional<FirstFrameWatch> watch;
+    int grownCount = 0;
+    qint64 servicesNs = 0;
     qint64 catalogueNs = 0;
-    QObject::connect(program.services().channelManager, &ChannelManager::readyChanged,
-                     [&catalogueNs, &sinceEntry] { catalogueNs = sinceEntry.nsecsElapsed(); });
 
     // Runs after every first frame, and once the windows are open: frames may come while
     // windows are still being opened, before they are in the list.
@@ -85,12 +73,12 @@ int main(int argc, char **argv)
     qint64 growStartNs = 0;
     qint64 residentBeforeGrowing = 0;
     const auto frameOf = [&watch](const std::unique_ptr<VxQuickView> &window) {
-        const QList<FirstFrameWatch::Frame> frames = watch.frames();
+        const QList<FirstFrameWatch::Frame> frames = watch->frames();
         const auto found = std::find_if(frames.cbegin(), frames.cend(),
                                         [&window](const FirstFrameWatch::Frame &frame) { return frame.window == window.get(); });
         return found == frames.cend() ? std::optional<FirstFrameWatch::Frame>() : std::optional(*found);
     };
-    std::function<void()> check = [&] {
+    std::function<void(QuillarcProgram &)> check = [&](QuillarcProgram &program) {
         const WindowList &windows = program.windows();
         if (stage == Stage::WaitingForWindow0 && !windows.empty()) {
             const std::optional<FirstFrameWatch::Frame> frame = frameOf(windows.front());
@@ -125,8 +113,23 @@ int main(int argc, char **argv)
             quitSoon();
         }
     };
-    QObject::connect(&watch, &FirstFrameWatch::firstFrameSwapped, check);
-    program.openWindows();
-    check();
-    return program.exec();
+
+    vardix::startup::ProgramStart start(QUILLARC_DEBUG_MESSAGES);
+    start.parseCommandLine = false;
+    start.servicesCreated = [&](QuillarcProgram &program) {
+        servicesNs = sinceEntry.nsecsElapsed();
+        grownCount = growTo(QCoreApplication::arguments());
+        QObject::connect(program.services().channelManager, &ChannelManager::readyChanged,
+                         [&catalogueNs, &sinceEntry] { catalogueNs = sinceEntry.nsecsElapsed(); });
+        // Before the windows open, so that their first frames are seen.
+        watch.emplace(sinceEntry);
+        QObject::connect(&*watch, &FirstFrameWatch::firstFrameSwapped, [&check, &program] { check(program); });
+    };
+    start.run = [&check, &watch](QuillarcProgram &program) {
+        check(program);
+        const int status = program.exec();
+        watch.reset(); // it watches the application, which ends with the start
+        return status;
+    };
+    return vardix::startup::runProgram(argc, argv, start);
 }

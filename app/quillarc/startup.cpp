@@ -1,7 +1,10 @@
 #include "startup.h"
 
 #include "buildinfo.h"
+#include "quillarcprogram.h"
+
 #include "platform/console.h"
+#include "platform/display.h"
 #include "platform/filewrites.h"
 #include "service/shell/commandlineparser.h"
 #include "view/colorpicker/colorpickertypes.h"
@@ -15,6 +18,7 @@
 #include <QtCore/QtGlobal>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QSurfaceFormat>
+#include <QtWidgets/QApplication>
 
 #include <curl/curl.h>
 
@@ -45,7 +49,38 @@ QDir preparedFolder(const QString &path)
     return QDir(path);
 }
 
+// The program's command line: the application's, or none beside the program's name.
+std::unique_ptr<CommandLineParser> programCommandLine(QCoreApplication *application, bool parsed)
+{
+    if (parsed)
+        return CommandLineParser::create(application);
+    auto commandLine = CommandLineParser::createUnparsed(application);
+    commandLine->parse(QStringList{QCoreApplication::arguments().constFirst()});
+    return commandLine;
+}
+
 } // namespace
+
+int runProgram(int argc, char **argv, const ProgramStart &start)
+{
+    prepareConsole();
+    if (!start.debugMessages)
+        leaveOutDebugMessages();
+    prepareProcess();
+    if (!displayConfigured(argc, argv))
+        return answerWithoutDisplay(argc, argv);
+    const std::unique_ptr<QApplication> application =
+        start.application ? start.application(argc, argv) : std::make_unique<QApplication>(argc, argv);
+    registerColorPicker();
+    setApplicationIdentity();
+    const std::unique_ptr<CommandLineParser> commandLine =
+        programCommandLine(application.get(), start.parseCommandLine);
+    QuillarcProgram program(*commandLine);
+    if (start.servicesCreated)
+        start.servicesCreated(program);
+    program.openWindows();
+    return start.run ? start.run(program) : program.exec();
+}
 
 void leaveOutDebugMessages()
 {

@@ -14,4 +14,7 @@ struct ProcessTimes
 
 ProcessTimes processTimes();
 
+// Processor time the calling thread has used so far, in user and kernel mode together.
+std::chrono::nanoseconds threadProcessorTime();
+
 } // namespace vardix

@@ -1,10 +1,13 @@
 // Loading a recording file into the data logger as the window does it: the
 // event loop keeps turning while a large file is read and its samples built
-// (each step held on its way while the loop turns), with the progress told on
-// the way, only ever growing; a load again while one is held stays
-// within the memory budget plus the file's decoded size; a load that fails
-// keeps the recording shown; a second load while one is underway is refused;
-// resuming, live batches and the logger's end during a load leave no trace.
+// (each step held on its way while the loop turns), the window's thread doing
+// a small share of the work, with the progress told on the way, only ever
+// growing; a load again while one is held stays within the memory budget plus
+// the file's decoded size; a load that fails keeps the recording shown; a
+// second load while one is underway is refused; resuming, live batches and the
+// logger's end during a load leave no trace; resuming or clearing afterwards
+// lets go of the recording off the window's thread, before a load that follows,
+// and the logger's end waits for it.
 
 #include "heapmeter.h"
 #include "livebatches.h"
@@ -14,13 +17,20 @@
 #include "recordings.h"
 #include "waitceiling.h"
 
+#include "platform/processtimes.h"
+
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <atomic>
+#include <chrono>
+
 using namespace vardix::testrecordings;
+using vardix::recording::LoadStep;
 
 namespace {
 
@@ -38,6 +48,40 @@ std::vector<double> shownValues(const DataLogger &logger, qsizetype channel)
     for (const qsizetype sample : {qsizetype(0), qsizetype(7), qsizetype(smallSamples - 1)})
         values.push_back(logger.getValueAtTime(VardixId(firstChannel + VardixId::Raw(channel)), generatedTime(sample)));
     return values;
+}
+
+// The processor time the window's thread spends on the data logger's own work while it
+// runs events: what the logger and its recording loader do on their events (the steps of
+// a load hand their results over through them). An event inside one is counted with it.
+class LoggerWorkMeter : public QCoreApplication
+{
+public:
+    using QCoreApplication::QCoreApplication;
+
+    static LoggerWorkMeter &instance() { return *static_cast<LoggerWorkMeter *>(QCoreApplication::instance()); }
+
+    std::chrono::nanoseconds used() const { return m_used; }
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_depth > 0 || !(qobject_cast<DataLogger *>(receiver) || qobject_cast<RecordingLoader *>(receiver)))
+            return QCoreApplication::notify(receiver, event);
+        ++m_depth;
+        const std::chrono::nanoseconds before = vardix::threadProcessorTime();
+        const bool handled = QCoreApplication::notify(receiver, event);
+        m_used += vardix::threadProcessorTime() - before;
+        --m_depth;
+        return handled;
+    }
+
+private:
+    std::chrono::nanoseconds m_used{0};
+    int m_depth = 0;
+};
+
+qint64 milliseconds(std::chrono::nanoseconds time)
+{
+    return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(time).count());
 }
 
 // The heap bytes a recording file takes once read and checked: the file's decoded size.
@@ -64,6 +108,9 @@ private slots:
     void resumingStopsTheLoad();
     void liveBatchesDuringTheLoadLeaveNoTrace();
     void loggerEndsWhileLoading();
+    void lettingGoOfTheRecordingLeavesTheWindowFree_data();
+    void lettingGoOfTheRecordingLeavesTheWindowFree();
+    void loggerEndsWhileLettingGo();
 
 private:
     QString path(const QString &name) const { return m_folder.filePath(name); }
@@ -97,7 +144,7 @@ void TstRecordingLoad::largeLoadKeepsTheEventLoopTurning()
     DataLogger logger(&catalogue.manager);
     // Were a step to run on this thread, holding it would hold the loop too, and the
     // hold would end by itself.
-    const LoadHold hold({vardix::recording::LoadStep::Reading, vardix::recording::LoadStep::Building});
+    const LoadHold hold({LoadStep::Reading, LoadStep::Building});
     logger.setLoadStepHook(hold.hook());
     QSignalSpy progress(&logger, &DataLogger::logFileLoadProgressed);
     QSignalSpy opened(&logger, &DataLogger::logFileOpened);
@@ -105,7 +152,11 @@ void TstRecordingLoad::largeLoadKeepsTheEventLoopTurning()
     QVERIFY(loop.restart());
     QElapsedTimer loading;
     loading.start();
+    const std::chrono::nanoseconds processBefore = vardix::processTimes().processorTime;
+    const std::chrono::nanoseconds eventsBefore = LoggerWorkMeter::instance().used();
+    const std::chrono::nanoseconds startBefore = vardix::threadProcessorTime();
     QVERIFY(logger.loadLogFile(large));
+    const std::chrono::nanoseconds startUsed = vardix::threadProcessorTime() - startBefore;
     for (const char *step : {"reading", "building"}) {
         QVERIFY2(QTest::qWaitFor([&] { return hold.isHeld(); }, vardix::testwait::ceilingMs), step);
         QVERIFY2(loop.settle(), step);
@@ -113,11 +164,23 @@ void TstRecordingLoad::largeLoadKeepsTheEventLoopTurning()
     }
     QVERIFY(QTest::qWaitFor([&] { return logger.loadingLogPath().isEmpty(); }, 300'000));
     const qint64 loadMs = loading.elapsed();
+    const std::chrono::nanoseconds windowUsed = startUsed + LoggerWorkMeter::instance().used() - eventsBefore;
+    const std::chrono::nanoseconds processUsed = vardix::processTimes().processorTime - processBefore;
     QCOMPARE(opened.size(), 1);
     QVERIFY(loop.settle());
     // How the loop fared is for the reader: how long it waits is up to the machine.
     qInfo("loaded %lld channels of %lld samples in %lld ms; the event loop turned %lld times, at most %lld ms apart",
           qint64(channels), qint64(samples), loadMs, loop.turns(), loop.longestGapMs());
+    // The window's thread does a small share of the load's work, whatever the load's steps
+    // hand it between them. Measured in processor time, which a thread waiting for a core
+    // does not use, and of the logger's work alone, not of the test's waits: a busy machine
+    // stretches the load, not the shares.
+    qInfo("the window's thread used %lld ms of processor time on the load, the process %lld ms",
+          milliseconds(windowUsed), milliseconds(processUsed));
+    QVERIFY2(windowUsed * 10 < processUsed,
+             qPrintable(QStringLiteral("the window's thread used %1 ms of the load's %2 ms of processor time")
+                            .arg(milliseconds(windowUsed))
+                            .arg(milliseconds(processUsed))));
     QCOMPARE(logger.newestRecordedData(), generatedTime(samples - 1));
     const VardixId last(firstChannel + VardixId::Raw(channels - 1));
     QCOMPARE(logger.getValueAtTime(last, generatedTime(777)), double(generatedValue(channels - 1, 777)));
@@ -273,5 +336,84 @@ void TstRecordingLoad::loggerEndsWhileLoading()
     QTest::qWait(0);
 }
 
-QTEST_GUILESS_MAIN(TstRecordingLoad)
+void TstRecordingLoad::lettingGoOfTheRecordingLeavesTheWindowFree_data()
+{
+    QTest::addColumn<bool>("resumed");
+    QTest::newRow("logging resumed") << true;
+    QTest::newRow("recording cleared") << false;
+}
+
+// The samples of a loaded recording are let go of on the loader's thread: holding it
+// there holds neither the window nor the logger, and a load asked for meanwhile waits
+// for the release, so that the two recordings are not held at once.
+void TstRecordingLoad::lettingGoOfTheRecordingLeavesTheWindowFree()
+{
+    QFETCH(bool, resumed);
+    LoadedCatalogue catalogue;
+    DataLogger logger(&catalogue.manager);
+    QVERIFY(loadRecording(logger, m_medium));
+    const qint64 recordingBytes = logger.memoryHeldBytes();
+    QThread *const window = QThread::currentThread();
+    std::atomic<QThread *> lettingGo = nullptr;
+    const LoadHold hold({LoadStep::LettingGo, LoadStep::Reading});
+    logger.setLoadStepHook([window, &lettingGo, held = hold.hook()](LoadStep step) {
+        if (step == LoadStep::LettingGo)
+            lettingGo = QThread::currentThread();
+        // Held on the window's thread, the test would be held too.
+        if (QThread::currentThread() != window)
+            held(step);
+    });
+
+    if (resumed)
+        logger.set_recordNewData(true);
+    else
+        logger.clear();
+    QVERIFY2(lettingGo != window, "the recording was let go of on the window's thread");
+    QVERIFY(hold.waitHeld());
+    QVERIFY(lettingGo != nullptr);
+    QVERIFY(logger.memoryHeldBytes() < recordingBytes / 10);
+    QCOMPARE(logger.lastOpenedLogPath(), QString());
+    if (resumed) {
+        logger.logValues(5000, liveValues({{firstChannel, 42.0}}));
+        QCOMPARE(logger.getLastValue(VardixId(firstChannel)), 42.0);
+        logger.set_recordNewData(false);
+    }
+    QVERIFY(logger.loadLogFile(m_small));
+    QVERIFY(hold.letGo());
+    QVERIFY2(hold.waitHeld(), "the load that followed did not begin");
+    QVERIFY(hold.letGo());
+    QVERIFY(QTest::qWaitFor([&] { return logger.loadingLogPath().isEmpty(); }, vardix::testwait::ceilingMs));
+    QCOMPARE(logger.lastOpenedLogPath(), m_small);
+    QCOMPARE(shownValues(logger, 2)[1], double(generatedValue(2, 7)));
+}
+
+// The logger ends while the release of its recording is underway: the end waits for the
+// release, which runs to its end.
+void TstRecordingLoad::loggerEndsWhileLettingGo()
+{
+    LoadedCatalogue catalogue;
+    auto logger = std::make_unique<DataLogger>(&catalogue.manager);
+    QVERIFY(loadRecording(*logger, m_medium));
+    // Nobody lets go of the hold while the logger's end waits: it ends by itself, soon.
+    const LoadHold hold({LoadStep::LettingGo}, 200);
+    std::atomic<bool> lettingGo = false;
+    logger->setLoadStepHook([&lettingGo, held = hold.hook()](LoadStep step) {
+        if (step == LoadStep::LettingGo)
+            lettingGo = true;
+        held(step);
+    });
+    logger->clear();
+    logger.reset();
+    QVERIFY(lettingGo);
+    QVERIFY(!hold.isHeld());
+    QTest::qWait(0);
+}
+
+int main(int argc, char **argv)
+{
+    LoggerWorkMeter application(argc, argv);
+    TstRecordingLoad test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_recordingload.moc"

@@ -61,7 +61,6 @@ DataLogger::DataLogger(ChannelManager *channelManager, QObject *parent, vardix::
         endSave();
         emit logFileSaveFailed(reason);
     });
-    clear();
 }
 
 bool DataLogger::set_recordNewData(bool recordNewData)
@@ -110,13 +109,15 @@ void DataLogger::clear()
 
 void DataLogger::clearRing(qsizetype capacity)
 {
+    LoggedSamples held(0, m_memoryBudgetBytes);
     {
         const QWriteLocker lock(&m_lock);
         keepSamplesForSaves();
+        held = m_samples.handOver(capacity);
         m_samples.clear(capacity);
         m_timeLine = LogTimeLine();
     }
-    vardix::returnFreedMemory();
+    m_loader.letGoOf(std::move(held));
     m_reportedMends = {};
     setLastOpenedLogPath(QString());
 }
@@ -265,7 +266,7 @@ void DataLogger::keepSamplesForSaves()
         if (*kept)
             continue;
         if (!handedOver)
-            handedOver = std::make_shared<const LoggedSamples>(m_samples.handOver());
+            handedOver = std::make_shared<const LoggedSamples>(m_samples.handOver(m_samples.capacity()));
         *kept = handedOver;
     }
 }

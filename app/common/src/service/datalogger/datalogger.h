@@ -33,7 +33,8 @@ class Log;
 // while the GUI thread waits. One read-write lock guards the samples; no signal
 // is emitted while it is held, so receivers may query the logger. Recording
 // files are read, and their samples built, on a thread of the loader's; the
-// GUI thread only hands the samples over. Saves read the samples on a thread of
+// GUI thread only hands the samples over. Samples the ring gives up, to a clear
+// or a new recording, are let go of on that thread too. Saves read the samples on a thread of
 // the saver's, a short piece at a time under the read lock, while recording may
 // go on; samples the ring let go of for a save underway are read without it.
 // One load or save at a time.

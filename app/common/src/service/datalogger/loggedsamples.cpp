@@ -586,11 +586,11 @@ BlockRanges::Range LoggedSamples::rangeOfSlots(const LoggedChannel &channel, qsi
     return values.range;
 }
 
-LoggedSamples LoggedSamples::handOver()
+LoggedSamples LoggedSamples::handOver(qsizetype capacity)
 {
     LoggedSamples handed(0, m_memoryBudgetBytes);
     std::swap(handed, *this);
-    m_times = std::vector<TimestampMs>(handed.m_times.size(), 0);
+    m_times = std::vector<TimestampMs>(std::size_t(capacity), 0);
     m_indexes = handed.m_indexes;
     m_channels.resize(handed.m_channels.size());
     for (std::size_t index = 0; index < m_channels.size(); ++index) {

@@ -101,8 +101,9 @@ public:
     void forgetTimeConstants();
 
     // Hands over the samples with everything else, and keeps the channels and
-    // their last values and time constants, with no samples: what clear() keeps.
-    LoggedSamples handOver();
+    // their last values and time constants, with no samples, in `capacity` slots:
+    // what clear() keeps.
+    LoggedSamples handOver(qsizetype capacity);
 
     // Empties the ring, now with `capacity` slots. Channels and their last values
     // stay, as many as the budget allows at that capacity, the first seen first;

@@ -121,6 +121,19 @@ void RecordingLoader::cancel()
     m_load.reset();
 }
 
+void RecordingLoader::letGoOf(LoggedSamples samples)
+{
+    // Held where the loader's thread lets go of it, not by the caller.
+    auto held = std::make_shared<LoggedSamples>(std::move(samples));
+    m_thread.start([held, stepHook = m_stepHook] {
+        vardix::describeCurrentThread(QStringLiteral("recording release"));
+        if (stepHook)
+            stepHook(vardix::recording::LoadStep::LettingGo);
+        *held = LoggedSamples(0);
+        vardix::returnFreedMemory();
+    });
+}
+
 void RecordingLoader::runStep(vardix::recording::LoadStep step, std::function<void(Load &)> work,
                               std::function<void()> done)
 {

@@ -16,12 +16,14 @@
 
 namespace vardix::recording {
 
-// Where a load has come, told on the loader's thread as each of its steps begins: a
-// seam for tests that hold a load there while the window goes on.
+// Where the loader's thread has come, told there as each of its steps begins: a seam
+// for tests that hold a load, or a release of samples, there while the window goes on.
 enum class LoadStep
 {
     Reading,
     Building,
+    // Not a step of a load: samples the logger gave up are being let go of (see letGoOf).
+    LettingGo,
 };
 using LoadStepHook = std::function<void(LoadStep)>;
 
@@ -34,6 +36,11 @@ using LoadStepHook = std::function<void(LoadStep)>;
 // samples, build() makes the new ones from what was read. The old samples, the
 // file's content and the new samples are thus never held all at once.
 //
+// Samples the logger gives up otherwise (a clear, a new recording) are let go of
+// on the loader's thread as well (letGoOf): freeing thousands of channels' values
+// and handing their memory back to the system takes the window a noticeable while.
+// A load asked for meanwhile begins once they are gone.
+//
 // One load at a time. What it tells comes on the thread the loader lives in;
 // the loader's own thread touches no object of another.
 class RecordingLoader : public QObject
@@ -44,7 +51,7 @@ public:
     using TimeConstants = QHash<VardixId, double>;
 
     explicit RecordingLoader(qint64 memoryBudgetBytes, QObject *parent = nullptr);
-    // Drops the load underway and waits for its thread.
+    // Drops the load underway and waits for its thread, samples being let go of too.
     ~RecordingLoader() override;
 
     bool isBusy() const { return m_load != nullptr; }
@@ -64,6 +71,10 @@ public:
     LoggedSamples takeSamples(TimeLineMends *mends);
     // Drops the load underway: nothing more is told of it.
     void cancel();
+    // Lets go of samples the logger no longer holds, and hands their memory back to the
+    // system, on the loader's thread; before the load that follows, and before the loader
+    // ends. Not dropped by cancel().
+    void letGoOf(LoggedSamples samples);
     // For tests: told where the loads that start from now on have come.
     void setStepHook(vardix::recording::LoadStepHook hook) { m_stepHook = std::move(hook); }
 
