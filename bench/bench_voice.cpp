@@ -410,7 +410,7 @@ void captureRun(benchmark::State &state, int blockMs)
             return;
         }
         client.startAudioCapture();
-        if (client.statusMessage() != QLatin1StringView("Audio capture started")) {
+        if (!waitFor([&] { return client.statusMessage() == QLatin1StringView("Audio capture started"); }, 10000)) {
             state.SkipWithError("the capture device did not start");
             return;
         }
