@@ -8,6 +8,7 @@
 #include "guithreadblocks.h"
 #include "microphonefeeder.h"
 #include "scriptedaudioendpoints.h"
+#include "serverrecorder.h"
 #include "steadyclock.h"
 #include "voicechatpeerthread.h"
 #include "wiring.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 
 using namespace vardix::voice;
 using vardix::benchruntime::waitFor;
@@ -408,7 +410,7 @@ void captureRun(benchmark::State &state, int blockMs)
             return;
         }
         client.startAudioCapture();
-        if (client.statusMessage() != QLatin1StringView("Audio capture started")) {
+        if (!waitFor([&] { return client.statusMessage() == QLatin1StringView("Audio capture started"); }, 10000)) {
             state.SkipWithError("the capture device did not start");
             return;
         }
@@ -477,17 +479,23 @@ void captureRun(benchmark::State &state, int blockMs)
 
 // Voice start as the program runs it, on the machine's default devices (run under
 // tests/run-isolated.sh audio), with a microphone spoken into in real time or one that
-// hands its audio over in blocks of `blockMs`: a connection whose reaction starts capture
-// and playback, five times over. Window held: the longest the GUI thread was kept from its
+// hands its audio over in blocks of `blockMs`, alone or with another program recording
+// from it all along (`secondRecorder`): a connection whose reaction starts capture and
+// playback, five times over. Window held: the longest the GUI thread was kept from its
 // events from the connection until the microphone's audio reached the peer. On air: from
 // the connection to the first packet at the peer.
-void audioStart(benchmark::State &state, int blockMs)
+void audioStart(benchmark::State &state, int blockMs, bool secondRecorder)
 {
     constexpr int starts = 5;
     for (auto _ : state) {
         MicrophoneFeeder microphone{std::chrono::milliseconds(blockMs)};
         if (!microphoneFed(state, microphone))
             return;
+        ServerRecorder recorder(ServerRecorder::microphone, {});
+        if (secondRecorder && !recorder.start()) {
+            state.SkipWithError(qPrintable(QStringLiteral("no second recorder: ") + recorder.errorString()));
+            return;
+        }
         VoiceChatPeerThread peer(benchPeerSettings(false));
         qint64 connectedNs = 0;
         qint64 firstPacketNs = 0;
@@ -532,6 +540,25 @@ void audioStart(benchmark::State &state, int blockMs)
     }
 }
 
+// Voice start on each microphone, alone and with a second recorder on it.
+void registerAudioStarts()
+{
+    struct Variant
+    {
+        const char *name;
+        int blockMs;
+        bool secondRecorder;
+    };
+    for (const Variant &variant : {Variant{"real_time", 10, false}, Variant{"2s_blocks", 2000, false},
+                                   Variant{"real_time_second_recorder", 10, true},
+                                   Variant{"2s_blocks_second_recorder", 2000, true}}) {
+        benchmark::RegisterBenchmark((std::string("AudioStart/") + variant.name).c_str(), audioStart, variant.blockMs,
+                                     variant.secondRecorder)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
+}
+
 } // namespace
 
 BENCHMARK(encodePathClient)->Name("EncodePath/client");
@@ -545,11 +572,10 @@ BENCHMARK_CAPTURE(captureRun, blocks, 2000)
     ->Name("CaptureRun/PTT_2s_blocks")
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(audioStart, real_time, 10)->Name("AudioStart/real_time")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(audioStart, blocks, 2000)->Name("AudioStart/2s_blocks")->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char **argv)
 {
+    registerAudioStarts();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

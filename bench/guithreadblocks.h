@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QObject>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 
 #include <set>
@@ -43,6 +44,7 @@ BlockRecord &blocks();
 
 // The benchmark's application, of the kind the code under measure needs: times every
 // event the GUI thread handles; an event handled inside another counts with the outer one.
+// Events of other threads, which pass here too, hold no window and are not timed.
 template <typename Application>
 class TimedApplication : public Application
 {
@@ -51,7 +53,7 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override
     {
-        if (m_depth > 0)
+        if (m_depth > 0 || QThread::currentThread() != Application::thread())
             return Application::notify(receiver, event);
         ++m_depth;
         QElapsedTimer handling;
@@ -63,7 +65,7 @@ public:
     }
 
 private:
-    int m_depth = 0;
+    int m_depth = 0; // the GUI thread's only
 };
 
 // How late a timer due every millisecond is served by the GUI thread's event loop.

@@ -21,18 +21,18 @@ class CountingAudio final : public AudioEndpoints
 public:
     qint64 playedBytes = 0;
 
-    QIODevice *startCapture(const QAudioFormat &) override
+    void startCapture(const QAudioFormat &, StartOutcome outcome) override
     {
         m_capture.open(QIODevice::ReadOnly);
-        return &m_capture;
+        outcome(&m_capture);
     }
     void stopCapture() override { m_capture.close(); }
     // The capture hands nothing over, so it never gets anywhere.
     qint64 capturePosition() const override { return 0; }
-    QIODevice *startPlayback(const QAudioFormat &) override
+    void startPlayback(const QAudioFormat &, StartOutcome outcome) override
     {
         m_playback.open(QIODevice::WriteOnly);
-        return &m_playback;
+        outcome(&m_playback);
     }
     void stopPlayback() override { m_playback.close(); }
     void playCue(Cue) override {}

@@ -17,6 +17,7 @@
 #include <QtQml/QQmlEngine>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace vardix::wiring {
@@ -135,8 +136,19 @@ void connectConnectionToasts(TelemetryClient &telemetry, VoiceClient &voice, Tex
     QObject::connect(&telemetry, &TelemetryClient::errorOccurred, [](const QString &error) {
         showErrorToast(QCoreApplication::translate("wiring", "Telemetry error: "), error);
     });
-    QObject::connect(&voice, &VoiceClient::connectedChanged,
-                     [&voice](bool connected) { showVoiceConnectionToast(voice, connected); });
+    // A connection is told once what its microphone and speaker came to is known: audio may
+    // take seconds to start. One that ends before then is told only as it ends.
+    auto untoldConnection = std::make_shared<QMetaObject::Connection>();
+    QObject::connect(&voice, &VoiceClient::connectedChanged, [&voice, untoldConnection](bool connected) {
+        QObject::disconnect(*untoldConnection);
+        if (connected && voice.audioStarting()) {
+            *untoldConnection = QObject::connect(
+                &voice, &VoiceClient::audioStarted, &voice, [&voice] { showVoiceConnectionToast(voice, true); },
+                Qt::SingleShotConnection);
+            return;
+        }
+        showVoiceConnectionToast(voice, connected);
+    });
     QObject::connect(&voice, &VoiceClient::errorOccurred, [](const QString &error) {
         showErrorToast(QCoreApplication::translate("wiring", "Voice error: "), error);
     });

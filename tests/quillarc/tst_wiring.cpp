@@ -49,6 +49,27 @@ struct Clients
 
 using Emit = std::function<void(Clients &)>;
 
+// A voice client on scripted audio with its audio start and connection toasts wired as the
+// program wires them, and the toasts raised, each followed by its type.
+struct VoiceToasts
+{
+    VoiceToasts()
+    {
+        vardix::wiring::connectAudioStart(rig.client);
+        vardix::wiring::connectConnectionToasts(telemetry, rig.client, text);
+        QObject::connect(&ToastManager::instance(), &ToastManager::toastRequested, &listening,
+                         [this](const QString &message, int type) {
+                             shown.append(message + QStringLiteral(" %1").arg(type));
+                         });
+    }
+
+    VoiceRig rig;
+    TelemetryClient telemetry;
+    TextClient text;
+    QStringList shown;
+    const QObject listening; // gone with the test, also when it fails
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Emit)
@@ -69,6 +90,8 @@ private slots:
     void aVoiceConnectionStartsAudioBetweenItsStatusAndItsToast();
     void aVoiceConnectionToastTellsOfAMissingDevice_data();
     void aVoiceConnectionToastTellsOfAMissingDevice();
+    void aVoiceConnectionIsToldOnceItsAudioHasStarted_data();
+    void aVoiceConnectionIsToldOnceItsAudioHasStarted();
 };
 
 void WiringTest::settingsGoToTheClientOnceAndComeBack_data()
@@ -266,30 +289,73 @@ void WiringTest::aVoiceConnectionToastTellsOfAMissingDevice()
     QFETCH(bool, microphone);
     QFETCH(bool, speaker);
     QFETCH(QStringList, toasts);
-    VoiceRig rig;
-    rig.audio->setCaptureDeviceAvailable(microphone);
-    rig.audio->setPlaybackDeviceAvailable(speaker);
-    TelemetryClient telemetry;
-    TextClient text;
-    vardix::wiring::connectAudioStart(rig.client);
-    vardix::wiring::connectConnectionToasts(telemetry, rig.client, text);
-    QStringList shown;
-    // Gone with the row, also when the row fails.
-    const QObject listening;
-    connect(&ToastManager::instance(), &ToastManager::toastRequested, &listening,
-            [&shown](const QString &message, int type) { shown.append(message + QStringLiteral(" %1").arg(type)); });
+    VoiceToasts voice;
+    voice.rig.audio->setCaptureDeviceAvailable(microphone);
+    voice.rig.audio->setPlaybackDeviceAvailable(speaker);
 
-    QVERIFY(rig.connectClient());
+    QVERIFY(voice.rig.connectClient());
 
-    QCOMPARE(shown, toasts);
+    QCOMPARE(voice.shown, toasts);
     // Reconnecting after the devices came back says so.
-    shown.clear();
-    rig.client.disconnectFromServer();
-    QTRY_VERIFY_WITH_TIMEOUT(!rig.client.connected(), vardix::testwait::ceilingMs);
-    rig.audio->setCaptureDeviceAvailable(true);
-    rig.audio->setPlaybackDeviceAvailable(true);
-    QVERIFY(connectToPeer(rig.client, rig.peer));
-    QCOMPARE(shown, (QStringList{QStringLiteral("Voice disconnected 1"), QStringLiteral("Voice connected 0")}));
+    voice.shown.clear();
+    voice.rig.client.disconnectFromServer();
+    QTRY_VERIFY_WITH_TIMEOUT(!voice.rig.client.connected(), vardix::testwait::ceilingMs);
+    voice.rig.audio->setCaptureDeviceAvailable(true);
+    voice.rig.audio->setPlaybackDeviceAvailable(true);
+    QVERIFY(connectToPeer(voice.rig.client, voice.rig.peer));
+    QCOMPARE(voice.shown, (QStringList{QStringLiteral("Voice disconnected 1"), QStringLiteral("Voice connected 0")}));
+}
+
+void WiringTest::aVoiceConnectionIsToldOnceItsAudioHasStarted_data()
+{
+    QTest::addColumn<bool>("microphone");
+    // What the user does while audio starts: "", "reconnect" or "disconnect".
+    QTest::addColumn<QString>("meanwhile");
+    // The toasts raised meanwhile, and once audio has started, each followed by its type.
+    QTest::addColumn<QStringList>("toldMeanwhile");
+    QTest::addColumn<QStringList>("toldOnceStarted");
+
+    const QString connected = QStringLiteral("Voice connected 0");
+    const QString disconnected = QStringLiteral("Voice disconnected 1");
+    QTest::newRow("audio starts") << true << QString() << QStringList() << QStringList{connected};
+    QTest::newRow("no microphone") << false << QString() << QStringList()
+                                   << QStringList{QStringLiteral("Voice error: Failed to start audio capture 2"),
+                                                  QStringLiteral("Voice connected without a microphone 1")};
+    QTest::newRow("reconnected meanwhile") << true << QStringLiteral("reconnect") << QStringList{disconnected}
+                                           << QStringList{connected};
+    QTest::newRow("disconnected meanwhile") << true << QStringLiteral("disconnect") << QStringList{disconnected}
+                                            << QStringList();
+}
+
+// Audio may take seconds to start: the connection's toast waits for what the devices came
+// to, and a connection that ended meanwhile is not told as made.
+void WiringTest::aVoiceConnectionIsToldOnceItsAudioHasStarted()
+{
+    QFETCH(bool, microphone);
+    QFETCH(QString, meanwhile);
+    QFETCH(QStringList, toldMeanwhile);
+    QFETCH(QStringList, toldOnceStarted);
+    VoiceToasts voice;
+    voice.rig.audio->setStartsWait(true);
+    voice.rig.audio->setCaptureDeviceAvailable(microphone);
+
+    QVERIFY(voice.rig.connectClient());
+    QVERIFY(voice.rig.client.audioStarting());
+    if (meanwhile == QLatin1StringView("reconnect")) {
+        QSignalSpy connections(&voice.rig.client, &VoiceClient::connectedChanged);
+        voice.rig.client.connectToServer();
+        QTRY_COMPARE_WITH_TIMEOUT(connections.size(), 2, vardix::testwait::ceilingMs);
+        QVERIFY(voice.rig.client.connected());
+    } else if (meanwhile == QLatin1StringView("disconnect")) {
+        voice.rig.client.disconnectFromServer();
+        QTRY_VERIFY_WITH_TIMEOUT(!voice.rig.client.connected(), vardix::testwait::ceilingMs);
+    }
+    QCOMPARE(voice.shown, toldMeanwhile);
+
+    voice.shown.clear();
+    voice.rig.audio->tellPendingStarts();
+    QVERIFY(!voice.rig.client.audioStarting());
+    QCOMPARE(voice.shown, toldOnceStarted);
 }
 
 QTEST_MAIN(WiringTest)

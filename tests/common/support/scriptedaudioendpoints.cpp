@@ -143,16 +143,29 @@ bool ScriptedAudioEndpoints::playing() const
     return m_playbackDevice != nullptr;
 }
 
-QIODevice *ScriptedAudioEndpoints::startCapture(const QAudioFormat &)
+void ScriptedAudioEndpoints::startCapture(const QAudioFormat &, StartOutcome outcome)
 {
-    if (!m_captureAvailable)
-        return nullptr;
-    m_captureDevice = std::make_unique<CaptureDevice>();
-    return m_captureDevice.get();
+    m_pendingCapture = std::move(outcome);
+    if (!m_startsWait)
+        tellPendingStarts();
+}
+
+void ScriptedAudioEndpoints::tellPendingStarts()
+{
+    // In the order asked for, as the sound devices' thread tells them.
+    if (m_pendingCapture) {
+        m_captureDevice = m_captureAvailable ? std::make_unique<CaptureDevice>() : nullptr;
+        std::exchange(m_pendingCapture, nullptr)(m_captureDevice.get());
+    }
+    if (m_pendingPlayback) {
+        m_playbackDevice = m_playbackAvailable ? std::make_unique<PlaybackDevice>(*this) : nullptr;
+        std::exchange(m_pendingPlayback, nullptr)(m_playbackDevice.get());
+    }
 }
 
 void ScriptedAudioEndpoints::stopCapture()
 {
+    m_pendingCapture = nullptr;
     m_captureDevice.reset();
     m_withheld.clear();
 }
@@ -167,16 +180,16 @@ qint64 ScriptedAudioEndpoints::capturePosition() const
     return m_captureDevice ? m_captureDevice->capturedBytes() + m_withheld.size() : 0;
 }
 
-QIODevice *ScriptedAudioEndpoints::startPlayback(const QAudioFormat &)
+void ScriptedAudioEndpoints::startPlayback(const QAudioFormat &, StartOutcome outcome)
 {
-    if (!m_playbackAvailable)
-        return nullptr;
-    m_playbackDevice = std::make_unique<PlaybackDevice>(*this);
-    return m_playbackDevice.get();
+    m_pendingPlayback = std::move(outcome);
+    if (!m_startsWait)
+        tellPendingStarts();
 }
 
 void ScriptedAudioEndpoints::stopPlayback()
 {
+    m_pendingPlayback = nullptr;
     m_playbackDevice.reset();
 }
 

@@ -64,11 +64,17 @@ public:
 
     const QList<Cue> &cues() const { return m_cues; }
 
-    QIODevice *startCapture(const QAudioFormat &format) override;
+    // Starts wait to tell what they came to until tellPendingStarts(), as on a sound system
+    // that takes its time to have a stream ready; a stop calls its start off. Off: they
+    // tell at once.
+    void setStartsWait(bool wait) { m_startsWait = wait; }
+    void tellPendingStarts();
+
+    void startCapture(const QAudioFormat &format, StartOutcome outcome) override;
     void stopCapture() override;
     // What the running capture captured, withheld audio included.
     qint64 capturePosition() const override;
-    QIODevice *startPlayback(const QAudioFormat &format) override;
+    void startPlayback(const QAudioFormat &format, StartOutcome outcome) override;
     void stopPlayback() override;
     void playCue(Cue cue) override;
 
@@ -79,6 +85,9 @@ private:
     void capture(const QByteArray &pcm, bool announce);
     void deliverToneChunk();
 
+    bool m_startsWait = false;
+    StartOutcome m_pendingCapture;
+    StartOutcome m_pendingPlayback;
     bool m_captureAvailable = true;
     bool m_playbackAvailable = true;
     std::unique_ptr<CaptureDevice> m_captureDevice;

@@ -74,7 +74,8 @@ void tst_VoiceDevicePacing::audioCapturedInBlocksOfSecondsGoesOutWhole()
     VoiceClient client;
     QVERIFY(connectToPeer(client, listener.peer));
     client.startAudioCapture();
-    QCOMPARE(client.statusMessage(), QStringLiteral("Audio capture started"));
+    QTRY_COMPARE_WITH_TIMEOUT(client.statusMessage(), QStringLiteral("Audio capture started"),
+                              vardix::testwait::ceilingMs);
 
     microphone.startTone();
     const auto toneFed = [&microphone] {
@@ -108,7 +109,8 @@ void tst_VoiceDevicePacing::aBurstFromTheServerPlaysInNearRealTime()
     // As the program starts audio: the codec comes with the capture.
     client.startAudioCapture();
     client.startAudioPlayback();
-    QCOMPARE(client.statusMessage(), QStringLiteral("Audio playback started"));
+    QTRY_COMPARE_WITH_TIMEOUT(client.statusMessage(), QStringLiteral("Audio playback started"),
+                              vardix::testwait::ceilingMs);
     QSignalSpy decoded(&client, &VoiceClient::audioFrameReceived);
 
     vardix::voice::VoiceEncoder encoder(false);
@@ -173,7 +175,8 @@ void tst_VoiceDevicePacing::pushToTalkSendsWhatWasSaidWhileTheKeyWasDown()
     client.set_pushToTalkMode(true);
     QVERIFY(connectToPeer(client, listener.peer));
     client.startAudioCapture();
-    QCOMPARE(client.statusMessage(), QStringLiteral("Audio capture started"));
+    QTRY_COMPARE_WITH_TIMEOUT(client.statusMessage(), QStringLiteral("Audio capture started"),
+                              vardix::testwait::ceilingMs);
 
     // Capture runs for a while before the key goes down, at the chosen point of a block.
     const qint64 settledBlocks = std::max<qint64>(rate * 3 / 2 / blockSamples, 1) + 1;

@@ -75,7 +75,8 @@ void tst_VoiceSoundDevices::capturedAudioReachesThePeerAndItsEchoPlays()
     client.startAudioCapture();
     client.startAudioPlayback();
 
-    QCOMPARE(client.statusMessage(), QStringLiteral("Audio playback started"));
+    QTRY_COMPARE_WITH_TIMEOUT(client.statusMessage(), QStringLiteral("Audio playback started"),
+                              vardix::testwait::ceilingMs);
     qInfo("device buffers granted: capture %d bytes (asked %d), playback %d bytes (asked %d)",
           devices.captureBufferSize(), DeviceAudioEndpoints::captureBufferBytes, devices.playbackBufferSize(),
           DeviceAudioEndpoints::playbackBufferBytes);
@@ -114,7 +115,8 @@ void tst_VoiceSoundDevices::pushToTalkSendsWhatWasSaidUpToEachRelease()
     client.set_pushToTalkMode(true);
     QVERIFY(connectToPeer(client, peer));
     client.startAudioCapture();
-    QCOMPARE(client.statusMessage(), QStringLiteral("Audio capture started"));
+    QTRY_COMPARE_WITH_TIMEOUT(client.statusMessage(), QStringLiteral("Audio capture started"),
+                              vardix::testwait::ceilingMs);
     QTest::qWait(gapMs);
 
     for (int press = 0; press < presses; ++press) {

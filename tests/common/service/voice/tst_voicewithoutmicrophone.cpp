@@ -41,14 +41,17 @@ void tst_VoiceWithoutMicrophone::theClientSaysItCannotHearAndPutsNothingOnAir()
     QSignalSpy errors(&client, &VoiceClient::errorOccurred);
     QSignalSpy activity(&client, &VoiceClient::voiceActivityDetectedChanged);
     QVERIFY(connectToPeer(client, peer));
+    QSignalSpy audioStatuses(&client, &VoiceClient::connectionStatusChanged);
     client.startAudioCapture();
     client.startAudioPlayback();
 
+    // The capture's start, then the playback's, has said what it came to.
+    QTRY_COMPARE_WITH_TIMEOUT(audioStatuses.size(), 2, vardix::testwait::ceilingMs);
+    QCOMPARE(client.statusMessage(), QStringLiteral("Microphone unavailable: nothing you say is sent"));
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors.first().first().toString(), QStringLiteral("Failed to start audio capture"));
     QVERIFY(client.microphoneUnavailable());
     QVERIFY(!client.speakerUnavailable());
-    QCOMPARE(client.statusMessage(), QStringLiteral("Microphone unavailable: nothing you say is sent"));
 
     // Holding the key puts nothing on air, and nothing looks as if it did.
     client.setPushToTalkActive(true);

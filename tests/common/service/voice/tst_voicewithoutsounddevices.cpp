@@ -37,21 +37,30 @@ void tst_VoiceWithoutSoundDevices::audioReportsThatItCannotStart()
     QVERIFY(connectToPeer(client, peer));
     QSignalSpy errors(&client, &VoiceClient::errorOccurred);
 
+    const QString noCapture = QStringLiteral("Failed to start audio capture");
+    const QString noPlayback = QStringLiteral("Failed to start audio playback");
     client.startAudioCapture();
     client.startAudioPlayback();
-    client.startAudioCapture(); // the failed capture stays until it is stopped
 
-    QCOMPARE(errors.size(), 2);
-    QCOMPARE(errors.at(0).first().toString(), QStringLiteral("Failed to start audio capture"));
-    QCOMPARE(errors.at(1).first().toString(), QStringLiteral("Failed to start audio playback"));
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 2, vardix::testwait::ceilingMs);
+    QCOMPARE(errors.at(0).first().toString(), noCapture);
+    QCOMPARE(errors.at(1).first().toString(), noPlayback);
     QCOMPARE(client.statusMessage(),
              QStringLiteral("Microphone and speaker unavailable: you can neither speak nor listen"));
     QVERIFY(client.microphoneUnavailable());
     QVERIFY(client.speakerUnavailable());
 
+    // The failed capture stays until it is stopped, while a failed playback is tried again;
+    // starts report in the order they were asked for.
+    client.startAudioCapture();
+    client.startAudioPlayback();
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 3, vardix::testwait::ceilingMs);
+    QCOMPARE(errors.at(2).first().toString(), noPlayback);
+
     client.stopAudioCapture();
     client.startAudioCapture();
-    QCOMPARE(errors.size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 4, vardix::testwait::ceilingMs);
+    QCOMPARE(errors.at(3).first().toString(), noCapture);
     client.disconnectFromServer();
     QTRY_VERIFY_WITH_TIMEOUT(!client.connected(), vardix::testwait::ceilingMs);
 }

@@ -2,12 +2,15 @@
 
 #include <QtCore/QtGlobal>
 
+#include <functional>
+
 class QAudioFormat;
 class QIODevice;
 
 // Where the voice client's audio comes from and goes to: the capture stream, the playback
 // stream and the short sound cues. The client uses the sound devices through this seam
 // only, so the same client runs on the machine's devices and on scripted stand-ins.
+// Everything here is called on one thread, the one the endpoints were made on.
 class AudioEndpoints
 {
 public:
@@ -21,12 +24,17 @@ public:
         TalkStop,  // the push-to-talk key went up, or the connection ended
     };
 
+    // What a start came to: the device it gave, or nullptr when none came back.
+    using StartOutcome = std::function<void(QIODevice *device)>;
+
     virtual ~AudioEndpoints() = default;
 
-    // Starts capturing in `format`. The device announces captured PCM with readyRead and
-    // stays valid until stopCapture(). nullptr when no device came back; the failed
-    // attempt is still released by stopCapture().
-    virtual QIODevice *startCapture(const QAudioFormat &format) = 0;
+    // Starts capturing in `format`, without waiting for the sound system: `outcome` is told,
+    // on this thread, once capture runs or has failed (as soon as that is known, which may
+    // be before this returns), unless stopCapture() comes first. The device announces
+    // captured PCM with readyRead and stays valid until stopCapture(). A failed or pending
+    // start is released by stopCapture() too.
+    virtual void startCapture(const QAudioFormat &format, StartOutcome outcome) = 0;
     virtual void stopCapture() = 0;
     // How far the capture has got at this instant, in bytes of the stream the capture
     // device hands over: what is said now lands there, however much later the device hands
@@ -34,9 +42,10 @@ public:
     // runs.
     virtual qint64 capturePosition() const = 0;
 
-    // Starts playback in `format`; PCM written to the device is played. nullptr when no
-    // device came back, with nothing left to release.
-    virtual QIODevice *startPlayback(const QAudioFormat &format) = 0;
+    // Starts playback in `format` the same way: PCM written to the device `outcome` is told
+    // is played. A failed start leaves nothing to release; a pending or running one is
+    // ended by stopPlayback().
+    virtual void startPlayback(const QAudioFormat &format, StartOutcome outcome) = 0;
     virtual void stopPlayback() = 0;
 
     virtual void playCue(Cue cue) = 0;

@@ -2,16 +2,24 @@
 
 #include "service/voice/audioendpoints.h"
 #include "service/voice/cuesound.h"
+#include "service/voice/soundstreamthread.h"
 
+#include <QtCore/QObject>
+
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
 
-class PacedPlaybackDevice;
+class PcmPipe;
+class PcmPipeDevice;
 class PolledCaptureDevice;
-class QAudioSink;
-class QAudioSource;
 
 // The voice audio on the machine's default input and output devices, with the cue sounds
-// built into the program.
+// built into the program. The streams start and stop on a thread of their own: the sound
+// server may take seconds to have a capture stream ready (until the microphone hands over
+// its next block, when another program records from it already), and the window does not
+// wait for that. Audio crosses between that thread and this one through bounded pipes.
 class DeviceAudioEndpoints final : public AudioEndpoints
 {
 public:
@@ -26,23 +34,56 @@ public:
     DeviceAudioEndpoints();
     ~DeviceAudioEndpoints() override;
 
-    QIODevice *startCapture(const QAudioFormat &format) override;
+    void startCapture(const QAudioFormat &format, StartOutcome outcome) override;
     void stopCapture() override;
     qint64 capturePosition() const override;
-    QIODevice *startPlayback(const QAudioFormat &format) override;
+    void startPlayback(const QAudioFormat &format, StartOutcome outcome) override;
     void stopPlayback() override;
     void playCue(Cue cue) override;
 
-    // The buffer sizes the devices granted, 0 while stopped.
-    int captureBufferSize() const;
-    int playbackBufferSize() const;
+    // The buffer sizes the devices granted, 0 until they started and once they stopped.
+    int captureBufferSize() const { return m_captureBufferSize; }
+    int playbackBufferSize() const { return m_playbackBufferSize; }
 
 private:
-    std::unique_ptr<QAudioSource> m_source;
-    std::unique_ptr<PolledCaptureDevice> m_capture; // reads m_source's device
-    std::unique_ptr<QAudioSink> m_sink;
-    std::unique_ptr<PacedPlaybackDevice> m_playback; // writes into m_sink's device
+    // One direction's latest start as this thread asked for it: which start is wanted,
+    // read by the streams' thread too, and who is to be told what it came to.
+    class StreamStart
+    {
+    public:
+        // Gives up on any start before; the number of the new one.
+        quint64 begin(StartOutcome outcome);
+        void giveUp();
+        bool wanted(quint64 start) const { return m_wanted.load() == start; }
+        void tell(QIODevice *device);
+
+    private:
+        std::atomic<quint64> m_wanted = 0;
+        StartOutcome m_outcome;
+    };
+
+    // Runs `call` on this thread, from any thread, unless the endpoints are gone by then.
+    void reply(std::function<void()> call);
+    void captureStarted(quint64 start, std::optional<int> granted, const std::shared_ptr<PcmPipe> &pipe);
+    void playbackStarted(quint64 start, std::optional<int> granted, const std::shared_ptr<PcmPipe> &pipe);
+    // Has what the streams' thread just captured read.
+    void captureArrived(quint64 start);
+    // What this thread keeps of a capture or playback, which the streams' thread ends.
+    void forgetCapture();
+    void forgetPlayback();
+
+    QObject m_replies; // what the streams' thread tells this one arrives as its calls
+    StreamStart m_captureStart;
+    std::unique_ptr<PcmPipeDevice> m_captureEnd;
+    std::unique_ptr<PolledCaptureDevice> m_capture; // reads m_captureEnd
+    int m_captureBufferSize = 0;
+    StreamStart m_playbackStart;
+    std::unique_ptr<PcmPipeDevice> m_playbackEnd;
+    int m_playbackBufferSize = 0;
     CueSound m_connectedCue{QStringLiteral(":/assets/speak-connected.wav")};
     CueSound m_talkStartCue{QStringLiteral(":/assets/speak-start.wav")};
     CueSound m_talkStopCue{QStringLiteral(":/assets/speak-stop.wav")};
+    // Last: it goes first, once the job under way on its thread is done, and no reply of
+    // its thread reaches this object after that.
+    SoundStreamThread m_streams;
 };

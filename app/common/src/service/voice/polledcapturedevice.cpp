@@ -27,6 +27,8 @@ PolledCaptureDevice::PolledCaptureDevice(QIODevice *source, Clock clock, QObject
     , m_captureClock(m_clock())
 {
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    // What a source announces is taken at once, what it does not on the next poll.
+    connect(m_source, &QIODevice::readyRead, this, &PolledCaptureDevice::poll);
     connect(&m_pollTimer, &QTimer::timeout, this, &PolledCaptureDevice::poll);
     m_pollTimer.start(pollIntervalMs);
 }

@@ -12,7 +12,8 @@
 // pieces as soon as it has them and still announce it only now and then: Qt 6.4's
 // PulseAudio source, whatever buffer size it was given, signals readyRead only every
 // 125 ms, while a read finds a new 10 ms piece ready every 10 ms.
-// This device reads its source on a short timer instead and announces what came. A read
+// This device reads its source on a short timer instead, and whenever the source does
+// announce audio, and announces what came. A read
 // first fetches what the source has by then, so a reader that needs the latest audio now
 // (the end of a push-to-talk burst) gets it without waiting for the timer.
 // It also tells how far capture has got at any instant, for a reader that places what it

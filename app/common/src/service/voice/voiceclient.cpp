@@ -172,6 +172,13 @@ void VoiceClient::setSpeakerUnavailable(bool unavailable)
     updateProperty(m_speakerUnavailable, unavailable, this, &VoiceClient::speakerUnavailableChanged);
 }
 
+void VoiceClient::startTold(bool &directionStarting)
+{
+    directionStarting = false;
+    if (!audioStarting())
+        emit audioStarted();
+}
+
 void VoiceClient::showAudioStatus(const char *working)
 {
     // A missing device outlasts the statuses of the other direction starting.
@@ -266,21 +273,29 @@ void VoiceClient::startAudioCapture()
         return;
     initOpus();
     m_captureOpen = true;
-    m_captureDevice = m_audio->startCapture(voiceAudioFormat());
+    m_captureStarting = true;
+    // The sound system may take seconds to have the capture ready: the key, the connection
+    // and the views carry on meanwhile, and a stop before then calls the start off.
+    m_audio->startCapture(voiceAudioFormat(), [this](QIODevice *device) { captureStarted(device); });
+}
+
+void VoiceClient::captureStarted(QIODevice *device)
+{
+    m_captureDevice = device;
     setMicrophoneUnavailable(!m_captureDevice);
-    if (!m_captureDevice) {
+    if (m_captureDevice) {
+        connect(m_captureDevice, &QIODevice::readyRead, this, &VoiceClient::takeCapturedAudio);
+        m_readPosition = 0;
+        // A key held from before goes on air from the start, after a silent pre-roll.
+        if (m_pttActive)
+            m_talkSpans.press(0);
+    } else {
         // A key held already shows nothing on air from now on.
         setVoiceActivityDetected(false);
         emit errorOccurred(tr("Failed to start audio capture"));
-        showAudioStatus(captureStartedStatus);
-        return;
     }
-    connect(m_captureDevice, &QIODevice::readyRead, this, &VoiceClient::takeCapturedAudio);
-    m_readPosition = 0;
-    // A key held from before goes on air from the start, after a silent pre-roll.
-    if (m_pttActive)
-        m_talkSpans.press(0);
     showAudioStatus(captureStartedStatus);
+    startTold(m_captureStarting);
 }
 
 void VoiceClient::stopAudioCapture()
@@ -293,6 +308,7 @@ void VoiceClient::stopAudioCapture()
         m_audio->stopCapture();
         m_captureOpen = false;
     }
+    m_captureStarting = false;
     setMicrophoneUnavailable(false);
     releaseOpus();
     m_framer.reset();
@@ -311,20 +327,32 @@ void VoiceClient::endHeldKey()
 
 void VoiceClient::startAudioPlayback()
 {
-    if (m_playbackDevice)
+    if (m_playbackOpen)
         return;
-    m_playbackDevice = m_audio->startPlayback(voiceAudioFormat());
+    m_playbackOpen = true;
+    m_playbackStarting = true;
+    m_audio->startPlayback(voiceAudioFormat(), [this](QIODevice *device) { playbackStarted(device); });
+}
+
+void VoiceClient::playbackStarted(QIODevice *device)
+{
+    m_playbackDevice = device;
+    // A later call tries again.
+    m_playbackOpen = device != nullptr;
     setSpeakerUnavailable(!m_playbackDevice);
     if (!m_playbackDevice)
         emit errorOccurred(tr("Failed to start audio playback"));
     showAudioStatus(playbackStartedStatus);
+    startTold(m_playbackStarting);
 }
 
 void VoiceClient::stopAudioPlayback()
 {
+    m_playbackStarting = false;
     setSpeakerUnavailable(false);
-    if (!m_playbackDevice)
+    if (!m_playbackOpen)
         return;
+    m_playbackOpen = false;
     m_playbackDevice = nullptr;
     m_audio->stopPlayback();
 }

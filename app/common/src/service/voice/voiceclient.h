@@ -70,6 +70,9 @@ public:
     int voicePriority() const { return m_voicePriority; }
     bool microphoneUnavailable() const { return m_microphoneUnavailable; }
     bool speakerUnavailable() const { return m_speakerUnavailable; }
+    // Whether a capture or playback start is under way: what the microphone and the speaker
+    // come to is not known yet.
+    bool audioStarting() const { return m_captureStarting || m_playbackStarting; }
 
     Q_INVOKABLE void connectToServer();
     Q_INVOKABLE void disconnectFromServer();
@@ -94,6 +97,8 @@ signals:
     void speakerUnavailableChanged(bool speakerUnavailable);
     void audioFrameReceived(QByteArray pcmData);
     void errorOccurred(QString error);
+    // The starts under way have all told what they came to; a start called off tells nothing.
+    void audioStarted();
     void connectionStatusChanged();
     // Declared for QML; never emitted.
     void pushToTalkChanged(bool enabled);
@@ -117,6 +122,11 @@ private:
     void setVoiceActivityDetected(bool detected);
     void setMicrophoneUnavailable(bool unavailable);
     void setSpeakerUnavailable(bool unavailable);
+    // The start of one direction told what it came to.
+    void startTold(bool &directionStarting);
+    // What a capture or playback start came to: the device, or nullptr.
+    void captureStarted(QIODevice *device);
+    void playbackStarted(QIODevice *device);
     // `working` while the microphone and the speaker work, else which of them does not.
     void showAudioStatus(const char *working);
     void initOpus();
@@ -143,13 +153,16 @@ private:
     int m_voicePriority = 0;
     bool m_microphoneUnavailable = false;
     bool m_speakerUnavailable = false;
+    bool m_captureStarting = false;
+    bool m_playbackStarting = false;
 
     QWebSocket *m_webSocket;
     std::unique_ptr<AudioEndpoints> m_audio;
     std::unique_ptr<vardix::voice::VoiceEncoder> m_encoder;
     std::unique_ptr<vardix::voice::VoiceDecoder> m_decoder;
-    bool m_captureOpen = false;            // a capture was started, whether or not a device came back
+    bool m_captureOpen = false;            // a capture was started, whether or not a device came back (yet)
     QIODevice *m_captureDevice = nullptr;  // owned by m_audio
+    bool m_playbackOpen = false;           // a playback was started and has not failed (yet)
     QIODevice *m_playbackDevice = nullptr; // owned by m_audio
     QByteArray m_packet;                   // reused encoder output
     QByteArray m_decodeBuffer;             // reused decoder output
