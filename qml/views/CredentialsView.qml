@@ -23,6 +23,7 @@ SettingsPanel {
 
     label: qsTr("Saved Vehicles")
     growToFitContents: false
+    defaultButton: saveButton
 
     VxTextInput {
         id: nameField
@@ -47,6 +48,7 @@ SettingsPanel {
         spacing: Style.dimensionSpacing
 
         VxButton {
+            id: saveButton
             objectName: "saveButton"
             Layout.fillWidth: true
             Layout.preferredWidth: 1

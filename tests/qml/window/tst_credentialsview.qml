@@ -44,6 +44,42 @@ Item {
             compare(findChild(page, "passwordField").text, "")
         }
 
+        // Return, or Enter on the keypad, in either field saves, as the form's default
+        // button; without a name there is nothing to save.
+        function test_returnInAFieldSaves_data() {
+            return [
+                { tag: "name Return", field: "nameField", key: Qt.Key_Return, modifiers: Qt.NoModifier, rows: 3 },
+                { tag: "password Return", field: "passwordField", key: Qt.Key_Return, modifiers: Qt.NoModifier, rows: 3 },
+                { tag: "password keypad Enter", field: "passwordField", key: Qt.Key_Enter, modifiers: Qt.KeypadModifier,
+                  rows: 3 },
+                { tag: "no name", field: "passwordField", key: Qt.Key_Return, modifiers: Qt.NoModifier, rows: 2,
+                  noName: true },
+            ]
+        }
+        function typeInto(fieldName, text) {
+            const field = findChild(page, fieldName).textField
+            mouseClick(field)
+            tryVerify(() => field.activeFocus, waitCeilingMs)
+            // The field selects what it holds once the events of the click are handled,
+            // before a person's next key comes.
+            wait(0)
+            for (const character of text)
+                keyClick(character)
+        }
+        function test_returnInAFieldSaves(data) {
+            if (!data.noName)
+                typeInto("nameField", "Car 3")
+            typeInto("passwordField", "three")
+            typeInto(data.field, "")
+            keyClick(data.key, data.modifiers)
+            compare(savedCredentialsModel.count, data.rows)
+            if (data.noName)
+                return
+            compare(savedCredentialsModel.get(2).name, "Car 3")
+            compare(savedCredentialsModel.get(2).password, "three")
+            compare(findChild(page, "nameField").text, "")
+        }
+
         function test_saveNeedsAName() {
             findChild(page, "nameField").text = "   "
             verify(!findChild(page, "saveButton").enabled)
