@@ -87,7 +87,11 @@ struct RecordingSpacing
         return vardix::timeline::stoodStillForSamples(samples, sampleMs, clockStepMs);
     }
     // The spacing samples are placed at where no time tells theirs.
-    double placingMs() const { return sampleMs > 0 ? sampleMs : 1; }
+    // No more than twice the clock's short steps: in a recording of few samples far
+    // apart the mean takes its gaps in.
+    double placingMs() const { return sampleMs > 0 ? std::min(sampleMs, 2 * double(shortStepMs)) : 1; }
+    // The step below which a tenth of the clock's steps lie, weighed by their runs.
+    qint64 shortStepMs = 1;
 };
 
 // The value below which `share` of the weight lies, of values and their weights.
@@ -203,7 +207,9 @@ RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
     // A single step tells no spacing: it may be a gap, or the jump of a glitch.
     if (stepCount < 2)
         return spacing;
-    spacing.clockStepMs = weightedQuantile(weighedSteps(steps, longestGapMs), 0.5);
+    const std::vector<std::pair<qint64, std::size_t>> allSteps = weighedSteps(steps, longestGapMs);
+    spacing.clockStepMs = weightedQuantile(allSteps, 0.5);
+    spacing.shortStepMs = weightedQuantile(allSteps, 0.1);
     const std::vector<std::pair<qint64, std::size_t>> usualSteps = weighedSteps(steps, 3 * spacing.clockStepMs);
     spacing.stepSpreadMs = weightedQuantile(usualSteps, 0.9) - weightedQuantile(usualSteps, 0.1);
     // A clock whose steps are all whole ticks lags the real time by up to a tick,
@@ -663,7 +669,8 @@ private:
     }
 
     // Marks the samples of the stretches kept, but those of a moved stretch that a
-    // later one at its own times overtakes (see returnsWithinEstimate).
+    // later one at its own times overtakes (see returnsWithinEstimate), and any that
+    // would take the line back.
     void markKept()
     {
         std::optional<TimestampMs> ownTimeAheadMs;
@@ -676,6 +683,18 @@ private:
                 ownTimeAheadMs = m_timesMs[sample];
             else if (ownTimeAheadMs && placedKept(sample) > *ownTimeAheadMs)
                 m_kept[sample] = false;
+        }
+        // Whatever times a recording holds, the line never goes back: a kept sample
+        // behind one kept before it (stretches a hostile file interleaves) is placed
+        // between instead.
+        std::optional<TimestampMs> keptBeforeMs;
+        for (std::size_t sample = 0; sample < m_timesMs.size(); ++sample) {
+            if (!m_kept[sample])
+                continue;
+            if (keptBeforeMs && placedKept(sample) < *keptBeforeMs)
+                m_kept[sample] = false;
+            else
+                keptBeforeMs = placedKept(sample);
         }
     }
 
