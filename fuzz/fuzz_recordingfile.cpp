@@ -1,5 +1,5 @@
 #include "service/datalogger/loggedsamples.h"
-#include "service/datalogger/logtimeline.h"
+#include "service/datalogger/recordedtimeline.h"
 #include "service/datalogger/recording.h"
 #include "service/datalogger/recordingfile.h"
 

@@ -274,6 +274,10 @@
         <source>The loaded recording&apos;s clock stood still longer than its spacing explains: those samples are spread at the recording&apos;s usual spacing</source>
         <translation>Die Uhr der geladenen Aufzeichnung stand länger still, als ihr Abstand erklärt: Diese Messwerte werden im üblichen Abstand der Aufzeichnung verteilt</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock stood still while its data went on arriving: those samples are placed by their arrival time</source>
+        <translation>Die Uhr des Fahrzeugs stand still, während seine Daten weiter eintrafen: Diese Messwerte werden nach ihrer Ankunftszeit eingeordnet</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>

@@ -274,6 +274,10 @@
         <source>The loaded recording&apos;s clock stood still longer than its spacing explains: those samples are spread at the recording&apos;s usual spacing</source>
         <translation>El reloj de la grabación cargada estuvo parado más tiempo del que explica su espaciado: esas muestras se reparten según el espaciado habitual de la grabación</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock stood still while its data went on arriving: those samples are placed by their arrival time</source>
+        <translation>El reloj del vehículo se detuvo mientras sus datos seguían llegando: esas muestras se colocan según su hora de llegada</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>

@@ -274,6 +274,10 @@
         <source>The loaded recording&apos;s clock stood still longer than its spacing explains: those samples are spread at the recording&apos;s usual spacing</source>
         <translation>L&apos;horloge de l&apos;enregistrement chargé s&apos;est arrêtée plus longtemps que son espacement ne l&apos;explique : ces échantillons sont répartis selon l&apos;espacement habituel de l&apos;enregistrement</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock stood still while its data went on arriving: those samples are placed by their arrival time</source>
+        <translation>L&apos;horloge du véhicule s&apos;est arrêtée alors que ses données continuaient d&apos;arriver : ces échantillons sont placés selon leur heure d&apos;arrivée</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>

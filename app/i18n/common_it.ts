@@ -274,6 +274,10 @@
         <source>The loaded recording&apos;s clock stood still longer than its spacing explains: those samples are spread at the recording&apos;s usual spacing</source>
         <translation>L&apos;orologio della registrazione caricata è rimasto fermo più a lungo di quanto spieghi la sua spaziatura: quei campioni sono distribuiti secondo la spaziatura abituale della registrazione</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock stood still while its data went on arriving: those samples are placed by their arrival time</source>
+        <translation>L&apos;orologio del veicolo si è fermato mentre i suoi dati continuavano ad arrivare: quei campioni sono collocati in base all&apos;ora di arrivo</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>

@@ -274,6 +274,10 @@
         <source>The loaded recording&apos;s clock stood still longer than its spacing explains: those samples are spread at the recording&apos;s usual spacing</source>
         <translation>読み込んだ記録の時計が、その間隔では説明できないほど長く止まっていました: それらのサンプルは記録の通常の間隔で並べ直されます</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock stood still while its data went on arriving: those samples are placed by their arrival time</source>
+        <translation>車両の時計が止まっている間もデータが届き続けました: それらのサンプルは到着時刻で配置されます</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>

@@ -274,6 +274,10 @@
         <source>The loaded recording&apos;s clock stood still longer than its spacing explains: those samples are spread at the recording&apos;s usual spacing</source>
         <translation>불러온 기록의 시계가 간격으로 설명되는 것보다 오래 멈춰 있었습니다: 해당 샘플은 기록의 평소 간격으로 펼쳐 배치됩니다</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock stood still while its data went on arriving: those samples are placed by their arrival time</source>
+        <translation>차량의 시계가 멈춘 동안에도 데이터가 계속 도착했습니다: 해당 샘플은 도착 시각에 따라 배치됩니다</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>

@@ -274,6 +274,10 @@
         <source>The loaded recording&apos;s clock stood still longer than its spacing explains: those samples are spread at the recording&apos;s usual spacing</source>
         <translation>O relógio da gravação carregada ficou parado mais tempo do que o seu espaçamento explica: essas amostras são distribuídas pelo espaçamento habitual da gravação</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock stood still while its data went on arriving: those samples are placed by their arrival time</source>
+        <translation>O relógio do veículo parou enquanto os seus dados continuavam a chegar: essas amostras são colocadas pela hora de chegada</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>

@@ -274,6 +274,10 @@
         <source>The loaded recording&apos;s clock stood still longer than its spacing explains: those samples are spread at the recording&apos;s usual spacing</source>
         <translation>已加载记录的时钟停止的时间超出了其间隔所能解释的范围：这些样本按记录的通常间隔分布</translation>
     </message>
+    <message>
+        <source>The vehicle&apos;s clock stood still while its data went on arriving: those samples are placed by their arrival time</source>
+        <translation>车辆的时钟停住了，而其数据仍在陆续到达：这些样本按到达时间放置</translation>
+    </message>
 </context>
 <context>
     <name>DataLoggerPresenter</name>

@@ -6,6 +6,7 @@
 
 #include "service/channels/numericcasts.h"
 #include "service/datalogger/logtimeline.h"
+#include "service/datalogger/recordedtimeline.h"
 
 #include <QtCore/QRandomGenerator>
 #include <QtTest/QTest>
@@ -45,6 +46,14 @@ public:
     {
         m_frames.push_back({batchMs, m_arrivalMs});
         m_arrivalMs += m_arrivalStepMs;
+        return *this;
+    }
+    // `count` frames more at the last frame's time.
+    Stream &stands(int count)
+    {
+        const TimestampMs stoodMs = m_frames.back().batchMs;
+        for (int i = 0; i < count; ++i)
+            frame(stoodMs);
         return *this;
     }
     // Nothing arrives for `ms`.
@@ -102,12 +111,51 @@ std::vector<TimestampMs> batchTimes(const std::vector<Frame> &frames)
     return timesMs;
 }
 
-// `count` log times one frame apart from `firstMs` on, after `before`.
-std::vector<TimestampMs> spaced(TimestampMs firstMs, int count, std::vector<TimestampMs> before = {})
+// What a time line told, as the rows name it.
+QString toldOf(const TimeLineMends &mends)
+{
+    QStringList told;
+    if (mends.wentBack)
+        told.append(QStringLiteral("went back"));
+    if (mends.placedByArrival)
+        told.append(QStringLiteral("placed"));
+    if (mends.spreadStandstill)
+        told.append(QStringLiteral("stood still"));
+    return told.join(QStringLiteral(", "));
+}
+
+// The frames placed on a live line, with the earlier ones moved as the line moves them.
+std::vector<TimestampMs> placedLive(LogTimeLine &timeLine, const std::vector<Frame> &frames)
+{
+    std::vector<TimestampMs> placed;
+    for (const Frame &frame : frames) {
+        const TimestampMs timeMs = timeLine.place(frame.batchMs, frame.arrivalMs);
+        if (const std::optional<PastRetiming> retiming = timeLine.takePastRetiming()) {
+            for (TimestampMs &earlierMs : placed)
+                earlierMs += retiming->shiftMs;
+            std::copy(retiming->newestMs.begin(), retiming->newestMs.end(),
+                      placed.end() - std::ptrdiff_t(retiming->newestMs.size()));
+        }
+        placed.push_back(timeMs);
+    }
+    return placed;
+}
+
+// `count` log times `stepMs` apart from `firstMs` on, after `before`.
+std::vector<TimestampMs> spaced(TimestampMs firstMs, int count, std::vector<TimestampMs> before = {},
+                                qint64 stepMs = frameMs)
 {
     for (int i = 0; i < count; ++i)
-        before.push_back(firstMs + i * frameMs);
+        before.push_back(firstMs + i * stepMs);
     return before;
+}
+
+// `times` with those from `first` on, `count` of them, at `atMs`.
+std::vector<TimestampMs> atOneTime(std::vector<TimestampMs> timesMs, std::size_t first, std::size_t count,
+                                   TimestampMs atMs)
+{
+    std::fill_n(timesMs.begin() + std::ptrdiff_t(first), count, atMs);
+    return timesMs;
 }
 
 } // namespace
@@ -133,68 +181,80 @@ void TstLogTimeLine::placesBatches_data()
 {
     QTest::addColumn<std::vector<Frame>>("frames");
     QTest::addColumn<std::vector<TimestampMs>>("logTimes");
-    QTest::addColumn<bool>("wentBack");
-    QTest::addColumn<bool>("placedByArrival");
+    QTest::addColumn<QString>("told");
 
-    QTest::newRow("steady") << Stream().run(5, start).frames() << spaced(start, 5) << false << false;
+    QTest::newRow("steady") << Stream().run(5, start).frames() << spaced(start, 5) << QString();
     // A device restart or a clock step back: the batches go on by their arrivals, 20 ms apart.
     QTest::newRow("steps back") << Stream().frame(5000).frame(5010).frame(100).frame(110).frame(50).frames()
-                                << std::vector<TimestampMs>{5000, 5010, 5038, 5058, 5078} << true << true;
+                                << std::vector<TimestampMs>{5000, 5010, 5040, 5060, 5080} << QStringLiteral("went back, placed");
     QTest::newRow("one frame ahead")
         << Stream().run(2, start).frame(start + 40 + thirtyYearsMs).run(2, start + 60).frames() << spaced(start, 5)
-        << false << true;
+        << QStringLiteral("went back, placed");
     QTest::newRow("3 s at +30 years")
         << Stream().run(250, start).run(150, start + 5000 + thirtyYearsMs).run(100, start + 8000).frames()
-        << spaced(start, 500) << false << true;
+        << spaced(start, 500) << QStringLiteral("went back, placed");
     QTest::newRow("one frame at the largest time")
         << Stream().run(300, start).frame(largestBatchMs).run(297, start + 6020).frames() << spaced(start, 598)
-        << false << true;
+        << QStringLiteral("placed");
     QTest::newRow("frames at the largest time")
         << Stream().run(3, start).frame(largestBatchMs).frame(largestBatchMs).frame(largestBatchMs)
                .run(3, start + 120).frames()
-        << spaced(start, 9) << false << true;
+        << spaced(start, 9) << QStringLiteral("placed");
+    // The line starts at the first time a clock shows, and what came before leads up to it.
     QTest::newRow("first frame at the largest time")
-        << Stream().frame(largestBatchMs).run(3, start + 20).frames() << std::vector<TimestampMs>{0, 20, 40, 60}
-        << false << true;
+        << Stream().frame(largestBatchMs).run(3, start + 20).frames() << spaced(start, 4) << QStringLiteral("placed");
+    // A first time the next ones do not bear out: the line starts from theirs.
+    QTest::newRow("first frame 30 years ahead")
+        << Stream().frame(start + thirtyYearsMs).run(50, start + 20).frames() << spaced(start, 51)
+        << QStringLiteral("went back, placed");
+    QTest::newRow("first frame at 0")
+        << Stream().frame(0).run(50, start + 20).frames() << spaced(start, 51) << QStringLiteral("placed");
+    // A clock that stands still while its frames go on arriving: they are placed by their
+    // arrivals, those it held on one instant before that showed too.
+    QTest::newRow("the clock stands still for 2 s")
+        << Stream().run(250, start).stands(100).run(250, start + 350 * frameMs).frames() << spaced(start, 600)
+        << QStringLiteral("stood still");
+    QTest::newRow("the clock stands still for 20 s")
+        << Stream().run(250, start).stands(1000).run(250, start + 1250 * frameMs).frames() << spaced(start, 1500)
+        << QStringLiteral("stood still");
+    QTest::newRow("the clock stands still from the first frame for 2 s")
+        << Stream().frame(start).stands(100).run(250, start + 101 * frameMs).frames() << spaced(start, 351)
+        << QStringLiteral("stood still");
     // The clock moved on for good: the line follows it once the following frames confirm
     // it, and going back from it later is a step back like any other.
     QTest::newRow("a jump the following frames confirm")
         << Stream().run(5, start).run(600, start + 100 + hourMs).run(3, start + 12'100).frames()
-        << spaced(start, 608) << true << true;
+        << spaced(start, 608) << QStringLiteral("went back, placed");
     QTest::newRow("a silence as long as the clock's step")
         << Stream().run(3, start).silence(10'000).run(3, start + 10'060).frames()
-        << spaced(start + 10'060, 3, spaced(start, 3)) << false << false;
+        << spaced(start + 10'060, 3, spaced(start, 3)) << QString();
     QTest::newRow("bunched after a stall") << Stream().run(3, start).bunched().run(50, start + 60).frames()
-                                           << spaced(start, 53) << false << false;
+                                           << spaced(start, 53) << QString();
     // A connection stalled for 5 s hands on the backlog at once: it keeps its own times.
     QTest::newRow("held up 5 s") << Stream().run(3, start).silence(5000).bunched().run(250, start + 60).frames()
-                                 << spaced(start, 253) << false << false;
+                                 << spaced(start, 253) << QString();
     // Honest clocks whose times repeat or whose frames the network delays: every time is kept.
     const std::vector<Frame> coarse = updates(250, 40, coarseClock);
-    QTest::newRow("a clock ticking every 100 ms, updates every 40 ms") << coarse << batchTimes(coarse) << false
-                                                                       << false;
+    QTest::newRow("a clock ticking every 100 ms, updates every 40 ms") << coarse << batchTimes(coarse) << QString();
     const std::vector<Frame> split = updates(250, frameMs, steadyClock, 2);
-    QTest::newRow("each update in two frames of one time") << split << batchTimes(split) << false << false;
+    QTest::newRow("each update in two frames of one time") << split << batchTimes(split) << QString();
     QRandomGenerator random(7);
     const auto jitteredDelayMs = [&random] { return qint64(200 + random.bounded(-200, 201)); };
     const std::vector<Frame> jittered = updates(1500, 40, steadyClock, 1, jitteredDelayMs);
-    QTest::newRow("arrivals jittered 200 ms either way") << jittered << batchTimes(jittered) << false << false;
+    QTest::newRow("arrivals jittered 200 ms either way") << jittered << batchTimes(jittered) << QString();
     const std::vector<Frame> coarseJittered = updates(1500, 40, coarseClock, 2, jitteredDelayMs);
     QTest::newRow("a coarse clock's updates in two frames, jittered")
-        << coarseJittered << batchTimes(coarseJittered) << false << false;
+        << coarseJittered << batchTimes(coarseJittered) << QString();
 }
 
 void TstLogTimeLine::placesBatches()
 {
     QFETCH(std::vector<Frame>, frames);
     QFETCH(std::vector<TimestampMs>, logTimes);
-    QFETCH(bool, wentBack);
-    QFETCH(bool, placedByArrival);
+    QFETCH(QString, told);
 
     LogTimeLine timeLine;
-    std::vector<TimestampMs> placed;
-    for (const Frame &frame : frames)
-        placed.push_back(timeLine.place(frame.batchMs, frame.arrivalMs));
+    const std::vector<TimestampMs> placed = placedLive(timeLine, frames);
 
     QCOMPARE(placed.size(), logTimes.size());
     for (std::size_t i = 0; i < placed.size(); ++i)
@@ -203,14 +263,13 @@ void TstLogTimeLine::placesBatches()
                                                           .arg(placed[i])
                                                           .arg(logTimes[i])));
     QCOMPARE(timeLine.lastTimeMs(), logTimes.back());
-    QCOMPARE(timeLine.mends().wentBack, wentBack);
-    QCOMPARE(timeLine.mends().placedByArrival, placedByArrival);
+    QCOMPARE(toldOf(timeLine.mends()), told);
 
     // Saved and loaded again, the line comes back as it was, with nothing to tell.
     std::vector<TimestampMs> loaded = placed;
     const TimeLineMends loadedMends = vardix::datalogger::continueTimeLine(loaded);
     QVERIFY(loaded == placed);
-    QVERIFY(!loadedMends.wentBack && !loadedMends.placedByArrival && !loadedMends.spreadStandstill);
+    QCOMPARE(toldOf(loadedMends), QString());
 }
 
 // A recording keeps no arrival times: its own spacing stands in for them. A glitch the
@@ -220,33 +279,60 @@ void TstLogTimeLine::recordedTimes_data()
 {
     QTest::addColumn<std::vector<TimestampMs>>("recorded");
     QTest::addColumn<std::vector<TimestampMs>>("logTimes");
-    QTest::addColumn<bool>("placedByArrival");
+    QTest::addColumn<QString>("told");
 
     const std::vector<TimestampMs> steady = spaced(start, 1000);
-    QTest::newRow("steady") << steady << steady << false;
+    QTest::newRow("steady") << steady << steady << QString();
     std::vector<TimestampMs> seam = spaced(start + 380, 500, spaced(start, 20));
-    QTest::newRow("a pause's seam") << seam << seam << false;
+    QTest::newRow("a pause's seam") << seam << seam << QString();
     std::vector<TimestampMs> glitch = steady;
     for (std::size_t i = 300; i < 310; ++i)
         glitch[i] += 5000;
-    QTest::newRow("10 samples at +5 s") << glitch << steady << true;
+    QTest::newRow("10 samples at +5 s") << glitch << steady << QStringLiteral("went back, placed");
     std::vector<TimestampMs> back = steady;
     for (std::size_t i = 300; i < 310; ++i)
         back[i] -= 5000;
-    QTest::newRow("10 samples 5 s back") << back << steady << true;
+    QTest::newRow("10 samples 5 s back") << back << steady << QStringLiteral("went back, placed");
     const std::vector<TimestampMs> slept = spaced(start + 20 * 300 + hourMs, 700, spaced(start, 300));
-    QTest::newRow("a sleep the times stay behind") << slept << slept << false;
+    QTest::newRow("a sleep the times stay behind") << slept << slept << QString();
+
+    // A device clock at 0 for a moment: the real times around it are kept, whatever the
+    // recording's length, and the moment is bridged at the usual spacing.
+    constexpr qint64 stepMs = 8;
+    for (const auto &[samples, first] : {std::pair(60'000, 400), std::pair(60'000, 1000), std::pair(1000, 100),
+                                         std::pair(1000, 400)}) {
+        const std::vector<TimestampMs> real = spaced(start, samples, {}, stepMs);
+        const int zeros = std::min(250, samples / 20);
+        QTest::addRow("%d samples, %d from %d at 0", samples, zeros, first)
+            << atOneTime(real, std::size_t(first), std::size_t(zeros), 0) << real << QStringLiteral("went back, placed");
+    }
+    // The last sample after a pause, and honest clocks sampled seconds apart: kept, nothing told.
+    for (const qint64 pauseMs : {qint64(1500), qint64(60'000), hourMs}) {
+        const std::vector<TimestampMs> paused = spaced(start + 999 * stepMs + pauseMs, 1, spaced(start, 999, {}, stepMs));
+        QTest::addRow("the last sample %lld ms after a pause", static_cast<long long>(pauseMs))
+            << paused << paused << QString();
+    }
+    for (const qint64 everyMs : {qint64(12'000), qint64(60'000)}) {
+        const std::vector<TimestampMs> slow = spaced(start, 300, {}, everyMs);
+        QTest::addRow("a sample every %lld s", static_cast<long long>(everyMs / 1000)) << slow << slow << QString();
+    }
 }
 
 void TstLogTimeLine::recordedTimes()
 {
     QFETCH(std::vector<TimestampMs>, recorded);
     QFETCH(std::vector<TimestampMs>, logTimes);
-    QFETCH(bool, placedByArrival);
+    QFETCH(QString, told);
 
     const TimeLineMends mends = vardix::datalogger::continueTimeLine(recorded);
-    QVERIFY(recorded == logTimes);
-    QCOMPARE(mends.placedByArrival, placedByArrival);
+    QCOMPARE(recorded.size(), logTimes.size());
+    const auto moved = std::mismatch(recorded.begin(), recorded.end(), logTimes.begin());
+    if (moved.first != recorded.end())
+        QFAIL(qPrintable(QStringLiteral("sample %1 placed at %2, not at %3")
+                             .arg(moved.first - recorded.begin())
+                             .arg(*moved.first)
+                             .arg(*moved.second)));
+    QCOMPARE(toldOf(mends), told);
 }
 
 // A recording saved before such jumps were mended holds the largest time where the

@@ -42,6 +42,9 @@ const QString liveToast = QStringLiteral(
 const QString fileToast = QStringLiteral(
     "Some times in the loaded recording disagree with the others: those samples are placed by the recording's "
     "usual spacing");
+const QString liveStandstillToast = QStringLiteral(
+    "The vehicle's clock stood still while its data went on arriving: those samples are placed by their arrival "
+    "time");
 const QString standstillToast = QStringLiteral(
     "The loaded recording's clock stood still longer than its spacing explains: those samples are spread at the "
     "recording's usual spacing");
@@ -123,6 +126,12 @@ public:
         return add(ms, [stepMs](qint64 trueMs, int frame) {
             return std::pair{quint64(trueMs - frame * (frameMs + stepMs)), frame == 0};
         });
+    }
+    // The clock stops at its last time for `ms` and then shows the real time again.
+    Session &stoodStill(qint64 ms)
+    {
+        const quint64 stoodMs = m_frames.constLast().deviceMs;
+        return add(ms, [stoodMs](qint64, int) { return std::pair{stoodMs, false}; });
     }
     Session &stuckAt(qint64 ms, quint64 deviceMs)
     {
@@ -326,6 +335,10 @@ void TstRecordedDeviceTime::recordingKeepsTheRealTimeLine_data()
         << Session().steady(6000).stuckAt(frameMs, largestTimeMs).steady(6000).frames() << liveToast;
     QTest::newRow("3 s at +30 years")
         << Session().steady(5000).ahead(3000, thirtyYearsMs).steady(4000).frames() << liveToast;
+    QTest::newRow("the clock stands still for 2 s")
+        << Session().steady(5000).stoodStill(2000).steady(5000).frames() << liveStandstillToast;
+    QTest::newRow("the clock stands still for 20 s")
+        << Session().steady(5000).stoodStill(20'000).steady(5000).frames() << liveStandstillToast;
     QTest::newRow("a clock ticking every 100 ms") << Session().coarse(10'000, 100).frames() << QString();
     QTest::newRow("each update in two frames") << Session().split(10'000).frames() << QString();
     QTest::newRow("frames delayed 0 to 400 ms") << Session().delayed(30'000, 200).frames() << QString();
@@ -372,16 +385,24 @@ void TstRecordedDeviceTime::recordingKeepsTheRealTimeLine()
     QCOMPARE(qsizetype(saved->size()), frames.size());
 
     std::vector<qint64> sentMs;
-    std::vector<quint64> deviceMs;
+    // The times an honest clock would have sent: samples of one of them may share an
+    // instant. So may two the device sent with one time (a scattered clock repeats one
+    // now and then), not more: those show a clock that stood still.
+    std::vector<qint64> honestMs;
     std::vector<std::optional<TimestampMs>> trueTimesMs;
-    for (const SentFrame &sent : frames) {
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        const SentFrame &sent = frames[i];
         sentMs.push_back(sent.sentMs);
-        deviceMs.push_back(sent.deviceMs);
+        const bool repeatsOnce = i > 0 && sent.deviceMs == frames[i - 1].deviceMs
+                                 && (i < 2 || frames[i - 1].deviceMs != frames[i - 2].deviceMs);
+        honestMs.push_back(repeatsOnce         ? honestMs.back()
+                           : sent.honest       ? qint64(sent.deviceMs)
+                                               : startMs + sent.sentMs);
         // The line starts at the first device time; it can only keep true times when that one is.
         trueTimesMs.push_back(frames.front().honest && sent.honest ? std::optional(TimestampMs(sent.deviceMs))
                                                                     : std::nullopt);
     }
-    const LineFigures figures = LineFigures::of(*saved, sentMs, trueTimesMs, deviceMs);
+    const LineFigures figures = LineFigures::of(*saved, sentMs, trueTimesMs, honestMs);
     QVERIFY2(figures.isTrue(), qPrintable(figures.told()));
     QCOMPARE(toastsOf(warnings), once(toast));
 

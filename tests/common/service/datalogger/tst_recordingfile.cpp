@@ -356,11 +356,12 @@ void TstRecordingFile::foreignFiles_data()
                                     << bitsOf({4});
     QTest::newRow("no channels") << encoded("Recording", "(timestamps = [-3, 0])") << std::vector<TimestampMs>{-3, 0}
                                  << std::vector<VardixId>{} << QList<quint32>{};
-    // Times that step back go on after the times before them, about the recording's usual step apart.
+    // Times that step back go on after the times before them, the recording's usual step
+    // apart, and keep their own spacing.
     QTest::newRow("times stepping back")
         << encoded("Recording",
                    "(timestamps = [100, 200, 50, 60], channels = [(channelId = 1, values = [1, 2, 3, 4])])")
-        << std::vector<TimestampMs>{100, 200, 300, 390} << std::vector<VardixId>{VardixId(1)}
+        << std::vector<TimestampMs>{100, 200, 210, 220} << std::vector<VardixId>{VardixId(1)}
         << bitsOf({1, 2, 3, 4});
 }
 

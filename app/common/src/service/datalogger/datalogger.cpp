@@ -6,6 +6,7 @@
 #include "service/channels/propertysetter.h"
 #include "service/datalogger/log22.h"
 #include "service/datalogger/log22recording.h"
+#include "service/datalogger/recordedtimeline.h"
 #include "service/datalogger/recording.h"
 #include "service/datalogger/recordingfile.h"
 
@@ -14,6 +15,9 @@
 
 #include <algorithm>
 #include <utility>
+
+static_assert(LogTimeLine::samplesRemembered >= std::size_t(LoggedSamples::recordingCapacity),
+              "the live time line can move every sample a recording holds");
 
 namespace {
 
@@ -80,6 +84,7 @@ void DataLogger::logValues(qulonglong monotonicTimestampMs, const LiveValues &va
         const QWriteLocker lock(&m_lock);
         m_lastSampleClockMs = m_clock();
         newest = m_timeLine.place(vardix::saturatingSigned(monotonicTimestampMs), m_lastSampleClockMs);
+        newest = moveEarlierSamples(newest);
         mends = m_timeLine.mends();
         everyChannelRecorded = m_samples.record(newest, values, m_timeConstantOf);
         oldest = m_samples.oldestTimeMs();
@@ -93,6 +98,21 @@ void DataLogger::logValues(qulonglong monotonicTimestampMs, const LiveValues &va
     // a system call each time), which tells of each of them.
     if (m_batchesNotTold++ == 0)
         QMetaObject::invokeMethod(this, &DataLogger::tellNewValuesLogged, Qt::QueuedConnection);
+}
+
+TimestampMs DataLogger::moveEarlierSamples(TimestampMs newest)
+{
+    const std::optional<PastRetiming> retiming = m_timeLine.takePastRetiming();
+    if (!retiming)
+        return newest;
+    // A save reading the ring may have written the samples out already: moving them
+    // back would leave its file out of order. They stay, and the new sample after them.
+    const bool saveReadsRing =
+        std::any_of(m_savesReading.begin(), m_savesReading.end(), [](const auto &kept) { return !*kept; });
+    if (retiming->movesBack && saveReadsRing)
+        return m_samples.isEmpty() ? newest : std::max(newest, m_samples.newestTimeMs());
+    m_samples.moveTimes(retiming->shiftMs, retiming->newestMs);
+    return newest;
 }
 
 void DataLogger::tellNewValuesLogged()
@@ -512,8 +532,10 @@ void DataLogger::reportTimeLineMends(const TimeLineMends &mends, const QString &
                    where);
     }
     if (mends.spreadStandstill && !std::exchange(m_reportedMends.spreadStandstill, true)) {
-        warnOfMend(tr("The loaded recording's clock stood still longer than its spacing explains: those samples "
-                      "are spread at the recording's usual spacing"),
+        warnOfMend(m_logLoaded ? tr("The loaded recording's clock stood still longer than its spacing explains: "
+                                    "those samples are spread at the recording's usual spacing")
+                               : tr("The vehicle's clock stood still while its data went on arriving: those samples "
+                                    "are placed by their arrival time"),
                    where);
     }
 }

@@ -186,6 +186,9 @@ private:
     void reportTimeLineMends(const TimeLineMends &mends, const QString &where);
     void warnOfMend(const QString &warning, const QString &where);
     void reportBudgetReached();
+    // Moves the samples recorded before the one placed at `newest` as the time line
+    // moved them, under the write lock; returns where the new one goes.
+    TimestampMs moveEarlierSamples(TimestampMs newest);
     void tellNewValuesLogged();
     // Runs `query` with the channel's index under the read lock; false, without
     // running it, for a channel never seen.

@@ -586,6 +586,19 @@ BlockRanges::Range LoggedSamples::rangeOfSlots(const LoggedChannel &channel, qsi
     return values.range;
 }
 
+void LoggedSamples::moveTimes(qint64 shiftMs, const std::vector<TimestampMs> &newestMs)
+{
+    if (shiftMs != 0) {
+        for (qsizetype position = 0; position < m_length; ++position) {
+            TimestampMs &timeMs = m_times[std::size_t(slotAt(position))];
+            timeMs = vardix::saturatingAdd(timeMs, shiftMs);
+        }
+    }
+    const auto moved = qsizetype(std::min<std::size_t>(newestMs.size(), std::size_t(m_length)));
+    for (qsizetype k = 0; k < moved; ++k)
+        m_times[std::size_t(slotAt(m_length - moved + k))] = newestMs[newestMs.size() - std::size_t(moved) + std::size_t(k)];
+}
+
 LoggedSamples LoggedSamples::handOver(qsizetype capacity)
 {
     LoggedSamples handed(0, m_memoryBudgetBytes);

@@ -97,6 +97,10 @@ public:
     // left out.
     bool record(TimestampMs timeMs, const LiveValues &values, const TimeConstantOf &timeConstantOf);
 
+    // Moves every sample's time by `shiftMs`, then the newest samples' to `newestMs`,
+    // oldest first; the times must stay in order.
+    void moveTimes(qint64 shiftMs, const std::vector<TimestampMs> &newestMs);
+
     // The catalogue changed: the channels' time constants are asked again.
     void forgetTimeConstants();
 

@@ -7,336 +7,704 @@
 
 namespace {
 
-// How far a batch time may lie from where its arrival puts it and still agree:
-// network delays vary from batch to batch.
-constexpr qint64 greatestDisagreementMs = 1000;
+using vardix::saturatingAdd;
+using vardix::saturatingSub;
+using vardix::timeline::greatestDisagreementMs;
+using vardix::timeline::isClockTime;
+
 // How late a batch may come, held up on the way, and still keep its own time.
 constexpr qint64 longestHoldUpMs = 30'000;
 // How long the batches must keep to a clock that disagrees the same way before
 // the line takes it for the device's clock, set anew.
 constexpr qint64 newClockConfirmedAfterMs = 10'000;
-// The quickest arrivals set where arrivals put batches; when the batch times stay
-// behind that (a slow device clock, or a small step ahead that raised it), it
-// follows them down by at most this share of the time passed.
-constexpr qint64 arrivalReferenceSinkShare = 10;
-// No device clock shows a time beyond the year 10000 (in milliseconds since 1970);
-// such a time is a fault, and taking it would leave the line no room to run on.
-constexpr TimestampMs latestClockTimeMs = 253'402'300'800'000;
-// How many steps of a recording are looked at for its usual spacing.
-constexpr std::size_t typicalStepSamples = 4096;
-// The longest usual spacing a recording is taken to have: as long as a new clock
-// needs to be confirmed. Faulty times far apart would otherwise set it, and the
-// samples mended at it would carry the line off to the end of time.
-constexpr qint64 longestUsualSpacingMs = newClockConfirmedAfterMs;
-// How many samples, per sample of a recording, may be looked at ahead to tell a
-// glitch from a gap the times stay behind; a file of nothing but glitches costs
-// no more than this, and its jumps beyond are bridged.
-constexpr std::size_t lookAheadPerSample = 16;
-
-bool isClockTime(TimestampMs timeMs)
-{
-    return timeMs <= latestClockTimeMs && timeMs >= -latestClockTimeMs;
-}
-
-bool isNear(TimestampMs timeMs, TimestampMs aroundMs)
-{
-    return timeMs >= vardix::saturatingSub(aroundMs, greatestDisagreementMs)
-           && timeMs <= vardix::saturatingAdd(aroundMs, greatestDisagreementMs);
-}
+// The longest tick of a coarse clock: its time lags the arrivals by up to that.
+constexpr qint64 coarsestTickMs = 10'000;
+// How many clocks the line followed before it remembers, to go back to when one shows again.
+constexpr std::size_t earlierClocksKept = 8;
+// How many runs of one time that ended before the clock's pace was known wait to be judged.
+constexpr std::size_t endedRunsKept = 8;
 
 } // namespace
 
+LogTimeLine::LogTimeLine(TimestampMs lastTimeMs)
+    : m_lastMs(lastTimeMs)
+    , m_history(samplesRemembered)
+{
+}
+
+void LogTimeLine::resumeAfterPause()
+{
+    m_gapPending = true;
+    // A save may read the samples recorded before the pause while recording goes
+    // on: from here on the line never starts over from a new first time.
+    m_start.established = true;
+    m_start.candidate.reset();
+    // Arrivals before the pause say nothing of the time line after it.
+    m_run.reset();
+    m_endedRuns.clear();
+    m_lastKept.reset();
+}
+
 TimestampMs LogTimeLine::place(TimestampMs batchTimeMs, qint64 arrivalMs)
 {
-    const TimestampMs logTimeMs =
-        placeBatch(isClockTime(batchTimeMs) ? std::optional(batchTimeMs) : std::nullopt, arrivalMs);
-    m_mends.placedByArrival = m_mends.placedByArrival || !m_keptLastTime;
-    return logTimeMs;
-}
-
-TimestampMs LogTimeLine::placeByArrival(qint64 arrivalMs)
-{
-    return placeBatch(std::nullopt, arrivalMs);
-}
-
-TimestampMs LogTimeLine::placeBatch(std::optional<TimestampMs> batchTimeMs, qint64 arrivalMs)
-{
+    const std::optional<TimestampMs> clockMs = isClockTime(batchTimeMs) ? std::optional(batchTimeMs) : std::nullopt;
+    const std::uint64_t sample = m_history.nextNumber();
     const bool afterPause = std::exchange(m_gapPending, false);
-    m_lastMs = afterPause || !m_arrivalToLogMs ? startLine(batchTimeMs, arrivalMs, afterPause)
-                                               : placeOnLine(batchTimeMs, arrivalMs);
-    return m_lastMs;
+    const Placed placed = afterPause || !m_arrivalReference ? startLine(clockMs, arrivalMs, afterPause, sample)
+                                                          : placeOnLine(clockMs, arrivalMs, sample);
+    m_lastMs = placed.logMs;
+    m_keptLastTime = placed.by == PlacedBy::OwnTime;
+    if (m_keptLastTime)
+        m_lastKept = KeptSample{sample, placed.logMs, arrivalMs};
+    m_mends.placedByArrival = m_mends.placedByArrival || placed.by == PlacedBy::Arrival;
+    m_mends.spreadStandstill = m_mends.spreadStandstill || placed.by == PlacedBy::Standstill;
+    if (clockMs) {
+        m_clockWentBack = m_clockWentBack || (m_lastClockMs && *clockMs < *m_lastClockMs);
+        m_lastClockMs = clockMs;
+    }
+    // As a recording's load tells it: the times the device sent went back, and the line mended it.
+    m_mends.wentBack = m_clockWentBack && (m_mends.placedByArrival || m_mends.spreadStandstill);
+    m_history.add({arrivalMs, clockMs, placed.logMs, placed.by});
+    return placed.logMs;
 }
 
-TimestampMs LogTimeLine::placeOnLine(std::optional<TimestampMs> batchTimeMs, qint64 arrivalMs)
+std::optional<PastRetiming> LogTimeLine::takePastRetiming()
 {
-    const TimestampMs arrivalLogMs = arrivalLogTime(arrivalMs);
-    const TimestampMs byArrivalMs = std::max(arrivalLogMs, vardix::saturatingAdd(m_lastMs, 1));
-    // Only a time the last batch kept may be shared: the same time sent again.
-    const TimestampMs earliestOwnMs =
-        std::exchange(m_keptLastTime, false) ? m_lastMs : vardix::saturatingAdd(m_lastMs, 1);
-    if (!batchTimeMs)
-        return byArrivalMs;
-    if (!m_offsetKnown) {
-        // The first clock time since a time no clock shows: nothing contradicts it.
-        m_offsetMs = vardix::saturatingSub(*batchTimeMs, byArrivalMs);
-        m_offsetKnown = true;
+    if (!m_movedFrom && m_pastShiftMs == 0)
+        return std::nullopt;
+    PastRetiming retiming;
+    retiming.shiftMs = std::exchange(m_pastShiftMs, 0);
+    retiming.movesBack = std::exchange(m_movedBack, false);
+    if (m_movedFrom) {
+        // The sample placed last is not among them: place() handed its time out.
+        const std::uint64_t end = m_history.nextNumber() - 1;
+        for (std::uint64_t sample = std::max(*m_movedFrom, m_history.oldestNumber()); sample < end; ++sample)
+            retiming.newestMs.push_back(m_history.at(sample).logMs);
+        m_movedFrom.reset();
     }
-    const TimestampMs ownMs = vardix::saturatingSub(*batchTimeMs, m_offsetMs);
-    const bool near = isNear(ownMs, arrivalLogMs);
-    // A batch held up on the way (a stalled connection's backlog) comes late, but not before the last.
-    const bool heldUp = !near && ownMs >= earliestOwnMs && ownMs < arrivalLogMs
-                        && ownMs >= vardix::saturatingSub(arrivalLogMs, longestHoldUpMs);
-    if (near) {
-        m_newClock.reset();
-        // A time repeated, by a coarse clock or an update sent as several frames,
-        // tells nothing of the clock's pace.
-        if (ownMs != m_lastMs)
-            settleArrivalToLog(arrivalMs, ownMs);
-    } else if (followNewClock(*batchTimeMs, arrivalMs)) {
-        // The device's clock was set anew: the line takes it up where the arrival is.
-        m_offsetMs = vardix::saturatingSub(*batchTimeMs, byArrivalMs);
-        return byArrivalMs;
-    }
-    if ((near || heldUp) && ownMs >= earliestOwnMs) {
-        m_keptLastTime = true;
-        return ownMs;
-    }
-    m_mends.wentBack = m_mends.wentBack || ownMs < m_lastMs;
-    return byArrivalMs;
+    return retiming;
 }
 
-TimestampMs LogTimeLine::startLine(std::optional<TimestampMs> batchTimeMs, qint64 arrivalMs, bool afterPause)
+LogTimeLine::Placed LogTimeLine::startLine(std::optional<TimestampMs> batchTimeMs, qint64 arrivalMs, bool afterPause,
+                                           std::uint64_t sample)
 {
     // After a pause the line runs on from its last time; a first batch keeps its own.
-    const TimestampMs logTimeMs =
-        batchTimeMs && !afterPause ? vardix::saturatingSub(*batchTimeMs, m_offsetMs) : m_lastMs;
+    const TimestampMs logTimeMs = batchTimeMs && !afterPause ? saturatingSub(*batchTimeMs, m_offsetMs) : m_lastMs;
     m_newClock.reset();
+    m_earlierClocks.clear();
     m_offsetKnown = batchTimeMs.has_value();
     if (m_offsetKnown)
-        m_offsetMs = vardix::saturatingSub(*batchTimeMs, logTimeMs);
-    m_keptLastTime = m_offsetKnown;
-    m_arrivalToLogMs = vardix::saturatingSub(logTimeMs, arrivalMs);
-    m_settledArrivalMs = arrivalMs;
-    return logTimeMs;
+        m_offsetMs = saturatingSub(*batchTimeMs, logTimeMs);
+    m_arrivalReference = ArrivalReference{saturatingSub(logTimeMs, arrivalMs), arrivalMs, arrivalMs};
+    if (!afterPause)
+        m_start = Start{false, sample, m_offsetKnown ? std::optional(logTimeMs) : std::nullopt, std::nullopt};
+    m_run.reset();
+    m_endedRuns.clear();
+    if (!m_offsetKnown)
+        return {logTimeMs, PlacedBy::Arrival};
+    startRun(logTimeMs, arrivalMs, sample);
+    return {logTimeMs, PlacedBy::OwnTime};
+}
+
+LogTimeLine::Placed LogTimeLine::placeOnLine(std::optional<TimestampMs> batchTimeMs, qint64 arrivalMs,
+                                             std::uint64_t sample)
+{
+    if (!batchTimeMs)
+        return placeByArrival(arrivalMs);
+    if (!m_offsetKnown) {
+        if (!m_start.established) {
+            // The first clock time of a line that began with none: the line starts from it.
+            restartAt(sample, *batchTimeMs, arrivalMs);
+            return keep(*batchTimeMs, arrivalMs, sample);
+        }
+        // The first clock time since a pause began with none: nothing contradicts it.
+        m_offsetMs = saturatingSub(*batchTimeMs, byArrival(arrivalMs));
+        m_offsetKnown = true;
+    }
+    const TimestampMs ownMs = saturatingSub(*batchTimeMs, m_offsetMs);
+    if (m_run && ownMs == m_run->timeMs && (m_keptLastTime || m_run->spread))
+        return placeRepeat(arrivalMs, sample);
+    const TimestampMs arrivalLogMs = arrivalLogTime(arrivalMs);
+    if (isNear(ownMs, arrivalLogMs, arrivalMs))
+        m_newClock.reset();
+    if (agrees(ownMs, arrivalLogMs, arrivalMs) && ownMs >= m_lastMs && rejoinSharedTime(*batchTimeMs, ownMs))
+        return placeRepeat(arrivalMs, sample);
+    // Batches on one time before the start's, as many as a clock of its own shows, that
+    // this batch runs on from: the start's time was wrong.
+    if (!m_start.established && m_start.candidate
+        && m_start.candidate->samples + 1 >= vardix::timeline::samplesOfAClock
+        && restartOnCandidate(*batchTimeMs, arrivalMs, sample))
+        return placeOnLine(batchTimeMs, arrivalMs, sample);
+    if (agrees(ownMs, arrivalLogMs, arrivalMs) && (ownMs >= earliestOwnMs() || bridgeBack(ownMs, arrivalMs, false))) {
+        // A time repeated tells nothing of the clock's pace.
+        if (ownMs != m_lastMs)
+            settleArrivalToLog(arrivalMs, ownMs);
+        return keep(ownMs, arrivalMs, sample);
+    }
+    // Near its arrival but before the line: at a start not borne out yet, the batch
+    // may show a first time that was wrong.
+    if (m_start.established && isNear(ownMs, arrivalLogMs, arrivalMs)) {
+        return placeByArrival(arrivalMs);
+    }
+    return placeDisagreeing(*batchTimeMs, arrivalMs, sample);
+}
+
+LogTimeLine::Placed LogTimeLine::placeRepeat(qint64 arrivalMs, std::uint64_t sample)
+{
+    // The time the line holds, sent again: kept on it, but for a clock that stood
+    // still while batches went on arriving for longer than its step explains.
+    Run &run = *m_run;
+    run.lastArrivalMs = arrivalMs;
+    ++run.members;
+    if (!run.spread && stoodStill(run))
+        spreadRun(run, sample, std::nullopt);
+    if (run.spread && run.members > std::uint64_t(m_pace.samplesOnOneTime()))
+        return {byArrival(arrivalMs), PlacedBy::Standstill};
+    return {run.timeMs, PlacedBy::OwnTime};
+}
+
+LogTimeLine::Placed LogTimeLine::placeDisagreeing(TimestampMs batchTimeMs, qint64 arrivalMs, std::uint64_t sample)
+{
+    if (returnToEarlierClock(batchTimeMs, arrivalLogTime(arrivalMs), arrivalMs))
+        return keep(saturatingSub(batchTimeMs, m_offsetMs), arrivalMs, sample);
+    if (!m_start.established) {
+        if (restartOnCandidate(batchTimeMs, arrivalMs, sample))
+            return placeOnLine(batchTimeMs, arrivalMs, sample);
+        return placeByArrival(arrivalMs);
+    }
+    if (const std::optional<std::uint64_t> firstOfClock = followNewClock(batchTimeMs, arrivalMs, sample)) {
+        const TimestampMs byArrivalMs = byArrival(arrivalMs);
+        if (saturatingSub(batchTimeMs, byArrivalMs) > vardix::timeline::longestGapMs) {
+            takeClockSetRight(*firstOfClock);
+            settleArrivalToLog(arrivalMs, batchTimeMs);
+            if (m_run && batchTimeMs == m_run->timeMs)
+                return placeRepeat(arrivalMs, sample);
+            return keep(batchTimeMs, arrivalMs, sample);
+        }
+        // The device's clock was set anew: the line takes it up where the arrival is.
+        m_earlierClocks.push_back(
+            {m_offsetMs, m_lastKept ? std::optional(m_lastKept->sample) : std::optional<std::uint64_t>()});
+        if (m_earlierClocks.size() > earlierClocksKept)
+            m_earlierClocks.erase(m_earlierClocks.begin());
+        m_offsetMs = saturatingSub(batchTimeMs, byArrivalMs);
+        return placeByArrival(arrivalMs);
+    }
+    return placeByArrival(arrivalMs);
+}
+
+LogTimeLine::Placed LogTimeLine::placeByArrival(qint64 arrivalMs)
+{
+    endRun();
+    return {byArrival(arrivalMs), PlacedBy::Arrival};
+}
+
+LogTimeLine::Placed LogTimeLine::keep(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample)
+{
+    if (m_run && ownMs > m_run->timeMs) {
+        const bool paceWasKnown = m_pace.isKnown();
+        // A clock that stood still tells nothing of its pace.
+        if (!m_run->spread)
+            m_pace.learn(ownMs - m_run->timeMs, qint64(m_run->members));
+        endRun();
+        if (!paceWasKnown && m_pace.isKnown())
+            judgeEndedRuns(ownMs);
+    } else {
+        endRun();
+    }
+    startRun(ownMs, arrivalMs, sample);
+    if (!m_start.established) {
+        // The clock ran on from the start as the arrivals did, or kept to it: the
+        // batches that disagreed before were a glitch.
+        m_start.established = m_start.firstOwnMs && ownMs > *m_start.firstOwnMs;
+        m_start.candidate.reset();
+    }
+    return {ownMs, PlacedBy::OwnTime};
 }
 
 TimestampMs LogTimeLine::arrivalLogTime(qint64 arrivalMs) const
 {
-    return vardix::saturatingAdd(arrivalMs, *m_arrivalToLogMs);
+    return saturatingAdd(arrivalMs, m_arrivalReference->sunkMs());
+}
+
+TimestampMs LogTimeLine::byArrival(qint64 arrivalMs) const
+{
+    return std::max(arrivalLogTime(arrivalMs), saturatingAdd(m_lastMs, 1));
+}
+
+TimestampMs LogTimeLine::earliestOwnMs() const
+{
+    // Only a time the last batch kept may be shared: the same time sent again.
+    return m_keptLastTime ? m_lastMs : saturatingAdd(m_lastMs, 1);
+}
+
+bool LogTimeLine::isNear(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs) const
+{
+    const qint64 disagreementMs = disagreementAt(arrivalMs);
+    // A coarse clock's time lags its arrival by up to a tick: the quickest arrivals
+    // may have shown it lagging, and a batch come just after a tick lies that much ahead.
+    return ownMs >= saturatingSub(arrivalLogMs, disagreementMs)
+           && ownMs <= saturatingAdd(saturatingAdd(arrivalLogMs, disagreementMs), tickAllowanceMs());
+}
+
+qint64 LogTimeLine::disagreementAt(qint64 arrivalMs) const
+{
+    const qint64 sinceKeptMs = m_lastKept ? std::max<qint64>(saturatingSub(arrivalMs, m_lastKept->arrivalMs), 0) : 0;
+    return saturatingAdd(greatestDisagreementMs, sinceKeptMs / clockDriftShare);
+}
+
+qint64 LogTimeLine::tickAllowanceMs() const
+{
+    return std::min(m_pace.provisionalStepMs(), coarsestTickMs);
+}
+
+bool LogTimeLine::agrees(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs) const
+{
+    // A batch held up on the way (a stalled connection's backlog) comes late.
+    return isNear(ownMs, arrivalLogMs, arrivalMs)
+           || (ownMs < arrivalLogMs && ownMs >= saturatingSub(arrivalLogMs, longestHoldUpMs));
 }
 
 void LogTimeLine::settleArrivalToLog(qint64 arrivalMs, TimestampMs logTimeMs)
 {
-    const qint64 sinceSettledMs = std::max<qint64>(vardix::saturatingSub(arrivalMs, m_settledArrivalMs), 0);
-    const qint64 sunkMs = vardix::saturatingSub(*m_arrivalToLogMs, sinceSettledMs / arrivalReferenceSinkShare);
-    m_arrivalToLogMs = std::max(sunkMs, vardix::saturatingSub(logTimeMs, arrivalMs));
-    m_settledArrivalMs = arrivalMs;
+    // The batches that came quickest set it; when the batch times stay behind it (a
+    // slow clock, or a small step ahead that raised it), it sinks as the batches kept
+    // since show time passing, as far as a slow clock drifts.
+    m_arrivalReference->settledAtMs = std::max(m_arrivalReference->settledAtMs, arrivalMs);
+    if (saturatingSub(logTimeMs, arrivalMs) >= m_arrivalReference->sunkMs())
+        m_arrivalReference = ArrivalReference{saturatingSub(logTimeMs, arrivalMs), arrivalMs, arrivalMs};
 }
 
-bool LogTimeLine::followNewClock(TimestampMs batchTimeMs, qint64 arrivalMs)
+bool LogTimeLine::bridgeBack(TimestampMs ownMs, qint64 arrivalMs, bool leavingClock)
 {
-    const qint64 aheadOfArrivalMs = vardix::saturatingSub(batchTimeMs, arrivalMs);
-    if (!m_newClock || !isNear(aheadOfArrivalMs, m_newClock->aheadOfArrivalMs)) {
-        m_newClock = NewClock{aheadOfArrivalMs, arrivalMs};
+    // The sample before those to go again: the last one kept, or, leaving a clock the
+    // line followed, the last one placed before this batch's time.
+    const std::uint64_t end = m_history.nextNumber();
+    std::uint64_t anchor = end;
+    do {
+        if (anchor == m_history.oldestNumber())
+            return false;
+        --anchor;
+    } while (leavingClock ? m_history.at(anchor).logMs > ownMs : m_history.at(anchor).by != PlacedBy::OwnTime);
+    // With room for each between, or all on the time they and the batch share (a
+    // coarse clock's tick).
+    const TimestampMs anchorMs = m_history.at(anchor).logMs;
+    // With room for them at as many a time as the clock stamps with one, or all on the
+    // time of the one kept before, which the batch repeats (a coarse clock's run with a
+    // glitch in it, not a clock that ran up to that time).
+    if (anchorMs > ownMs || (anchorMs == ownMs && runsOnBetween(anchor + 1, end)))
         return false;
+    return bridgeBackFrom(anchor, ownMs, arrivalMs);
+}
+
+bool LogTimeLine::bridgeBackToDeparture(const EarlierClock &clock, TimestampMs ownMs, qint64 arrivalMs)
+{
+    // Only with a time of its own for each: a clock left and taken up again within
+    // moments shows no pace to share times by.
+    if (!clock.lastKept || !m_history.holds(*clock.lastKept)
+        || saturatingSub(ownMs, m_history.at(*clock.lastKept).logMs)
+               <= qint64(m_history.nextNumber() - *clock.lastKept))
+        return false;
+    return bridgeBackFrom(*clock.lastKept, ownMs, arrivalMs);
+}
+
+bool LogTimeLine::bridgeBackFrom(std::uint64_t anchor, TimestampMs ownMs, qint64 arrivalMs)
+{
+    const std::uint64_t end = m_history.nextNumber();
+    const TimestampMs anchorMs = m_history.at(anchor).logMs;
+    const Spread spread = spreadBetween(anchor, end, ownMs, arrivalMs);
+    // Onto the time of the one kept before only as many as the clock stamps with one, a
+    // glitch in a coarse clock's run, or any before the clock's pace is known: once it
+    // is, a scattered clock's time just behind is none of those.
+    const bool ontoAnchor = anchorMs == ownMs && (!m_pace.isKnown() || wereAGlitch(anchor, end, anchorMs, ownMs));
+    if (!spread.fits && !ontoAnchor)
+        return false;
+    // Those since go evenly between the sample kept before and this batch.
+    const TimestampMs fromMs = m_history.at(anchor).logMs;
+    for (std::uint64_t sample = anchor + 1; sample < end; ++sample) {
+        const TimestampMs logMs = spread.timesMs[sample - anchor - 1];
+        // Those spread from a clock that stood still stay so.
+        const PlacedBy by = m_history.at(sample).by == PlacedBy::Standstill ? PlacedBy::Standstill : PlacedBy::Arrival;
+        move(sample, logMs, by);
+        if (m_history.at(sample).batchMs == logMs)
+            continue;
+        m_mends.spreadStandstill = m_mends.spreadStandstill || by == PlacedBy::Standstill;
+        m_mends.placedByArrival = m_mends.placedByArrival || by == PlacedBy::Arrival;
     }
-    if (vardix::saturatingSub(arrivalMs, m_newClock->sinceMs) < newClockConfirmedAfterMs)
-        return false;
-    m_newClock.reset();
+    m_lastMs = end > anchor + 1 ? m_history.at(end - 1).logMs : fromMs;
+    m_keptLastTime = ownMs == m_lastMs;
+    m_run.reset();
     return true;
 }
 
-namespace vardix::datalogger {
-namespace {
-
-// The spacing of a recording's samples, as far as its times tell.
-struct RecordedSpacing
+bool LogTimeLine::rejoinSharedTime(TimestampMs batchTimeMs, TimestampMs ownMs)
 {
-    // The step of the clock: between most times that differ.
-    qint64 clockStepMs;
-    // Between most samples: less than the clock's step where a coarse clock
-    // stamps several samples with one time.
-    qint64 sampleMs;
-};
-
-// The median of `values`, which it reorders; `none` when there are none.
-qint64 medianOf(std::vector<qint64> &values, qint64 none)
-{
-    if (values.empty())
-        return none;
-    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
+    std::uint64_t first = m_history.nextNumber();
+    while (first > m_history.oldestNumber()) {
+        const PlacedHistory::Placed &before = m_history.at(first - 1);
+        if (before.by != PlacedBy::Arrival || before.batchMs != batchTimeMs)
+            break;
+        --first;
+    }
+    const std::uint64_t end = m_history.nextNumber();
+    if (first == end)
+        return false;
+    for (std::uint64_t sample = first; sample < end; ++sample)
+        move(sample, ownMs, PlacedBy::OwnTime);
+    const qint64 firstArrivalMs = m_history.at(first).arrivalMs;
+    settleArrivalToLog(firstArrivalMs, ownMs);
+    m_run = Run{ownMs, first, firstArrivalMs, m_history.at(end - 1).arrivalMs, end - first};
+    m_lastMs = ownMs;
+    m_keptLastTime = true;
+    return true;
 }
 
-// Medians of a spread of the steps forward and of the runs of one time.
-RecordedSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
+bool LogTimeLine::runsOnBetween(std::uint64_t first, std::uint64_t end) const
 {
-    std::vector<qint64> stepsMs;
-    std::vector<qint64> runLengths;
-    const std::size_t every = std::max<std::size_t>(timesMs.size() / typicalStepSamples, 1);
-    // A run is measured from its first sample on, so the runs measured never overlap.
-    std::size_t measuredUpTo = 0;
-    for (std::size_t i = 0; i < timesMs.size(); i += every) {
-        if (!isClockTime(timesMs[i]))
+    for (std::uint64_t sample = first + 1; sample < end; ++sample) {
+        const std::optional<TimestampMs> &batchMs = m_history.at(sample).batchMs;
+        const std::optional<TimestampMs> &beforeMs = m_history.at(sample - 1).batchMs;
+        if (batchMs && beforeMs && *batchMs > *beforeMs)
+            return true;
+    }
+    return false;
+}
+
+std::optional<std::uint64_t> LogTimeLine::followNewClock(TimestampMs batchTimeMs, qint64 arrivalMs,
+                                                         std::uint64_t sample)
+{
+    const qint64 aheadOfArrivalMs = saturatingSub(batchTimeMs, arrivalMs);
+    const qint64 driftMs = m_newClock ? std::max<qint64>(saturatingSub(arrivalMs, m_newClock->sinceMs), 0) : 0;
+    const qint64 disagreementMs = greatestDisagreementMs + tickAllowanceMs() + driftMs / clockDriftShare;
+    if (!m_newClock || saturatingSub(aheadOfArrivalMs, m_newClock->aheadOfArrivalMs) > disagreementMs
+        || saturatingSub(m_newClock->aheadOfArrivalMs, aheadOfArrivalMs) > disagreementMs) {
+        if (!outlastsAGlitch(m_newClock))
+            m_newClock = OtherClock{aheadOfArrivalMs, arrivalMs, sample, 1, batchTimeMs, batchTimeMs};
+        return std::nullopt;
+    }
+    ++m_newClock->samples;
+    m_newClock->lastMs = std::max(m_newClock->lastMs, batchTimeMs);
+    if (saturatingSub(arrivalMs, m_newClock->sinceMs) < newClockConfirmedAfterMs
+        || m_newClock->samples < vardix::timeline::samplesOfAClock)
+        return std::nullopt;
+    return std::exchange(m_newClock, std::nullopt)->firstSample;
+}
+
+void LogTimeLine::takeClockSetRight(std::uint64_t firstOfClock)
+{
+    const std::uint64_t end = m_history.nextNumber();
+    std::uint64_t first = std::max(firstOfClock, m_history.oldestNumber());
+    if (first >= end || !m_history.at(first).batchMs)
+        return;
+    // The batches just before that were on the clock set right too, as their
+    // arrivals bear out, keep their own times with those since.
+    while (first > m_history.oldestNumber()) {
+        const PlacedHistory::Placed &before = m_history.at(first - 1);
+        const PlacedHistory::Placed &after = m_history.at(first);
+        if (!before.batchMs || *before.batchMs > *after.batchMs
+            || *after.batchMs - *before.batchMs
+                   > saturatingAdd(after.arrivalMs - before.arrivalMs, greatestDisagreementMs + tickAllowanceMs()))
+            break;
+        --first;
+    }
+    // What came before keeps its spacing up to where the clock set right begins.
+    const qint64 shiftMs = saturatingSub(*m_history.at(first).batchMs, m_history.at(first).logMs);
+    for (std::uint64_t sample = m_history.oldestNumber(); sample < end; ++sample)
+        m_history.at(sample).logMs = saturatingAdd(m_history.at(sample).logMs, shiftMs);
+    m_pastShiftMs = saturatingAdd(m_pastShiftMs, shiftMs);
+    // From there the batches on that clock keep their times; those that glitched from
+    // it meanwhile go evenly between the ones kept around them, or by their arrivals.
+    const PlacedHistory::Placed &firstOnClock = m_history.at(first);
+    ArrivalReference clock{saturatingSub(*firstOnClock.batchMs, firstOnClock.arrivalMs), firstOnClock.arrivalMs,
+                           firstOnClock.arrivalMs};
+    TimestampMs lastMs = *firstOnClock.batchMs;
+    std::uint64_t keptBefore = first;
+    move(first, lastMs, PlacedBy::OwnTime);
+    for (std::uint64_t sample = first + 1; sample < end; ++sample) {
+        const PlacedHistory::Placed &placed = m_history.at(sample);
+        const TimestampMs arrivalClockMs = saturatingAdd(placed.arrivalMs, clock.sunkMs());
+        const qint64 driftMs = (placed.arrivalMs - m_history.at(keptBefore).arrivalMs) / clockDriftShare;
+        if (!placed.batchMs || *placed.batchMs < lastMs
+            || *placed.batchMs > saturatingAdd(arrivalClockMs, greatestDisagreementMs + tickAllowanceMs() + driftMs)
+            || *placed.batchMs < saturatingSub(arrivalClockMs, longestHoldUpMs + driftMs))
             continue;
-        if (i > 0 && isClockTime(timesMs[i - 1]) && timesMs[i] > timesMs[i - 1])
-            stepsMs.push_back(vardix::saturatingSub(timesMs[i], timesMs[i - 1]));
-        if (i >= measuredUpTo && (i == 0 || timesMs[i] != timesMs[i - 1])) {
-            measuredUpTo = i + 1;
-            while (measuredUpTo < timesMs.size() && timesMs[measuredUpTo] == timesMs[i])
-                ++measuredUpTo;
-            runLengths.push_back(qint64(measuredUpTo - i));
-        }
+        placeEvenlyBetween(keptBefore, sample, *placed.batchMs);
+        lastMs = *placed.batchMs;
+        keptBefore = sample;
+        move(sample, lastMs, PlacedBy::OwnTime);
+        clock.settledAtMs = std::max(clock.settledAtMs, placed.arrivalMs);
+        if (saturatingSub(lastMs, placed.arrivalMs) >= clock.sunkMs())
+            clock = ArrivalReference{saturatingSub(lastMs, placed.arrivalMs), placed.arrivalMs, placed.arrivalMs};
     }
-    const qint64 clockStepMs = std::min(medianOf(stepsMs, 1), longestUsualSpacingMs);
-    return {clockStepMs, std::max<qint64>(clockStepMs / medianOf(runLengths, 1), 1)};
+    for (std::uint64_t sample = keptBefore + 1; sample < end; ++sample) {
+        lastMs = std::max(saturatingAdd(m_history.at(sample).arrivalMs, clock.sunkMs()), saturatingAdd(lastMs, 1));
+        move(sample, lastMs, PlacedBy::Arrival);
+    }
+    m_offsetMs = 0;
+    const qint64 lastArrivalMs = m_history.at(end - 1).arrivalMs;
+    m_arrivalReference = ArrivalReference{saturatingSub(lastMs, lastArrivalMs), lastArrivalMs, lastArrivalMs};
+    m_earlierClocks.clear();
+    m_lastMs = lastMs;
+    m_keptLastTime = keptBefore == end - 1;
+    m_lastKept.reset();
+    m_run.reset();
+    m_endedRuns.clear();
+    m_mends.placedByArrival = true;
+    if (!m_keptLastTime)
+        return;
+    // The samples on the time kept last go on as a run, which may yet show the clock standing still.
+    std::uint64_t runFirst = keptBefore;
+    while (runFirst > first && m_history.at(runFirst - 1).logMs == lastMs)
+        --runFirst;
+    m_lastKept = KeptSample{keptBefore, lastMs, lastArrivalMs};
+    m_run = Run{lastMs, runFirst, m_history.at(runFirst).arrivalMs, lastArrivalMs, end - runFirst};
 }
 
-// Puts a recording's times on a time line, as live batches are put on it. The
-// recording keeps no arrival times: a sample arrives as long after the last
-// sample whose time the line kept as its own time says, when that agrees with the
-// samples between them having come the usual spacing apart, or when the recording
-// runs on from the new time (a sleep of the machine, a pause of the device);
-// otherwise the usual spacing after the sample before.
-class RecordedTimeLine
+LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64_t following, TimestampMs followingMs,
+                                               qint64 followingArrivalMs) const
 {
-public:
-    explicit RecordedTimeLine(std::vector<TimestampMs> &timesMs)
-        : m_timesMs(timesMs)
-        , m_spacing(spacingOf(timesMs))
-        , m_lookAheadLeft(timesMs.size() * lookAheadPerSample)
-    {
+    const TimestampMs fromMs = m_history.at(before).logMs;
+    const std::uint64_t between = following - before - 1;
+    Spread spread{{}, true};
+    spread.timesMs.reserve(std::size_t(between));
+    const qint64 spanMs = followingMs - fromMs;
+    if (spanMs > qint64(between)) {
+        // A time of its own for each, strictly between the two.
+        for (std::uint64_t nth = 1; nth <= between; ++nth)
+            spread.timesMs.push_back(fromMs + TimestampMs((long double)spanMs * nth / (between + 1)));
+        return spread;
     }
-
-    // Replaces the recorded times by their log times.
-    TimeLineMends place()
-    {
-        const std::optional<std::size_t> first = firstBorneOut();
-        // The samples before the first trusted one lead up to it at the usual spacing.
-        const std::size_t leading = first.value_or(m_timesMs.size());
-        m_logLine = LogTimeLine(
-            first ? vardix::saturatingSub(m_timesMs[*first], qint64(leading) * m_spacing.sampleMs) : 0);
-        for (std::size_t i = 0; i < m_timesMs.size(); ++i) {
-            const qint64 arrivalMs = arrivalOf(i);
-            if (i < leading) {
-                m_mends.placedByArrival = true;
-                m_timesMs[i] = m_logLine.placeByArrival(arrivalMs);
-                continue;
-            }
-            const TimestampMs recordedMs = m_timesMs[i];
-            m_timesMs[i] = m_logLine.place(recordedMs, arrivalMs);
-            if (m_logLine.keptLastTime()) {
-                m_kept = Kept{recordedMs, arrivalMs};
-                i += placeRepeats(i, recordedMs);
-            }
+    // Fewer times than samples between two of the clock's: it stamped some of them with
+    // one time, as many at most as it stamps with one, or as these show it must have.
+    // Where they arrived over longer than the two lie apart, the clock did not bear
+    // them out.
+    const std::uint64_t instants = std::uint64_t(std::max<qint64>(spanMs, 0)) + 1;
+    const auto usualOnOneTime = std::uint64_t(m_pace.provisionalSamplesOnOneTime());
+    std::uint64_t taken = 0;
+    for (std::uint64_t sample = before + 1; sample-- > m_history.oldestNumber()
+                                            && m_history.at(sample).logMs == fromMs && taken < usualOnOneTime;)
+        ++taken;
+    const std::uint64_t onOneTime = std::max(usualOnOneTime, (between + taken + 1 + instants - 1) / instants);
+    const bool roomAsUsual = spanMs >= 0 && between + taken + 1 <= instants * usualOnOneTime;
+    const qint64 arrivedOverMs = saturatingSub(followingArrivalMs, m_history.at(before).arrivalMs);
+    spread.fits = roomAsUsual
+                  || (spanMs > 0 && wereAGlitch(before, following, fromMs, followingMs)
+                      && arrivedOverMs <= saturatingAdd(spanMs, disagreementAt(followingArrivalMs) + tickAllowanceMs()));
+    TimestampMs atMs = fromMs;
+    for (std::uint64_t nth = 0; nth < between; ++nth) {
+        const std::uint64_t roomAtMs = atMs == followingMs ? onOneTime - 1 : onOneTime;
+        if (taken >= roomAtMs && atMs < followingMs) {
+            ++atMs;
+            taken = 0;
         }
-        m_mends.wentBack = m_logLine.mends().wentBack;
-        m_mends.placedByArrival = m_mends.placedByArrival || m_logLine.mends().placedByArrival;
-        return m_mends;
+        spread.timesMs.push_back(atMs);
+        ++taken;
     }
-
-private:
-    struct Kept
-    {
-        TimestampMs timeMs;
-        qint64 arrivalMs;
-    };
-
-    // The first sample with a clock time that the one after it agrees with and the
-    // clock runs on from; else the first with a clock time; none when no time is one.
-    std::optional<std::size_t> firstBorneOut()
-    {
-        std::optional<std::size_t> firstClockTime;
-        for (std::size_t i = 0; i < m_timesMs.size(); ++i) {
-            if (!isClockTime(m_timesMs[i]))
-                continue;
-            if (!firstClockTime)
-                firstClockTime = i;
-            const bool nextAgrees =
-                i + 1 < m_timesMs.size()
-                && isNear(m_timesMs[i + 1], vardix::saturatingAdd(m_timesMs[i], m_spacing.sampleMs));
-            if (nextAgrees && runsOnFrom(i))
-                return i;
-        }
-        return firstClockTime;
-    }
-
-    // Places the samples after `sample` that repeat its recorded time, which the
-    // line kept; returns how many there are.
-    std::size_t placeRepeats(std::size_t sample, TimestampMs recordedMs)
-    {
-        std::size_t last = sample;
-        while (last + 1 < m_timesMs.size() && m_timesMs[last + 1] == recordedMs)
-            ++last;
-        const std::size_t repeats = last - sample;
-        // Beyond the clock's step and the disagreement arrivals may show, the clock
-        // stood still: its samples were taken the usual spacing apart.
-        const bool stoodStill =
-            qint64(repeats) * m_spacing.sampleMs > m_spacing.clockStepMs + greatestDisagreementMs;
-        m_mends.spreadStandstill = m_mends.spreadStandstill || stoodStill;
-        for (std::size_t i = sample + 1; i <= last; ++i) {
-            const qint64 arrivalMs = arrivalOf(i);
-            m_timesMs[i] = stoodStill ? m_logLine.placeByArrival(arrivalMs) : m_timesMs[sample];
-        }
-        return repeats;
-    }
-
-    // Asked sample after sample, it reads the times from the one asked for on,
-    // which the caller may not have replaced yet.
-    qint64 arrivalOf(std::size_t sample)
-    {
-        const qint64 nextMs = sample == 0 ? 0 : vardix::saturatingAdd(m_arrivalMs, m_spacing.sampleMs);
-        const TimestampMs timeMs = m_timesMs[sample];
-        if (m_kept && isClockTime(timeMs)) {
-            const qint64 aheadOfKeptMs = vardix::saturatingSub(timeMs, m_kept->timeMs);
-            const qint64 sinceKeptMs = vardix::saturatingSub(nextMs, m_kept->arrivalMs);
-            if (aheadOfKeptMs > 0
-                && (aheadOfKeptMs <= vardix::saturatingAdd(sinceKeptMs, greatestDisagreementMs)
-                    || runsOnFrom(sample))) {
-                m_arrivalMs = std::max(m_arrivalMs, vardix::saturatingAdd(m_kept->arrivalMs, aheadOfKeptMs));
-                return m_arrivalMs;
-            }
-        }
-        m_arrivalMs = nextMs;
-        return m_arrivalMs;
-    }
-
-    // Whether the clock runs on from `first`'s time: the samples after it stay at
-    // or after that time, and some go beyond it, until the clock has run on for as
-    // long as a new clock needs to be confirmed, or the recording ends.
-    bool runsOnFrom(std::size_t first)
-    {
-        const TimestampMs fromMs = m_timesMs[first];
-        const TimestampMs lowestMs = vardix::saturatingSub(fromMs, greatestDisagreementMs);
-        const TimestampMs untilMs = vardix::saturatingAdd(fromMs, newClockConfirmedAfterMs);
-        bool ranOn = false;
-        for (std::size_t i = first + 1; i < m_timesMs.size(); ++i) {
-            if (m_lookAheadLeft == 0 || !isClockTime(m_timesMs[i]) || m_timesMs[i] < lowestMs)
-                return false;
-            if (m_timesMs[i] >= untilMs)
-                return true;
-            ranOn = ranOn || m_timesMs[i] > fromMs;
-            --m_lookAheadLeft;
-        }
-        return ranOn;
-    }
-
-    std::vector<TimestampMs> &m_timesMs;
-    const RecordedSpacing m_spacing;
-    LogTimeLine m_logLine;
-    TimeLineMends m_mends;
-    // The latest sample whose time the line kept, and its arrival.
-    std::optional<Kept> m_kept;
-    qint64 m_arrivalMs = 0;
-    std::size_t m_lookAheadLeft;
-};
-
-} // namespace
-
-TimeLineMends continueTimeLine(std::vector<TimestampMs> &timesMs)
-{
-    return RecordedTimeLine(timesMs).place();
+    return spread;
 }
 
-} // namespace vardix::datalogger
+bool LogTimeLine::wereAGlitch(std::uint64_t before, std::uint64_t following, TimestampMs fromMs,
+                              TimestampMs toMs) const
+{
+    for (std::uint64_t sample = before + 1; sample < following; ++sample) {
+        const std::optional<TimestampMs> &batchMs = m_history.at(sample).batchMs;
+        if (!batchMs)
+            continue;
+        const TimestampMs ownMs = saturatingSub(*batchMs, m_offsetMs);
+        if (ownMs >= saturatingSub(fromMs, greatestDisagreementMs) && ownMs <= saturatingAdd(toMs, greatestDisagreementMs))
+            return false;
+    }
+    return true;
+}
+
+void LogTimeLine::placeEvenlyBetween(std::uint64_t before, std::uint64_t following, TimestampMs followingMs)
+{
+    const Spread spread = spreadBetween(before, following, followingMs, m_history.at(following).arrivalMs);
+    for (std::uint64_t sample = before + 1; sample < following; ++sample)
+        move(sample, spread.timesMs[sample - before - 1], PlacedBy::Arrival);
+}
+
+bool LogTimeLine::returnToEarlierClock(TimestampMs batchTimeMs, TimestampMs arrivalLogMs, qint64 arrivalMs)
+{
+    for (std::size_t earlier = m_earlierClocks.size(); earlier-- > 0;) {
+        const EarlierClock &clock = m_earlierClocks[earlier];
+        const TimestampMs ownMs = saturatingSub(batchTimeMs, clock.offsetMs);
+        if (!agrees(ownMs, arrivalLogMs, arrivalMs)
+            || (ownMs < earliestOwnMs() && !bridgeBack(ownMs, arrivalMs, true)
+                && !bridgeBackToDeparture(clock, ownMs, arrivalMs)))
+            continue;
+        m_offsetMs = clock.offsetMs;
+        m_earlierClocks.resize(earlier);
+        m_newClock.reset();
+        return true;
+    }
+    return false;
+}
+
+bool LogTimeLine::outlastsAGlitch(const std::optional<OtherClock> &clock) const
+{
+    // A clock borne out by a few batches that ran on outlasts a glitch against it.
+    return clock && clock->samples > 2 && clock->lastMs > clock->firstMs && m_history.holds(clock->firstSample);
+}
+
+bool LogTimeLine::restartOnCandidate(TimestampMs batchTimeMs, qint64 arrivalMs, std::uint64_t sample)
+{
+    std::optional<OtherClock> &candidate = m_start.candidate;
+    const bool continues = candidate && m_history.holds(candidate->firstSample) && batchTimeMs >= candidate->lastMs
+                           && agrees(batchTimeMs, saturatingAdd(arrivalMs, candidate->aheadOfArrivalMs), arrivalMs);
+    if (!continues) {
+        if (outlastsAGlitch(candidate))
+            return false;
+        candidate = OtherClock{saturatingSub(batchTimeMs, arrivalMs), arrivalMs, sample, 1, batchTimeMs, batchTimeMs};
+        // A start at 0 is a clock not set yet, not a time: a clock time further from it
+        // than any real gap starts the line at once.
+        const bool startedAtZero = m_start.firstOwnMs == 0 && m_offsetMs == 0;
+        if (!startedAtZero || saturatingSub(batchTimeMs, byArrival(arrivalMs)) <= vardix::timeline::longestGapMs)
+            return false;
+        restartAt(sample, batchTimeMs, arrivalMs);
+        return true;
+    }
+    ++candidate->samples;
+    candidate->lastMs = batchTimeMs;
+    if (candidate->samples < vardix::timeline::samplesOfAClock || candidate->lastMs == candidate->firstMs)
+        return false;
+    const PlacedHistory::Placed first = m_history.at(candidate->firstSample);
+    restartAt(candidate->firstSample, candidate->firstMs, first.arrivalMs);
+    return true;
+}
+
+void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arrivalMs)
+{
+    const qint64 arrivalToLogMs = saturatingSub(ownMs, arrivalMs);
+    const std::uint64_t end = m_history.nextNumber();
+    // The samples before lead up to it: at their own times where the new clock bears
+    // them out, else by their arrivals.
+    TimestampMs nextMs = ownMs;
+    const std::uint64_t start = std::max(m_start.firstSample, m_history.oldestNumber());
+    for (std::uint64_t before = std::min(sample, end); before-- > start;) {
+        const PlacedHistory::Placed &placed = m_history.at(before);
+        const TimestampMs arrivalLogMs = saturatingAdd(placed.arrivalMs, arrivalToLogMs);
+        const bool ownTime = placed.batchMs && *placed.batchMs <= nextMs
+                             && (*placed.batchMs == nextMs
+                                 || (*placed.batchMs <= saturatingAdd(arrivalLogMs, greatestDisagreementMs)
+                                     && *placed.batchMs >= saturatingSub(arrivalLogMs, longestHoldUpMs)));
+        nextMs = ownTime ? *placed.batchMs : std::min(arrivalLogMs, saturatingSub(nextMs, 1));
+        move(before, nextMs, ownTime ? PlacedBy::OwnTime : PlacedBy::Arrival);
+    }
+    m_offsetMs = 0;
+    m_offsetKnown = true;
+    m_earlierClocks.clear();
+    m_newClock.reset();
+    m_arrivalReference = ArrivalReference{arrivalToLogMs, arrivalMs, arrivalMs};
+    // The line still starts where it did: a later restart places all of it again.
+    m_start = Start{false, m_start.firstSample, ownMs, std::nullopt};
+    m_run.reset();
+    m_endedRuns.clear();
+    m_lastKept.reset();
+    m_mends.placedByArrival = true;
+    if (sample >= end)
+        return;
+    // The samples since are placed again as the line would have placed them from it:
+    // at their own times where they agree with their arrivals, else by those.
+    move(sample, ownMs, PlacedBy::OwnTime);
+    m_lastMs = ownMs;
+    m_keptLastTime = true;
+    m_lastKept = KeptSample{sample, ownMs, arrivalMs};
+    startRun(ownMs, arrivalMs, sample);
+    for (std::uint64_t after = sample + 1; after < end; ++after) {
+        const PlacedHistory::Placed &placed = m_history.at(after);
+        const bool keeps = placed.batchMs && *placed.batchMs >= earliestOwnMs()
+                           && agrees(*placed.batchMs, arrivalLogTime(placed.arrivalMs), placed.arrivalMs);
+        if (keeps && *placed.batchMs > m_run->timeMs) {
+            m_pace.learn(*placed.batchMs - m_run->timeMs, qint64(m_run->members));
+            startRun(*placed.batchMs, placed.arrivalMs, after);
+        } else if (keeps) {
+            ++m_run->members;
+        }
+        m_lastMs = keeps ? *placed.batchMs : byArrival(placed.arrivalMs);
+        m_keptLastTime = keeps;
+        if (keeps)
+            m_lastKept = KeptSample{after, m_lastMs, placed.arrivalMs};
+        move(after, m_lastMs, keeps ? PlacedBy::OwnTime : PlacedBy::Arrival);
+    }
+}
+
+void LogTimeLine::startRun(TimestampMs timeMs, qint64 arrivalMs, std::uint64_t sample)
+{
+    m_run = Run{timeMs, sample, arrivalMs, arrivalMs};
+}
+
+void LogTimeLine::endRun()
+{
+    if (!m_run)
+        return;
+    const Run run = *std::exchange(m_run, std::nullopt);
+    if (!awaitsJudgement(run))
+        return;
+    m_endedRuns.push_back(run);
+    if (m_endedRuns.size() > endedRunsKept)
+        m_endedRuns.erase(m_endedRuns.begin());
+}
+
+bool LogTimeLine::awaitsJudgement(const Run &run) const
+{
+    // A run the clock's pace could not yet tell from a coarse clock's waits for it:
+    // one whose arrivals span less than the disagreement they may show never shows a
+    // clock that stood still.
+    return !run.spread && !m_pace.isKnown() && run.members > 1
+           && saturatingSub(run.lastArrivalMs, run.firstArrivalMs) > greatestDisagreementMs;
+}
+
+bool LogTimeLine::stoodStill(const Run &run) const
+{
+    // The arrivals show time going on, and so many samples that the clock stamps
+    // with one time no more than that.
+    return m_pace.isKnown()
+           && vardix::timeline::stoodStill(double(run.lastArrivalMs - run.firstArrivalMs), m_pace.stepMs())
+           && vardix::timeline::stoodStillForSamples(std::size_t(run.members), m_pace.sampleMs(), m_pace.stepMs());
+}
+
+void LogTimeLine::judgeEndedRuns(TimestampMs nextKeptMs)
+{
+    for (Run &run : m_endedRuns) {
+        if (!stoodStill(run))
+            continue;
+        const std::uint64_t end = run.firstSample + run.members;
+        spreadRun(run, end, m_history.holds(end) ? m_history.at(end).logMs : nextKeptMs);
+    }
+    m_endedRuns.clear();
+}
+
+void LogTimeLine::spreadRun(Run &run, std::uint64_t end, std::optional<TimestampMs> beforeMs)
+{
+    run.spread = true;
+    const std::uint64_t onOneTime = std::min(std::uint64_t(m_pace.samplesOnOneTime()), run.members);
+    const std::uint64_t first = std::max(run.firstSample + onOneTime, m_history.oldestNumber());
+    m_mends.spreadStandstill = m_mends.spreadStandstill || first < end;
+    // The last sample kept on the run's time is the last kept at all.
+    if (m_lastKept && m_lastKept->sample >= first && m_history.holds(first - 1))
+        m_lastKept = KeptSample{first - 1, run.timeMs, m_history.at(first - 1).arrivalMs};
+    const std::uint64_t held = std::min(end, m_history.nextNumber());
+    TimestampMs lastMs = run.timeMs;
+    for (std::uint64_t sample = first; sample < held; ++sample) {
+        lastMs = std::max(saturatingAdd(lastMs, 1), arrivalLogTime(m_history.at(sample).arrivalMs));
+        if (beforeMs)
+            lastMs = std::min(lastMs, saturatingSub(*beforeMs, qint64(held - sample)));
+        move(sample, std::max(lastMs, run.timeMs), PlacedBy::Standstill);
+    }
+    if (!beforeMs) {
+        m_lastMs = std::max(m_lastMs, lastMs);
+        }
+}
+
+void LogTimeLine::move(std::uint64_t sample, TimestampMs logMs, PlacedBy by)
+{
+    if (!m_history.holds(sample))
+        return;
+    PlacedHistory::Placed &placed = m_history.at(sample);
+    placed.by = by;
+    if (placed.logMs == logMs)
+        return;
+    m_movedBack = m_movedBack || logMs < placed.logMs;
+    placed.logMs = logMs;
+    m_movedFrom = std::min(m_movedFrom.value_or(sample), sample);
+}

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "service/channels/livevalues.h"
+#include "service/datalogger/placedhistory.h"
+#include "service/datalogger/timelinerules.h"
 
 #include <optional>
 #include <vector>
 
-// What a time line did to times it could not keep, for the user to be told.
-struct TimeLineMends
+// Where the samples placed before the one placed last have moved to: every one by
+// `shiftMs`, then the newest of them to `newestMs`, oldest first.
+struct PastRetiming
 {
-    // Some time went back.
-    bool wentBack = false;
-    // Some samples were placed by their arrival, or a recording's usual spacing, instead of their own time.
-    bool placedByArrival = false;
-    // A recording's clock stood still longer than its spacing explains: those samples were spread at that spacing.
-    bool spreadStandstill = false;
+    qint64 shiftMs = 0;
+    std::vector<TimestampMs> newestMs;
+    // Whether some sample moved to an earlier time.
+    bool movesBack = false;
 };
 
 // Turns batch times into log times: the batch time less an offset that grows by
@@ -24,81 +24,220 @@ struct TimeLineMends
 // the last one's time.
 //
 // A device clock cannot always be trusted: it steps back at a restart, glitches
-// ahead, stops, or a bridge interleaves two clocks or scatters the times. A
-// batch keeps its own time while that agrees with when it arrived, give or take
-// a second, and does not go back, or comes after the last one as late as a
-// stalled connection holds batches up; otherwise it is placed by its arrival, so
-// the line spans the session's real duration whatever the clock did. A clock
-// that disagrees the same way for a while has been set anew: the line follows
-// it from there on.
+// ahead, stops, or a bridge interleaves two clocks or scatters the times. A batch
+// keeps its own time while that agrees with when it arrived, give or take a second
+// and the drift of a clock since the batch kept before, and does not go back, or
+// comes after the last one as late as a stalled connection holds batches up;
+// otherwise it is placed by its arrival, so the line spans the session's real
+// duration whatever the clock did, and once the clock agrees again, the batches
+// placed meanwhile are placed again between the two it kept. A clock that disagrees
+// the same way for a while has been set anew: the line follows it from there on, and
+// goes back to the clock before when that one shows again; a clock that was set years
+// ahead was set right, and what came before is moved to lead up to it. A clock that
+// stands still for longer than its step explains, while batches go on arriving,
+// stood still: its batches beyond those it stamps with one time go by their arrivals.
+// The first time of a line is not trusted until the clock runs on from it: when many
+// batches agree on another clock first, the line starts from that one.
+//
+// The line may thus move samples it placed before: takePastRetiming() tells how,
+// after the batch whose placement showed it.
 class LogTimeLine
 {
 public:
+    // A device clock runs fast or slow against the arrivals by at most this share of
+    // the time passed: after a long silence its times lie that much further off.
+    static constexpr qint64 clockDriftShare = 50;
+    // How many of the newest samples it placed the line can move: as many as a
+    // recording holds.
+    static constexpr std::size_t samplesRemembered = 60000;
+
     // A time line whose last log time is `lastTimeMs`, without offset.
-    explicit LogTimeLine(TimestampMs lastTimeMs = 0)
-        : m_lastMs(lastTimeMs)
-    {
-    }
+    explicit LogTimeLine(TimestampMs lastTimeMs = 0);
 
     // The next batch continues from the last log time, whatever time it carries.
-    void resumeAfterPause() { m_gapPending = true; }
+    void resumeAfterPause();
 
     // The log time of a batch stamped `batchTimeMs` that arrived at `arrivalMs` (on
     // a millisecond clock that never steps back); it becomes the last log time.
     TimestampMs place(TimestampMs batchTimeMs, qint64 arrivalMs);
-    // As place(), for a batch whose time is known to be wrong: its arrival alone
-    // places it, which the caller tells of.
-    TimestampMs placeByArrival(qint64 arrivalMs);
+    // Where the last place() moved the samples placed before, once.
+    std::optional<PastRetiming> takePastRetiming();
 
     TimestampMs lastTimeMs() const { return m_lastMs; }
-    // Whether the batch placed last kept its own time.
-    bool keptLastTime() const { return m_keptLastTime; }
-    // What the batches placed so far had mended (never a standstill spread).
+    // What the batches placed so far had mended.
     const TimeLineMends &mends() const { return m_mends; }
 
 private:
-    // A clock the batches have disagreed with the line by the same amount since `sinceMs`.
-    struct NewClock
+    struct Placed
+    {
+        TimestampMs logMs;
+        PlacedBy by;
+    };
+    // Batches on a clock other than the line's, from the one numbered `firstSample` on.
+    struct OtherClock
     {
         qint64 aheadOfArrivalMs;
         qint64 sinceMs;
+        std::uint64_t firstSample;
+        std::uint64_t samples = 1;
+        TimestampMs firstMs;
+        TimestampMs lastMs;
+    };
+    // The samples on the time the line kept last, from the one numbered `firstSample` on.
+    struct Run
+    {
+        TimestampMs timeMs;
+        std::uint64_t firstSample;
+        qint64 firstArrivalMs;
+        qint64 lastArrivalMs;
+        std::uint64_t members = 1;
+        bool spread = false;
+    };
+    // The start of a line that was never paused, until the clock runs on from it.
+    struct Start
+    {
+        bool established = true;
+        std::uint64_t firstSample = 0;
+        std::optional<TimestampMs> firstOwnMs;
+        // Batches that disagreed with the start, on a clock of their own.
+        std::optional<OtherClock> candidate;
+    };
+    // A clock the line followed before the present one.
+    struct EarlierClock
+    {
+        qint64 offsetMs;
+        // The last sample kept on it, if any.
+        std::optional<std::uint64_t> lastKept;
+    };
+    struct KeptSample
+    {
+        std::uint64_t sample;
+        TimestampMs logMs;
+        qint64 arrivalMs;
     };
 
-    // Places a batch whose time is `batchTimeMs`, or none a clock shows.
-    TimestampMs placeBatch(std::optional<TimestampMs> batchTimeMs, qint64 arrivalMs);
-    TimestampMs startLine(std::optional<TimestampMs> batchTimeMs, qint64 arrivalMs, bool afterPause);
-    TimestampMs placeOnLine(std::optional<TimestampMs> batchTimeMs, qint64 arrivalMs);
+    Placed startLine(std::optional<TimestampMs> batchTimeMs, qint64 arrivalMs, bool afterPause,
+                     std::uint64_t sample);
+    Placed placeOnLine(std::optional<TimestampMs> batchTimeMs, qint64 arrivalMs, std::uint64_t sample);
+    Placed placeRepeat(qint64 arrivalMs, std::uint64_t sample);
+    Placed placeDisagreeing(TimestampMs batchTimeMs, qint64 arrivalMs, std::uint64_t sample);
+    Placed placeByArrival(qint64 arrivalMs);
+    Placed keep(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample);
+
     // Where the arrival puts a batch on the line.
     TimestampMs arrivalLogTime(qint64 arrivalMs) const;
+    TimestampMs byArrival(qint64 arrivalMs) const;
+    // The earliest time a batch may keep: the last one's, when that kept its own.
+    TimestampMs earliestOwnMs() const;
+    // Whether a batch of its own time `ownMs` that arrived at `arrivalMs` agrees with
+    // where its arrival puts it, `arrivalLogMs`, or came late as a stalled connection
+    // holds batches up.
+    bool agrees(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs) const;
+    bool isNear(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs) const;
+    // How far a batch that arrived at `arrivalMs` may disagree with its arrival: the
+    // network's delays, and a clock's drift since the batch kept last.
+    qint64 disagreementAt(qint64 arrivalMs) const;
+    // How far ahead of the quickest arrivals a clock's time may lie: its tick, where coarse.
+    qint64 tickAllowanceMs() const;
     void settleArrivalToLog(qint64 arrivalMs, TimestampMs logTimeMs);
-    // Whether the batch confirms a clock the batches have disagreed with the line by the same amount.
-    bool followNewClock(TimestampMs batchTimeMs, qint64 arrivalMs);
+
+    // Whether a batch that agrees with its arrival, but comes before the batches placed
+    // by their arrivals since the last one kept (or, `leavingClock`, those kept on the
+    // clock the line leaves), may keep its time: those go again evenly before it.
+    bool bridgeBack(TimestampMs ownMs, qint64 arrivalMs, bool leavingClock);
+    // Places the samples after `anchor` evenly up to the batch at `ownMs`, where there is
+    // room for them (see bridgeBack).
+    bool bridgeBackFrom(std::uint64_t anchor, TimestampMs ownMs, qint64 arrivalMs);
+    // Coming back to `clock`, places the samples since the line left it between the last
+    // kept on it and the batch at `ownMs`: placed by the clock the line took up meanwhile
+    // at an arrival that came late, they ran ahead of the clock that comes back.
+    bool bridgeBackToDeparture(const EarlierClock &clock, TimestampMs ownMs, qint64 arrivalMs);
+    // Whether the batches placed by their arrivals just before, all sent with this
+    // batch's time, showed the clock ahead of the line only as far as its tick lagged
+    // the arrival that set the line (a coarse clock taken up mid-tick): now that this
+    // batch bears that time out, they are placed on it, and the batch joins them.
+    bool rejoinSharedTime(TimestampMs batchTimeMs, TimestampMs ownMs);
+    // Whether the batch times of the samples numbered from `first` to `end` run on.
+    bool runsOnBetween(std::uint64_t first, std::uint64_t end) const;
+    // The first sample of a clock the batches have disagreed with the line by the same
+    // amount for long enough, once this batch confirms it.
+    std::optional<std::uint64_t> followNewClock(TimestampMs batchTimeMs, qint64 arrivalMs, std::uint64_t sample);
+    // The clock was set years ahead from the sample numbered `firstOfClock` on: the
+    // line takes it, and the samples before lead up to it.
+    void takeClockSetRight(std::uint64_t firstOfClock);
+    // Times for the samples between those numbered `before` and `following`, which goes
+    // to `followingMs` and arrived at `followingArrivalMs`: evenly between the two, with
+    // a time of its own for each where there is room, else sharing times; whether the
+    // arrivals bear that out.
+    struct Spread
+    {
+        std::vector<TimestampMs> timesMs;
+        bool fits;
+    };
+    Spread spreadBetween(std::uint64_t before, std::uint64_t following, TimestampMs followingMs,
+                         qint64 followingArrivalMs) const;
+    // Whether the samples between those numbered `before` and `following` were sent
+    // with times far from `fromMs` … `toMs`, or none: a glitch, not the clock lagging.
+    bool wereAGlitch(std::uint64_t before, std::uint64_t following, TimestampMs fromMs, TimestampMs toMs) const;
+    // Places the samples between those numbered `before` and `following`, which goes
+    // to `followingMs`, evenly between the two.
+    void placeEvenlyBetween(std::uint64_t before, std::uint64_t following, TimestampMs followingMs);
+    bool returnToEarlierClock(TimestampMs batchTimeMs, TimestampMs arrivalLogMs, qint64 arrivalMs);
+    // Whether a clock other than the line's was borne out enough to outlast a glitch against it.
+    bool outlastsAGlitch(const std::optional<OtherClock> &clock) const;
+    // Whether the batch is one more on the clock that disagreed with the start, and
+    // enough of them have come that the line starts from that clock.
+    bool restartOnCandidate(TimestampMs batchTimeMs, qint64 arrivalMs, std::uint64_t sample);
+    // Starts the line afresh at the sample numbered `sample`, kept at `ownMs`; the
+    // samples since the line's start are placed again from it.
+    void restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arrivalMs);
+
+    void startRun(TimestampMs timeMs, qint64 arrivalMs, std::uint64_t sample);
+    void endRun();
+    // Whether a run ended before the clock's pace was known waits to be judged by it.
+    bool awaitsJudgement(const Run &run) const;
+    bool stoodStill(const Run &run) const;
+    // The run, up to the sample numbered `end`, is a clock that stood still: its samples
+    // beyond those the clock stamps with one time go by their arrivals, before
+    // `beforeMs` when a sample followed.
+    void spreadRun(Run &run, std::uint64_t end, std::optional<TimestampMs> beforeMs);
+    // Now that the clock's pace is known, before the sample kept at `nextKeptMs`.
+    void judgeEndedRuns(TimestampMs nextKeptMs);
+
+    // Moves the sample numbered `sample` to `logMs`, for takePastRetiming().
+    void move(std::uint64_t sample, TimestampMs logMs, PlacedBy by);
 
     TimestampMs m_lastMs;
-    // Log time less batch time: set by the first batch of a line, by a pause and by a new clock.
-    TimestampMs m_offsetMs = 0;
+    // Batch time less log time: set by the first batch of a line, by a pause and by a new clock.
+    qint64 m_offsetMs = 0;
     bool m_offsetKnown = false;
-    // Log time less arrival time of the batches that came quickest, lately.
-    std::optional<qint64> m_arrivalToLogMs;
-    // The arrival of the batch that last settled the one above.
-    qint64 m_settledArrivalMs = 0;
-    std::optional<NewClock> m_newClock;
+    std::vector<EarlierClock> m_earlierClocks;
+    // Log time less arrival time of the batch that came quickest, lately, set by the
+    // batch that arrived at `setAtMs`, and sunk by the time the batches kept since show.
+    struct ArrivalReference
+    {
+        qint64 logLessArrivalMs;
+        qint64 setAtMs;
+        qint64 settledAtMs;
+
+        qint64 sunkMs() const { return logLessArrivalMs - (settledAtMs - setAtMs) / clockDriftShare; }
+    };
+    std::optional<ArrivalReference> m_arrivalReference;
+    std::optional<OtherClock> m_newClock;
     bool m_gapPending = false;
     bool m_keptLastTime = false;
+    std::optional<KeptSample> m_lastKept;
+    ClockPace m_pace;
+    std::optional<Run> m_run;
+    // Runs that ended before the clock's pace was known, to be judged once it is.
+    std::vector<Run> m_endedRuns;
+    Start m_start;
+    PlacedHistory m_history;
+    qint64 m_pastShiftMs = 0;
+    std::optional<std::uint64_t> m_movedFrom;
+    bool m_movedBack = false;
     TimeLineMends m_mends;
+    // The time the device sent last, and whether it ever sent one before the one before.
+    std::optional<TimestampMs> m_lastClockMs;
+    bool m_clockWentBack = false;
 };
-
-namespace vardix::datalogger {
-
-// Puts recorded times on one time line as live batches are put on it, so that a
-// recording saved from the live line loads as it was. A recording keeps no
-// arrival times: its own usual spacing stands in for the steps that contradict
-// the rest, so a short glitch is bridged while a gap the times stay behind, a
-// sleep of the machine, is kept. Knowing what comes later, it starts the line at
-// the first time the following ones bear out, not at a wrong first one, and
-// spreads a run of one time that lasts far longer than the clock's step explains
-// (a clock that stood still), while a coarse clock's short runs keep their time.
-// Returns what was mended.
-TimeLineMends continueTimeLine(std::vector<TimestampMs> &timesMs);
-
-} // namespace vardix::datalogger

@@ -2,6 +2,7 @@
 
 #include "platform/freememory.h"
 #include "platform/threadname.h"
+#include "service/datalogger/recordedtimeline.h"
 #include "service/datalogger/recording.h"
 #include "service/datalogger/recordingfile.h"
 

@@ -2,7 +2,7 @@
 
 #include "service/datalogger/filework.h"
 #include "service/datalogger/loggedsamples.h"
-#include "service/datalogger/logtimeline.h"
+#include "service/datalogger/timelinerules.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>

@@ -1,0 +1,845 @@
+#include "service/datalogger/recordedtimeline.h"
+
+#include "service/channels/numericcasts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+namespace vardix::datalogger {
+namespace {
+
+using vardix::saturatingAdd;
+using vardix::saturatingSub;
+using vardix::timeline::isClockTime;
+using vardix::timeline::longestGapMs;
+
+// How much a recording's spacing may vary over a stretch of it: a clock that came
+// back after a glitch lies within this share of where the usual spacing puts it.
+constexpr double spacingVariation = 0.005;
+// How many stretches of the clock the recording may leave and still come back to.
+constexpr std::size_t stretchesOpenForReturn = 16;
+// How many stretches after one that disagrees with the line are looked at for the
+// clock coming back to the line: the glitches one after the other that are bridged.
+constexpr std::size_t stretchesAheadForReturn = 8;
+// A sample no stretch keeps.
+constexpr std::size_t noStretch = std::size_t(-1);
+
+// How a recording's samples are spaced, as far as its times tell.
+struct RecordingSpacing
+{
+    // The step of the clock: between most times that differ.
+    qint64 clockStepMs = 1;
+    // Between samples where the recording has no gap; less than the clock's step where
+    // a coarse clock or an update in several frames stamps samples with one time; 0
+    // where no two times tell it.
+    double sampleMs = 0;
+
+    double expectedMs(std::size_t samples) const { return double(samples) * sampleMs; }
+    // How far the clock's steps spread: a coarse clock's time lags the real one by up
+    // to its tick, so that its steps are that tick or two.
+    qint64 stepSpreadMs = 0;
+    // The longest step that still shows the spacing, not a pause: a coarse clock steps
+    // two ticks at times; a clock of its own spacing steps about that spacing, so that
+    // a pause half as long again would lengthen the mean of a short recording.
+    qint64 longestSpacingStepMs = 0;
+
+    // How far two times may lie from where the spacing puts them: a coarse clock's
+    // tick; the frames of an update, which share one time.
+    double slackMs() const
+    {
+        const bool coarse = double(clockStepMs) > 1.5 * sampleMs;
+        const double sharedMs = coarse ? double(clockStepMs) : std::max(double(clockStepMs) - sampleMs, 0.0);
+        return std::max(sharedMs, double(stepSpreadMs)) + 1;
+    }
+    // The least time `samples` sample spacings take: those of an update's frames, which
+    // share one time, may all fall at the ends.
+    double leastMs(std::size_t samples) const
+    {
+        const std::size_t sharing = std::min(samples, samplesOnOneTime - 1);
+        return expectedMs(samples - sharing) * (1 - spacingVariation) - slackMs();
+    }
+    // Whether two times of the clock lie `samples` sample spacings apart: as far apart
+    // as the usual spacing puts them, give or take what the spacing varies by, but
+    // never as much as a gap the clock would show by a step.
+    bool fitsApart(qint64 apartMs, std::size_t samples) const
+    {
+        const double expected = expectedMs(samples);
+        const double toleranceMs = std::min(expected * spacingVariation, double(clockStepMs)) + slackMs();
+        return apartMs >= 0 && double(apartMs) >= expected - toleranceMs && double(apartMs) <= expected + toleranceMs;
+    }
+    // Whether a span over `samples` sample spacings holds a gap.
+    bool holdsGap(qint64 spanMs, std::size_t samples) const
+    {
+        return double(spanMs) > expectedMs(samples) * (1 + 2 * spacingVariation) + 2 * double(longestStepMs());
+    }
+    // The longest step the clock takes from one sample to the next without a gap.
+    qint64 longestStepMs() const { return 2 * clockStepMs + qint64(std::ceil(sampleMs)) + 1; }
+    // How many samples the clock stamps with one time, as its times usually hold at
+    // most: an update's frames, a coarse tick's.
+    std::size_t samplesOnOneTime = 1;
+    // Whether `samples` samples on one time show a clock that stood still, as the live
+    // line counts them.
+    bool stoodStill(std::size_t samples) const
+    {
+        return vardix::timeline::stoodStillForSamples(samples, sampleMs, clockStepMs);
+    }
+    // The spacing samples are placed at where no time tells theirs.
+    // No more than twice the clock's short steps: in a recording of few samples far
+    // apart the mean takes its gaps in.
+    double placingMs() const { return sampleMs > 0 ? std::min(sampleMs, 2 * double(shortStepMs)) : 1; }
+    // The step below which a tenth of the clock's steps lie, weighed by their runs.
+    qint64 shortStepMs = 1;
+};
+
+// The value below which `share` of the weight lies, of values and their weights.
+qint64 weightedQuantile(std::vector<std::pair<qint64, std::size_t>> weighted, double share)
+{
+    std::sort(weighted.begin(), weighted.end());
+    std::size_t total = 0;
+    for (const auto &[value, weight] : weighted)
+        total += weight;
+    std::size_t below = 0;
+    for (const auto &[value, weight] : weighted) {
+        below += weight;
+        if (double(below) >= share * double(total))
+            return value;
+    }
+    return weighted.empty() ? 0 : weighted.back().first;
+}
+
+// How often the clock stepped forward by how much after holding its time for how
+// many samples: most samples lie in the runs that end in its usual step, not in the
+// single samples a glitch or a gap leaves. Counted, not listed: a clock steps by few
+// different amounts, and a recording's samples are many.
+using StepsAfterRuns = std::map<std::pair<qint64, std::size_t>, std::size_t>;
+
+// The steps after runs over the samples `counts` takes.
+template <typename Counts>
+StepsAfterRuns stepsAfterRuns(const std::vector<TimestampMs> &timesMs, Counts counts)
+{
+    StepsAfterRuns steps;
+    std::size_t run = 1;
+    for (std::size_t i = 1; i < timesMs.size(); ++i) {
+        if (!counts(i)) {
+            run = 1;
+            continue;
+        }
+        const qint64 stepMs = saturatingSub(timesMs[i], timesMs[i - 1]);
+        if (stepMs == 0) {
+            ++run;
+            continue;
+        }
+        if (stepMs > 0 && stepMs <= longestGapMs)
+            ++steps[{stepMs, run}];
+        run = 1;
+    }
+    return steps;
+}
+
+// The steps no longer than `longestMs`, each weighed by the samples of the runs it ended.
+std::vector<std::pair<qint64, std::size_t>> weighedSteps(const StepsAfterRuns &steps, qint64 longestMs)
+{
+    std::vector<std::pair<qint64, std::size_t>> weighed;
+    for (const auto &[step, count] : steps) {
+        const auto &[stepMs, run] = step;
+        if (stepMs > longestMs)
+            break;
+        if (weighed.empty() || weighed.back().first != stepMs)
+            weighed.emplace_back(stepMs, 0);
+        weighed.back().second += run * count;
+    }
+    return weighed;
+}
+
+// How many samples the clock holds one time for, and its mean spacing where it has
+// no gap, from the steps after runs (see stepsAfterRuns) and the samples `counts` takes.
+template <typename Counts>
+void measureSamples(RecordingSpacing &spacing, const std::vector<TimestampMs> &timesMs, const StepsAfterRuns &steps,
+                    Counts counts)
+{
+    std::vector<std::pair<qint64, std::size_t>> runs;
+    for (const auto &[step, count] : steps) {
+        const auto &[stepMs, run] = step;
+        if (stepMs <= 3 * spacing.clockStepMs)
+            runs.emplace_back(qint64(run), run * count);
+    }
+    if (runs.empty())
+        return;
+    const auto usualRun = std::size_t(weightedQuantile(runs, 0.5));
+    // The longest run no further than twice the usual one: a standstill left out.
+    spacing.samplesOnOneTime = 1;
+    for (const auto &[run, weight] : runs) {
+        if (std::size_t(run) <= 2 * usualRun + 1)
+            spacing.samplesOnOneTime = std::max(spacing.samplesOnOneTime, std::size_t(run));
+    }
+    // The mean step, zero steps included but those of runs far longer than most,
+    // which show a clock that stood still, not its spacing.
+    double totalMs = 0;
+    std::size_t counted = 0;
+    std::size_t run = 1;
+    for (std::size_t i = 1; i < timesMs.size(); ++i) {
+        run = timesMs[i] == timesMs[i - 1] ? run + 1 : 1;
+        if (!counts(i) || run > 2 * usualRun + 1)
+            continue;
+        const qint64 stepMs = saturatingSub(timesMs[i], timesMs[i - 1]);
+        if (stepMs >= 0 && stepMs <= spacing.longestSpacingStepMs) {
+            totalMs += double(stepMs);
+            ++counted;
+        }
+    }
+    if (totalMs > 0)
+        spacing.sampleMs = totalMs / double(counted);
+}
+
+RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
+{
+    const auto bothClockTimes = [&timesMs](std::size_t i) {
+        return isClockTime(timesMs[i]) && isClockTime(timesMs[i - 1]);
+    };
+    const StepsAfterRuns steps = stepsAfterRuns(timesMs, bothClockTimes);
+    RecordingSpacing spacing;
+    std::size_t stepCount = 0;
+    for (const auto &[step, count] : steps)
+        stepCount += count;
+    // A single step tells no spacing: it may be a gap, or the jump of a glitch.
+    if (stepCount < 2)
+        return spacing;
+    const std::vector<std::pair<qint64, std::size_t>> allSteps = weighedSteps(steps, longestGapMs);
+    spacing.clockStepMs = weightedQuantile(allSteps, 0.5);
+    spacing.shortStepMs = weightedQuantile(allSteps, 0.1);
+    const std::vector<std::pair<qint64, std::size_t>> usualSteps = weighedSteps(steps, 3 * spacing.clockStepMs);
+    spacing.stepSpreadMs = weightedQuantile(usualSteps, 0.9) - weightedQuantile(usualSteps, 0.1);
+    // A clock whose steps are all whole ticks lags the real time by up to a tick,
+    // however rarely it steps two at once.
+    std::size_t usualStepCount = 0;
+    std::size_t wholeTicks = 0;
+    for (const auto &[step, count] : steps) {
+        if (step.first > 3 * spacing.clockStepMs)
+            break;
+        usualStepCount += count;
+        wholeTicks += step.first % spacing.clockStepMs == 0 ? count : 0;
+    }
+    spacing.longestSpacingStepMs = 3 * spacing.clockStepMs;
+    if (10 * wholeTicks >= 9 * usualStepCount)
+        spacing.stepSpreadMs = std::max(spacing.stepSpreadMs, spacing.clockStepMs);
+    else
+        spacing.longestSpacingStepMs = std::min(spacing.longestSpacingStepMs,
+                                                spacing.clockStepMs * 3 / 2 + spacing.stepSpreadMs + 1);
+    measureSamples(spacing, timesMs, steps, bothClockTimes);
+    return spacing;
+}
+
+// How a stretch began, against the stretch the recording was on.
+enum class StretchStart { First, Back, Jump, Far };
+
+// Samples of the recording that one clock stamped: their times run on from one to
+// the next without going back or leaving a gap beyond what the clock steps.
+struct ClockStretch
+{
+    std::size_t first;
+    std::size_t last;
+    TimestampMs firstMs;
+    TimestampMs lastMs;
+    std::size_t members;
+    StretchStart start;
+    // The recording came back to a stretch before it: its samples were a glitch.
+    bool dropped = false;
+    // Added to its recorded times on the line.
+    qint64 offsetMs = 0;
+    // It went on at the usual spacing from a clock reset to count from 0 again.
+    bool countsFromReset = false;
+
+    bool runsOn() const { return lastMs > firstMs; }
+    TimestampMs placedLastMs() const { return saturatingAdd(lastMs, offsetMs); }
+};
+
+// Sorts a recording's samples into the stretches of its clock, one after the other,
+// watching for the clock to come back to a stretch it left.
+class StretchSorter
+{
+public:
+    StretchSorter(const std::vector<TimestampMs> &timesMs, const RecordingSpacing &spacing)
+        : m_timesMs(timesMs)
+        , m_spacing(spacing)
+        , m_stretchOf(timesMs.size(), noStretch)
+    {
+    }
+
+    void sort()
+    {
+        for (std::size_t sample = 0; sample < m_timesMs.size(); ++sample) {
+            if (isClockTime(m_timesMs[sample]))
+                place(sample);
+        }
+    }
+
+    std::vector<ClockStretch> &stretches() { return m_stretches; }
+    const std::vector<ClockStretch> &stretches() const { return m_stretches; }
+    const std::vector<std::size_t> &stretchOf() const { return m_stretchOf; }
+
+private:
+    void place(std::size_t sample)
+    {
+        if (m_open.empty()) {
+            begin(sample, StretchStart::First);
+            return;
+        }
+        const ClockStretch &current = m_stretches[m_open.back()];
+        const qint64 stepMs = saturatingSub(m_timesMs[sample], current.lastMs);
+        if (stepMs >= 0 && stepMs <= m_spacing.longestStepMs()) {
+            // A stretch that went back may still be a glitch: each of its samples may
+            // be where the clock it left would be by then.
+            if (current.start != StretchStart::Back || !cameBack(sample))
+                join(m_open.back(), sample);
+            return;
+        }
+        if (cameBack(sample))
+            return;
+        begin(sample, stepMs < 0 ? StretchStart::Back : stepMs > longestGapMs ? StretchStart::Far : StretchStart::Jump);
+    }
+
+    // Whether the sample lies where an open stretch before the current one would be by
+    // then, the usual spacing after its last sample: the stretches since were a glitch.
+    // Coming back forward, the current stretch went back from that one; a stretch
+    // ahead of the clock's pace that the clock catches up with was no glitch.
+    bool cameBack(std::size_t sample)
+    {
+        const bool forward = m_timesMs[sample] >= m_stretches[m_open.back()].lastMs;
+        for (std::size_t open = m_open.size() - 1; open-- > 0;) {
+            const ClockStretch &left = m_stretches[m_open[open]];
+            if (forward && left.lastMs <= m_stretches[m_open.back()].lastMs)
+                continue;
+            if (!m_spacing.fitsApart(saturatingSub(m_timesMs[sample], left.lastMs), sample - left.last))
+                continue;
+            // As many samples as a clock of its own shows, a step of the clock behind the
+            // stretch they left, are no glitch to be left behind: that stretch began with
+            // a wrong time.
+            std::size_t nearBehind = 0;
+            for (std::size_t glitch = open + 1; glitch < m_open.size(); ++glitch) {
+                const ClockStretch &stretch = m_stretches[m_open[glitch]];
+                if (saturatingSub(left.lastMs, stretch.firstMs) <= m_spacing.longestStepMs())
+                    nearBehind += stretch.members;
+            }
+            if (nearBehind >= vardix::timeline::samplesOfAClock)
+                return false;
+            for (std::size_t glitch = open + 1; glitch < m_open.size(); ++glitch)
+                m_stretches[m_open[glitch]].dropped = true;
+            m_open.resize(open + 1);
+            join(m_open.back(), sample);
+            return true;
+        }
+        return false;
+    }
+
+    void begin(std::size_t sample, StretchStart start)
+    {
+        m_stretches.push_back(ClockStretch{sample, sample, m_timesMs[sample], m_timesMs[sample], 1, start});
+        m_stretchOf[sample] = m_stretches.size() - 1;
+        m_open.push_back(m_stretches.size() - 1);
+        if (m_open.size() > stretchesOpenForReturn)
+            m_open.erase(m_open.begin());
+    }
+
+    void join(std::size_t stretch, std::size_t sample)
+    {
+        ClockStretch &joined = m_stretches[stretch];
+        joined.last = sample;
+        joined.lastMs = m_timesMs[sample];
+        ++joined.members;
+        m_stretchOf[sample] = stretch;
+    }
+
+    const std::vector<TimestampMs> &m_timesMs;
+    const RecordingSpacing &m_spacing;
+    std::vector<ClockStretch> m_stretches;
+    // Per sample, its stretch.
+    std::vector<std::size_t> m_stretchOf;
+    // The stretches the clock may come back to, the current one last.
+    std::vector<std::size_t> m_open;
+};
+
+// Puts the stretches on the line. A stretch keeps its recorded times where they
+// follow on from the line so far; one that disagrees is a glitch when a stretch soon
+// after follows on from the line again; else it lasts: a clock that went back goes on
+// at the usual spacing, one further off than any real gap was set right, and the line
+// so far is moved to lead up to it. The samples no stretch keeps are placed between
+// the kept ones.
+// Times of 0 that a recording begins with, before a clock time further from it than
+// any real gap, show a clock not set yet, not 1970: they carry no time, and lead up to
+// the samples after them. Where that clock time lies near 0, it may be their start;
+// where it lies near the end of time, it is no likelier a clock's than 0. Later zeros
+// go back from the clock, and are told by that.
+void setAsideUnsetStart(std::vector<TimestampMs> &timesMs)
+{
+    using vardix::timeline::latestClockTimeMs;
+    const auto isSetClockTime = [](TimestampMs timeMs) { return timeMs != 0 && isClockTime(timeMs); };
+    const auto first = std::find_if(timesMs.begin(), timesMs.end(), isSetClockTime);
+    if (first == timesMs.end() || std::abs(*first) <= longestGapMs || std::abs(*first) > latestClockTimeMs - longestGapMs)
+        return;
+    std::replace(timesMs.begin(), first, TimestampMs(0), latestClockTimeMs + 1);
+}
+
+class RecordedTimeLine
+{
+public:
+    explicit RecordedTimeLine(std::vector<TimestampMs> &timesMs)
+        : m_timesMs(timesMs)
+        , m_spacing(spacingOf(timesMs))
+        , m_sorter(timesMs, m_spacing)
+        , m_kept(timesMs.size(), false)
+    {
+    }
+
+    TimeLineMends place()
+    {
+        m_sorter.sort();
+        refineSpacing();
+        placeStretches();
+        markKept();
+        const std::vector<bool> spread = spreadStandstills();
+        fillTheRest(spread);
+        return m_mends;
+    }
+
+private:
+    std::vector<ClockStretch> &stretches() { return m_sorter.stretches(); }
+    const std::vector<ClockStretch> &stretches() const { return m_sorter.stretches(); }
+
+    // The usual spacing again, from the steps within the stretches that were no
+    // glitch and ran on: a run of samples at one wrong time no longer shortens it.
+    void refineSpacing()
+    {
+        const std::vector<std::size_t> &stretchOf = m_sorter.stretchOf();
+        const auto withinStretches = [&](std::size_t i) {
+            const std::size_t stretch = stretchOf[i];
+            return stretch != noStretch && stretch == stretchOf[i - 1] && !stretches()[stretch].dropped
+                   && stretches()[stretch].runsOn();
+        };
+        const StepsAfterRuns steps = stepsAfterRuns(m_timesMs, withinStretches);
+        if (!steps.empty())
+            measureSamples(m_spacing, m_timesMs, steps, withinStretches);
+    }
+
+    qint64 spacedMs(std::size_t samples) const { return qint64(std::llround(double(samples) * m_spacing.placingMs())); }
+
+    // Whether `after`, at its recorded times moved by `offsetMs`, follows on from
+    // `before` as placed: not before it, with room for the samples between, and no
+    // further off than a real gap.
+    bool followsOn(const ClockStretch &before, const ClockStretch &after, qint64 offsetMs = 0) const
+    {
+        const qint64 apartMs = saturatingSub(saturatingAdd(after.firstMs, offsetMs), before.placedLastMs());
+        return apartMs >= 0 && double(apartMs) >= m_spacing.leastMs(after.first - before.last)
+               && apartMs <= longestGapMs;
+    }
+    // The offset that `after` follows on from `before` with: none, or that of `before`
+    // where that was moved and `after` goes on on its clock (after a gap). After a clock
+    // reset to count from 0, own times that follow on are the clock that was reset
+    // coming back (a gap while it counted hid where it would be); at the reset clock's
+    // offset they would lie as far ahead as it went back.
+    std::optional<qint64> followingOffset(const ClockStretch &before, const ClockStretch &after) const
+    {
+        if (before.countsFromReset && followsOn(before, after))
+            return 0;
+        if (before.offsetMs != 0 && followsOn(before, after, before.offsetMs))
+            return before.offsetMs;
+        if (followsOn(before, after))
+            return 0;
+        return std::nullopt;
+    }
+
+    // Whether `after` follows on at its own times from `before` as moved, but for less
+    // than the clock's slack: where a moved stretch ends is only as near as the usual
+    // spacing and its ticks put it, and the clock that comes back tells the time. The
+    // moved samples it overtakes are placed between.
+    bool returnsWithinEstimate(const ClockStretch &before, const ClockStretch &after) const
+    {
+        const qint64 apartMs = saturatingSub(after.firstMs, before.placedLastMs());
+        return before.offsetMs != 0 && apartMs < 0 && double(apartMs) >= -m_spacing.slackMs();
+    }
+
+    // The first of the few stretches after `candidate` that follows on from `before`.
+    std::optional<std::size_t> laterFollowingOn(const ClockStretch &before, const std::vector<std::size_t> &candidates,
+                                                std::size_t candidate) const
+    {
+        const std::size_t end = std::min(candidates.size(), candidate + 1 + stretchesAheadForReturn);
+        for (std::size_t later = candidate + 1; later < end; ++later) {
+            const ClockStretch &stretch = stretches()[candidates[later]];
+            if (!stretch.dropped && followsOn(before, stretch))
+                return later;
+        }
+        return std::nullopt;
+    }
+
+    // Whether the line, `before` and the stretch at `back` that follows on from it,
+    // holds more samples than the stretches from `candidate` up to that one, which
+    // disagree with it: those were a glitch.
+    bool outweighs(const ClockStretch &before, const std::vector<std::size_t> &candidates, std::size_t candidate,
+                   std::size_t back) const
+    {
+        std::size_t disagreeing = 0;
+        bool aClockOfItsOwn = false;
+        for (std::size_t glitch = candidate; glitch < back; ++glitch) {
+            const ClockStretch &stretch = stretches()[candidates[glitch]];
+            if (stretch.dropped)
+                continue;
+            disagreeing += stretch.members;
+            aClockOfItsOwn = aClockOfItsOwn || (stretch.runsOn() && stretch.members >= vardix::timeline::samplesOfAClock);
+        }
+        // A clock that ran on for as long as a clock of its own is let go only where
+        // the line comes back just where it would be by then.
+        const ClockStretch &returned = stretches()[candidates[back]];
+        if (aClockOfItsOwn
+            && !m_spacing.fitsApart(saturatingSub(returned.firstMs, before.placedLastMs()), returned.first - before.last))
+            return false;
+        return before.members + returned.members > disagreeing;
+    }
+
+    // The first of the few stretches after `candidate` that lies where `before` would
+    // be by then, and does not follow on from `stretch`, the candidate as placed.
+    std::optional<std::size_t> laterFollowingOnlyOn(const ClockStretch &before, const ClockStretch &stretch,
+                                                    const std::vector<std::size_t> &candidates,
+                                                    std::size_t candidate) const
+    {
+        const std::size_t end = std::min(candidates.size(), candidate + 1 + stretchesAheadForReturn);
+        for (std::size_t later = candidate + 1; later < end; ++later) {
+            const ClockStretch &next = stretches()[candidates[later]];
+            if (next.dropped)
+                continue;
+            if (followingOffset(stretch, next))
+                return std::nullopt;
+            if (m_spacing.fitsApart(saturatingSub(next.firstMs, before.placedLastMs()), next.first - before.last))
+                return later;
+        }
+        return std::nullopt;
+    }
+
+    // Whether a first stretch of one time stands: a later one bears it out, and the one
+    // right after it does not bear out that later one as well, unless it holds fewer
+    // samples of one time: a clock running on, or more samples, outweigh a single time.
+    bool isBorneOut(const ClockStretch &stretch, const std::vector<std::size_t> &candidates, std::size_t candidate) const
+    {
+        const std::optional<std::size_t> later = laterFollowingOn(stretch, candidates, candidate);
+        if (!later)
+            return false;
+        const ClockStretch &next = stretches()[candidates[candidate + 1]];
+        // One time held by more samples than the clock stamps with one is no clock to go by.
+        const bool nextIsAClock = next.runsOn() || next.members <= m_spacing.samplesOnOneTime;
+        const bool nextBearsItOut =
+            nextIsAClock && *later != candidate + 1 && followsOn(next, stretches()[candidates[*later]]);
+        return !nextBearsItOut || (!next.runsOn() && next.members < stretch.members);
+    }
+
+    void placeStretches()
+    {
+        std::vector<std::size_t> candidates;
+        for (std::size_t i = 0; i < stretches().size(); ++i) {
+            if (!stretches()[i].dropped)
+                candidates.push_back(i);
+        }
+        std::vector<std::size_t> kept;
+        // What the stretches kept before are moved by, as one after them, years off, has
+        // the line lead up to it: by kept stretch.
+        std::vector<qint64> ledUpMs;
+        for (std::size_t c = 0; c < candidates.size(); ++c) {
+            ClockStretch &stretch = stretches()[candidates[c]];
+            if (stretch.dropped)
+                continue;
+            // One time held so long that the clock stood still: a clock that stood
+            // still and then went on from it, or samples a wrong clock stamped so.
+            if (!stretch.runsOn() && m_spacing.stoodStill(stretch.members)
+                && !laterFollowingOn(stretch, candidates, c)) {
+                stretch.dropped = true;
+                continue;
+            }
+            if (kept.empty()) {
+                const bool stands = stretch.runsOn() || isBorneOut(stretch, candidates, c);
+                stretch.dropped = !stands;
+                if (stands) {
+                    kept.push_back(candidates[c]);
+                    ledUpMs.push_back(0);
+                }
+                continue;
+            }
+            const ClockStretch &before = stretches()[kept.back()];
+            const std::optional<qint64> followingMs =
+                returnsWithinEstimate(before, stretch) ? std::optional<qint64>(0) : followingOffset(before, stretch);
+            if (followingMs) {
+                stretch.offsetMs = *followingMs;
+                stretch.countsFromReset = before.countsFromReset && *followingMs != 0;
+                if (const std::optional<std::size_t> back = laterFollowingOnlyOn(before, stretch, candidates, c)) {
+                    // A glitch ahead, as far as a gap: the clock came back to the line.
+                    for (std::size_t glitch = c; glitch < *back; ++glitch)
+                        stretches()[candidates[glitch]].dropped = true;
+                    c = *back - 1;
+                    continue;
+                }
+                ledUpMs.push_back(0);
+            } else {
+                const std::optional<std::size_t> back = laterFollowingOn(before, candidates, c);
+                if (back && outweighs(before, candidates, c, *back)) {
+                    // A glitch: the clock came back to the line.
+                    for (std::size_t glitch = c; glitch < *back; ++glitch)
+                        stretches()[candidates[glitch]].dropped = true;
+                    c = *back - 1;
+                    continue;
+                }
+                if (!stretch.runsOn()) {
+                    stretch.dropped = true;
+                    continue;
+                }
+                if (const std::optional<qint64> offsetMs = followsOnBeforeGlitch(kept, ledUpMs, stretch)) {
+                    stretch.offsetMs = *offsetMs;
+                    ledUpMs.push_back(0);
+                    kept.push_back(candidates[c]);
+                    continue;
+                }
+                if (beganWrong(kept, stretch)) {
+                    // The line starts from this stretch; the first samples lead up to it.
+                    stretches()[kept.front()].dropped = true;
+                    kept.clear();
+                    ledUpMs.clear();
+                }
+                ledUpMs.push_back(kept.empty() ? 0 : joinLasting(before, stretch));
+            }
+            kept.push_back(candidates[c]);
+        }
+        if (kept.empty() && !candidates.empty()) {
+            // Nothing in the recording bears any time out: the line starts at its first.
+            stretches()[candidates.front()].dropped = false;
+            return;
+        }
+        qint64 shiftMs = 0;
+        for (std::size_t k = kept.size(); k-- > 0;) {
+            stretches()[kept[k]].offsetMs = saturatingAdd(stretches()[kept[k]].offsetMs, shiftMs);
+            shiftMs = saturatingAdd(shiftMs, ledUpMs[k]);
+        }
+    }
+
+    // The offset `stretch` follows on with from a stretch kept a few before the last,
+    // when those kept since hold fewer samples than it and than a clock of its own:
+    // they were a glitch ahead (as far as a gap), not the clock it went back from.
+    // They are let go.
+    std::optional<qint64> followsOnBeforeGlitch(std::vector<std::size_t> &kept, std::vector<qint64> &ledUpMs,
+                                                const ClockStretch &stretch)
+    {
+        std::size_t since = 0;
+        for (std::size_t k = kept.size() - 1; k > 0 && kept.size() - k <= stretchesAheadForReturn; --k) {
+            since += stretches()[kept[k]].members;
+            if (since >= std::min(stretch.members, vardix::timeline::samplesOfAClock))
+                return std::nullopt;
+            const std::optional<qint64> offsetMs = followingOffset(stretches()[kept[k - 1]], stretch);
+            if (!offsetMs)
+                continue;
+            for (std::size_t glitch = k; glitch < kept.size(); ++glitch)
+                stretches()[kept[glitch]].dropped = true;
+            kept.resize(k);
+            ledUpMs.resize(k);
+            return offsetMs;
+        }
+        return std::nullopt;
+    }
+
+    // Whether the line, kept so far on its first stretch only, began with a time the
+    // clock went back from for good: a single sample, and `stretch` behind it holds as
+    // many as a clock of its own shows and runs on. Two samples running on may show the
+    // clock, which then stepped back.
+    bool beganWrong(const std::vector<std::size_t> &kept, const ClockStretch &stretch) const
+    {
+        const ClockStretch &first = stretches()[kept.front()];
+        return kept.size() == 1 && first.members == 1
+               && stretch.members >= vardix::timeline::samplesOfAClock && stretch.runsOn()
+               && stretch.firstMs < first.lastMs;
+    }
+
+    // Places a stretch that disagrees with the line for good: on from it at the usual
+    // spacing when it went back, at its own times when years off, the line before
+    // moved by what is returned to lead up to it.
+    qint64 joinLasting(const ClockStretch &before, ClockStretch &after) const
+    {
+        const qint64 placedBeforeMs = before.placedLastMs();
+        const qint64 spacingMs = std::max<qint64>(spacedMs(after.first - before.last), 1);
+        if (saturatingSub(after.firstMs, placedBeforeMs) > longestGapMs)
+            return saturatingSub(saturatingSub(after.firstMs, spacingMs), placedBeforeMs);
+        after.offsetMs = saturatingSub(saturatingAdd(placedBeforeMs, spacingMs), after.firstMs);
+        after.countsFromReset = after.firstMs >= 0 && after.firstMs <= m_spacing.longestStepMs();
+        return 0;
+    }
+
+    // Marks the samples of the stretches kept, but those of a moved stretch that a
+    // later one at its own times overtakes (see returnsWithinEstimate), and any that
+    // would take the line back.
+    void markKept()
+    {
+        std::optional<TimestampMs> ownTimeAheadMs;
+        for (std::size_t sample = m_timesMs.size(); sample-- > 0;) {
+            const std::size_t stretch = m_sorter.stretchOf()[sample];
+            m_kept[sample] = stretch != noStretch && !stretches()[stretch].dropped;
+            if (!m_kept[sample])
+                continue;
+            if (stretches()[stretch].offsetMs == 0)
+                ownTimeAheadMs = m_timesMs[sample];
+            else if (ownTimeAheadMs && placedKept(sample) > *ownTimeAheadMs)
+                m_kept[sample] = false;
+        }
+        // Whatever times a recording holds, the line never goes back: a kept sample
+        // behind one kept before it (stretches a hostile file interleaves) is placed
+        // between instead.
+        std::optional<TimestampMs> keptBeforeMs;
+        for (std::size_t sample = 0; sample < m_timesMs.size(); ++sample) {
+            if (!m_kept[sample])
+                continue;
+            if (keptBeforeMs && placedKept(sample) < *keptBeforeMs)
+                m_kept[sample] = false;
+            else
+                keptBeforeMs = placedKept(sample);
+        }
+    }
+
+    // Of each run of one time that shows a clock that stood still, keeps as many
+    // samples as the clock stamps with one time and marks the rest to be spread.
+    // Returns them.
+    std::vector<bool> spreadStandstills()
+    {
+        std::vector<bool> spread(m_timesMs.size(), false);
+        std::size_t runStart = noStretch;
+        std::size_t runMembers = 0;
+        const auto endRun = [&](std::size_t end) {
+            if (runStart == noStretch || !m_spacing.stoodStill(runMembers))
+                return;
+            std::size_t members = 0;
+            for (std::size_t sample = runStart; sample < end; ++sample) {
+                if (m_kept[sample] && ++members > m_spacing.samplesOnOneTime) {
+                    m_kept[sample] = false;
+                    spread[sample] = true;
+                }
+            }
+        };
+        for (std::size_t sample = 0; sample < m_timesMs.size(); ++sample) {
+            if (!m_kept[sample])
+                continue;
+            const bool continuesRun = runStart != noStretch && m_timesMs[sample] == m_timesMs[runStart]
+                                      && m_sorter.stretchOf()[sample] == m_sorter.stretchOf()[runStart];
+            if (continuesRun) {
+                ++runMembers;
+                continue;
+            }
+            endRun(sample);
+            runStart = sample;
+            runMembers = 1;
+        }
+        endRun(m_timesMs.size());
+        return spread;
+    }
+
+    TimestampMs placedKept(std::size_t sample) const
+    {
+        return saturatingAdd(m_timesMs[sample], stretches()[m_sorter.stretchOf()[sample]].offsetMs);
+    }
+
+    // Places the kept samples at their recorded times as moved, and the others between
+    // them: evenly, or on from the kept one before where a gap lies between; before the
+    // first kept one, leading up to it; after the last, on from it.
+    void fillTheRest(const std::vector<bool> &spread)
+    {
+        std::vector<TimestampMs> placed(m_timesMs.size());
+        std::optional<std::size_t> before;
+        std::size_t following = 0;
+        for (std::size_t sample = 0; sample < m_timesMs.size(); ++sample) {
+            if (m_kept[sample]) {
+                placed[sample] = placedKept(sample);
+                before = sample;
+                continue;
+            }
+            following = std::max(following, sample);
+            while (following < m_timesMs.size() && !m_kept[following])
+                ++following;
+            if (before && following < m_timesMs.size()
+                && saturatingSub(placedKept(following), placed[*before]) < qint64(following - *before)) {
+                fillDensely(placed, *before, following);
+                sample = following - 1;
+                continue;
+            }
+            placed[sample] = between(placed, before, following, sample);
+        }
+        bool wentBack = false;
+        for (std::size_t sample = 0; sample < m_timesMs.size(); ++sample) {
+            wentBack = wentBack
+                       || (sample > 0 && isClockTime(m_timesMs[sample]) && isClockTime(m_timesMs[sample - 1])
+                           && m_timesMs[sample] < m_timesMs[sample - 1]);
+            if (placed[sample] == m_timesMs[sample])
+                continue;
+            if (spread[sample])
+                m_mends.spreadStandstill = true;
+            else
+                m_mends.placedByArrival = true;
+        }
+        m_mends.wentBack = wentBack && m_mends.any();
+        m_timesMs = std::move(placed);
+    }
+
+    // Places the samples between the kept `before` and `following`, which lie closer
+    // than a millisecond a sample, as the clock shares its times: as many on each as it
+    // stamps with one time, those kept there counted.
+    void fillDensely(std::vector<TimestampMs> &placed, std::size_t before, std::size_t following) const
+    {
+        const TimestampMs fromMs = placed[before];
+        const TimestampMs toMs = placedKept(following);
+        const std::size_t onOneTime = m_spacing.samplesOnOneTime;
+        std::size_t atFrom = 0;
+        for (std::size_t sample = before + 1; sample-- > 0 && placed[sample] == fromMs && atFrom < onOneTime;)
+            ++atFrom;
+        std::size_t atTo = 0;
+        for (std::size_t sample = following;
+             sample < m_timesMs.size() && m_kept[sample] && placedKept(sample) == toMs && atTo < onOneTime; ++sample)
+            ++atTo;
+        TimestampMs atMs = fromMs;
+        std::size_t taken = atFrom;
+        for (std::size_t sample = before + 1; sample < following; ++sample) {
+            while (atMs < toMs && taken >= onOneTime) {
+                ++atMs;
+                taken = atMs == toMs ? atTo : 0;
+            }
+            placed[sample] = atMs;
+            ++taken;
+        }
+    }
+
+    TimestampMs between(const std::vector<TimestampMs> &placed, std::optional<std::size_t> before,
+                        std::size_t following, std::size_t sample) const
+    {
+        const bool hasFollowing = following < m_timesMs.size();
+        if (!before && !hasFollowing) {
+            const auto first = std::find_if(m_timesMs.begin(), m_timesMs.end(), isClockTime);
+            return saturatingAdd(first == m_timesMs.end() ? 0 : *first, spacedMs(sample));
+        }
+        if (!before)
+            return saturatingSub(placedKept(following), spacedMs(following - sample));
+        const TimestampMs fromMs = placed[*before];
+        const TimestampMs onMs = saturatingAdd(fromMs, spacedMs(sample - *before));
+        if (!hasFollowing)
+            return onMs;
+        const qint64 spanMs = saturatingSub(placedKept(following), fromMs);
+        const long double share = (long double)(sample - *before) / (long double)(following - *before);
+        const auto evenMs = TimestampMs((long double)fromMs + (long double)spanMs * share);
+        return m_spacing.holdsGap(spanMs, following - *before) ? std::min(onMs, evenMs) : evenMs;
+    }
+
+    std::vector<TimestampMs> &m_timesMs;
+    RecordingSpacing m_spacing;
+    StretchSorter m_sorter;
+    std::vector<bool> m_kept;
+    TimeLineMends m_mends;
+};
+
+} // namespace
+
+TimeLineMends continueTimeLine(std::vector<TimestampMs> &timesMs)
+{
+    setAsideUnsetStart(timesMs);
+    return RecordedTimeLine(timesMs).place();
+}
+
+} // namespace vardix::datalogger

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "service/channels/livevalues.h"
+
+#include <cstddef>
+
+// What a time line did to times it could not keep, for the user to be told.
+struct TimeLineMends
+{
+    // Some time went back.
+    bool wentBack = false;
+    // Some samples were placed by their arrival, or a recording's usual spacing, instead of their own time.
+    bool placedByArrival = false;
+    // A clock stood still longer than its step explains: those samples were spread.
+    bool spreadStandstill = false;
+
+    bool any() const { return wentBack || placedByArrival || spreadStandstill; }
+};
+
+// What the live time line and the one a recording is loaded onto agree on: which
+// times a clock can show, how far apart two stretches of one clock can lie, and when
+// samples on one instant show a clock that stood still.
+namespace vardix::timeline {
+
+// How far a batch time may lie from where its arrival puts it and still agree:
+// network delays vary from batch to batch.
+inline constexpr qint64 greatestDisagreementMs = 1000;
+
+// No device clock shows a time beyond the year 10000 (in milliseconds since 1970);
+// such a time is a fault, and taking it would leave the line no room to run on.
+inline constexpr TimestampMs latestClockTimeMs = 253'402'300'800'000;
+
+// A glitch of a clock holds fewer samples than this: as many on another clock tell
+// that the clock was set anew, or set right.
+inline constexpr std::size_t samplesOfAClock = 16;
+
+// The longest real gap between two samples of one recording: a vehicle parked for
+// months. A clock further off than that was not set (it counted from 1970 or from
+// the device's start) or was set wrong.
+inline constexpr qint64 longestGapMs = 366LL * 24 * 3600 * 1000;
+
+constexpr bool isClockTime(TimestampMs timeMs)
+{
+    return timeMs <= latestClockTimeMs && timeMs >= -latestClockTimeMs;
+}
+
+// Whether samples on one instant covering `coveredMs` show a clock that stood still:
+// a clock stepping every `clockStepMs` stamps one time for as long as that, and its
+// updates are that far apart, and arrivals blur it by the disagreement they may show.
+constexpr bool stoodStill(double coveredMs, qint64 clockStepMs)
+{
+    return coveredMs > double(2 * clockStepMs + greatestDisagreementMs);
+}
+
+// Whether `samples` samples on one time, `sampleMs` apart as the clock's samples
+// usually are, show a clock that stood still; two are allowed for, so that the same
+// samples counted on a live line and in its recording agree.
+constexpr bool stoodStillForSamples(std::size_t samples, double sampleMs, qint64 clockStepMs)
+{
+    return samples > 2 && stoodStill(double(samples - 2) * sampleMs, clockStepMs);
+}
+
+} // namespace vardix::timeline

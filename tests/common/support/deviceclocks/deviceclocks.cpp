@@ -1,0 +1,618 @@
+#include "deviceclocks.h"
+
+#include "service/datalogger/timelinerules.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+namespace vardix::deviceclocks {
+namespace {
+
+constexpr qint64 secondMs = 1000;
+constexpr qint64 dayMs = 24 * 3600 * secondMs;
+constexpr qint64 yearMs = 365 * dayMs;
+// The latest time a clock shows (the year 10000) and times beyond any clock.
+constexpr TimestampMs latestClockMs = 253'402'300'800'000;
+constexpr TimestampMs largestMs = std::numeric_limits<TimestampMs>::max();
+// How far off a wrong time lies at the least when going back would not show it:
+// further than any real gap.
+constexpr qint64 farOffMs = 2 * yearMs;
+using vardix::timeline::samplesOfAClock;
+// Honest samples between two faults, so that each is told apart on its own: closer,
+// the samples of one and of the other form a stretch no longer than a glitch, which
+// nothing tells from a clock of its own.
+constexpr std::size_t samplesBetweenFaults = samplesOfAClock;
+
+// splitmix64: the same numbers from the same seed everywhere.
+class Random
+{
+public:
+    explicit Random(std::uint64_t seed)
+        : m_state(seed)
+    {
+    }
+
+    std::uint64_t next()
+    {
+        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    // In [lowest, highest].
+    qint64 between(qint64 lowest, qint64 highest)
+    {
+        if (highest <= lowest)
+            return lowest;
+        const std::uint64_t span = std::uint64_t(highest) - std::uint64_t(lowest);
+        const std::uint64_t offset = span == std::numeric_limits<std::uint64_t>::max() ? next() : next() % (span + 1);
+        return qint64(std::uint64_t(lowest) + offset);
+    }
+    std::size_t index(std::size_t count) { return count == 0 ? 0 : std::size_t(next() % count); }
+    double unit() { return double(next() >> 11) * 0x1.0p-53; }
+    bool chance(double probability) { return unit() < probability; }
+    // Spread evenly over the orders of magnitude from `lowest` to `highest` (both above 0).
+    double logBetween(double lowest, double highest)
+    {
+        if (highest <= lowest)
+            return lowest;
+        return lowest * std::pow(highest / lowest, unit());
+    }
+    qint64 logBetweenMs(qint64 lowest, qint64 highest)
+    {
+        return std::clamp(qint64(std::llround(logBetween(double(std::max<qint64>(lowest, 1)), double(highest)))),
+                          lowest, std::max(lowest, highest));
+    }
+    template <typename T, std::size_t N>
+    T pick(const std::array<T, N> &choices)
+    {
+        return choices[index(N)];
+    }
+
+private:
+    std::uint64_t m_state;
+};
+
+qint64 saturatingAdd(qint64 left, qint64 right)
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(left, right, &sum))
+        return right > 0 ? largestMs : std::numeric_limits<qint64>::min();
+    return sum;
+}
+
+// The honest clock of a session and how its samples arrive.
+struct HonestClock
+{
+    double spacingMs = 20;    // between updates, in real time
+    std::size_t frames = 1;   // frames of one update, each a sample of one time
+    qint64 tickMs = 1;        // the clock's resolution
+    double drift = 0;         // how much faster than real time the clock runs
+    TimestampMs startMs = 0;
+    qint64 jitterMs = 0;      // how much later than sent an update may arrive
+    std::vector<std::pair<std::size_t, qint64>> gaps; // before the update numbered first, that long
+    std::vector<std::pair<qint64, qint64>> stalls;     // from, until (real ms): sent meanwhile, arrives at the end
+
+    qint64 clockStepMs() const { return std::max<qint64>(tickMs, qint64(std::ceil(spacingMs))); }
+    double sampleSpacingMs() const { return spacingMs / double(frames); }
+};
+
+std::size_t lengthOf(Random &random, std::size_t shortest, std::size_t longest)
+{
+    if (shortest > 1)
+        return std::size_t(random.logBetween(double(shortest), double(std::max(shortest, longest))));
+    const double roll = random.unit();
+    std::size_t length = 0;
+    if (roll < 0.05)
+        length = std::size_t(random.between(1, 4));
+    else if (roll < 0.55)
+        length = std::size_t(random.between(5, 500));
+    else if (roll < 0.85)
+        length = std::size_t(random.logBetween(500, 20'000));
+    else if (roll < 0.98)
+        length = std::size_t(random.logBetween(20'000, 200'000));
+    else
+        length = std::size_t(random.logBetween(200'000, double(std::max<std::size_t>(longest, 200'000))));
+    return std::clamp<std::size_t>(length, 1, longest);
+}
+
+HonestClock honestClock(Random &random, std::size_t samples)
+{
+    HonestClock clock;
+    clock.spacingMs = random.chance(0.3) ? random.pick(std::array{1.0, 2.0, 5.0, 8.0, 10.0, 20.0, 40.0, 100.0, 1000.0})
+                                         : random.logBetween(1, 60'000);
+    clock.frames = random.chance(0.7) ? 1 : std::size_t(random.between(2, 4));
+    if (random.chance(0.4)) {
+        const double coarsest = std::min(clock.spacingMs * 50, 10'000.0);
+        clock.tickMs = qint64(std::ceil(random.logBetween(std::min(clock.spacingMs * 1.5, coarsest), coarsest)));
+    }
+    clock.drift = random.chance(0.3) ? 0.0 : (random.unit() * 2 - 1) * 0.01;
+
+    const std::size_t updates = (samples + clock.frames - 1) / clock.frames;
+    if (updates > 1 && random.chance(0.4)) {
+        const std::size_t count = std::size_t(random.between(1, 3));
+        for (std::size_t gap = 0; gap < count; ++gap) {
+            const double where = random.unit();
+            const std::size_t before = where < 0.2   ? 1
+                                       : where < 0.5 ? updates - 1
+                                                     : std::size_t(random.between(1, qint64(updates) - 1));
+            clock.gaps.emplace_back(before, random.logBetweenMs(secondMs, longestHonestGapMs));
+        }
+        std::sort(clock.gaps.begin(), clock.gaps.end());
+    }
+
+    const double spanMs = clock.spacingMs * double(updates) * 1.02 + double(clock.gaps.size() * longestHonestGapMs);
+    const double roll = random.unit();
+    if (roll < 0.4)
+        clock.startMs = random.between(1'500'000'000'000, 1'900'000'000'000); // a wall clock
+    else if (roll < 0.75)
+        clock.startMs = random.between(1'000'000, 1'000'000'000); // a clock counting from the device's start
+    else
+        clock.startMs = random.between(4'000'000'000'000, qint64(double(latestClockMs) - spanMs));
+
+    clock.jitterMs = random.pick(std::array<qint64, 5>{0, 0, 20, 300, 1000});
+    if (random.chance(0.2)) {
+        const qint64 realSpanMs = qint64(clock.spacingMs * double(updates));
+        const qint64 fromMs = random.between(0, realSpanMs);
+        clock.stalls.emplace_back(fromMs, fromMs + random.logBetweenMs(500, 20'000));
+    }
+    return clock;
+}
+
+// Stamps the honest times of `samples` samples and when each was sent, on the arrival clock.
+std::vector<qint64> stamp(const HonestClock &clock, std::size_t samples, ClockCase &session)
+{
+    session.honestMs.resize(samples);
+    std::vector<qint64> sentMs(samples);
+    qint64 gapsMs = 0;
+    std::size_t nextGap = 0;
+    for (std::size_t update = 0; update * clock.frames < samples; ++update) {
+        while (nextGap < clock.gaps.size() && clock.gaps[nextGap].first == update)
+            gapsMs += clock.gaps[nextGap++].second;
+        const double realMs = double(update) * clock.spacingMs + double(gapsMs);
+        const qint64 clockMs = qint64(std::floor(realMs * (1 + clock.drift)));
+        for (std::size_t frame = 0; frame < clock.frames && update * clock.frames + frame < samples; ++frame) {
+            session.honestMs[update * clock.frames + frame] = clock.startMs + clockMs / clock.tickMs * clock.tickMs;
+            sentMs[update * clock.frames + frame] = qint64(std::llround(realMs));
+        }
+    }
+    return sentMs;
+}
+
+// When each sample arrived: as sent, delayed by the network, and all at once at the
+// end of a stall of the connection. Stalls keep clear of the faults: a backlog
+// hides from arrivals what the clock did meanwhile.
+void arrive(const HonestClock &clock, const std::vector<qint64> &sentMs, ClockCase &session)
+{
+    std::vector<std::pair<qint64, qint64>> stalls;
+    for (const auto &[fromMs, untilMs] : clock.stalls) {
+        bool overFault = false;
+        for (std::size_t i = 0; i < sentMs.size() && !overFault; ++i)
+            overFault = session.faulty[i] && sentMs[i] >= fromMs - clock.jitterMs && sentMs[i] <= untilMs;
+        if (!overFault)
+            stalls.emplace_back(fromMs, untilMs);
+    }
+    Random delays(session.seed ^ 0x5DEECE66DULL);
+    session.arrivalMs.resize(sentMs.size());
+    qint64 arrivalMs = 0;
+    qint64 delayMs = 0;
+    for (std::size_t i = 0; i < sentMs.size(); ++i) {
+        // The frames of one update arrive together.
+        if (i == 0 || sentMs[i] != sentMs[i - 1])
+            delayMs = clock.jitterMs > 0 ? delays.between(0, clock.jitterMs) : 0;
+        qint64 leftMs = sentMs[i];
+        for (const auto &[fromMs, untilMs] : stalls) {
+            if (leftMs >= fromMs && leftMs < untilMs)
+                leftMs = untilMs;
+        }
+        arrivalMs = std::max(arrivalMs, leftMs + delayMs);
+        session.arrivalMs[i] = arrivalMs;
+    }
+}
+
+// Injects faults into a session's device times where they can be told from an honest clock.
+class FaultInjector
+{
+public:
+    FaultInjector(Random &random, const HonestClock &clock, ClockCase &session)
+        : m_random(random)
+        , m_clock(clock)
+        , m_session(session)
+        , m_honest(session.honestMs)
+        , m_device(session.deviceMs)
+        , m_taken(session.honestMs.size(), false)
+    {
+    }
+
+    void inject(std::size_t count)
+    {
+        for (std::size_t fault = 0; fault < count; ++fault) {
+            for (int attempt = 0; attempt < 20; ++attempt) {
+                if (tryFault(Fault(m_random.index(std::size_t(Fault::SetRight) + 1))))
+                    break;
+            }
+        }
+    }
+
+private:
+    std::size_t size() const { return m_honest.size(); }
+
+    // Whether [first, end) is free of faults, with honest samples around it.
+    bool isFree(std::size_t first, std::size_t end) const
+    {
+        const std::size_t from = first >= samplesBetweenFaults ? first - samplesBetweenFaults : 0;
+        const std::size_t until = std::min(size(), end + samplesBetweenFaults);
+        return std::none_of(m_taken.begin() + std::ptrdiff_t(from), m_taken.begin() + std::ptrdiff_t(until),
+                            [](bool taken) { return taken; });
+    }
+    // Whether the honest times of [first, end) show the clock running on.
+    bool runsOn(std::size_t first, std::size_t end) const
+    {
+        return end > first + 1 && end <= size() && m_honest[first] < m_honest[end - 1];
+    }
+    // A position for `length` samples, often at either end.
+    std::size_t positionFor(std::size_t length, std::size_t earliest)
+    {
+        if (length + earliest > size())
+            return size();
+        const std::size_t latest = size() - length;
+        const double where = m_random.unit();
+        if (where < 0.15)
+            return earliest;
+        if (where < 0.3)
+            return latest;
+        return std::size_t(m_random.between(qint64(earliest), qint64(latest)));
+    }
+    // A glitch is a small part of the session: most of it shows the real clock.
+    bool isShort(std::size_t length) const { return 3 * length <= size(); }
+
+    void take(std::size_t first, std::size_t end, Fault fault, const std::string &what)
+    {
+        std::fill(m_taken.begin() + std::ptrdiff_t(first), m_taken.begin() + std::ptrdiff_t(end), true);
+        m_session.faults.push_back(fault);
+        std::ostringstream told;
+        told << ' ' << nameOf(fault) << '@' << first << '+' << (end - first) << '(' << what << ')';
+        m_session.description += told.str();
+    }
+    // A time that no real gap explains: far before, far after, or beyond any clock.
+    TimestampMs farFrom(TimestampMs honestMs, bool ahead)
+    {
+        if (ahead) {
+            if (m_random.chance(0.3))
+                return m_random.chance(0.5) ? largestMs : latestClockMs + m_random.between(1, yearMs);
+            return saturatingAdd(honestMs, m_random.logBetweenMs(farOffMs, 30 * yearMs));
+        }
+        if (honestMs > farOffMs && m_random.chance(0.5))
+            return m_random.chance(0.5) ? 0 : m_random.between(0, honestMs - farOffMs);
+        return std::numeric_limits<TimestampMs>::min();
+    }
+
+    bool tryFault(Fault fault)
+    {
+        switch (fault) {
+        case Fault::ZeroRun:
+            return zeroRun();
+        case Fault::StoodStill:
+            return stoodStill();
+        case Fault::ResetCountingOn:
+            return resetCountingOn();
+        case Fault::WrongFirst:
+            return wrongFirst();
+        case Fault::WrongLast:
+            return wrongLast();
+        case Fault::GlitchAhead:
+            return glitchAhead();
+        case Fault::GlitchBehind:
+            return glitchBehind();
+        case Fault::AlternatingExtremes:
+            return alternatingExtremes();
+        case Fault::LastingStepBack:
+            return lastingStepBack();
+        case Fault::SetRight:
+            return setRight();
+        }
+        return false;
+    }
+
+    // Stretches that touch an end leave the real clock on the other side only, and
+    // nothing tells a real gap among their samples or between them and the rest; one
+    // soon after the start leaves the first samples alone to be judged by where the
+    // clock comes back, which a gap would hide.
+    bool otherSideRunsOn(std::size_t first, std::size_t end) const
+    {
+        if (first > 0 && first < samplesOfAClock && end < size() && holdsGap(0, std::min(end + 2, size())))
+            return false;
+        if (first == 0)
+            return runsOn(end, size()) && !holdsGap(first, std::min(end + samplesOnOneTime() + 2, size()));
+        if (end == size())
+            return runsOn(0, first) && !holdsGap(first - 1, end);
+        return true;
+    }
+    // How many samples the honest clock stamps with one time at most.
+    std::size_t samplesOnOneTime() const
+    {
+        return m_clock.frames * std::size_t(std::ceil(double(m_clock.tickMs) / m_clock.spacingMs));
+    }
+    // Whether the honest times of [first, end) step further than the clock does without a gap.
+    bool holdsGap(std::size_t first, std::size_t end) const
+    {
+        const double longestStepMs = 2.0 * double(m_clock.clockStepMs()) + m_clock.spacingMs + 1;
+        for (std::size_t i = first + 1; i < end; ++i) {
+            if (double(m_honest[i] - m_honest[i - 1]) > longestStepMs)
+                return true;
+        }
+        return false;
+    }
+
+    // Whether a real gap lies among the samples of [first, end) or beside them: a glitch
+    // there cannot be told from the clock running on over the gap and stepping back after.
+    bool liesAcrossGap(std::size_t first, std::size_t end) const
+    {
+        return holdsGap(first > 0 ? first - 1 : 0, std::min(end + 1, size()));
+    }
+
+    // Whether time 0 in [first, end) tells a fault: it goes back, or lies further off
+    // than a real gap from the clock that follows at the start.
+    bool zeroIsFarOff(std::size_t first, std::size_t end) const
+    {
+        return first > 0 || end >= size() || m_honest[end] > farOffMs;
+    }
+
+    bool zeroRun()
+    {
+        const std::size_t length = std::size_t(m_random.logBetweenMs(1, qint64(std::max<std::size_t>(size() / 5, 1))));
+        const std::size_t first = positionFor(length, 0);
+        const std::size_t end = first + length;
+        if (first >= size() || !isFree(first, end) || !otherSideRunsOn(first, end) || !zeroIsFarOff(first, end))
+            return false;
+        if (end < size() && !isShort(length))
+            return false;
+        std::fill(m_device.begin() + std::ptrdiff_t(first), m_device.begin() + std::ptrdiff_t(end), 0);
+        take(first, end, Fault::ZeroRun, "0");
+        return true;
+    }
+
+    bool stoodStill()
+    {
+        // Far longer than the clock's step and what arrivals and frames hide, with no
+        // real gap inside: the samples tell that the time went on.
+        const double neededMs = double(4 * m_clock.clockStepMs() + 3 * secondMs) + 4 * m_clock.sampleSpacingMs();
+        const auto needed = std::size_t(std::ceil(neededMs / m_clock.sampleSpacingMs())) + 1;
+        const std::size_t length = needed * std::size_t(m_random.between(1, 4));
+        const std::size_t first = positionFor(length + 1, 0);
+        const std::size_t end = first + length + 1;
+        if (first >= size() || !isFree(first, end) || (first > 0 && !runsOn(0, first + 1)) || !isShort(length))
+            return false;
+        const double expectedMs = double(length) * m_clock.sampleSpacingMs();
+        const qint64 shownMs = m_honest[std::min(end, size() - 1)] - m_honest[first];
+        if (double(shownMs) > expectedMs * 1.1 + double(m_clock.clockStepMs()) || !otherSideRunsOn(first, end))
+            return false; // a real gap inside
+        std::fill(m_device.begin() + std::ptrdiff_t(first), m_device.begin() + std::ptrdiff_t(end), m_honest[first]);
+        take(first, end, Fault::StoodStill, std::to_string(shownMs) + " ms");
+        return true;
+    }
+
+    bool resetCountingOn()
+    {
+        const std::size_t length =
+            std::size_t(m_random.logBetweenMs(2, qint64(std::max<std::size_t>(size() / 3, 2))));
+        const std::size_t first = positionFor(length, 1);
+        const std::size_t end = first + length;
+        // Before it, the real clock runs on: else a clock counting on from 0 is the one the session began with.
+        if (first >= size() || !isFree(first, end) || !otherSideRunsOn(first, end) || !runsOn(0, first)
+            || (end < size() && !isShort(length)))
+            return false;
+        for (std::size_t i = first; i < end; ++i)
+            m_device[i] = m_honest[i] - m_honest[first];
+        take(first, end, Fault::ResetCountingOn, end == size() ? "for good" : "then back");
+        return true;
+    }
+
+    bool wrongFirst()
+    {
+        // The live line tells a wrong first time from a glitch after it by the batches
+        // of the real clock that follow: more than a glitch holds.
+        if (size() < 24 || !isFree(0, 1) || !otherSideRunsOn(0, 1))
+            return false;
+        const bool ahead = m_random.chance(0.6);
+        // Ahead by any amount that the clock of the samples after it goes back from for
+        // longer than a glitch lasts, or far off.
+        const TimestampMs aheadOfMs = m_honest[std::min(size() - 1, samplesOfAClock + 1)];
+        m_device[0] = ahead && m_random.chance(0.5) ? aheadOfMs + m_random.logBetweenMs(1, farOffMs)
+                                                    : farFrom(m_honest[0], ahead);
+        take(0, 1, Fault::WrongFirst, std::to_string(m_device[0]));
+        return true;
+    }
+
+    bool wrongLast()
+    {
+        const std::size_t last = size() - 1;
+        if (size() < 3 || !isFree(last, size()) || !otherSideRunsOn(last, size()))
+            return false;
+        const bool behind = m_random.chance(0.5);
+        if (behind && m_honest[last - 1] > 0)
+            m_device[last] = m_random.chance(0.5) ? m_honest[last - 1] - m_random.logBetweenMs(1, m_honest[last - 1])
+                                                  : farFrom(m_honest[last], false);
+        else
+            m_device[last] = farFrom(m_honest[last], true);
+        take(last, size(), Fault::WrongLast, std::to_string(m_device[last]));
+        return true;
+    }
+
+    bool glitchAhead()
+    {
+        const std::size_t length = std::size_t(m_random.between(1, 10));
+        if (size() < length + 2)
+            return false;
+        const std::size_t first = std::min(positionFor(length, 1), size() - 1 - length);
+        const std::size_t end = first + length;
+        if (!isFree(first, end) || !isShort(length) || !otherSideRunsOn(first, end) || liesAcrossGap(first, end))
+            return false;
+        // Further ahead than a step of the clock and what arrivals blur (their delays,
+        // which vary by the jitter), so that its start shows too; not so, it cannot be
+        // told from the clock going back after it.
+        const qint64 leastMs = 2 * m_clock.clockStepMs() + qint64(m_clock.spacingMs * 1.1) + 1001 + m_clock.jitterMs;
+        const qint64 aheadMs = m_random.chance(0.5) ? m_random.logBetweenMs(leastMs, std::max(leastMs, dayMs))
+                                                    : farFrom(0, true);
+        for (std::size_t i = first; i < end; ++i)
+            m_device[i] = aheadMs >= latestClockMs ? aheadMs : saturatingAdd(m_honest[i], aheadMs);
+        take(first, end, Fault::GlitchAhead, std::to_string(aheadMs));
+        return true;
+    }
+
+    bool glitchBehind()
+    {
+        const std::size_t length = std::size_t(m_random.between(1, 10));
+        const std::size_t first = positionFor(length, 1);
+        const std::size_t end = first + length;
+        if (first >= size() || !isFree(first, end) || !otherSideRunsOn(first, end) || (end < size() && !isShort(length))
+            || liesAcrossGap(first, end))
+            return false;
+        // Further behind than a step of the clock and the glitch's own span, so that it
+        // does not mingle with the real samples around it.
+        const qint64 leastMs = 2 * m_clock.clockStepMs() + qint64(double(length + 1) * m_clock.sampleSpacingMs()) + 1;
+        const bool toZero = m_random.chance(0.3);
+        const qint64 behindMs = m_random.logBetweenMs(leastMs, std::max(leastMs, farOffMs));
+        for (std::size_t i = first; i < end; ++i)
+            m_device[i] = toZero ? 0 : std::max<TimestampMs>(m_honest[i] - behindMs, 0);
+        take(first, end, Fault::GlitchBehind, toZero ? "0" : std::to_string(behindMs));
+        return true;
+    }
+
+    bool alternatingExtremes()
+    {
+        const std::size_t length = std::size_t(m_random.logBetweenMs(2, 1000));
+        const std::size_t first = positionFor(length, 0);
+        const std::size_t end = first + length;
+        if (first >= size() || !isFree(first, end) || !otherSideRunsOn(first, end) || !isShort(length))
+            return false;
+        // At the start, 0 from a clock counting from the device's start is no further off than a real gap.
+        const TimestampMs lowMs = zeroIsFarOff(first, end) ? 0 : latestClockMs + 1;
+        const TimestampMs highMs = m_random.pick(std::array{largestMs, latestClockMs, latestClockMs + 1});
+        const bool highFirst = m_random.chance(0.5);
+        for (std::size_t i = first; i < end; ++i)
+            m_device[i] = ((i - first) % 2 == 0) == highFirst ? highMs : lowMs;
+        take(first, end, Fault::AlternatingExtremes, std::to_string(highMs));
+        return true;
+    }
+
+    bool lastingStepBack()
+    {
+        if (size() < 4)
+            return false;
+        const std::size_t first = std::size_t(m_random.between(2, qint64(size()) - 1));
+        // The clock ran on long enough since its last gap that it cannot be a glitch
+        // ahead after that gap, which the step back returns from.
+        const std::size_t sinceGap = first > samplesOfAClock ? first - samplesOfAClock : 0;
+        // The clock set back shows for as long as a clock of its own before a gap (else
+        // it is a glitch behind the clock that comes back after that gap), or to the end.
+        const bool tailTells = !holdsGap(first, std::min(first + samplesOfAClock, size()));
+        if (!isFree(first, size()) || !runsOn(0, first) || holdsGap(sinceGap, first + 1) || !tailTells)
+            return false;
+        const qint64 leastMs = m_honest[first] - m_honest[first - 1] + 1;
+        if (leastMs > m_honest[first])
+            return false;
+        const qint64 backMs = m_random.logBetweenMs(leastMs, m_honest[first]);
+        for (std::size_t i = first; i < size(); ++i)
+            m_device[i] = m_honest[i] - backMs;
+        take(first, size(), Fault::LastingStepBack, std::to_string(backMs));
+        return true;
+    }
+
+    bool setRight()
+    {
+        if (size() < 5 || m_honest[0] <= farOffMs)
+            return false;
+        const std::size_t first = std::size_t(m_random.between(2, qint64(size()) - 2));
+        // The clock set right goes on long enough for arrivals to bear it out.
+        const bool lastsMs = m_honest.back() - m_honest[first] > 11 * secondMs && size() - first > 16;
+        if (!isFree(0, first) || !runsOn(0, first) || !runsOn(first, size()) || !lastsMs)
+            return false;
+        // The clock counted from the device's start, or from a date long past.
+        const TimestampMs wasMs = m_random.chance(0.5) ? m_random.between(0, 10'000'000)
+                                                       : m_random.between(0, m_honest[0] - farOffMs);
+        for (std::size_t i = 0; i < first; ++i)
+            m_device[i] = wasMs + (m_honest[i] - m_honest[0]);
+        take(0, first, Fault::SetRight, std::to_string(wasMs));
+        return true;
+    }
+
+    Random &m_random;
+    const HonestClock &m_clock;
+    ClockCase &m_session;
+    const std::vector<TimestampMs> &m_honest;
+    std::vector<TimestampMs> &m_device;
+    std::vector<bool> m_taken;
+};
+
+} // namespace
+
+const char *nameOf(Fault fault)
+{
+    switch (fault) {
+    case Fault::ZeroRun:
+        return "zeros";
+    case Fault::StoodStill:
+        return "stood-still";
+    case Fault::ResetCountingOn:
+        return "reset-counting-on";
+    case Fault::WrongFirst:
+        return "wrong-first";
+    case Fault::WrongLast:
+        return "wrong-last";
+    case Fault::GlitchAhead:
+        return "glitch-ahead";
+    case Fault::GlitchBehind:
+        return "glitch-behind";
+    case Fault::AlternatingExtremes:
+        return "alternating-extremes";
+    case Fault::LastingStepBack:
+        return "lasting-step-back";
+    case Fault::SetRight:
+        return "set-right";
+    }
+    return "?";
+}
+
+ClockCase generate(std::uint64_t seed, const Shape &shape)
+{
+    Random random(seed);
+    ClockCase session;
+    session.seed = seed;
+    const std::size_t samples = lengthOf(random, shape.shortestSamples, shape.longestSamples);
+    const HonestClock clock = honestClock(random, samples);
+    const std::vector<qint64> sentMs = stamp(clock, samples, session);
+    session.deviceMs = session.honestMs;
+
+    std::ostringstream told;
+    told << "seed " << seed << ": " << samples << " samples, every " << clock.spacingMs << " ms in " << clock.frames
+         << " frame(s), tick " << clock.tickMs << " ms, drift " << clock.drift << ", from " << clock.startMs
+         << ", jitter " << clock.jitterMs << " ms";
+    for (const auto &[before, lengthMs] : clock.gaps)
+        told << ", gap of " << lengthMs << " ms before update " << before;
+    for (const auto &[fromMs, untilMs] : clock.stalls)
+        told << ", stall " << fromMs << ".." << untilMs;
+    session.description = told.str() + ';';
+
+    // Faults need a session long enough that its honest samples show the clock's step.
+    std::vector<TimestampMs> distinctMs = session.honestMs;
+    const auto honestTimes = std::size_t(std::unique(distinctMs.begin(), distinctMs.end()) - distinctMs.begin());
+    if (shape.withFaults && samples >= 8 && honestTimes >= 4 && random.chance(0.65)) {
+        const double roll = random.unit();
+        FaultInjector(random, clock, session).inject(roll < 0.6 ? 1 : roll < 0.9 ? 2 : 3);
+    }
+    session.faulty.resize(samples);
+    for (std::size_t i = 0; i < samples; ++i) {
+        session.faulty[i] = session.deviceMs[i] != session.honestMs[i];
+        if (session.faulty[i])
+            session.faultsEnd = i + 1;
+        session.liveToo = session.liveToo && session.deviceMs[i] >= 0;
+    }
+    arrive(clock, sentMs, session);
+    return session;
+}
+
+} // namespace vardix::deviceclocks

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "service/channels/livevalues.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Sessions of samples as a device's clock stamps them, generated from a seed: an
+// honest clock of any spacing, with coarse ticks, updates sent as several frames,
+// pauses and real gaps, and arrivals that the network delays and bunches; and the
+// same session with the faults real devices and bridges show injected anywhere.
+namespace vardix::deviceclocks {
+
+// What a device's clock did wrong.
+enum class Fault {
+    ZeroRun,             // a stretch of samples at time 0
+    StoodStill,          // the clock stopped for a while, then showed the real time again
+    ResetCountingOn,     // the clock restarted from 0 and counted on, back to the real time later or never
+    WrongFirst,          // the first sample's time
+    WrongLast,           // the last sample's time
+    GlitchAhead,         // a few samples ahead of the rest
+    GlitchBehind,        // a few samples behind the rest
+    AlternatingExtremes, // a stretch swinging between the smallest and largest times a clock can carry
+    LastingStepBack,     // the clock was set back and stayed so
+    SetRight,            // the clock ran years off (unset) and was then set right
+};
+
+const char *nameOf(Fault fault);
+
+// One session. Sample i is stamped deviceMs[i]; an honest clock would have stamped
+// honestMs[i]; it arrived at arrivalMs[i] on a clock that never steps back.
+struct ClockCase
+{
+    std::uint64_t seed = 0;
+    std::vector<TimestampMs> honestMs;
+    std::vector<TimestampMs> deviceMs;
+    std::vector<qint64> arrivalMs;
+    // Whether deviceMs[i] is not the honest time.
+    std::vector<bool> faulty;
+    std::vector<Fault> faults;
+    // The index one after the last faulty sample (0 when honest).
+    std::size_t faultsEnd = 0;
+    // Whether the live path can carry every device time (it carries no negative ones).
+    bool liveToo = true;
+    std::string description;
+
+    bool isHonest() const { return faults.empty(); }
+};
+
+struct Shape
+{
+    // Sessions are mostly short, some long; when the shortest is raised, lengths spread
+    // evenly over the orders of magnitude between the two.
+    std::size_t shortestSamples = 1;
+    std::size_t longestSamples = 2'000'000;
+    // Whether faults are injected (into about two cases in three).
+    bool withFaults = true;
+};
+
+// The case the seed makes; the same seed makes the same case on every machine.
+ClockCase generate(std::uint64_t seed, const Shape &shape = {});
+
+// The longest real gap an honest generated clock shows; faults lie further off than
+// any honest clock could, or go back, so that a rule can tell them.
+inline constexpr qint64 longestHonestGapMs = 24LL * 3600 * 1000;
+
+} // namespace vardix::deviceclocks
