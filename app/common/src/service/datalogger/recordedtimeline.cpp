@@ -525,10 +525,16 @@ private:
         if (!later)
             return false;
         const ClockStretch &next = stretches()[candidates[candidate + 1]];
-        // One time held by more samples than the clock stamps with one is no clock to go by.
+        const ClockStretch &bearer = stretches()[candidates[*later]];
+        // One time held by more samples than the clock stamps with one is no clock to go by;
+        // nor one the later stretch lies a gap from, where it lies just where the first's
+        // clock puts it.
         const bool nextIsAClock = next.runsOn() || next.members <= m_spacing.samplesOnOneTime;
+        const bool spacedFromStretch =
+            m_spacing.fitsApart(saturatingSub(bearer.firstMs, stretch.lastMs), bearer.first - stretch.last)
+            && !m_spacing.fitsApart(saturatingSub(bearer.firstMs, next.lastMs), bearer.first - next.last);
         const bool nextBearsItOut =
-            nextIsAClock && *later != candidate + 1 && followsOn(next, stretches()[candidates[*later]]);
+            nextIsAClock && *later != candidate + 1 && !spacedFromStretch && followsOn(next, bearer);
         return !nextBearsItOut || (!next.runsOn() && next.members < stretch.members);
     }
 
