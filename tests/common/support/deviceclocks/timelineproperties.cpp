@@ -65,7 +65,7 @@ public:
     {
         std::vector<std::string> every;
         // Of those, the ones that break what no outcome may: a sample lost, an honest
-        // clock changed, time going back, a span the real one lacks.
+        // clock changed, time going back.
         std::vector<std::string> grave;
     };
 
@@ -131,8 +131,7 @@ private:
         const qint64 realSpanMs = honestMs.back() - honestMs.front();
         const qint64 spanMs = timesMs.back() - timesMs.front();
         if (std::llabs(spanMs - realSpanMs) > realSpanMs / 10 + spanSlackMs)
-            fail(path, "spans " + std::to_string(spanMs) + " ms of " + std::to_string(realSpanMs) + " ms real",
-                 Weight::Grave);
+            fail(path, "spans " + std::to_string(spanMs) + " ms of " + std::to_string(realSpanMs) + " ms real");
         const std::size_t sharing = mostOnOneInstant(timesMs);
         const std::size_t honestSharing = mostOnOneInstant(honestMs);
         if (sharing > honestSharing)

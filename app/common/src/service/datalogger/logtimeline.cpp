@@ -177,9 +177,8 @@ LogTimeLine::Placed LogTimeLine::placeDisagreeing(TimestampMs batchTimeMs, qint6
         if (saturatingSub(batchTimeMs, byArrivalMs) > vardix::timeline::longestGapMs) {
             takeClockSetRight(*firstOfClock);
             settleArrivalToLog(arrivalMs, batchTimeMs);
-            if (m_run && batchTimeMs == m_run->timeMs)
-                return placeRepeat(arrivalMs, sample);
-            return keep(batchTimeMs, arrivalMs, sample);
+            // On that clock now, as any batch: one that glitched just before may lie ahead.
+            return placeOnLine(batchTimeMs, arrivalMs, sample);
         }
         // The device's clock was set anew: the line takes it up where the arrival is.
         m_earlierClocks.push_back(
