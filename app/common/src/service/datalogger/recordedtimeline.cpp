@@ -592,7 +592,10 @@ private:
                     c = *back - 1;
                     continue;
                 }
-                if (!stretch.runsOn()) {
+                // One time alone is no clock to go by, unless a later stretch goes on
+                // from it (a coarse clock's tick before a gap), not merely repeats it.
+                const std::optional<std::size_t> goingOn = laterFollowingOn(stretch, candidates, c);
+                if (!stretch.runsOn() && (!goingOn || stretches()[candidates[*goingOn]].firstMs <= stretch.lastMs)) {
                     stretch.dropped = true;
                     continue;
                 }
