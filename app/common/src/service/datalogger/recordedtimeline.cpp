@@ -232,9 +232,6 @@ RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
     return spacing;
 }
 
-// How a stretch began, against the stretch the recording was on.
-enum class StretchStart { First, Back, Jump, Far };
-
 // Samples of the recording that one clock stamped: their times run on from one to
 // the next without going back or leaving a gap beyond what the clock steps.
 struct ClockStretch
@@ -244,7 +241,8 @@ struct ClockStretch
     TimestampMs firstMs;
     TimestampMs lastMs;
     std::size_t members;
-    StretchStart start;
+    // It began behind the stretch the recording was on.
+    bool wentBack;
     // The recording came back to a stretch before it: its samples were a glitch.
     bool dropped = false;
     // Added to its recorded times on the line.
@@ -284,7 +282,7 @@ private:
     void place(std::size_t sample)
     {
         if (m_open.empty()) {
-            begin(sample, StretchStart::First);
+            begin(sample, false);
             return;
         }
         const ClockStretch &current = m_stretches[m_open.back()];
@@ -292,13 +290,13 @@ private:
         if (stepMs >= 0 && stepMs <= m_spacing.longestStepMs()) {
             // A stretch that went back may still be a glitch: each of its samples may
             // be where the clock it left would be by then.
-            if (current.start != StretchStart::Back || !cameBack(sample))
+            if (!current.wentBack || !cameBack(sample))
                 join(m_open.back(), sample);
             return;
         }
         if (cameBack(sample))
             return;
-        begin(sample, stepMs < 0 ? StretchStart::Back : stepMs > longestGapMs ? StretchStart::Far : StretchStart::Jump);
+        begin(sample, stepMs < 0);
     }
 
     // Whether the sample lies where an open stretch before the current one would be by
@@ -334,9 +332,9 @@ private:
         return false;
     }
 
-    void begin(std::size_t sample, StretchStart start)
+    void begin(std::size_t sample, bool wentBack)
     {
-        m_stretches.push_back(ClockStretch{sample, sample, m_timesMs[sample], m_timesMs[sample], 1, start});
+        m_stretches.push_back(ClockStretch{sample, sample, m_timesMs[sample], m_timesMs[sample], 1, wentBack});
         m_stretchOf[sample] = m_stretches.size() - 1;
         m_open.push_back(m_stretches.size() - 1);
         if (m_open.size() > stretchesOpenForReturn)
