@@ -316,6 +316,11 @@ void TstLogTimeLine::recordedTimes_data()
         const std::vector<TimestampMs> slow = spaced(start, 300, {}, everyMs);
         QTest::addRow("a sample every %lld s", static_cast<long long>(everyMs / 1000)) << slow << slow << QString();
     }
+    // A coarse clock's tick holding dozens of samples after two ticks of two and a gap:
+    // too few steps to tell a standstill from its pace.
+    std::vector<TimestampMs> fewTicks{start, start, start + 48'231, start + 48'231};
+    fewTicks.insert(fewTicks.end(), 49, start + 48'438);
+    QTest::newRow("a coarse tick of many after a few steps") << fewTicks << fewTicks << QString();
 }
 
 void TstLogTimeLine::recordedTimes()

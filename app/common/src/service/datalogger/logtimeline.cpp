@@ -290,7 +290,8 @@ bool LogTimeLine::bridgeBack(TimestampMs ownMs, qint64 arrivalMs, bool leavingCl
     // With room for them at as many a time as the clock stamps with one, or all on the
     // time of the one kept before, which the batch repeats (a coarse clock's run with a
     // glitch in it, not a clock that ran up to that time).
-    if (anchorMs > ownMs || (anchorMs == ownMs && runsOnBetween(anchor + 1, end)))
+    if (anchorMs > ownMs
+        || (anchorMs == ownMs && runsOnBetween(anchor + 1, end) && !wereAGlitch(anchor, end, anchorMs, ownMs)))
         return false;
     return bridgeBackFrom(anchor, ownMs, arrivalMs);
 }
@@ -582,10 +583,12 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
     for (std::uint64_t before = std::min(sample, end); before-- > start;) {
         const PlacedHistory::Placed &placed = m_history.at(before);
         const TimestampMs arrivalLogMs = saturatingAdd(placed.arrivalMs, arrivalToLogMs);
+        // The clock drifted against the arrivals over the time between.
+        const qint64 driftMs = std::max<qint64>(saturatingSub(arrivalMs, placed.arrivalMs), 0) / clockDriftShare;
         const bool ownTime = placed.batchMs && *placed.batchMs <= nextMs
                              && (*placed.batchMs == nextMs
-                                 || (*placed.batchMs <= saturatingAdd(arrivalLogMs, greatestDisagreementMs)
-                                     && *placed.batchMs >= saturatingSub(arrivalLogMs, longestHoldUpMs)));
+                                 || (*placed.batchMs <= saturatingAdd(arrivalLogMs, greatestDisagreementMs + driftMs)
+                                     && *placed.batchMs >= saturatingSub(arrivalLogMs, longestHoldUpMs + driftMs)));
         nextMs = ownTime ? *placed.batchMs : std::min(arrivalLogMs, saturatingSub(nextMs, 1));
         move(before, nextMs, ownTime ? PlacedBy::OwnTime : PlacedBy::Arrival);
     }
@@ -614,6 +617,7 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
         const bool keeps = placed.batchMs && *placed.batchMs >= earliestOwnMs()
                            && agrees(*placed.batchMs, arrivalLogTime(placed.arrivalMs), placed.arrivalMs);
         if (keeps && *placed.batchMs > m_run->timeMs) {
+            settleArrivalToLog(placed.arrivalMs, *placed.batchMs);
             m_pace.learn(*placed.batchMs - m_run->timeMs, qint64(m_run->members));
             startRun(*placed.batchMs, placed.arrivalMs, after);
         } else if (keeps) {

@@ -84,7 +84,7 @@ struct RecordingSpacing
     // line counts them.
     bool stoodStill(std::size_t samples) const
     {
-        return vardix::timeline::stoodStillForSamples(samples, sampleMs, clockStepMs);
+        return paceKnown && vardix::timeline::stoodStillForSamples(samples, sampleMs, clockStepMs);
     }
     // The spacing samples are placed at where no time tells theirs.
     // No more than twice the clock's short steps: in a recording of few samples far
@@ -92,6 +92,8 @@ struct RecordingSpacing
     double placingMs() const { return sampleMs > 0 ? std::min(sampleMs, 2 * double(shortStepMs)) : 1; }
     // The step below which a tenth of the clock's steps lie, weighed by their runs.
     qint64 shortStepMs = 1;
+    // Whether the clock stepped often enough to tell a standstill from its pace.
+    bool paceKnown = false;
 };
 
 // The value below which `share` of the weight lies, of values and their weights.
@@ -207,6 +209,7 @@ RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
     // A single step tells no spacing: it may be a gap, or the jump of a glitch.
     if (stepCount < 2)
         return spacing;
+    spacing.paceKnown = stepCount >= vardix::timeline::stepsToKnowAPace;
     const std::vector<std::pair<qint64, std::size_t>> allSteps = weighedSteps(steps, longestGapMs);
     spacing.clockStepMs = weightedQuantile(allSteps, 0.5);
     spacing.shortStepMs = weightedQuantile(allSteps, 0.1);
