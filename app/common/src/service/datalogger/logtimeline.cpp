@@ -136,6 +136,7 @@ LogTimeLine::Placed LogTimeLine::placeOnLine(std::optional<TimestampMs> batchTim
         && restartOnCandidate(*batchTimeMs, arrivalMs, sample))
         return placeOnLine(batchTimeMs, arrivalMs, sample);
     if (agrees(ownMs, arrivalLogMs, arrivalMs) && (ownMs >= earliestOwnMs() || bridgeBack(ownMs, arrivalMs, false))) {
+        restoreOwnTimesBefore(sample, ownMs);
         // A time repeated tells nothing of the clock's pace.
         if (ownMs != m_lastMs)
             settleArrivalToLog(arrivalMs, ownMs);
@@ -356,6 +357,27 @@ bool LogTimeLine::rejoinSharedTime(TimestampMs batchTimeMs, TimestampMs ownMs)
     m_lastMs = ownMs;
     m_keptLastTime = true;
     return true;
+}
+
+void LogTimeLine::restoreOwnTimesBefore(std::uint64_t end, TimestampMs ownMs)
+{
+    if (!m_lastKept || !m_history.holds(m_lastKept->sample))
+        return;
+    const std::uint64_t first = m_lastKept->sample + 1;
+    TimestampMs previousMs = m_history.at(m_lastKept->sample).logMs;
+    for (std::uint64_t sample = first; sample < end; ++sample) {
+        const PlacedHistory::Placed &placed = m_history.at(sample);
+        if (placed.by != PlacedBy::Arrival || !placed.batchMs)
+            return;
+        const TimestampMs sampleOwnMs = saturatingSub(*placed.batchMs, m_offsetMs);
+        if (sampleOwnMs < previousMs || sampleOwnMs > ownMs)
+            return;
+        previousMs = sampleOwnMs;
+    }
+    for (std::uint64_t sample = first; sample < end; ++sample)
+        move(sample, saturatingSub(*m_history.at(sample).batchMs, m_offsetMs), PlacedBy::OwnTime);
+    if (first < end)
+        m_lastMs = previousMs;
 }
 
 bool LogTimeLine::runsOnBetween(std::uint64_t first, std::uint64_t end) const
@@ -616,6 +638,8 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
         const PlacedHistory::Placed &placed = m_history.at(after);
         const bool keeps = placed.batchMs && *placed.batchMs >= earliestOwnMs()
                            && agrees(*placed.batchMs, arrivalLogTime(placed.arrivalMs), placed.arrivalMs);
+        if (keeps)
+            restoreOwnTimesBefore(after, *placed.batchMs);
         if (keeps && *placed.batchMs > m_run->timeMs) {
             settleArrivalToLog(placed.arrivalMs, *placed.batchMs);
             m_pace.learn(*placed.batchMs - m_run->timeMs, qint64(m_run->members));

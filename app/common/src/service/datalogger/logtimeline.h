@@ -157,6 +157,11 @@ private:
     // the arrival that set the line (a coarse clock taken up mid-tick): now that this
     // batch bears that time out, they are placed on it, and the batch joins them.
     bool rejoinSharedTime(TimestampMs batchTimeMs, TimestampMs ownMs);
+    // The batches placed by their arrivals since the one kept last, up to the sample
+    // numbered `end`, whose own times run on from it up to `ownMs`, where the clock agrees
+    // again: their times were the clock's, shown ahead of the arrivals by a tick the line
+    // did not know yet, and they keep them.
+    void restoreOwnTimesBefore(std::uint64_t end, TimestampMs ownMs);
     // Whether the batch times of the samples numbered from `first` to `end` run on.
     bool runsOnBetween(std::uint64_t first, std::uint64_t end) const;
     // The first sample of a clock the batches have disagreed with the line by the same
