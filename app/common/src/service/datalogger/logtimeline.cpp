@@ -712,7 +712,17 @@ void LogTimeLine::spreadRun(Run &run, std::uint64_t end, std::optional<Timestamp
         m_lastKept = KeptSample{first - 1, run.timeMs, m_history.at(first - 1).arrivalMs};
     const std::uint64_t held = std::min(end, m_history.nextNumber());
     TimestampMs lastMs = run.timeMs;
+    // With fewer instants before the sample that followed than samples to spread, they
+    // share them evenly.
+    const qint64 roomMs = beforeMs ? saturatingSub(saturatingSub(*beforeMs, run.timeMs), 1) : 0;
+    const bool shareInstants = beforeMs && held > first && roomMs > 0 && std::uint64_t(roomMs) < held - first;
     for (std::uint64_t sample = first; sample < held; ++sample) {
+        if (shareInstants) {
+            lastMs = run.timeMs + 1
+                     + TimestampMs((long double)roomMs * double(sample - first) / double(held - first));
+            move(sample, lastMs, PlacedBy::Standstill);
+            continue;
+        }
         lastMs = std::max(saturatingAdd(lastMs, 1), arrivalLogTime(m_history.at(sample).arrivalMs));
         if (beforeMs)
             lastMs = std::min(lastMs, saturatingSub(*beforeMs, qint64(held - sample)));
