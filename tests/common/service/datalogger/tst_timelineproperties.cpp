@@ -87,6 +87,8 @@ class TstTimeLineProperties : public QObject
 private slots:
     void generatedSessionsKeepEveryProperty();
     void sessionsOfMillionsOfSamplesKeepEveryProperty();
+    void sessionsFoundBeyondTheSuiteKeepEveryProperty_data();
+    void sessionsFoundBeyondTheSuiteKeepEveryProperty();
     void theGeneratorMakesTheSameSessionFromASeed();
     void traceAskedFor();
 };
@@ -104,6 +106,24 @@ void TstTimeLineProperties::sessionsOfMillionsOfSamplesKeepEveryProperty()
     shape.shortestSamples = 1'000'000;
     shape.longestSamples = 2'000'000;
     checkSessions({1'000'000, 4}, shape);
+}
+
+// Sessions of later seeds that once broke a property, each for a fault of its own.
+void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("honest, a coarse tick of many after a few steps") << quint64(6448);
+    QTest::newRow("a standstill in a clock being set right") << quint64(4130);
+    QTest::newRow("a standstill ending as a clock set right is taken") << quint64(11224);
+    QTest::newRow("a standstill ending as the clock's pace becomes known") << quint64(10856);
+}
+
+void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()
+{
+    QFETCH(quint64, seed);
+    Shape shape;
+    shape.longestSamples = 50'000;
+    checkSessions({seed, 1}, shape);
 }
 
 void TstTimeLineProperties::theGeneratorMakesTheSameSessionFromASeed()

@@ -202,10 +202,12 @@ LogTimeLine::Placed LogTimeLine::keep(TimestampMs ownMs, qint64 arrivalMs, std::
 {
     if (m_run && ownMs > m_run->timeMs) {
         const bool paceWasKnown = m_pace.isKnown();
-        // A clock that stood still tells nothing of its pace.
-        if (!m_run->spread)
-            m_pace.learn(ownMs - m_run->timeMs, qint64(m_run->members));
+        const Run ended = *m_run;
+        // Ended while the pace is not known, it waits to be judged by the pace it completes.
         endRun();
+        // A clock that stood still tells nothing of its pace.
+        if (!ended.spread)
+            m_pace.learn(ownMs - ended.timeMs, qint64(ended.members));
         if (!paceWasKnown && m_pace.isKnown())
             judgeEndedRuns(ownMs);
     } else {
@@ -464,6 +466,7 @@ void LogTimeLine::takeClockSetRight(std::uint64_t firstOfClock)
     m_offsetMs = 0;
     const qint64 lastArrivalMs = m_history.at(end - 1).arrivalMs;
     m_arrivalReference = ArrivalReference{saturatingSub(lastMs, lastArrivalMs), lastArrivalMs, lastArrivalMs};
+    judgeRunsBetween(first, end);
     m_earlierClocks.clear();
     m_lastMs = lastMs;
     m_keptLastTime = keptBefore == end - 1;
@@ -479,6 +482,7 @@ void LogTimeLine::takeClockSetRight(std::uint64_t firstOfClock)
         --runFirst;
     m_lastKept = KeptSample{keptBefore, lastMs, lastArrivalMs};
     m_run = Run{lastMs, runFirst, m_history.at(runFirst).arrivalMs, lastArrivalMs, end - runFirst};
+    judgeRunGoingOn(end);
 }
 
 LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64_t following, TimestampMs followingMs,
@@ -653,6 +657,36 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
             m_lastKept = KeptSample{after, m_lastMs, placed.arrivalMs};
         move(after, m_lastMs, keeps ? PlacedBy::OwnTime : PlacedBy::Arrival);
     }
+    judgeRunsBetween(sample, end);
+    if (m_keptLastTime)
+        judgeRunGoingOn(end);
+}
+
+void LogTimeLine::judgeRunsBetween(std::uint64_t first, std::uint64_t end)
+{
+    std::uint64_t runFirst = std::max(first, m_history.oldestNumber());
+    while (runFirst < end) {
+        const PlacedHistory::Placed &head = m_history.at(runFirst);
+        std::uint64_t runEnd = runFirst + 1;
+        while (head.by == PlacedBy::OwnTime && runEnd < end && m_history.at(runEnd).by == PlacedBy::OwnTime
+               && m_history.at(runEnd).logMs == head.logMs)
+            ++runEnd;
+        // The run the samples end on goes on as the line's, judged as it grows.
+        if (head.by == PlacedBy::OwnTime && runEnd < end) {
+            Run run{head.logMs, runFirst, head.arrivalMs, m_history.at(runEnd - 1).arrivalMs, runEnd - runFirst};
+            if (stoodStill(run))
+                spreadRun(run, runEnd, m_history.at(runEnd).logMs);
+        }
+        runFirst = runEnd;
+    }
+}
+
+void LogTimeLine::judgeRunGoingOn(std::uint64_t end)
+{
+    if (!m_run || m_run->spread || !stoodStill(*m_run))
+        return;
+    spreadRun(*m_run, end, std::nullopt);
+    m_keptLastTime = m_lastMs == m_run->timeMs;
 }
 
 void LogTimeLine::startRun(TimestampMs timeMs, qint64 arrivalMs, std::uint64_t sample)

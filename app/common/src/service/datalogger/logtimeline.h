@@ -206,6 +206,12 @@ private:
     // beyond those the clock stamps with one time go by their arrivals, before
     // `beforeMs` when a sample followed.
     void spreadRun(Run &run, std::uint64_t end, std::optional<TimestampMs> beforeMs);
+    // The runs of one time among the samples numbered from `first` to `end`, placed again
+    // at their own times, that show the clock standing still, but the last, are spread.
+    void judgeRunsBetween(std::uint64_t first, std::uint64_t end);
+    // The line's run, placed again up to the sample numbered `end`, as it would have been
+    // judged growing.
+    void judgeRunGoingOn(std::uint64_t end);
     // Now that the clock's pace is known, before the sample kept at `nextKeptMs`.
     void judgeEndedRuns(TimestampMs nextKeptMs);
 
