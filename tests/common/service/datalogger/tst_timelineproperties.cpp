@@ -116,6 +116,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a standstill in a clock being set right") << quint64(4130);
     QTest::newRow("a standstill ending as a clock set right is taken") << quint64(11224);
     QTest::newRow("a standstill ending as the clock's pace becomes known") << quint64(10856);
+    QTest::newRow("zeros at the end of a clock stamping two samples a time") << quint64(4113);
+    QTest::newRow("a wrong last time after samples three a time") << quint64(5719);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -424,7 +424,9 @@ private:
             measureSamples(m_spacing, m_timesMs, steps, withinStretches);
     }
 
-    qint64 spacedMs(std::size_t samples) const { return qint64(std::llround(double(samples) * m_spacing.placingMs())); }
+    // Rounded up: a sample placed beyond the kept ones at either end never joins one on its
+    // instant, which may hold as many as the clock stamps with one already.
+    qint64 spacedMs(std::size_t samples) const { return qint64(std::ceil(double(samples) * m_spacing.placingMs())); }
 
     // Whether `after`, at its recorded times moved by `offsetMs`, follows on from
     // `before` as placed: not before it, with room for the samples between, and no
