@@ -141,8 +141,57 @@ StepsAfterRuns stepsAfterRuns(const std::vector<TimestampMs> &timesMs, Counts co
     return steps;
 }
 
-// The steps no longer than `longestMs`, each weighed by the samples of the runs it ended.
-std::vector<std::pair<qint64, std::size_t>> weighedSteps(const StepsAfterRuns &steps, qint64 longestMs)
+// The longest run most steps end, twice over: runs longer hold a coarse clock's tick,
+// or a clock that stood still.
+std::size_t usualLongestRun(const StepsAfterRuns &steps)
+{
+    std::vector<std::pair<qint64, std::size_t>> runs;
+    for (const auto &[step, count] : steps)
+        runs.emplace_back(qint64(step.second), count);
+    return 2 * std::size_t(weightedQuantile(runs, 0.5)) + 1;
+}
+
+// Of the steps after runs (see stepsAfterRuns), those after a run longer than
+// `usualLongest` between runs that are not: a clock that stood still once, where a
+// coarse clock's ticks come one after the other.
+template <typename Counts>
+StepsAfterRuns stepsAfterLoneLongRuns(const std::vector<TimestampMs> &timesMs, Counts counts, std::size_t usualLongest)
+{
+    StepsAfterRuns lone;
+    // The run before the one that ended last, and that one with the step after it.
+    std::size_t runBefore = 0;
+    std::optional<std::pair<qint64, std::size_t>> ended;
+    const auto endRun = [&](std::size_t nextRun) {
+        if (ended && ended->second > usualLongest && runBefore <= usualLongest && nextRun <= usualLongest)
+            ++lone[*ended];
+    };
+    std::size_t run = 1;
+    for (std::size_t i = 1; i < timesMs.size(); ++i) {
+        if (!counts(i)) {
+            endRun(0);
+            ended.reset();
+            runBefore = 0;
+            run = 1;
+            continue;
+        }
+        const qint64 stepMs = saturatingSub(timesMs[i], timesMs[i - 1]);
+        if (stepMs == 0) {
+            ++run;
+            continue;
+        }
+        endRun(run);
+        runBefore = ended ? ended->second : 0;
+        ended = stepMs > 0 && stepMs <= longestGapMs ? std::optional(std::pair(stepMs, run)) : std::nullopt;
+        run = 1;
+    }
+    endRun(run);
+    return lone;
+}
+
+// The steps no longer than `longestMs`, each weighed by the samples of the runs it ended,
+// those after lone long runs (see stepsAfterLoneLongRuns) by no more than `usualLongest`.
+std::vector<std::pair<qint64, std::size_t>> weighedSteps(const StepsAfterRuns &steps, const StepsAfterRuns &lone,
+                                                         std::size_t usualLongest, qint64 longestMs)
 {
     std::vector<std::pair<qint64, std::size_t>> weighed;
     for (const auto &[step, count] : steps) {
@@ -151,7 +200,9 @@ std::vector<std::pair<qint64, std::size_t>> weighedSteps(const StepsAfterRuns &s
             break;
         if (weighed.empty() || weighed.back().first != stepMs)
             weighed.emplace_back(stepMs, 0);
-        weighed.back().second += run * count;
+        const auto loneRuns = lone.find(step);
+        const std::size_t loneCount = loneRuns == lone.end() ? 0 : std::min(loneRuns->second, count);
+        weighed.back().second += run * (count - loneCount) + std::min(run, usualLongest) * loneCount;
     }
     return weighed;
 }
@@ -210,10 +261,13 @@ RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
     if (stepCount < 2)
         return spacing;
     spacing.paceKnown = stepCount >= vardix::timeline::stepsToKnowAPace;
-    const std::vector<std::pair<qint64, std::size_t>> allSteps = weighedSteps(steps, longestGapMs);
+    const std::size_t usualLongest = usualLongestRun(steps);
+    const StepsAfterRuns lone = stepsAfterLoneLongRuns(timesMs, bothClockTimes, usualLongest);
+    const std::vector<std::pair<qint64, std::size_t>> allSteps = weighedSteps(steps, lone, usualLongest, longestGapMs);
     spacing.clockStepMs = weightedQuantile(allSteps, 0.5);
     spacing.shortStepMs = weightedQuantile(allSteps, 0.1);
-    const std::vector<std::pair<qint64, std::size_t>> usualSteps = weighedSteps(steps, 3 * spacing.clockStepMs);
+    const std::vector<std::pair<qint64, std::size_t>> usualSteps =
+        weighedSteps(steps, lone, usualLongest, 3 * spacing.clockStepMs);
     spacing.stepSpreadMs = weightedQuantile(usualSteps, 0.9) - weightedQuantile(usualSteps, 0.1);
     // A clock whose steps are all whole ticks lags the real time by up to a tick,
     // however rarely it steps two at once.
