@@ -118,14 +118,16 @@ qint64 weightedQuantile(std::vector<std::pair<qint64, std::size_t>> weighted, do
 // different amounts, and a recording's samples are many.
 using StepsAfterRuns = std::map<std::pair<qint64, std::size_t>, std::size_t>;
 
-// The steps after runs over the samples `counts` takes.
-template <typename Counts>
-StepsAfterRuns stepsAfterRuns(const std::vector<TimestampMs> &timesMs, Counts counts)
+// Calls `runEnded(stepMs, run)` for each run of one time among the samples `counts`
+// takes, with the step after it, and `broken()` where `counts` leaves a sample out;
+// returns the run the samples end with.
+template <typename Counts, typename RunEnded, typename Broken>
+std::size_t forEachRun(const std::vector<TimestampMs> &timesMs, Counts counts, RunEnded runEnded, Broken broken)
 {
-    StepsAfterRuns steps;
     std::size_t run = 1;
     for (std::size_t i = 1; i < timesMs.size(); ++i) {
         if (!counts(i)) {
+            broken();
             run = 1;
             continue;
         }
@@ -134,10 +136,29 @@ StepsAfterRuns stepsAfterRuns(const std::vector<TimestampMs> &timesMs, Counts co
             ++run;
             continue;
         }
-        if (stepMs > 0 && stepMs <= longestGapMs)
-            ++steps[{stepMs, run}];
+        runEnded(stepMs, run);
         run = 1;
     }
+    return run;
+}
+
+bool isClockStep(qint64 stepMs)
+{
+    return stepMs > 0 && stepMs <= longestGapMs;
+}
+
+// The steps after runs over the samples `counts` takes.
+template <typename Counts>
+StepsAfterRuns stepsAfterRuns(const std::vector<TimestampMs> &timesMs, Counts counts)
+{
+    StepsAfterRuns steps;
+    forEachRun(
+        timesMs, counts,
+        [&steps](qint64 stepMs, std::size_t run) {
+            if (isClockStep(stepMs))
+                ++steps[{stepMs, run}];
+        },
+        [] {});
     return steps;
 }
 
@@ -161,30 +182,23 @@ StepsAfterRuns stepsAfterLoneLongRuns(const std::vector<TimestampMs> &timesMs, C
     // The run before the one that ended last, and that one with the step after it.
     std::size_t runBefore = 0;
     std::optional<std::pair<qint64, std::size_t>> ended;
-    const auto endRun = [&](std::size_t nextRun) {
+    const auto judgeEnded = [&](std::size_t nextRun) {
         if (ended && ended->second > usualLongest && runBefore <= usualLongest && nextRun <= usualLongest)
             ++lone[*ended];
     };
-    std::size_t run = 1;
-    for (std::size_t i = 1; i < timesMs.size(); ++i) {
-        if (!counts(i)) {
-            endRun(0);
+    const std::size_t lastRun = forEachRun(
+        timesMs, counts,
+        [&](qint64 stepMs, std::size_t run) {
+            judgeEnded(run);
+            runBefore = ended ? ended->second : 0;
+            ended = isClockStep(stepMs) ? std::optional(std::pair(stepMs, run)) : std::nullopt;
+        },
+        [&] {
+            judgeEnded(0);
             ended.reset();
             runBefore = 0;
-            run = 1;
-            continue;
-        }
-        const qint64 stepMs = saturatingSub(timesMs[i], timesMs[i - 1]);
-        if (stepMs == 0) {
-            ++run;
-            continue;
-        }
-        endRun(run);
-        runBefore = ended ? ended->second : 0;
-        ended = stepMs > 0 && stepMs <= longestGapMs ? std::optional(std::pair(stepMs, run)) : std::nullopt;
-        run = 1;
-    }
-    endRun(run);
+        });
+    judgeEnded(lastRun);
     return lone;
 }
 
