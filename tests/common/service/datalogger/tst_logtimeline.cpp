@@ -170,6 +170,7 @@ class TstLogTimeLine : public QObject
 private slots:
     void placesBatches_data();
     void placesBatches();
+    void returnsToAClockThatDriftedOverAGap();
     void recordedTimes_data();
     void recordedTimes();
     void recordedTimesBeyondAnyClockKeepTheSpacing();
@@ -270,6 +271,39 @@ void TstLogTimeLine::placesBatches()
     const TimeLineMends loadedMends = vardix::datalogger::continueTimeLine(loaded);
     QVERIFY(loaded == placed);
     QCOMPARE(toldOf(loadedMends), QString());
+}
+
+// A clock reset to count from 0 that the line took up, then a gap of hours, then the
+// clock before back: over the gap it drifted further from the arrivals than batches
+// usually disagree, but it is the clock the line followed, and its batches keep their times.
+void TstLogTimeLine::returnsToAClockThatDriftedOverAGap()
+{
+    // A coarse clock, sampled once a minute or so.
+    constexpr qint64 everyMs = 55'500;
+    const auto driftedMs = [](qint64 sentMs) { return (sentMs + sentMs * 6 / 1000) / 10'000 * 10'000; };
+    std::vector<Frame> frames;
+    qint64 sentMs = 0;
+    const auto send = [&](int count, const std::function<TimestampMs(qint64)> &stamp) {
+        for (int i = 0; i < count; ++i, sentMs += everyMs)
+            frames.push_back({stamp(sentMs), sentMs});
+    };
+    const auto ownClock = [&](qint64 sent) { return start + driftedMs(sent); };
+    send(30, ownClock);
+    const qint64 resetAtMs = sentMs;
+    const auto resetClock = [&](qint64 sent) { return driftedMs(sent - resetAtMs); };
+    send(2, resetClock);
+    sentMs += 6 * hourMs;
+    send(40, resetClock);
+    const std::size_t back = frames.size();
+    send(30, ownClock);
+
+    LogTimeLine timeLine;
+    const std::vector<TimestampMs> placed = placedLive(timeLine, frames);
+    for (std::size_t i = back; i < frames.size(); ++i)
+        QVERIFY2(placed[i] == frames[i].batchMs, qPrintable(QStringLiteral("batch %1 placed at %2, not at %3")
+                                                                .arg(i)
+                                                                .arg(placed[i])
+                                                                .arg(frames[i].batchMs)));
 }
 
 // A recording keeps no arrival times: its own spacing stands in for them. A glitch the

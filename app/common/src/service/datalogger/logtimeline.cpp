@@ -166,8 +166,11 @@ LogTimeLine::Placed LogTimeLine::placeRepeat(qint64 arrivalMs, std::uint64_t sam
 
 LogTimeLine::Placed LogTimeLine::placeDisagreeing(TimestampMs batchTimeMs, qint64 arrivalMs, std::uint64_t sample)
 {
-    if (returnToEarlierClock(batchTimeMs, arrivalLogTime(arrivalMs), arrivalMs))
-        return keep(saturatingSub(batchTimeMs, m_offsetMs), arrivalMs, sample);
+    if (returnToEarlierClock(batchTimeMs, arrivalLogTime(arrivalMs), arrivalMs)) {
+        const TimestampMs ownMs = saturatingSub(batchTimeMs, m_offsetMs);
+        settleArrivalToLog(arrivalMs, ownMs);
+        return keep(ownMs, arrivalMs, sample);
+    }
     if (!m_start.established) {
         if (restartOnCandidate(batchTimeMs, arrivalMs, sample))
             return placeOnLine(batchTimeMs, arrivalMs, sample);
@@ -239,9 +242,9 @@ TimestampMs LogTimeLine::earliestOwnMs() const
     return m_keptLastTime ? m_lastMs : saturatingAdd(m_lastMs, 1);
 }
 
-bool LogTimeLine::isNear(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs) const
+bool LogTimeLine::isNear(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs, qint64 driftMs) const
 {
-    const qint64 disagreementMs = disagreementAt(arrivalMs);
+    const qint64 disagreementMs = saturatingAdd(disagreementAt(arrivalMs), driftMs);
     // A coarse clock's time lags its arrival by up to a tick: the quickest arrivals
     // may have shown it lagging, and a batch come just after a tick lies that much ahead.
     return ownMs >= saturatingSub(arrivalLogMs, disagreementMs)
@@ -259,11 +262,11 @@ qint64 LogTimeLine::tickAllowanceMs() const
     return std::min(m_pace.provisionalStepMs(), coarsestTickMs);
 }
 
-bool LogTimeLine::agrees(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs) const
+bool LogTimeLine::agrees(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs, qint64 driftMs) const
 {
     // A batch held up on the way (a stalled connection's backlog) comes late.
-    return isNear(ownMs, arrivalLogMs, arrivalMs)
-           || (ownMs < arrivalLogMs && ownMs >= saturatingSub(arrivalLogMs, longestHoldUpMs));
+    return isNear(ownMs, arrivalLogMs, arrivalMs, driftMs)
+           || (ownMs < arrivalLogMs && ownMs >= saturatingSub(arrivalLogMs, saturatingAdd(longestHoldUpMs, driftMs)));
 }
 
 void LogTimeLine::settleArrivalToLog(qint64 arrivalMs, TimestampMs logTimeMs)
@@ -554,7 +557,12 @@ bool LogTimeLine::returnToEarlierClock(TimestampMs batchTimeMs, TimestampMs arri
     for (std::size_t earlier = m_earlierClocks.size(); earlier-- > 0;) {
         const EarlierClock &clock = m_earlierClocks[earlier];
         const TimestampMs ownMs = saturatingSub(batchTimeMs, clock.offsetMs);
-        if (!agrees(ownMs, arrivalLogMs, arrivalMs)
+        // The clock drifted since the line last kept a batch on it, as far as clocks drift.
+        const qint64 driftMs = clock.lastKept && m_history.holds(*clock.lastKept)
+                                   ? std::max<qint64>(saturatingSub(arrivalMs, m_history.at(*clock.lastKept).arrivalMs), 0)
+                                         / clockDriftShare
+                                   : 0;
+        if (!agrees(ownMs, arrivalLogMs, arrivalMs, driftMs)
             || (ownMs < earliestOwnMs() && !bridgeBack(ownMs, arrivalMs, true)
                 && !bridgeBackToDeparture(clock, ownMs, arrivalMs)))
             continue;

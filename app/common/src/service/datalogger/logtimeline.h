@@ -132,8 +132,9 @@ private:
     // Whether a batch of its own time `ownMs` that arrived at `arrivalMs` agrees with
     // where its arrival puts it, `arrivalLogMs`, or came late as a stalled connection
     // holds batches up.
-    bool agrees(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs) const;
-    bool isNear(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs) const;
+    // Give or take `driftMs` more, where the clock may have drifted since the batch kept last.
+    bool agrees(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs, qint64 driftMs = 0) const;
+    bool isNear(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs, qint64 driftMs = 0) const;
     // How far a batch that arrived at `arrivalMs` may disagree with its arrival: the
     // network's delays, and a clock's drift since the batch kept last.
     qint64 disagreementAt(qint64 arrivalMs) const;
