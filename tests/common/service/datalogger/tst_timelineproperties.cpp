@@ -38,8 +38,7 @@ SeedRange seedsFromEnvironment(SeedRange fallback)
 // hide (a reset that counts on, a glitch before the clock's pace is known, a standstill
 // as long as a coarse tick), placed where only arrival could tell. They must still keep
 // the grave properties; each mended comes off the list, which only shrinks.
-const std::set<std::uint64_t> stillReadWrong{203, 788, 1216, 1467, 1531, 2051,
-                                             2489, 3073, 3197, 3574, 3945};
+const std::set<std::uint64_t> stillReadWrong{788, 1216, 1467, 1531, 2051, 2489, 3197, 3574, 3945};
 
 // Runs the sessions of the seeds and fails with the first few that break a property.
 void checkSessions(SeedRange seeds, const Shape &shape)
@@ -119,6 +118,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("zeros at the end of a clock stamping two samples a time") << quint64(4113);
     QTest::newRow("a wrong last time after samples three a time") << quint64(5719);
     QTest::newRow("a standstill at the start, the recording cut after it") << quint64(10285);
+    QTest::newRow("a clock not set, set right, then stepping back 24 s for good") << quint64(5933);
+    QTest::newRow("a clock not set, set right, then stepping back 22 days for good") << quint64(5968);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

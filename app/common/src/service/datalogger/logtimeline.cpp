@@ -3,6 +3,7 @@
 #include "service/channels/numericcasts.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -402,10 +403,18 @@ std::optional<std::uint64_t> LogTimeLine::followNewClock(TimestampMs batchTimeMs
     const qint64 aheadOfArrivalMs = saturatingSub(batchTimeMs, arrivalMs);
     const qint64 driftMs = m_newClock ? std::max<qint64>(saturatingSub(arrivalMs, m_newClock->sinceMs), 0) : 0;
     const qint64 disagreementMs = greatestDisagreementMs + tickAllowanceMs() + driftMs / clockDriftShare;
-    if (!m_newClock || saturatingSub(aheadOfArrivalMs, m_newClock->aheadOfArrivalMs) > disagreementMs
-        || saturatingSub(m_newClock->aheadOfArrivalMs, aheadOfArrivalMs) > disagreementMs) {
+    // A clock set right from one further behind than any real gap, a clock not set, may
+    // step on its way: its times beyond that, no further apart than a real gap, are one
+    // setting right.
+    const bool setRight = saturatingSub(batchTimeMs, byArrival(arrivalMs)) > vardix::timeline::longestGapMs;
+    const bool sameClock = m_newClock
+                           && ((setRight && m_newClock->setRight
+                                && std::abs(saturatingSub(batchTimeMs, m_newClock->lastMs)) <= vardix::timeline::longestGapMs)
+                               || (saturatingSub(aheadOfArrivalMs, m_newClock->aheadOfArrivalMs) <= disagreementMs
+                                   && saturatingSub(m_newClock->aheadOfArrivalMs, aheadOfArrivalMs) <= disagreementMs));
+    if (!sameClock) {
         if (!outlastsAGlitch(m_newClock))
-            m_newClock = OtherClock{aheadOfArrivalMs, arrivalMs, sample, 1, batchTimeMs, batchTimeMs};
+            m_newClock = OtherClock{aheadOfArrivalMs, arrivalMs, sample, 1, batchTimeMs, batchTimeMs, setRight};
         return std::nullopt;
     }
     ++m_newClock->samples;
@@ -468,7 +477,8 @@ void LogTimeLine::takeClockSetRight(std::uint64_t firstOfClock)
     }
     m_offsetMs = 0;
     const qint64 lastArrivalMs = m_history.at(end - 1).arrivalMs;
-    m_arrivalReference = ArrivalReference{saturatingSub(lastMs, lastArrivalMs), lastArrivalMs, lastArrivalMs};
+    // As the batches kept on it set it: the last one may be of a clock standing still.
+    m_arrivalReference = clock;
     judgeRunsBetween(first, end);
     m_earlierClocks.clear();
     m_lastMs = lastMs;

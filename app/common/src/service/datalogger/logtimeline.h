@@ -82,6 +82,8 @@ private:
         std::uint64_t samples = 1;
         TimestampMs firstMs;
         TimestampMs lastMs;
+        // Its first time lay further ahead of the line than any real gap.
+        bool setRight = false;
     };
     // The samples on the time the line kept last, from the one numbered `firstSample` on.
     struct Run
