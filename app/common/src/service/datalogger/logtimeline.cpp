@@ -355,6 +355,7 @@ bool LogTimeLine::rejoinSharedTime(TimestampMs batchTimeMs, TimestampMs ownMs)
     const std::uint64_t end = m_history.nextNumber();
     if (first == end)
         return false;
+    restoreOwnTimesBefore(first, ownMs);
     for (std::uint64_t sample = first; sample < end; ++sample)
         move(sample, ownMs, PlacedBy::OwnTime);
     const qint64 firstArrivalMs = m_history.at(first).arrivalMs;
@@ -380,10 +381,13 @@ void LogTimeLine::restoreOwnTimesBefore(std::uint64_t end, TimestampMs ownMs)
             return;
         previousMs = sampleOwnMs;
     }
+    if (first >= end)
+        return;
     for (std::uint64_t sample = first; sample < end; ++sample)
         move(sample, saturatingSub(*m_history.at(sample).batchMs, m_offsetMs), PlacedBy::OwnTime);
-    if (first < end)
-        m_lastMs = previousMs;
+    m_lastMs = previousMs;
+    m_keptLastTime = true;
+    m_lastKept = KeptSample{end - 1, previousMs, m_history.at(end - 1).arrivalMs};
 }
 
 bool LogTimeLine::runsOnBetween(std::uint64_t first, std::uint64_t end) const
