@@ -170,6 +170,7 @@ class TstLogTimeLine : public QObject
 private slots:
     void placesBatches_data();
     void placesBatches();
+    void returnsToAClockThatDriftedOverAGap();
     void recordedTimes_data();
     void recordedTimes();
     void recordedTimesBeyondAnyClockKeepTheSpacing();
@@ -272,6 +273,39 @@ void TstLogTimeLine::placesBatches()
     QCOMPARE(toldOf(loadedMends), QString());
 }
 
+// A clock reset to count from 0 that the line took up, then a gap of hours, then the
+// clock before back: over the gap it drifted further from the arrivals than batches
+// usually disagree, but it is the clock the line followed, and its batches keep their times.
+void TstLogTimeLine::returnsToAClockThatDriftedOverAGap()
+{
+    // A coarse clock, sampled once a minute or so.
+    constexpr qint64 everyMs = 55'500;
+    const auto driftedMs = [](qint64 sentMs) { return (sentMs + sentMs * 6 / 1000) / 10'000 * 10'000; };
+    std::vector<Frame> frames;
+    qint64 sentMs = 0;
+    const auto send = [&](int count, const std::function<TimestampMs(qint64)> &stamp) {
+        for (int i = 0; i < count; ++i, sentMs += everyMs)
+            frames.push_back({stamp(sentMs), sentMs});
+    };
+    const auto ownClock = [&](qint64 sent) { return start + driftedMs(sent); };
+    send(30, ownClock);
+    const qint64 resetAtMs = sentMs;
+    const auto resetClock = [&](qint64 sent) { return driftedMs(sent - resetAtMs); };
+    send(2, resetClock);
+    sentMs += 6 * hourMs;
+    send(40, resetClock);
+    const std::size_t back = frames.size();
+    send(30, ownClock);
+
+    LogTimeLine timeLine;
+    const std::vector<TimestampMs> placed = placedLive(timeLine, frames);
+    for (std::size_t i = back; i < frames.size(); ++i)
+        QVERIFY2(placed[i] == frames[i].batchMs, qPrintable(QStringLiteral("batch %1 placed at %2, not at %3")
+                                                                .arg(i)
+                                                                .arg(placed[i])
+                                                                .arg(frames[i].batchMs)));
+}
+
 // A recording keeps no arrival times: its own spacing stands in for them. A glitch the
 // times return from is bridged at that spacing; a gap they stay behind is kept, as are
 // the times a pause's seam shares.
@@ -316,6 +350,11 @@ void TstLogTimeLine::recordedTimes_data()
         const std::vector<TimestampMs> slow = spaced(start, 300, {}, everyMs);
         QTest::addRow("a sample every %lld s", static_cast<long long>(everyMs / 1000)) << slow << slow << QString();
     }
+    // A coarse clock's tick holding dozens of samples after two ticks of two and a gap:
+    // too few steps to tell a standstill from its pace.
+    std::vector<TimestampMs> fewTicks{start, start, start + 48'231, start + 48'231};
+    fewTicks.insert(fewTicks.end(), 49, start + 48'438);
+    QTest::newRow("a coarse tick of many after a few steps") << fewTicks << fewTicks << QString();
 }
 
 void TstLogTimeLine::recordedTimes()

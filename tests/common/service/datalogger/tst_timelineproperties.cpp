@@ -38,8 +38,7 @@ SeedRange seedsFromEnvironment(SeedRange fallback)
 // hide (a reset that counts on, a glitch before the clock's pace is known, a standstill
 // as long as a coarse tick), placed where only arrival could tell. They must still keep
 // the grave properties; each mended comes off the list, which only shrinks.
-const std::set<std::uint64_t> stillReadWrong{203,  424,  788,  1216, 1467, 1531, 1884, 2051, 2476, 2489, 2569,
-                                             2785, 3073, 3197, 3216, 3309, 3319, 3505, 3574, 3856, 3945};
+const std::set<std::uint64_t> stillReadWrong{788, 1216, 1467, 1531, 2051, 2489, 3197, 3574, 3945};
 
 // Runs the sessions of the seeds and fails with the first few that break a property.
 void checkSessions(SeedRange seeds, const Shape &shape)
@@ -87,6 +86,8 @@ class TstTimeLineProperties : public QObject
 private slots:
     void generatedSessionsKeepEveryProperty();
     void sessionsOfMillionsOfSamplesKeepEveryProperty();
+    void sessionsFoundBeyondTheSuiteKeepEveryProperty_data();
+    void sessionsFoundBeyondTheSuiteKeepEveryProperty();
     void theGeneratorMakesTheSameSessionFromASeed();
     void traceAskedFor();
 };
@@ -104,6 +105,30 @@ void TstTimeLineProperties::sessionsOfMillionsOfSamplesKeepEveryProperty()
     shape.shortestSamples = 1'000'000;
     shape.longestSamples = 2'000'000;
     checkSessions({1'000'000, 4}, shape);
+}
+
+// Sessions of later seeds that once broke a property, each for a fault of its own.
+void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("honest, a coarse tick of many after a few steps") << quint64(6448);
+    QTest::newRow("a standstill in a clock being set right") << quint64(4130);
+    QTest::newRow("a standstill ending as a clock set right is taken") << quint64(11224);
+    QTest::newRow("a standstill ending as the clock's pace becomes known") << quint64(10856);
+    QTest::newRow("zeros at the end of a clock stamping two samples a time") << quint64(4113);
+    QTest::newRow("a wrong last time after samples three a time") << quint64(5719);
+    QTest::newRow("a standstill at the start, the recording cut after it") << quint64(10285);
+    QTest::newRow("a clock not set, set right, then stepping back 24 s for good") << quint64(5933);
+    QTest::newRow("a clock not set, set right, then stepping back 22 days for good") << quint64(5968);
+    QTest::newRow("no clock time first, then a coarse clock's ticks ahead of arrival") << quint64(10507);
+}
+
+void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()
+{
+    QFETCH(quint64, seed);
+    Shape shape;
+    shape.longestSamples = 50'000;
+    checkSessions({seed, 1}, shape);
 }
 
 void TstTimeLineProperties::theGeneratorMakesTheSameSessionFromASeed()

@@ -3,6 +3,7 @@
 #include "service/channels/numericcasts.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -136,6 +137,7 @@ LogTimeLine::Placed LogTimeLine::placeOnLine(std::optional<TimestampMs> batchTim
         && restartOnCandidate(*batchTimeMs, arrivalMs, sample))
         return placeOnLine(batchTimeMs, arrivalMs, sample);
     if (agrees(ownMs, arrivalLogMs, arrivalMs) && (ownMs >= earliestOwnMs() || bridgeBack(ownMs, arrivalMs, false))) {
+        restoreOwnTimesBefore(sample, ownMs);
         // A time repeated tells nothing of the clock's pace.
         if (ownMs != m_lastMs)
             settleArrivalToLog(arrivalMs, ownMs);
@@ -165,8 +167,11 @@ LogTimeLine::Placed LogTimeLine::placeRepeat(qint64 arrivalMs, std::uint64_t sam
 
 LogTimeLine::Placed LogTimeLine::placeDisagreeing(TimestampMs batchTimeMs, qint64 arrivalMs, std::uint64_t sample)
 {
-    if (returnToEarlierClock(batchTimeMs, arrivalLogTime(arrivalMs), arrivalMs))
-        return keep(saturatingSub(batchTimeMs, m_offsetMs), arrivalMs, sample);
+    if (returnToEarlierClock(batchTimeMs, arrivalLogTime(arrivalMs), arrivalMs)) {
+        const TimestampMs ownMs = saturatingSub(batchTimeMs, m_offsetMs);
+        settleArrivalToLog(arrivalMs, ownMs);
+        return keep(ownMs, arrivalMs, sample);
+    }
     if (!m_start.established) {
         if (restartOnCandidate(batchTimeMs, arrivalMs, sample))
             return placeOnLine(batchTimeMs, arrivalMs, sample);
@@ -201,10 +206,12 @@ LogTimeLine::Placed LogTimeLine::keep(TimestampMs ownMs, qint64 arrivalMs, std::
 {
     if (m_run && ownMs > m_run->timeMs) {
         const bool paceWasKnown = m_pace.isKnown();
-        // A clock that stood still tells nothing of its pace.
-        if (!m_run->spread)
-            m_pace.learn(ownMs - m_run->timeMs, qint64(m_run->members));
+        const Run ended = *m_run;
+        // Ended while the pace is not known, it waits to be judged by the pace it completes.
         endRun();
+        // A clock that stood still tells nothing of its pace.
+        if (!ended.spread)
+            m_pace.learn(ownMs - ended.timeMs, qint64(ended.members));
         if (!paceWasKnown && m_pace.isKnown())
             judgeEndedRuns(ownMs);
     } else {
@@ -236,9 +243,9 @@ TimestampMs LogTimeLine::earliestOwnMs() const
     return m_keptLastTime ? m_lastMs : saturatingAdd(m_lastMs, 1);
 }
 
-bool LogTimeLine::isNear(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs) const
+bool LogTimeLine::isNear(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs, qint64 driftMs) const
 {
-    const qint64 disagreementMs = disagreementAt(arrivalMs);
+    const qint64 disagreementMs = saturatingAdd(disagreementAt(arrivalMs), driftMs);
     // A coarse clock's time lags its arrival by up to a tick: the quickest arrivals
     // may have shown it lagging, and a batch come just after a tick lies that much ahead.
     return ownMs >= saturatingSub(arrivalLogMs, disagreementMs)
@@ -256,11 +263,11 @@ qint64 LogTimeLine::tickAllowanceMs() const
     return std::min(m_pace.provisionalStepMs(), coarsestTickMs);
 }
 
-bool LogTimeLine::agrees(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs) const
+bool LogTimeLine::agrees(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs, qint64 driftMs) const
 {
     // A batch held up on the way (a stalled connection's backlog) comes late.
-    return isNear(ownMs, arrivalLogMs, arrivalMs)
-           || (ownMs < arrivalLogMs && ownMs >= saturatingSub(arrivalLogMs, longestHoldUpMs));
+    return isNear(ownMs, arrivalLogMs, arrivalMs, driftMs)
+           || (ownMs < arrivalLogMs && ownMs >= saturatingSub(arrivalLogMs, saturatingAdd(longestHoldUpMs, driftMs)));
 }
 
 void LogTimeLine::settleArrivalToLog(qint64 arrivalMs, TimestampMs logTimeMs)
@@ -290,7 +297,8 @@ bool LogTimeLine::bridgeBack(TimestampMs ownMs, qint64 arrivalMs, bool leavingCl
     // With room for them at as many a time as the clock stamps with one, or all on the
     // time of the one kept before, which the batch repeats (a coarse clock's run with a
     // glitch in it, not a clock that ran up to that time).
-    if (anchorMs > ownMs || (anchorMs == ownMs && runsOnBetween(anchor + 1, end)))
+    if (anchorMs > ownMs
+        || (anchorMs == ownMs && runsOnBetween(anchor + 1, end) && !wereAGlitch(anchor, end, anchorMs, ownMs)))
         return false;
     return bridgeBackFrom(anchor, ownMs, arrivalMs);
 }
@@ -347,6 +355,7 @@ bool LogTimeLine::rejoinSharedTime(TimestampMs batchTimeMs, TimestampMs ownMs)
     const std::uint64_t end = m_history.nextNumber();
     if (first == end)
         return false;
+    restoreOwnTimesBefore(first, ownMs);
     for (std::uint64_t sample = first; sample < end; ++sample)
         move(sample, ownMs, PlacedBy::OwnTime);
     const qint64 firstArrivalMs = m_history.at(first).arrivalMs;
@@ -355,6 +364,30 @@ bool LogTimeLine::rejoinSharedTime(TimestampMs batchTimeMs, TimestampMs ownMs)
     m_lastMs = ownMs;
     m_keptLastTime = true;
     return true;
+}
+
+void LogTimeLine::restoreOwnTimesBefore(std::uint64_t end, TimestampMs ownMs)
+{
+    if (!m_lastKept || !m_history.holds(m_lastKept->sample))
+        return;
+    const std::uint64_t first = m_lastKept->sample + 1;
+    TimestampMs previousMs = m_history.at(m_lastKept->sample).logMs;
+    for (std::uint64_t sample = first; sample < end; ++sample) {
+        const PlacedHistory::Placed &placed = m_history.at(sample);
+        if (placed.by != PlacedBy::Arrival || !placed.batchMs)
+            return;
+        const TimestampMs sampleOwnMs = saturatingSub(*placed.batchMs, m_offsetMs);
+        if (sampleOwnMs < previousMs || sampleOwnMs > ownMs)
+            return;
+        previousMs = sampleOwnMs;
+    }
+    if (first >= end)
+        return;
+    for (std::uint64_t sample = first; sample < end; ++sample)
+        move(sample, saturatingSub(*m_history.at(sample).batchMs, m_offsetMs), PlacedBy::OwnTime);
+    m_lastMs = previousMs;
+    m_keptLastTime = true;
+    m_lastKept = KeptSample{end - 1, previousMs, m_history.at(end - 1).arrivalMs};
 }
 
 bool LogTimeLine::runsOnBetween(std::uint64_t first, std::uint64_t end) const
@@ -374,10 +407,18 @@ std::optional<std::uint64_t> LogTimeLine::followNewClock(TimestampMs batchTimeMs
     const qint64 aheadOfArrivalMs = saturatingSub(batchTimeMs, arrivalMs);
     const qint64 driftMs = m_newClock ? std::max<qint64>(saturatingSub(arrivalMs, m_newClock->sinceMs), 0) : 0;
     const qint64 disagreementMs = greatestDisagreementMs + tickAllowanceMs() + driftMs / clockDriftShare;
-    if (!m_newClock || saturatingSub(aheadOfArrivalMs, m_newClock->aheadOfArrivalMs) > disagreementMs
-        || saturatingSub(m_newClock->aheadOfArrivalMs, aheadOfArrivalMs) > disagreementMs) {
+    // A clock set right from one further behind than any real gap, a clock not set, may
+    // step on its way: its times beyond that, no further apart than a real gap, are one
+    // setting right.
+    const bool setRight = saturatingSub(batchTimeMs, byArrival(arrivalMs)) > vardix::timeline::longestGapMs;
+    const bool sameClock = m_newClock
+                           && ((setRight && m_newClock->setRight
+                                && std::abs(saturatingSub(batchTimeMs, m_newClock->lastMs)) <= vardix::timeline::longestGapMs)
+                               || (saturatingSub(aheadOfArrivalMs, m_newClock->aheadOfArrivalMs) <= disagreementMs
+                                   && saturatingSub(m_newClock->aheadOfArrivalMs, aheadOfArrivalMs) <= disagreementMs));
+    if (!sameClock) {
         if (!outlastsAGlitch(m_newClock))
-            m_newClock = OtherClock{aheadOfArrivalMs, arrivalMs, sample, 1, batchTimeMs, batchTimeMs};
+            m_newClock = OtherClock{aheadOfArrivalMs, arrivalMs, sample, 1, batchTimeMs, batchTimeMs, setRight};
         return std::nullopt;
     }
     ++m_newClock->samples;
@@ -440,7 +481,9 @@ void LogTimeLine::takeClockSetRight(std::uint64_t firstOfClock)
     }
     m_offsetMs = 0;
     const qint64 lastArrivalMs = m_history.at(end - 1).arrivalMs;
-    m_arrivalReference = ArrivalReference{saturatingSub(lastMs, lastArrivalMs), lastArrivalMs, lastArrivalMs};
+    // As the batches kept on it set it: the last one may be of a clock standing still.
+    m_arrivalReference = clock;
+    judgeRunsBetween(first, end);
     m_earlierClocks.clear();
     m_lastMs = lastMs;
     m_keptLastTime = keptBefore == end - 1;
@@ -456,6 +499,7 @@ void LogTimeLine::takeClockSetRight(std::uint64_t firstOfClock)
         --runFirst;
     m_lastKept = KeptSample{keptBefore, lastMs, lastArrivalMs};
     m_run = Run{lastMs, runFirst, m_history.at(runFirst).arrivalMs, lastArrivalMs, end - runFirst};
+    judgeRunGoingOn(end);
 }
 
 LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64_t following, TimestampMs followingMs,
@@ -527,7 +571,12 @@ bool LogTimeLine::returnToEarlierClock(TimestampMs batchTimeMs, TimestampMs arri
     for (std::size_t earlier = m_earlierClocks.size(); earlier-- > 0;) {
         const EarlierClock &clock = m_earlierClocks[earlier];
         const TimestampMs ownMs = saturatingSub(batchTimeMs, clock.offsetMs);
-        if (!agrees(ownMs, arrivalLogMs, arrivalMs)
+        // The clock drifted since the line last kept a batch on it, as far as clocks drift.
+        const qint64 driftMs = clock.lastKept && m_history.holds(*clock.lastKept)
+                                   ? std::max<qint64>(saturatingSub(arrivalMs, m_history.at(*clock.lastKept).arrivalMs), 0)
+                                         / clockDriftShare
+                                   : 0;
+        if (!agrees(ownMs, arrivalLogMs, arrivalMs, driftMs)
             || (ownMs < earliestOwnMs() && !bridgeBack(ownMs, arrivalMs, true)
                 && !bridgeBackToDeparture(clock, ownMs, arrivalMs)))
             continue;
@@ -582,10 +631,12 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
     for (std::uint64_t before = std::min(sample, end); before-- > start;) {
         const PlacedHistory::Placed &placed = m_history.at(before);
         const TimestampMs arrivalLogMs = saturatingAdd(placed.arrivalMs, arrivalToLogMs);
+        // The clock drifted against the arrivals over the time between.
+        const qint64 driftMs = std::max<qint64>(saturatingSub(arrivalMs, placed.arrivalMs), 0) / clockDriftShare;
         const bool ownTime = placed.batchMs && *placed.batchMs <= nextMs
                              && (*placed.batchMs == nextMs
-                                 || (*placed.batchMs <= saturatingAdd(arrivalLogMs, greatestDisagreementMs)
-                                     && *placed.batchMs >= saturatingSub(arrivalLogMs, longestHoldUpMs)));
+                                 || (*placed.batchMs <= saturatingAdd(arrivalLogMs, greatestDisagreementMs + driftMs)
+                                     && *placed.batchMs >= saturatingSub(arrivalLogMs, longestHoldUpMs + driftMs)));
         nextMs = ownTime ? *placed.batchMs : std::min(arrivalLogMs, saturatingSub(nextMs, 1));
         move(before, nextMs, ownTime ? PlacedBy::OwnTime : PlacedBy::Arrival);
     }
@@ -613,7 +664,10 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
         const PlacedHistory::Placed &placed = m_history.at(after);
         const bool keeps = placed.batchMs && *placed.batchMs >= earliestOwnMs()
                            && agrees(*placed.batchMs, arrivalLogTime(placed.arrivalMs), placed.arrivalMs);
+        if (keeps)
+            restoreOwnTimesBefore(after, *placed.batchMs);
         if (keeps && *placed.batchMs > m_run->timeMs) {
+            settleArrivalToLog(placed.arrivalMs, *placed.batchMs);
             m_pace.learn(*placed.batchMs - m_run->timeMs, qint64(m_run->members));
             startRun(*placed.batchMs, placed.arrivalMs, after);
         } else if (keeps) {
@@ -625,6 +679,36 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
             m_lastKept = KeptSample{after, m_lastMs, placed.arrivalMs};
         move(after, m_lastMs, keeps ? PlacedBy::OwnTime : PlacedBy::Arrival);
     }
+    judgeRunsBetween(sample, end);
+    if (m_keptLastTime)
+        judgeRunGoingOn(end);
+}
+
+void LogTimeLine::judgeRunsBetween(std::uint64_t first, std::uint64_t end)
+{
+    std::uint64_t runFirst = std::max(first, m_history.oldestNumber());
+    while (runFirst < end) {
+        const PlacedHistory::Placed &head = m_history.at(runFirst);
+        std::uint64_t runEnd = runFirst + 1;
+        while (head.by == PlacedBy::OwnTime && runEnd < end && m_history.at(runEnd).by == PlacedBy::OwnTime
+               && m_history.at(runEnd).logMs == head.logMs)
+            ++runEnd;
+        // The run the samples end on goes on as the line's, judged as it grows.
+        if (head.by == PlacedBy::OwnTime && runEnd < end) {
+            Run run{head.logMs, runFirst, head.arrivalMs, m_history.at(runEnd - 1).arrivalMs, runEnd - runFirst};
+            if (stoodStill(run))
+                spreadRun(run, runEnd, m_history.at(runEnd).logMs);
+        }
+        runFirst = runEnd;
+    }
+}
+
+void LogTimeLine::judgeRunGoingOn(std::uint64_t end)
+{
+    if (!m_run || m_run->spread || !stoodStill(*m_run))
+        return;
+    spreadRun(*m_run, end, std::nullopt);
+    m_keptLastTime = m_lastMs == m_run->timeMs;
 }
 
 void LogTimeLine::startRun(TimestampMs timeMs, qint64 arrivalMs, std::uint64_t sample)
@@ -684,7 +768,17 @@ void LogTimeLine::spreadRun(Run &run, std::uint64_t end, std::optional<Timestamp
         m_lastKept = KeptSample{first - 1, run.timeMs, m_history.at(first - 1).arrivalMs};
     const std::uint64_t held = std::min(end, m_history.nextNumber());
     TimestampMs lastMs = run.timeMs;
+    // With fewer instants before the sample that followed than samples to spread, they
+    // share them evenly.
+    const qint64 roomMs = beforeMs ? saturatingSub(saturatingSub(*beforeMs, run.timeMs), 1) : 0;
+    const bool shareInstants = beforeMs && held > first && roomMs > 0 && std::uint64_t(roomMs) < held - first;
     for (std::uint64_t sample = first; sample < held; ++sample) {
+        if (shareInstants) {
+            lastMs = run.timeMs + 1
+                     + TimestampMs((long double)roomMs * double(sample - first) / double(held - first));
+            move(sample, lastMs, PlacedBy::Standstill);
+            continue;
+        }
         lastMs = std::max(saturatingAdd(lastMs, 1), arrivalLogTime(m_history.at(sample).arrivalMs));
         if (beforeMs)
             lastMs = std::min(lastMs, saturatingSub(*beforeMs, qint64(held - sample)));

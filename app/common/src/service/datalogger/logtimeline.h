@@ -82,6 +82,8 @@ private:
         std::uint64_t samples = 1;
         TimestampMs firstMs;
         TimestampMs lastMs;
+        // Its first time lay further ahead of the line than any real gap.
+        bool setRight = false;
     };
     // The samples on the time the line kept last, from the one numbered `firstSample` on.
     struct Run
@@ -132,8 +134,9 @@ private:
     // Whether a batch of its own time `ownMs` that arrived at `arrivalMs` agrees with
     // where its arrival puts it, `arrivalLogMs`, or came late as a stalled connection
     // holds batches up.
-    bool agrees(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs) const;
-    bool isNear(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs) const;
+    // Give or take `driftMs` more, where the clock may have drifted since the batch kept last.
+    bool agrees(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs, qint64 driftMs = 0) const;
+    bool isNear(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs, qint64 driftMs = 0) const;
     // How far a batch that arrived at `arrivalMs` may disagree with its arrival: the
     // network's delays, and a clock's drift since the batch kept last.
     qint64 disagreementAt(qint64 arrivalMs) const;
@@ -157,6 +160,11 @@ private:
     // the arrival that set the line (a coarse clock taken up mid-tick): now that this
     // batch bears that time out, they are placed on it, and the batch joins them.
     bool rejoinSharedTime(TimestampMs batchTimeMs, TimestampMs ownMs);
+    // The batches placed by their arrivals since the one kept last, up to the sample
+    // numbered `end`, whose own times run on from it up to `ownMs`, where the clock agrees
+    // again: their times were the clock's, shown ahead of the arrivals by a tick the line
+    // did not know yet, and they keep them.
+    void restoreOwnTimesBefore(std::uint64_t end, TimestampMs ownMs);
     // Whether the batch times of the samples numbered from `first` to `end` run on.
     bool runsOnBetween(std::uint64_t first, std::uint64_t end) const;
     // The first sample of a clock the batches have disagreed with the line by the same
@@ -201,6 +209,12 @@ private:
     // beyond those the clock stamps with one time go by their arrivals, before
     // `beforeMs` when a sample followed.
     void spreadRun(Run &run, std::uint64_t end, std::optional<TimestampMs> beforeMs);
+    // The runs of one time among the samples numbered from `first` to `end`, placed again
+    // at their own times, that show the clock standing still, but the last, are spread.
+    void judgeRunsBetween(std::uint64_t first, std::uint64_t end);
+    // The line's run, placed again up to the sample numbered `end`, as it would have been
+    // judged growing.
+    void judgeRunGoingOn(std::uint64_t end);
     // Now that the clock's pace is known, before the sample kept at `nextKeptMs`.
     void judgeEndedRuns(TimestampMs nextKeptMs);
 

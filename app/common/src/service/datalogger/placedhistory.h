@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/channels/livevalues.h"
+#include "service/datalogger/timelinerules.h"
 
 #include <algorithm>
 #include <array>
@@ -83,7 +84,7 @@ public:
 
 private:
     static constexpr std::size_t valuesKept = 63;
-    static constexpr std::size_t valuesToKnow = 8;
+    static constexpr std::size_t valuesToKnow = vardix::timeline::stepsToKnowAPace;
     std::array<qint64, valuesKept> m_values{};
     std::size_t m_next = 0;
     std::size_t m_count = 0;

@@ -84,7 +84,7 @@ struct RecordingSpacing
     // line counts them.
     bool stoodStill(std::size_t samples) const
     {
-        return vardix::timeline::stoodStillForSamples(samples, sampleMs, clockStepMs);
+        return paceKnown && vardix::timeline::stoodStillForSamples(samples, sampleMs, clockStepMs);
     }
     // The spacing samples are placed at where no time tells theirs.
     // No more than twice the clock's short steps: in a recording of few samples far
@@ -92,6 +92,8 @@ struct RecordingSpacing
     double placingMs() const { return sampleMs > 0 ? std::min(sampleMs, 2 * double(shortStepMs)) : 1; }
     // The step below which a tenth of the clock's steps lie, weighed by their runs.
     qint64 shortStepMs = 1;
+    // Whether the clock stepped often enough to tell a standstill from its pace.
+    bool paceKnown = false;
 };
 
 // The value below which `share` of the weight lies, of values and their weights.
@@ -116,14 +118,16 @@ qint64 weightedQuantile(std::vector<std::pair<qint64, std::size_t>> weighted, do
 // different amounts, and a recording's samples are many.
 using StepsAfterRuns = std::map<std::pair<qint64, std::size_t>, std::size_t>;
 
-// The steps after runs over the samples `counts` takes.
-template <typename Counts>
-StepsAfterRuns stepsAfterRuns(const std::vector<TimestampMs> &timesMs, Counts counts)
+// Calls `runEnded(stepMs, run)` for each run of one time among the samples `counts`
+// takes, with the step after it, and `broken()` where `counts` leaves a sample out;
+// returns the run the samples end with.
+template <typename Counts, typename RunEnded, typename Broken>
+std::size_t forEachRun(const std::vector<TimestampMs> &timesMs, Counts counts, RunEnded runEnded, Broken broken)
 {
-    StepsAfterRuns steps;
     std::size_t run = 1;
     for (std::size_t i = 1; i < timesMs.size(); ++i) {
         if (!counts(i)) {
+            broken();
             run = 1;
             continue;
         }
@@ -132,15 +136,76 @@ StepsAfterRuns stepsAfterRuns(const std::vector<TimestampMs> &timesMs, Counts co
             ++run;
             continue;
         }
-        if (stepMs > 0 && stepMs <= longestGapMs)
-            ++steps[{stepMs, run}];
+        runEnded(stepMs, run);
         run = 1;
     }
+    return run;
+}
+
+bool isClockStep(qint64 stepMs)
+{
+    return stepMs > 0 && stepMs <= longestGapMs;
+}
+
+// The steps after runs over the samples `counts` takes.
+template <typename Counts>
+StepsAfterRuns stepsAfterRuns(const std::vector<TimestampMs> &timesMs, Counts counts)
+{
+    StepsAfterRuns steps;
+    forEachRun(
+        timesMs, counts,
+        [&steps](qint64 stepMs, std::size_t run) {
+            if (isClockStep(stepMs))
+                ++steps[{stepMs, run}];
+        },
+        [] {});
     return steps;
 }
 
-// The steps no longer than `longestMs`, each weighed by the samples of the runs it ended.
-std::vector<std::pair<qint64, std::size_t>> weighedSteps(const StepsAfterRuns &steps, qint64 longestMs)
+// The longest run most steps end, twice over: runs longer hold a coarse clock's tick,
+// or a clock that stood still.
+std::size_t usualLongestRun(const StepsAfterRuns &steps)
+{
+    std::vector<std::pair<qint64, std::size_t>> runs;
+    for (const auto &[step, count] : steps)
+        runs.emplace_back(qint64(step.second), count);
+    return 2 * std::size_t(weightedQuantile(runs, 0.5)) + 1;
+}
+
+// Of the steps after runs (see stepsAfterRuns), those after a run longer than
+// `usualLongest` between runs that are not: a clock that stood still once, where a
+// coarse clock's ticks come one after the other.
+template <typename Counts>
+StepsAfterRuns stepsAfterLoneLongRuns(const std::vector<TimestampMs> &timesMs, Counts counts, std::size_t usualLongest)
+{
+    StepsAfterRuns lone;
+    // The run before the one that ended last, and that one with the step after it.
+    std::size_t runBefore = 0;
+    std::optional<std::pair<qint64, std::size_t>> ended;
+    const auto judgeEnded = [&](std::size_t nextRun) {
+        if (ended && ended->second > usualLongest && runBefore <= usualLongest && nextRun <= usualLongest)
+            ++lone[*ended];
+    };
+    const std::size_t lastRun = forEachRun(
+        timesMs, counts,
+        [&](qint64 stepMs, std::size_t run) {
+            judgeEnded(run);
+            runBefore = ended ? ended->second : 0;
+            ended = isClockStep(stepMs) ? std::optional(std::pair(stepMs, run)) : std::nullopt;
+        },
+        [&] {
+            judgeEnded(0);
+            ended.reset();
+            runBefore = 0;
+        });
+    judgeEnded(lastRun);
+    return lone;
+}
+
+// The steps no longer than `longestMs`, each weighed by the samples of the runs it ended,
+// those after lone long runs (see stepsAfterLoneLongRuns) by no more than `usualLongest`.
+std::vector<std::pair<qint64, std::size_t>> weighedSteps(const StepsAfterRuns &steps, const StepsAfterRuns &lone,
+                                                         std::size_t usualLongest, qint64 longestMs)
 {
     std::vector<std::pair<qint64, std::size_t>> weighed;
     for (const auto &[step, count] : steps) {
@@ -149,7 +214,9 @@ std::vector<std::pair<qint64, std::size_t>> weighedSteps(const StepsAfterRuns &s
             break;
         if (weighed.empty() || weighed.back().first != stepMs)
             weighed.emplace_back(stepMs, 0);
-        weighed.back().second += run * count;
+        const auto loneRuns = lone.find(step);
+        const std::size_t loneCount = loneRuns == lone.end() ? 0 : std::min(loneRuns->second, count);
+        weighed.back().second += run * (count - loneCount) + std::min(run, usualLongest) * loneCount;
     }
     return weighed;
 }
@@ -207,10 +274,14 @@ RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
     // A single step tells no spacing: it may be a gap, or the jump of a glitch.
     if (stepCount < 2)
         return spacing;
-    const std::vector<std::pair<qint64, std::size_t>> allSteps = weighedSteps(steps, longestGapMs);
+    spacing.paceKnown = stepCount >= vardix::timeline::stepsToKnowAPace;
+    const std::size_t usualLongest = usualLongestRun(steps);
+    const StepsAfterRuns lone = stepsAfterLoneLongRuns(timesMs, bothClockTimes, usualLongest);
+    const std::vector<std::pair<qint64, std::size_t>> allSteps = weighedSteps(steps, lone, usualLongest, longestGapMs);
     spacing.clockStepMs = weightedQuantile(allSteps, 0.5);
     spacing.shortStepMs = weightedQuantile(allSteps, 0.1);
-    const std::vector<std::pair<qint64, std::size_t>> usualSteps = weighedSteps(steps, 3 * spacing.clockStepMs);
+    const std::vector<std::pair<qint64, std::size_t>> usualSteps =
+        weighedSteps(steps, lone, usualLongest, 3 * spacing.clockStepMs);
     spacing.stepSpreadMs = weightedQuantile(usualSteps, 0.9) - weightedQuantile(usualSteps, 0.1);
     // A clock whose steps are all whole ticks lags the real time by up to a tick,
     // however rarely it steps two at once.
@@ -421,7 +492,9 @@ private:
             measureSamples(m_spacing, m_timesMs, steps, withinStretches);
     }
 
-    qint64 spacedMs(std::size_t samples) const { return qint64(std::llround(double(samples) * m_spacing.placingMs())); }
+    // Rounded up: a sample placed beyond the kept ones at either end never joins one on its
+    // instant, which may hold as many as the clock stamps with one already.
+    qint64 spacedMs(std::size_t samples) const { return qint64(std::ceil(double(samples) * m_spacing.placingMs())); }
 
     // Whether `after`, at its recorded times moved by `offsetMs`, follows on from
     // `before` as placed: not before it, with room for the samples between, and no

@@ -34,6 +34,10 @@ inline constexpr TimestampMs latestClockTimeMs = 253'402'300'800'000;
 // that the clock was set anew, or set right.
 inline constexpr std::size_t samplesOfAClock = 16;
 
+// How many steps of a clock tell its pace: fewer may all be gaps or glitches, and no
+// run of one time is judged against them.
+inline constexpr std::size_t stepsToKnowAPace = 8;
+
 // The longest real gap between two samples of one recording: a vehicle parked for
 // months. A clock further off than that was not set (it counted from 1970 or from
 // the device's start) or was set wrong.
