@@ -6,7 +6,9 @@
 // loads, it can be neither saved nor cleared: an earlier file stays as it was; a
 // recording saves while the window tells how far the save has come. Logging resumed at
 // once after a save began goes on with live values moving on screen while the save is
-// held on its way, and the file holds what was recorded up to the pause.
+// held on its way, and the file holds what was recorded up to the pause. A recording
+// loads with the real times its device clock kept, and a moment the clock read 0 is
+// bridged with a warning; saved again, the file holds those times.
 
 #include "journeysteps.h"
 #include "journeytestcase.h"
@@ -21,6 +23,8 @@
 #include <QtCore/QFileInfo>
 #include <QtQuick/QQuickItem>
 #include <QtTest/QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +51,25 @@ QByteArray loggingPageOfTwoChannels()
     return QByteArray::fromStdString(config.SerializeAsString());
 }
 
+// The two plotted channels at the times given.
+bool writeLapAt(const QString &path, const QList<qint64> &timesMs)
+{
+    Recording recording = vardix::testrecordings::generatedRecording(timesMs.size(), 2, engineSpeed);
+    recording.channels[1].id = VardixId(driveSpeed);
+    recording.timesMs.assign(timesMs.begin(), timesMs.end());
+    QString error;
+    return vardix::testrecordings::writeRecording(path, std::move(recording), &error);
+}
+
+// Samples 8 ms apart from a device clock set to a day in 2023.
+QList<qint64> lapTimes(int samples)
+{
+    QList<qint64> timesMs;
+    for (int sample = 0; sample < samples; ++sample)
+        timesMs.append(1'700'000'000'000 + sample * 8);
+    return timesMs;
+}
+
 // Ten minutes of the two plotted channels among 400 others: long enough to take a while to load.
 bool writeLongRun(const QString &path)
 {
@@ -68,11 +91,17 @@ private slots:
     void savedRecordingLoadsBackIntoThePlots();
     void recordingWaitsForTheFileUnderway();
     void liveValuesMoveWhileARecordingSaves();
+    void loadedRecordingKeepsItsRealTimes_data();
+    void loadedRecordingKeepsItsRealTimes();
 
 private:
     // How many pixels of the plot differ from its background: the curves' ink.
     int plotInk();
     bool chooseLoggerItem(const QString &action);
+    // Waits until a toast of `type` tells `message`.
+    bool toastShown(ToastManager::Type type, const QString &message);
+    // Saves the recording to `path` through the Logger menu, until the window tells it is saved.
+    bool saveThroughLoggerMenu(const QString &path);
     // Records the lap, pauses and saves it to `path` through the Logger menu.
     bool recordAndSaveLap(const QString &path);
     // Writes the long run to `path` and starts loading it through the Logger menu: its card shows.
@@ -97,6 +126,17 @@ int RecordingJourney::plotInk()
 bool RecordingJourney::chooseLoggerItem(const QString &action)
 {
     return ui().chooseMenu({QStringLiteral("loggerMenu"), action});
+}
+
+bool RecordingJourney::toastShown(ToastManager::Type type, const QString &message)
+{
+    return ui().waitFor([&] { return vardix::journey::shownToast(ui(), type, message) != nullptr; }, message);
+}
+
+bool RecordingJourney::saveThroughLoggerMenu(const QString &path)
+{
+    return chooseLoggerItem(QStringLiteral("saveLogAction")) && ui().waitFileDialog() && ui().chooseFile(path)
+           && toastShown(ToastManager::Success, QStringLiteral("Recording saved to ") + QDir::toNativeSeparators(path));
 }
 
 void RecordingJourney::savedRecordingLoadsBackIntoThePlots()
@@ -132,8 +172,7 @@ void RecordingJourney::savedRecordingLoadsBackIntoThePlots()
     JOURNEY_STEP(ui().waitFor([&] { return plotInk() > recordedInk / 2; }, "the recorded samples drawn again"));
     ui().screenshot(QStringLiteral("journey-recording-loaded"));
     const QString lapLoaded = QStringLiteral("Recording loaded from ") + QDir::toNativeSeparators(saved);
-    JOURNEY_STEP(ui().waitFor(
-        [&] { return vardix::journey::shownToast(ui(), ToastManager::Success, lapLoaded) != nullptr; }, lapLoaded));
+    JOURNEY_STEP(toastShown(ToastManager::Success, lapLoaded));
 
     const QString notARecording = journey().filePath(QStringLiteral("notes.dlf"));
     {
@@ -170,22 +209,17 @@ void RecordingJourney::savedRecordingLoadsBackIntoThePlots()
     ui().screenshot(QStringLiteral("journey-recording-loading"));
     JOURNEY_STEP(ui().waitGone(QStringLiteral("recordingLoadProgress"), 120'000));
     const QString loaded = QStringLiteral("Recording loaded from ") + QDir::toNativeSeparators(longRun);
-    JOURNEY_STEP(ui().waitFor(
-        [&] { return vardix::journey::shownToast(ui(), ToastManager::Success, loaded) != nullptr; }, loaded));
+    JOURNEY_STEP(toastShown(ToastManager::Success, loaded));
     JOURNEY_STEP(ui().waitFor([&] { return plotInk() > recordedInk / 2; }, "the long run drawn"));
     ui().screenshot(QStringLiteral("journey-recording-long-run"));
 }
 
 bool RecordingJourney::recordAndSaveLap(const QString &path)
 {
-    const QString saved = QStringLiteral("Recording saved to ") + QDir::toNativeSeparators(path);
     return vardix::journey::connectToPeer(ui(), journey())
            && vardix::journey::chooseWindowType(ui(), QStringLiteral("plots"), QStringLiteral("plotItem"))
            && ui().waitFor([&] { return plotInk() > 200; }, "the lap drawn while it is recorded")
-           && ui().click(QStringLiteral("pauseButton")) && chooseLoggerItem(QStringLiteral("saveLogAction"))
-           && ui().waitFileDialog() && ui().chooseFile(path)
-           && ui().waitFor(
-               [&] { return vardix::journey::shownToast(ui(), ToastManager::Success, saved) != nullptr; }, saved);
+           && ui().click(QStringLiteral("pauseButton")) && saveThroughLoggerMenu(path);
 }
 
 bool RecordingJourney::startLoadingLongRun(const QString &path)
@@ -233,8 +267,7 @@ void RecordingJourney::recordingWaitsForTheFileUnderway()
     QVERIFY2(!ui().fileDialog(), "no save dialog opens");
     JOURNEY_STEP(ui().waitGone(QStringLiteral("recordingLoadProgress"), 120'000));
     const QString loaded = QStringLiteral("Recording loaded from ") + QDir::toNativeSeparators(longRun);
-    JOURNEY_STEP(ui().waitFor(
-        [&] { return vardix::journey::shownToast(ui(), ToastManager::Success, loaded) != nullptr; }, loaded));
+    JOURNEY_STEP(toastShown(ToastManager::Success, loaded));
     QVERIFY(lapFile.open(QIODevice::ReadOnly));
     QVERIFY2(lapFile.readAll() == lapContent, "the lap saved before stays as it was");
     lapFile.close();
@@ -251,8 +284,7 @@ void RecordingJourney::recordingWaitsForTheFileUnderway()
     QCOMPARE(saving, QStringLiteral("Saving recording long run copy.dlf"));
     JOURNEY_STEP(ui().waitGone(QStringLiteral("recordingLoadProgress"), 120'000));
     const QString saved = QStringLiteral("Recording saved to ") + QDir::toNativeSeparators(copy);
-    JOURNEY_STEP(ui().waitFor(
-        [&] { return vardix::journey::shownToast(ui(), ToastManager::Success, saved) != nullptr; }, saved));
+    JOURNEY_STEP(toastShown(ToastManager::Success, saved));
     QCOMPARE(QFileInfo(copy).size(), QFileInfo(longRun).size());
     ui().screenshot(QStringLiteral("journey-recording-saved"));
 }
@@ -285,8 +317,7 @@ void RecordingJourney::liveValuesMoveWhileARecordingSaves()
     JOURNEY_STEP(moved);
     QVERIFY2(hold.letGo(), "the window waited for the save");
     const QString saved = QStringLiteral("Recording saved to ") + QDir::toNativeSeparators(path);
-    JOURNEY_STEP(ui().waitFor(
-        [&] { return vardix::journey::shownToast(ui(), ToastManager::Success, saved) != nullptr; }, saved));
+    JOURNEY_STEP(toastShown(ToastManager::Success, saved));
 
     QString error;
     const std::optional<Recording> recording =
@@ -294,6 +325,64 @@ void RecordingJourney::liveValuesMoveWhileARecordingSaves()
     QVERIFY2(recording, qPrintable(error));
     QCOMPARE(double(recording->timesMs.front()), pausedStartMs);
     QCOMPARE(double(recording->timesMs.back()), pausedEndMs);
+}
+
+// A recording loads with the times its clock kept: a last sample after a pause stays
+// where it was and nothing is said; a moment the clock read 0 is bridged, with a warning,
+// and the real samples before it stay where they were, not in 1969. Saved again, the file
+// holds those times.
+void RecordingJourney::loadedRecordingKeepsItsRealTimes_data()
+{
+    QTest::addColumn<QList<qint64>>("recordedMs");
+    QTest::addColumn<QList<qint64>>("loadedMs");
+    QTest::addColumn<QString>("warning");
+
+    QList<qint64> paused = lapTimes(999);
+    paused.append(paused.back() + 60'000);
+    QTest::newRow("the last sample a minute after a pause") << paused << paused << QString();
+    const QList<qint64> real = lapTimes(1000);
+    QList<qint64> momentAtZero = real;
+    std::fill(momentAtZero.begin() + 100, momentAtZero.begin() + 150, 0);
+    QTest::newRow("a moment at 0") << momentAtZero << real
+                                   << QStringLiteral("Some times in the loaded recording disagree with the others: "
+                                                     "those samples are placed by the recording's usual spacing");
+}
+
+void RecordingJourney::loadedRecordingKeepsItsRealTimes()
+{
+    QFETCH(QList<qint64>, recordedMs);
+    QFETCH(QList<qint64>, loadedMs);
+    QFETCH(QString, warning);
+
+    prepareJourney();
+    QVERIFY(journey().leaveDataFile(QStringLiteral("client.bin"), loggingPageOfTwoChannels()));
+    startJourney();
+    JOURNEY_STEP(vardix::journey::connectToPeer(ui(), journey()));
+    JOURNEY_STEP(vardix::journey::chooseWindowType(ui(), QStringLiteral("plots"), QStringLiteral("plotItem")));
+    // A recording loads into a paused logger.
+    JOURNEY_STEP(ui().click(QStringLiteral("pauseButton")));
+    const QString lap = journey().filePath(QStringLiteral("device lap.dlf"));
+    QVERIFY(writeLapAt(lap, recordedMs));
+
+    JOURNEY_STEP(chooseLoggerItem(QStringLiteral("loadLogAction")));
+    JOURNEY_STEP(ui().waitFileDialog());
+    JOURNEY_STEP(ui().chooseFile(lap));
+    const QString loaded = QStringLiteral("Recording loaded from ") + QDir::toNativeSeparators(lap);
+    JOURNEY_STEP(toastShown(ToastManager::Success, loaded));
+    JOURNEY_STEP(ui().waitFor([&] { return plotInk() > 0; }, "the lap drawn"));
+    ui().screenshot(QStringLiteral("journey-recording-real-times"));
+    if (warning.isEmpty())
+        QVERIFY2(!vardix::journey::shownToast(ui(), ToastManager::Warning), "no warning shown");
+    else
+        QVERIFY2(vardix::journey::shownToast(ui(), ToastManager::Warning, warning), qPrintable(warning));
+
+    const QString again = journey().filePath(QStringLiteral("lap again.dlf"));
+    JOURNEY_STEP(saveThroughLoggerMenu(again));
+    QString error;
+    const std::optional<Recording> recording =
+        vardix::recording::readFile(again, LoggedSamples::defaultMemoryBudgetBytes, &error);
+    QVERIFY2(recording, qPrintable(error));
+    QCOMPARE(QList<qint64>(recording->timesMs.begin(), recording->timesMs.end()), loadedMs);
 }
 
 QTEST_MAIN(RecordingJourney)
