@@ -367,14 +367,15 @@ void RecordingJourney::loadedRecordingKeepsItsRealTimes()
     JOURNEY_STEP(chooseLoggerItem(QStringLiteral("loadLogAction")));
     JOURNEY_STEP(ui().waitFileDialog());
     JOURNEY_STEP(ui().chooseFile(lap));
+    // Told as the load ends, with the toast that it loaded: looked for while both show.
+    if (!warning.isEmpty())
+        JOURNEY_STEP(toastShown(ToastManager::Warning, warning));
     const QString loaded = QStringLiteral("Recording loaded from ") + QDir::toNativeSeparators(lap);
     JOURNEY_STEP(toastShown(ToastManager::Success, loaded));
-    JOURNEY_STEP(ui().waitFor([&] { return plotInk() > 0; }, "the lap drawn"));
-    ui().screenshot(QStringLiteral("journey-recording-real-times"));
     if (warning.isEmpty())
         QVERIFY2(!vardix::journey::shownToast(ui(), ToastManager::Warning), "no warning shown");
-    else
-        QVERIFY2(vardix::journey::shownToast(ui(), ToastManager::Warning, warning), qPrintable(warning));
+    JOURNEY_STEP(ui().waitFor([&] { return plotInk() > 0; }, "the lap drawn"));
+    ui().screenshot(QStringLiteral("journey-recording-real-times"));
 
     const QString again = journey().filePath(QStringLiteral("lap again.dlf"));
     JOURNEY_STEP(saveThroughLoggerMenu(again));
