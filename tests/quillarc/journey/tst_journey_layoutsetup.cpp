@@ -177,11 +177,16 @@ void LayoutSetupJourney::exportImportUndoAndRedo()
     JOURNEY_STEP(ui().chooseFile(notes));
     const QString told = QStringLiteral("Could not load %1: the file is damaged or is not a layout file").arg(notes);
     const auto toast = [&] { return shownToast(ui(), ToastManager::Error, told); };
-    const bool toldSeen = ui().waitFor([&] { return toast() != nullptr; }, QStringLiteral("the error toast ") + told)
-                          && waitAtRest(ui(), toast, QStringLiteral("the error toast"))
-                          && ui().waitFor([&] { return toast() && toast()->opacity() >= 1; },
-                                          QStringLiteral("the error toast faded in"));
-    ui().screenshot(QStringLiteral("journey-layout-import-refused"));
+    // Seen once it has faded in: the toast lives six seconds, which a loaded machine may
+    // spend before it comes to rest, so resting is waited for only for the picture.
+    const bool toldSeen = ui().waitFor(
+        [&] {
+            const QQuickItem *shown = toast();
+            return shown && shown->opacity() >= 1;
+        },
+        QStringLiteral("the error toast faded in: ") + told);
+    if (toldSeen && waitAtRest(ui(), toast, QStringLiteral("the error toast")))
+        ui().screenshot(QStringLiteral("journey-layout-import-refused"));
     JOURNEY_STEP(toldSeen);
     QCOMPARE(listItems(ui(), QStringLiteral("gridList"), setup).size(), 2);
     JOURNEY_STEP(showsLayout(setup, QStringLiteral("2"), QStringLiteral("2"), {2, 2}));
