@@ -22,6 +22,12 @@ constexpr qint64 newClockConfirmedAfterMs = 10'000;
 constexpr qint64 coarsestTickMs = 10'000;
 // How many clocks the line followed before it remembers, to go back to when one shows again.
 constexpr std::size_t earlierClocksKept = 8;
+// How far a device clock may have drifted from the arrivals between two of them.
+qint64 driftBetween(qint64 fromArrivalMs, qint64 toArrivalMs)
+{
+    return std::max<qint64>(saturatingSub(toArrivalMs, fromArrivalMs), 0) / LogTimeLine::clockDriftShare;
+}
+
 // How many runs of one time that ended before the clock's pace was known wait to be judged.
 constexpr std::size_t endedRunsKept = 8;
 
@@ -254,8 +260,7 @@ bool LogTimeLine::isNear(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arr
 
 qint64 LogTimeLine::disagreementAt(qint64 arrivalMs) const
 {
-    const qint64 sinceKeptMs = m_lastKept ? std::max<qint64>(saturatingSub(arrivalMs, m_lastKept->arrivalMs), 0) : 0;
-    return saturatingAdd(greatestDisagreementMs, sinceKeptMs / clockDriftShare);
+    return saturatingAdd(greatestDisagreementMs, m_lastKept ? driftBetween(m_lastKept->arrivalMs, arrivalMs) : 0);
 }
 
 qint64 LogTimeLine::tickAllowanceMs() const
@@ -371,6 +376,8 @@ void LogTimeLine::restoreOwnTimesBefore(std::uint64_t end, TimestampMs ownMs)
     if (!m_lastKept || !m_history.holds(m_lastKept->sample))
         return;
     const std::uint64_t first = m_lastKept->sample + 1;
+    if (first >= end)
+        return;
     TimestampMs previousMs = m_history.at(m_lastKept->sample).logMs;
     for (std::uint64_t sample = first; sample < end; ++sample) {
         const PlacedHistory::Placed &placed = m_history.at(sample);
@@ -381,8 +388,6 @@ void LogTimeLine::restoreOwnTimesBefore(std::uint64_t end, TimestampMs ownMs)
             return;
         previousMs = sampleOwnMs;
     }
-    if (first >= end)
-        return;
     for (std::uint64_t sample = first; sample < end; ++sample)
         move(sample, saturatingSub(*m_history.at(sample).batchMs, m_offsetMs), PlacedBy::OwnTime);
     m_lastMs = previousMs;
@@ -405,8 +410,8 @@ std::optional<std::uint64_t> LogTimeLine::followNewClock(TimestampMs batchTimeMs
                                                          std::uint64_t sample)
 {
     const qint64 aheadOfArrivalMs = saturatingSub(batchTimeMs, arrivalMs);
-    const qint64 driftMs = m_newClock ? std::max<qint64>(saturatingSub(arrivalMs, m_newClock->sinceMs), 0) : 0;
-    const qint64 disagreementMs = greatestDisagreementMs + tickAllowanceMs() + driftMs / clockDriftShare;
+    const qint64 driftMs = m_newClock ? driftBetween(m_newClock->sinceMs, arrivalMs) : 0;
+    const qint64 disagreementMs = greatestDisagreementMs + tickAllowanceMs() + driftMs;
     // A clock set right from one further behind than any real gap, a clock not set, may
     // step on its way: its times beyond that, no further apart than a real gap, are one
     // setting right.
@@ -462,7 +467,7 @@ void LogTimeLine::takeClockSetRight(std::uint64_t firstOfClock)
     for (std::uint64_t sample = first + 1; sample < end; ++sample) {
         const PlacedHistory::Placed &placed = m_history.at(sample);
         const TimestampMs arrivalClockMs = saturatingAdd(placed.arrivalMs, clock.sunkMs());
-        const qint64 driftMs = (placed.arrivalMs - m_history.at(keptBefore).arrivalMs) / clockDriftShare;
+        const qint64 driftMs = driftBetween(m_history.at(keptBefore).arrivalMs, placed.arrivalMs);
         if (!placed.batchMs || *placed.batchMs < lastMs
             || *placed.batchMs > saturatingAdd(arrivalClockMs, greatestDisagreementMs + tickAllowanceMs() + driftMs)
             || *placed.batchMs < saturatingSub(arrivalClockMs, longestHoldUpMs + driftMs))
@@ -573,8 +578,7 @@ bool LogTimeLine::returnToEarlierClock(TimestampMs batchTimeMs, TimestampMs arri
         const TimestampMs ownMs = saturatingSub(batchTimeMs, clock.offsetMs);
         // The clock drifted since the line last kept a batch on it, as far as clocks drift.
         const qint64 driftMs = clock.lastKept && m_history.holds(*clock.lastKept)
-                                   ? std::max<qint64>(saturatingSub(arrivalMs, m_history.at(*clock.lastKept).arrivalMs), 0)
-                                         / clockDriftShare
+                                   ? driftBetween(m_history.at(*clock.lastKept).arrivalMs, arrivalMs)
                                    : 0;
         if (!agrees(ownMs, arrivalLogMs, arrivalMs, driftMs)
             || (ownMs < earliestOwnMs() && !bridgeBack(ownMs, arrivalMs, true)
@@ -632,7 +636,7 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
         const PlacedHistory::Placed &placed = m_history.at(before);
         const TimestampMs arrivalLogMs = saturatingAdd(placed.arrivalMs, arrivalToLogMs);
         // The clock drifted against the arrivals over the time between.
-        const qint64 driftMs = std::max<qint64>(saturatingSub(arrivalMs, placed.arrivalMs), 0) / clockDriftShare;
+        const qint64 driftMs = driftBetween(placed.arrivalMs, arrivalMs);
         const bool ownTime = placed.batchMs && *placed.batchMs <= nextMs
                              && (*placed.batchMs == nextMs
                                  || (*placed.batchMs <= saturatingAdd(arrivalLogMs, greatestDisagreementMs + driftMs)
