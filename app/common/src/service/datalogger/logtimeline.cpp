@@ -103,6 +103,8 @@ LogTimeLine::Placed LogTimeLine::startLine(std::optional<TimestampMs> batchTimeM
     if (m_offsetKnown)
         m_offsetMs = saturatingSub(*batchTimeMs, logTimeMs);
     m_arrivalReference = ArrivalReference{saturatingSub(logTimeMs, arrivalMs), arrivalMs, arrivalMs};
+    m_referenceSetByStart = true;
+    m_heldUpStart.reset();
     if (!afterPause)
         m_start = Start{false, sample, m_offsetKnown ? std::optional(logTimeMs) : std::nullopt, std::nullopt};
     m_run.reset();
@@ -131,7 +133,11 @@ LogTimeLine::Placed LogTimeLine::placeOnLine(std::optional<TimestampMs> batchTim
     const TimestampMs ownMs = saturatingSub(*batchTimeMs, m_offsetMs);
     if (m_run && ownMs == m_run->timeMs && (m_keptLastTime || m_run->spread))
         return placeRepeat(arrivalMs, sample);
+    if (returnFromQuickerStart(ownMs, arrivalMs, sample))
+        return keep(ownMs, arrivalMs, sample);
     const TimestampMs arrivalLogMs = arrivalLogTime(arrivalMs);
+    if (takeStartAsHeldUp(ownMs, arrivalLogMs, arrivalMs, sample))
+        return keep(ownMs, arrivalMs, sample);
     if (isNear(ownMs, arrivalLogMs, arrivalMs))
         m_newClock.reset();
     if (agrees(ownMs, arrivalLogMs, arrivalMs) && ownMs >= m_lastMs && rejoinSharedTime(*batchTimeMs, ownMs))
@@ -200,6 +206,46 @@ LogTimeLine::Placed LogTimeLine::placeDisagreeing(TimestampMs batchTimeMs, qint6
         return placeByArrival(arrivalMs);
     }
     return placeByArrival(arrivalMs);
+}
+
+bool LogTimeLine::takeStartAsHeldUp(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs,
+                                    std::uint64_t sample)
+{
+    const TimestampMs nearestMs =
+        saturatingAdd(saturatingAdd(arrivalLogMs, disagreementAt(arrivalMs)), tickAllowanceMs());
+    if (!m_referenceSetByStart || ownMs < earliestOwnMs() || ownMs <= nearestMs
+        || ownMs > saturatingAdd(nearestMs, longestHoldUpMs))
+        return false;
+    m_heldUpStart = HeldUpStart{*m_arrivalReference, m_pace, sample};
+    m_arrivalReference = ArrivalReference{saturatingSub(ownMs, arrivalMs), arrivalMs, arrivalMs};
+    m_referenceSetByStart = false;
+    return true;
+}
+
+bool LogTimeLine::returnFromQuickerStart(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample)
+{
+    if (!m_heldUpStart)
+        return false;
+    if (sample - m_heldUpStart->firstQuicker >= vardix::timeline::samplesOfAClock) {
+        m_heldUpStart.reset();
+        return false;
+    }
+    const std::uint64_t anchor = m_heldUpStart->firstQuicker - 1;
+    const TimestampMs startArrivalLogMs = saturatingAdd(arrivalMs, m_heldUpStart->startReference.sunkMs());
+    if (ownMs >= m_lastMs || !m_history.holds(anchor) || m_history.at(anchor).logMs > ownMs
+        || !isNear(ownMs, startArrivalLogMs, arrivalMs))
+        return false;
+    const ArrivalReference quicker = *m_arrivalReference;
+    m_arrivalReference = m_heldUpStart->startReference;
+    if (!bridgeBackFrom(anchor, ownMs, arrivalMs)) {
+        m_arrivalReference = quicker;
+        return false;
+    }
+    // The glitch's steps tell nothing of the clock's pace.
+    m_pace = m_heldUpStart->startPace;
+    m_heldUpStart.reset();
+    settleArrivalToLog(arrivalMs, ownMs);
+    return true;
 }
 
 LogTimeLine::Placed LogTimeLine::placeByArrival(qint64 arrivalMs)
@@ -281,8 +327,11 @@ void LogTimeLine::settleArrivalToLog(qint64 arrivalMs, TimestampMs logTimeMs)
     // slow clock, or a small step ahead that raised it), it sinks as the batches kept
     // since show time passing, as far as a slow clock drifts.
     m_arrivalReference->settledAtMs = std::max(m_arrivalReference->settledAtMs, arrivalMs);
-    if (saturatingSub(logTimeMs, arrivalMs) >= m_arrivalReference->sunkMs())
+    if (saturatingSub(logTimeMs, arrivalMs) >= m_arrivalReference->sunkMs()) {
+        // Batches of the first ones' backlog arrived with them.
+        m_referenceSetByStart = m_referenceSetByStart && arrivalMs == m_arrivalReference->setAtMs;
         m_arrivalReference = ArrivalReference{saturatingSub(logTimeMs, arrivalMs), arrivalMs, arrivalMs};
+    }
 }
 
 bool LogTimeLine::bridgeBack(TimestampMs ownMs, qint64 arrivalMs, bool leavingClock)
@@ -488,6 +537,8 @@ void LogTimeLine::takeClockSetRight(std::uint64_t firstOfClock)
     const qint64 lastArrivalMs = m_history.at(end - 1).arrivalMs;
     // As the batches kept on it set it: the last one may be of a clock standing still.
     m_arrivalReference = clock;
+    m_referenceSetByStart = false;
+    m_heldUpStart.reset();
     judgeRunsBetween(first, end);
     m_earlierClocks.clear();
     m_lastMs = lastMs;
@@ -649,6 +700,8 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
     m_earlierClocks.clear();
     m_newClock.reset();
     m_arrivalReference = ArrivalReference{arrivalToLogMs, arrivalMs, arrivalMs};
+    m_referenceSetByStart = false;
+    m_heldUpStart.reset();
     // The line still starts where it did: a later restart places all of it again.
     m_start = Start{false, m_start.firstSample, ownMs, std::nullopt};
     m_run.reset();

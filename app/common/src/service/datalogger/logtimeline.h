@@ -37,7 +37,10 @@ struct PastRetiming
 // stands still for longer than its step explains, while batches go on arriving,
 // stood still: its batches beyond those it stamps with one time go by their arrivals.
 // The first time of a line is not trusted until the clock runs on from it: when many
-// batches agree on another clock first, the line starts from that one.
+// batches agree on another clock first, the line starts from that one. Its first batches
+// may have come late, held up on the way: the first to come quicker, its clock running on
+// from them, sets where arrivals put the batches, unless the clock comes back within a
+// glitch to where the first ones put them.
 //
 // The line may thus move samples it placed before: takePastRetiming() tells how,
 // after the batch whose placement showed it.
@@ -124,6 +127,14 @@ private:
     Placed placeRepeat(qint64 arrivalMs, std::uint64_t sample);
     Placed placeDisagreeing(TimestampMs batchTimeMs, qint64 arrivalMs, std::uint64_t sample);
     Placed placeByArrival(qint64 arrivalMs);
+    // Whether a batch ahead of where the line's first batches put its arrival, no further
+    // than a stalled connection holds batches up, whose clock runs on from them, shows
+    // those held up: the line then takes its arrivals as the quicker ones.
+    bool takeStartAsHeldUp(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs, std::uint64_t sample);
+    // Whether a batch comes back to where the first batches put its arrival before as many
+    // batches as a glitch holds kept to the quicker ones: those were a glitch ahead, and
+    // go evenly before it.
+    bool returnFromQuickerStart(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample);
     Placed keep(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample);
 
     // Where the arrival puts a batch on the line.
@@ -237,6 +248,18 @@ private:
         qint64 sunkMs() const { return logLessArrivalMs - (settledAtMs - setAtMs) / clockDriftShare; }
     };
     std::optional<ArrivalReference> m_arrivalReference;
+    // Whether the arrival reference is still the one the line's first batches set.
+    bool m_referenceSetByStart = false;
+    // The arrival reference taken from the first batch that came quicker than the line's
+    // first ones, which were held up on the way: set at the one numbered `firstQuicker`,
+    // in place of `startReference`, when the clock's pace was `startPace`.
+    struct HeldUpStart
+    {
+        ArrivalReference startReference;
+        ClockPace startPace;
+        std::uint64_t firstQuicker;
+    };
+    std::optional<HeldUpStart> m_heldUpStart;
     std::optional<OtherClock> m_newClock;
     bool m_gapPending = false;
     bool m_keptLastTime = false;
