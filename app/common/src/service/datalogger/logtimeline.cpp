@@ -57,8 +57,10 @@ TimestampMs LogTimeLine::place(TimestampMs batchTimeMs, qint64 arrivalMs)
     const std::optional<TimestampMs> clockMs = isClockTime(batchTimeMs) ? std::optional(batchTimeMs) : std::nullopt;
     const std::uint64_t sample = m_history.nextNumber();
     const bool afterPause = std::exchange(m_gapPending, false);
-    const Placed placed = afterPause || !m_arrivalReference ? startLine(clockMs, arrivalMs, afterPause, sample)
-                                                          : placeOnLine(clockMs, arrivalMs, sample);
+    const Placed placed =
+        shareArrivalRun(clockMs, arrivalMs, sample,
+                        afterPause || !m_arrivalReference ? startLine(clockMs, arrivalMs, afterPause, sample)
+                                                          : placeOnLine(clockMs, arrivalMs, sample));
     m_lastMs = placed.logMs;
     m_keptLastTime = placed.by == PlacedBy::OwnTime;
     if (m_keptLastTime)
@@ -252,6 +254,28 @@ LogTimeLine::Placed LogTimeLine::placeByArrival(qint64 arrivalMs)
 {
     endRun();
     return {byArrival(arrivalMs), PlacedBy::Arrival};
+}
+
+LogTimeLine::Placed LogTimeLine::shareArrivalRun(std::optional<TimestampMs> batchTimeMs, qint64 arrivalMs,
+                                                 std::uint64_t sample, Placed placed)
+{
+    if (placed.by != PlacedBy::Arrival || !batchTimeMs) {
+        m_arrivalRun.reset();
+        return placed;
+    }
+    ArrivalRun *run = m_arrivalRun ? &*m_arrivalRun : nullptr;
+    const bool continues = run && run->lastSample + 1 == sample && run->batchMs == *batchTimeMs
+                           && m_history.at(run->lastSample).logMs == run->logMs
+                           && run->members < std::uint64_t(m_pace.provisionalSamplesOnOneTime())
+                           && !vardix::timeline::stoodStill(double(saturatingSub(arrivalMs, run->firstArrivalMs)),
+                                                            m_pace.provisionalStepMs());
+    if (!continues) {
+        m_arrivalRun = ArrivalRun{*batchTimeMs, placed.logMs, arrivalMs, sample};
+        return placed;
+    }
+    run->lastSample = sample;
+    ++run->members;
+    return {run->logMs, PlacedBy::Arrival};
 }
 
 LogTimeLine::Placed LogTimeLine::keep(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample)

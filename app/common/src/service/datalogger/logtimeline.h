@@ -136,6 +136,12 @@ private:
     // go evenly before it.
     bool returnFromQuickerStart(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample);
     Placed keep(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample);
+    // A batch placed by its arrival that the clock stamped with the time of the one before,
+    // also placed so, shares that one's place, as many as the clock stamps with one time
+    // for as long as its step: the line keeps the clock's pattern, and a recording of it
+    // shows the same pace throughout.
+    Placed shareArrivalRun(std::optional<TimestampMs> batchTimeMs, qint64 arrivalMs, std::uint64_t sample,
+                           Placed placed);
 
     // Where the arrival puts a batch on the line.
     TimestampMs arrivalLogTime(qint64 arrivalMs) const;
@@ -266,6 +272,17 @@ private:
     std::optional<KeptSample> m_lastKept;
     ClockPace m_pace;
     std::optional<Run> m_run;
+    // The samples placed by their arrivals on one place, sent with one time, the last
+    // numbered `lastSample`.
+    struct ArrivalRun
+    {
+        TimestampMs batchMs;
+        TimestampMs logMs;
+        qint64 firstArrivalMs;
+        std::uint64_t lastSample;
+        std::uint64_t members = 1;
+    };
+    std::optional<ArrivalRun> m_arrivalRun;
     // Runs that ended before the clock's pace was known, to be judged once it is.
     std::vector<Run> m_endedRuns;
     Start m_start;
