@@ -590,10 +590,24 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     Spread spread{{}, true};
     spread.timesMs.reserve(std::size_t(between));
     const qint64 spanMs = followingMs - fromMs;
+    const auto usualOnOneTime = std::uint64_t(m_pace.provisionalSamplesOnOneTime());
     if (spanMs > qint64(between)) {
-        // A time of its own for each, strictly between the two.
-        for (std::uint64_t nth = 1; nth <= between; ++nth)
-            spread.timesMs.push_back(fromMs + TimestampMs((long double)spanMs * nth / (between + 1)));
+        // A time of its own for each, strictly between the two, but for those the clock
+        // stamped with one time, as many as it stamps with one: they share theirs, so that
+        // the line keeps the clock's pattern.
+        std::vector<std::uint64_t> groupOf(std::size_t(between), 0);
+        std::uint64_t groups = 0;
+        std::uint64_t inGroup = 0;
+        for (std::uint64_t nth = 0; nth < between; ++nth) {
+            const std::optional<TimestampMs> &batchMs = m_history.at(before + 1 + nth).batchMs;
+            const bool shares = nth > 0 && batchMs && batchMs == m_history.at(before + nth).batchMs
+                                && inGroup < usualOnOneTime;
+            inGroup = shares ? inGroup + 1 : 1;
+            groups += shares ? 0 : 1;
+            groupOf[std::size_t(nth)] = groups;
+        }
+        for (const std::uint64_t group : groupOf)
+            spread.timesMs.push_back(fromMs + TimestampMs((long double)spanMs * group / (groups + 1)));
         return spread;
     }
     // Fewer times than samples between two of the clock's: it stamped some of them with
@@ -601,7 +615,6 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     // Where they arrived over longer than the two lie apart, the clock did not bear
     // them out.
     const std::uint64_t instants = std::uint64_t(std::max<qint64>(spanMs, 0)) + 1;
-    const auto usualOnOneTime = std::uint64_t(m_pace.provisionalSamplesOnOneTime());
     std::uint64_t taken = 0;
     for (std::uint64_t sample = before + 1; sample-- > m_history.oldestNumber()
                                             && m_history.at(sample).logMs == fromMs && taken < usualOnOneTime;)
