@@ -242,16 +242,22 @@ void measureSamples(RecordingSpacing &spacing, const std::vector<TimestampMs> &t
         if (std::size_t(run) <= 2 * usualRun + 1)
             spacing.samplesOnOneTime = std::max(spacing.samplesOnOneTime, std::size_t(run));
     }
-    // The mean step, zero steps included but those of runs far longer than most,
-    // which show a clock that stood still, not its spacing.
+    // The mean step, zero steps included but those of runs far longer than most, all
+    // of each such run's, which show a clock that stood still, not its spacing.
     double totalMs = 0;
     std::size_t counted = 0;
     std::size_t run = 1;
     for (std::size_t i = 1; i < timesMs.size(); ++i) {
-        run = timesMs[i] == timesMs[i - 1] ? run + 1 : 1;
-        if (!counts(i) || run > 2 * usualRun + 1)
-            continue;
+        const bool runBegins = timesMs[i] == timesMs[i - 1] && (i == 1 || timesMs[i - 1] != timesMs[i - 2]);
+        if (runBegins) {
+            std::size_t end = i;
+            while (end < timesMs.size() && timesMs[end] == timesMs[i - 1])
+                ++end;
+            run = end - (i - 1);
+        }
         const qint64 stepMs = saturatingSub(timesMs[i], timesMs[i - 1]);
+        if (!counts(i) || (stepMs == 0 && run > 2 * usualRun + 1))
+            continue;
         if (stepMs >= 0 && stepMs <= spacing.longestSpacingStepMs) {
             totalMs += double(stepMs);
             ++counted;
