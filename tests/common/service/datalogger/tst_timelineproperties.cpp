@@ -122,6 +122,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a clock not set, set right, then stepping back 22 days for good") << quint64(5968);
     QTest::newRow("no clock time first, then a coarse clock's ticks ahead of arrival") << quint64(10507);
     QTest::newRow("a glitch behind after the first sample, a standstill later") << quint64(11709);
+    QTest::newRow("a wrong first time before a coarse clock, then a lasting step back") << quint64(11809);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -764,6 +764,8 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
             settleArrivalToLog(placed.arrivalMs, *placed.batchMs);
             m_pace.learn(*placed.batchMs - m_run->timeMs, qint64(m_run->members));
             startRun(*placed.batchMs, placed.arrivalMs, after);
+            // The clock ran on from the new start, as keep() tells.
+            m_start.established = true;
         } else if (keeps) {
             ++m_run->members;
         }
