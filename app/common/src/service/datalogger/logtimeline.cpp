@@ -712,6 +712,18 @@ bool LogTimeLine::restartOnCandidate(TimestampMs batchTimeMs, qint64 arrivalMs, 
     return true;
 }
 
+bool LogTimeLine::runGoesOnBefore(std::uint64_t sample, std::uint64_t first, TimestampMs timeMs) const
+{
+    // A glitch holds fewer samples than a clock of its own.
+    const std::uint64_t glitch = vardix::timeline::samplesOfAClock;
+    const std::uint64_t from = std::max(first, sample > glitch ? sample - glitch : 0);
+    for (std::uint64_t earlier = sample; earlier-- > from;) {
+        if (m_history.at(earlier).batchMs == timeMs)
+            return true;
+    }
+    return false;
+}
+
 void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arrivalMs)
 {
     const qint64 arrivalToLogMs = saturatingSub(ownMs, arrivalMs);
@@ -719,6 +731,7 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
     // The samples before lead up to it: at their own times where the new clock bears
     // them out, else by their arrivals.
     TimestampMs nextMs = ownMs;
+    bool keptNext = true;
     const std::uint64_t start = std::max(m_start.firstSample, m_history.oldestNumber());
     for (std::uint64_t before = std::min(sample, end); before-- > start;) {
         const PlacedHistory::Placed &placed = m_history.at(before);
@@ -729,7 +742,12 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
                              && (*placed.batchMs == nextMs
                                  || (*placed.batchMs <= saturatingAdd(arrivalLogMs, greatestDisagreementMs + driftMs)
                                      && *placed.batchMs >= saturatingSub(arrivalLogMs, longestHoldUpMs + driftMs)));
-        nextMs = ownTime ? *placed.batchMs : std::min(arrivalLogMs, saturatingSub(nextMs, 1));
+        // A glitch inside a run of one time, which the clock stamped on both sides of it,
+        // goes on that time with the run.
+        const bool insideRun = !ownTime && keptNext && runGoesOnBefore(before, start, nextMs);
+        keptNext = ownTime || insideRun;
+        if (!insideRun)
+            nextMs = ownTime ? *placed.batchMs : std::min(arrivalLogMs, saturatingSub(nextMs, 1));
         move(before, nextMs, ownTime ? PlacedBy::OwnTime : PlacedBy::Arrival);
     }
     m_offsetMs = 0;

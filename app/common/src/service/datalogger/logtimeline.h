@@ -216,6 +216,9 @@ private:
     // Starts the line afresh at the sample numbered `sample`, kept at `ownMs`; the
     // samples since the line's start are placed again from it.
     void restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arrivalMs);
+    // Whether one of the few samples before the one numbered `sample`, from `first` on, was
+    // sent with `timeMs`.
+    bool runGoesOnBefore(std::uint64_t sample, std::uint64_t first, TimestampMs timeMs) const;
 
     void startRun(TimestampMs timeMs, qint64 arrivalMs, std::uint64_t sample);
     void endRun();
