@@ -124,6 +124,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch behind after the first sample, a standstill later") << quint64(11709);
     QTest::newRow("a wrong first time before a coarse clock, then a lasting step back") << quint64(11809);
     QTest::newRow("a wrong first time, then a glitch inside a coarse clock's first tick") << quint64(10789);
+    QTest::newRow("a coarse clock ticking about once a sample, a glitch behind") << quint64(6663);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -461,8 +461,25 @@ void LogTimeLine::restoreOwnTimesBefore(std::uint64_t end, TimestampMs ownMs)
             return;
         previousMs = sampleOwnMs;
     }
-    for (std::uint64_t sample = first; sample < end; ++sample)
-        move(sample, saturatingSub(*m_history.at(sample).batchMs, m_offsetMs), PlacedBy::OwnTime);
+    // Their times show the clock's pace as those kept do: a coarse clock whose every
+    // other batch runs ahead of the arrivals by its tick shows it only so.
+    const bool paceWasKnown = m_pace.isKnown();
+    Run run{m_history.at(m_lastKept->sample).logMs, m_lastKept->sample, m_lastKept->arrivalMs, m_lastKept->arrivalMs};
+    for (std::uint64_t sample = first; sample < end; ++sample) {
+        const PlacedHistory::Placed &placed = m_history.at(sample);
+        const TimestampMs sampleOwnMs = saturatingSub(*placed.batchMs, m_offsetMs);
+        move(sample, sampleOwnMs, PlacedBy::OwnTime);
+        if (sampleOwnMs == run.timeMs) {
+            ++run.members;
+            run.lastArrivalMs = placed.arrivalMs;
+            continue;
+        }
+        m_pace.learn(sampleOwnMs - run.timeMs, qint64(run.members));
+        run = Run{sampleOwnMs, sample, placed.arrivalMs, placed.arrivalMs};
+    }
+    if (!paceWasKnown && m_pace.isKnown())
+        judgeEndedRuns(ownMs);
+    m_run = run;
     m_lastMs = previousMs;
     m_keptLastTime = true;
     m_lastKept = KeptSample{end - 1, previousMs, m_history.at(end - 1).arrivalMs};
