@@ -125,6 +125,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a wrong first time before a coarse clock, then a lasting step back") << quint64(11809);
     QTest::newRow("a wrong first time, then a glitch inside a coarse clock's first tick") << quint64(10789);
     QTest::newRow("a coarse clock ticking about once a sample, a glitch behind") << quint64(6663);
+    QTest::newRow("a glitch ahead while a coarse clock holds its first time") << quint64(9522);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

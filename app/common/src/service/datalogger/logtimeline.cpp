@@ -235,7 +235,7 @@ bool LogTimeLine::returnFromQuickerStart(TimestampMs ownMs, qint64 arrivalMs, st
     const std::uint64_t anchor = m_heldUpStart->firstQuicker - 1;
     const TimestampMs startArrivalLogMs = saturatingAdd(arrivalMs, m_heldUpStart->startReference.sunkMs());
     if (ownMs >= m_lastMs || !m_history.holds(anchor) || m_history.at(anchor).logMs > ownMs
-        || !isNear(ownMs, startArrivalLogMs, arrivalMs))
+        || !agrees(ownMs, startArrivalLogMs, arrivalMs))
         return false;
     const ArrivalReference quicker = *m_arrivalReference;
     m_arrivalReference = m_heldUpStart->startReference;
