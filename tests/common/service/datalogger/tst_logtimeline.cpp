@@ -363,6 +363,15 @@ void TstLogTimeLine::recordedTimes_data()
     std::vector<TimestampMs> fewTicks{start, start, start + 48'231, start + 48'231};
     fewTicks.insert(fewTicks.end(), 49, start + 48'438);
     QTest::newRow("a coarse tick of many after a few steps") << fewTicks << fewTicks << QString();
+    // Two ticks of a coarse clock a day ahead: bridged as ticks, four samples a time, so that
+    // the outcome shows the clock's pace throughout.
+    std::vector<TimestampMs> ticks;
+    for (int tick = 0; tick < 100; ++tick)
+        ticks.insert(ticks.end(), 4, start + tick * 400);
+    std::vector<TimestampMs> ticksAhead = ticks;
+    for (std::size_t i = 200; i < 208; ++i)
+        ticksAhead[i] += 24 * hourMs;
+    QTest::newRow("two ticks of a coarse clock a day ahead") << ticksAhead << ticks << QStringLiteral("went back, placed");
 }
 
 void TstLogTimeLine::recordedTimes()
