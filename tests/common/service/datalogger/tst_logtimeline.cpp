@@ -234,6 +234,13 @@ void TstLogTimeLine::placesBatches_data()
     // A connection stalled for 5 s hands on the backlog at once: it keeps its own times.
     QTest::newRow("held up 5 s") << Stream().run(3, start).silence(5000).bunched().run(250, start + 60).frames()
                                  << spaced(start, 253) << QString();
+    // The first frame came 8 s late, the following ones at once: a start held up, not a
+    // clock ahead, unless the clock comes back to where the first frame put it.
+    QTest::newRow("the first frame held up 8 s") << Stream().silence(8000).frame(start).run(3, start + 8020).frames()
+                                                 << spaced(start + 8020, 3, {start}) << QString();
+    QTest::newRow("8 s ahead after the first frame, then back")
+        << Stream().frame(start).frame(start + 8020).run(20, start + 40).frames() << spaced(start, 22)
+        << QStringLiteral("went back, placed");
     // Honest clocks whose times repeat or whose frames the network delays: every time is kept.
     const std::vector<Frame> coarse = updates(250, 40, coarseClock);
     QTest::newRow("a clock ticking every 100 ms, updates every 40 ms") << coarse << batchTimes(coarse) << QString();
@@ -250,6 +257,7 @@ void TstLogTimeLine::placesBatches_data()
 
 void TstLogTimeLine::placesBatches()
 {
+
     QFETCH(std::vector<Frame>, frames);
     QFETCH(std::vector<TimestampMs>, logTimes);
     QFETCH(QString, told);
@@ -355,6 +363,15 @@ void TstLogTimeLine::recordedTimes_data()
     std::vector<TimestampMs> fewTicks{start, start, start + 48'231, start + 48'231};
     fewTicks.insert(fewTicks.end(), 49, start + 48'438);
     QTest::newRow("a coarse tick of many after a few steps") << fewTicks << fewTicks << QString();
+    // Two ticks of a coarse clock a day ahead: bridged as ticks, four samples a time, so that
+    // the outcome shows the clock's pace throughout.
+    std::vector<TimestampMs> ticks;
+    for (int tick = 0; tick < 100; ++tick)
+        ticks.insert(ticks.end(), 4, start + tick * 400);
+    std::vector<TimestampMs> ticksAhead = ticks;
+    for (std::size_t i = 200; i < 208; ++i)
+        ticksAhead[i] += 24 * hourMs;
+    QTest::newRow("two ticks of a coarse clock a day ahead") << ticksAhead << ticks << QStringLiteral("went back, placed");
 }
 
 void TstLogTimeLine::recordedTimes()

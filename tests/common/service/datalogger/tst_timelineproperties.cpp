@@ -38,7 +38,7 @@ SeedRange seedsFromEnvironment(SeedRange fallback)
 // hide (a reset that counts on, a glitch before the clock's pace is known, a standstill
 // as long as a coarse tick), placed where only arrival could tell. They must still keep
 // the grave properties; each mended comes off the list, which only shrinks.
-const std::set<std::uint64_t> stillReadWrong{788, 1216, 1467, 1531, 2051, 2489, 3197, 3574, 3945};
+const std::set<std::uint64_t> stillReadWrong{788, 1216, 1467, 1531, 2051, 3945};
 
 // Runs the sessions of the seeds and fails with the first few that break a property.
 void checkSessions(SeedRange seeds, const Shape &shape)
@@ -121,6 +121,11 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a clock not set, set right, then stepping back 24 s for good") << quint64(5933);
     QTest::newRow("a clock not set, set right, then stepping back 22 days for good") << quint64(5968);
     QTest::newRow("no clock time first, then a coarse clock's ticks ahead of arrival") << quint64(10507);
+    QTest::newRow("a glitch behind after the first sample, a standstill later") << quint64(11709);
+    QTest::newRow("a wrong first time before a coarse clock, then a lasting step back") << quint64(11809);
+    QTest::newRow("a wrong first time, then a glitch inside a coarse clock's first tick") << quint64(10789);
+    QTest::newRow("a coarse clock ticking about once a sample, a glitch behind") << quint64(6663);
+    QTest::newRow("a glitch ahead while a coarse clock holds its first time") << quint64(9522);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

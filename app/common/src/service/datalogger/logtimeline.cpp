@@ -57,8 +57,10 @@ TimestampMs LogTimeLine::place(TimestampMs batchTimeMs, qint64 arrivalMs)
     const std::optional<TimestampMs> clockMs = isClockTime(batchTimeMs) ? std::optional(batchTimeMs) : std::nullopt;
     const std::uint64_t sample = m_history.nextNumber();
     const bool afterPause = std::exchange(m_gapPending, false);
-    const Placed placed = afterPause || !m_arrivalReference ? startLine(clockMs, arrivalMs, afterPause, sample)
-                                                          : placeOnLine(clockMs, arrivalMs, sample);
+    const Placed placed =
+        shareArrivalRun(clockMs, arrivalMs, sample,
+                        afterPause || !m_arrivalReference ? startLine(clockMs, arrivalMs, afterPause, sample)
+                                                          : placeOnLine(clockMs, arrivalMs, sample));
     m_lastMs = placed.logMs;
     m_keptLastTime = placed.by == PlacedBy::OwnTime;
     if (m_keptLastTime)
@@ -103,6 +105,8 @@ LogTimeLine::Placed LogTimeLine::startLine(std::optional<TimestampMs> batchTimeM
     if (m_offsetKnown)
         m_offsetMs = saturatingSub(*batchTimeMs, logTimeMs);
     m_arrivalReference = ArrivalReference{saturatingSub(logTimeMs, arrivalMs), arrivalMs, arrivalMs};
+    m_referenceSetByStart = true;
+    m_heldUpStart.reset();
     if (!afterPause)
         m_start = Start{false, sample, m_offsetKnown ? std::optional(logTimeMs) : std::nullopt, std::nullopt};
     m_run.reset();
@@ -131,7 +135,11 @@ LogTimeLine::Placed LogTimeLine::placeOnLine(std::optional<TimestampMs> batchTim
     const TimestampMs ownMs = saturatingSub(*batchTimeMs, m_offsetMs);
     if (m_run && ownMs == m_run->timeMs && (m_keptLastTime || m_run->spread))
         return placeRepeat(arrivalMs, sample);
+    if (returnFromQuickerStart(ownMs, arrivalMs, sample))
+        return keep(ownMs, arrivalMs, sample);
     const TimestampMs arrivalLogMs = arrivalLogTime(arrivalMs);
+    if (takeStartAsHeldUp(ownMs, arrivalLogMs, arrivalMs, sample))
+        return keep(ownMs, arrivalMs, sample);
     if (isNear(ownMs, arrivalLogMs, arrivalMs))
         m_newClock.reset();
     if (agrees(ownMs, arrivalLogMs, arrivalMs) && ownMs >= m_lastMs && rejoinSharedTime(*batchTimeMs, ownMs))
@@ -202,10 +210,72 @@ LogTimeLine::Placed LogTimeLine::placeDisagreeing(TimestampMs batchTimeMs, qint6
     return placeByArrival(arrivalMs);
 }
 
+bool LogTimeLine::takeStartAsHeldUp(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs,
+                                    std::uint64_t sample)
+{
+    const TimestampMs nearestMs =
+        saturatingAdd(saturatingAdd(arrivalLogMs, disagreementAt(arrivalMs)), tickAllowanceMs());
+    if (!m_referenceSetByStart || ownMs < earliestOwnMs() || ownMs <= nearestMs
+        || ownMs > saturatingAdd(nearestMs, longestHoldUpMs))
+        return false;
+    m_heldUpStart = HeldUpStart{*m_arrivalReference, m_pace, sample};
+    m_arrivalReference = ArrivalReference{saturatingSub(ownMs, arrivalMs), arrivalMs, arrivalMs};
+    m_referenceSetByStart = false;
+    return true;
+}
+
+bool LogTimeLine::returnFromQuickerStart(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample)
+{
+    if (!m_heldUpStart)
+        return false;
+    if (sample - m_heldUpStart->firstQuicker >= vardix::timeline::samplesOfAClock) {
+        m_heldUpStart.reset();
+        return false;
+    }
+    const std::uint64_t anchor = m_heldUpStart->firstQuicker - 1;
+    const TimestampMs startArrivalLogMs = saturatingAdd(arrivalMs, m_heldUpStart->startReference.sunkMs());
+    if (ownMs >= m_lastMs || !m_history.holds(anchor) || m_history.at(anchor).logMs > ownMs
+        || !agrees(ownMs, startArrivalLogMs, arrivalMs))
+        return false;
+    const ArrivalReference quicker = *m_arrivalReference;
+    m_arrivalReference = m_heldUpStart->startReference;
+    if (!bridgeBackFrom(anchor, ownMs, arrivalMs)) {
+        m_arrivalReference = quicker;
+        return false;
+    }
+    // The glitch's steps tell nothing of the clock's pace.
+    m_pace = m_heldUpStart->startPace;
+    m_heldUpStart.reset();
+    settleArrivalToLog(arrivalMs, ownMs);
+    return true;
+}
+
 LogTimeLine::Placed LogTimeLine::placeByArrival(qint64 arrivalMs)
 {
     endRun();
     return {byArrival(arrivalMs), PlacedBy::Arrival};
+}
+
+LogTimeLine::Placed LogTimeLine::shareArrivalRun(std::optional<TimestampMs> batchTimeMs, qint64 arrivalMs,
+                                                 std::uint64_t sample, Placed placed)
+{
+    if (placed.by != PlacedBy::Arrival || !batchTimeMs) {
+        m_arrivalRun.reset();
+        return placed;
+    }
+    ArrivalRun *run = m_arrivalRun ? &*m_arrivalRun : nullptr;
+    const bool continues = run && run->lastSample + 1 == sample && run->batchMs == *batchTimeMs
+                           && m_history.at(run->lastSample).logMs == run->logMs
+                           && run->members < std::uint64_t(m_pace.provisionalSamplesOnOneTime())
+                           && !vardix::timeline::stoodStill(double(saturatingSub(arrivalMs, run->firstArrivalMs)),
+                                                            m_pace.provisionalStepMs());
+    if (!continues) {
+        m_arrivalRun = ArrivalRun{*batchTimeMs, placed.logMs, arrivalMs, sample};
+        return placed;
+    }
+    run->lastSample = sample;
+    ++run->members;
+    return {run->logMs, PlacedBy::Arrival};
 }
 
 LogTimeLine::Placed LogTimeLine::keep(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample)
@@ -281,8 +351,11 @@ void LogTimeLine::settleArrivalToLog(qint64 arrivalMs, TimestampMs logTimeMs)
     // slow clock, or a small step ahead that raised it), it sinks as the batches kept
     // since show time passing, as far as a slow clock drifts.
     m_arrivalReference->settledAtMs = std::max(m_arrivalReference->settledAtMs, arrivalMs);
-    if (saturatingSub(logTimeMs, arrivalMs) >= m_arrivalReference->sunkMs())
+    if (saturatingSub(logTimeMs, arrivalMs) >= m_arrivalReference->sunkMs()) {
+        // Batches of the first ones' backlog arrived with them.
+        m_referenceSetByStart = m_referenceSetByStart && arrivalMs == m_arrivalReference->setAtMs;
         m_arrivalReference = ArrivalReference{saturatingSub(logTimeMs, arrivalMs), arrivalMs, arrivalMs};
+    }
 }
 
 bool LogTimeLine::bridgeBack(TimestampMs ownMs, qint64 arrivalMs, bool leavingClock)
@@ -388,8 +461,25 @@ void LogTimeLine::restoreOwnTimesBefore(std::uint64_t end, TimestampMs ownMs)
             return;
         previousMs = sampleOwnMs;
     }
-    for (std::uint64_t sample = first; sample < end; ++sample)
-        move(sample, saturatingSub(*m_history.at(sample).batchMs, m_offsetMs), PlacedBy::OwnTime);
+    // Their times show the clock's pace as those kept do: a coarse clock whose every
+    // other batch runs ahead of the arrivals by its tick shows it only so.
+    const bool paceWasKnown = m_pace.isKnown();
+    Run run{m_history.at(m_lastKept->sample).logMs, m_lastKept->sample, m_lastKept->arrivalMs, m_lastKept->arrivalMs};
+    for (std::uint64_t sample = first; sample < end; ++sample) {
+        const PlacedHistory::Placed &placed = m_history.at(sample);
+        const TimestampMs sampleOwnMs = saturatingSub(*placed.batchMs, m_offsetMs);
+        move(sample, sampleOwnMs, PlacedBy::OwnTime);
+        if (sampleOwnMs == run.timeMs) {
+            ++run.members;
+            run.lastArrivalMs = placed.arrivalMs;
+            continue;
+        }
+        m_pace.learn(sampleOwnMs - run.timeMs, qint64(run.members));
+        run = Run{sampleOwnMs, sample, placed.arrivalMs, placed.arrivalMs};
+    }
+    if (!paceWasKnown && m_pace.isKnown())
+        judgeEndedRuns(ownMs);
+    m_run = run;
     m_lastMs = previousMs;
     m_keptLastTime = true;
     m_lastKept = KeptSample{end - 1, previousMs, m_history.at(end - 1).arrivalMs};
@@ -488,6 +578,8 @@ void LogTimeLine::takeClockSetRight(std::uint64_t firstOfClock)
     const qint64 lastArrivalMs = m_history.at(end - 1).arrivalMs;
     // As the batches kept on it set it: the last one may be of a clock standing still.
     m_arrivalReference = clock;
+    m_referenceSetByStart = false;
+    m_heldUpStart.reset();
     judgeRunsBetween(first, end);
     m_earlierClocks.clear();
     m_lastMs = lastMs;
@@ -515,10 +607,24 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     Spread spread{{}, true};
     spread.timesMs.reserve(std::size_t(between));
     const qint64 spanMs = followingMs - fromMs;
+    const auto usualOnOneTime = std::uint64_t(m_pace.provisionalSamplesOnOneTime());
     if (spanMs > qint64(between)) {
-        // A time of its own for each, strictly between the two.
-        for (std::uint64_t nth = 1; nth <= between; ++nth)
-            spread.timesMs.push_back(fromMs + TimestampMs((long double)spanMs * nth / (between + 1)));
+        // A time of its own for each, strictly between the two, but for those the clock
+        // stamped with one time, as many as it stamps with one: they share theirs, so that
+        // the line keeps the clock's pattern.
+        std::vector<std::uint64_t> groupOf(std::size_t(between), 0);
+        std::uint64_t groups = 0;
+        std::uint64_t inGroup = 0;
+        for (std::uint64_t nth = 0; nth < between; ++nth) {
+            const std::optional<TimestampMs> &batchMs = m_history.at(before + 1 + nth).batchMs;
+            const bool shares = nth > 0 && batchMs && batchMs == m_history.at(before + nth).batchMs
+                                && inGroup < usualOnOneTime;
+            inGroup = shares ? inGroup + 1 : 1;
+            groups += shares ? 0 : 1;
+            groupOf[std::size_t(nth)] = groups;
+        }
+        for (const std::uint64_t group : groupOf)
+            spread.timesMs.push_back(fromMs + TimestampMs((long double)spanMs * group / (groups + 1)));
         return spread;
     }
     // Fewer times than samples between two of the clock's: it stamped some of them with
@@ -526,7 +632,6 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     // Where they arrived over longer than the two lie apart, the clock did not bear
     // them out.
     const std::uint64_t instants = std::uint64_t(std::max<qint64>(spanMs, 0)) + 1;
-    const auto usualOnOneTime = std::uint64_t(m_pace.provisionalSamplesOnOneTime());
     std::uint64_t taken = 0;
     for (std::uint64_t sample = before + 1; sample-- > m_history.oldestNumber()
                                             && m_history.at(sample).logMs == fromMs && taken < usualOnOneTime;)
@@ -624,6 +729,18 @@ bool LogTimeLine::restartOnCandidate(TimestampMs batchTimeMs, qint64 arrivalMs, 
     return true;
 }
 
+bool LogTimeLine::runGoesOnBefore(std::uint64_t sample, std::uint64_t first, TimestampMs timeMs) const
+{
+    // A glitch holds fewer samples than a clock of its own.
+    const std::uint64_t glitch = vardix::timeline::samplesOfAClock;
+    const std::uint64_t from = std::max(first, sample > glitch ? sample - glitch : 0);
+    for (std::uint64_t earlier = sample; earlier-- > from;) {
+        if (m_history.at(earlier).batchMs == timeMs)
+            return true;
+    }
+    return false;
+}
+
 void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arrivalMs)
 {
     const qint64 arrivalToLogMs = saturatingSub(ownMs, arrivalMs);
@@ -631,6 +748,7 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
     // The samples before lead up to it: at their own times where the new clock bears
     // them out, else by their arrivals.
     TimestampMs nextMs = ownMs;
+    bool keptNext = true;
     const std::uint64_t start = std::max(m_start.firstSample, m_history.oldestNumber());
     for (std::uint64_t before = std::min(sample, end); before-- > start;) {
         const PlacedHistory::Placed &placed = m_history.at(before);
@@ -641,7 +759,12 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
                              && (*placed.batchMs == nextMs
                                  || (*placed.batchMs <= saturatingAdd(arrivalLogMs, greatestDisagreementMs + driftMs)
                                      && *placed.batchMs >= saturatingSub(arrivalLogMs, longestHoldUpMs + driftMs)));
-        nextMs = ownTime ? *placed.batchMs : std::min(arrivalLogMs, saturatingSub(nextMs, 1));
+        // A glitch inside a run of one time, which the clock stamped on both sides of it,
+        // goes on that time with the run.
+        const bool insideRun = !ownTime && keptNext && runGoesOnBefore(before, start, nextMs);
+        keptNext = ownTime || insideRun;
+        if (!insideRun)
+            nextMs = ownTime ? *placed.batchMs : std::min(arrivalLogMs, saturatingSub(nextMs, 1));
         move(before, nextMs, ownTime ? PlacedBy::OwnTime : PlacedBy::Arrival);
     }
     m_offsetMs = 0;
@@ -649,6 +772,8 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
     m_earlierClocks.clear();
     m_newClock.reset();
     m_arrivalReference = ArrivalReference{arrivalToLogMs, arrivalMs, arrivalMs};
+    m_referenceSetByStart = false;
+    m_heldUpStart.reset();
     // The line still starts where it did: a later restart places all of it again.
     m_start = Start{false, m_start.firstSample, ownMs, std::nullopt};
     m_run.reset();
@@ -674,6 +799,8 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
             settleArrivalToLog(placed.arrivalMs, *placed.batchMs);
             m_pace.learn(*placed.batchMs - m_run->timeMs, qint64(m_run->members));
             startRun(*placed.batchMs, placed.arrivalMs, after);
+            // The clock ran on from the new start, as keep() tells.
+            m_start.established = true;
         } else if (keeps) {
             ++m_run->members;
         }

@@ -37,7 +37,10 @@ struct PastRetiming
 // stands still for longer than its step explains, while batches go on arriving,
 // stood still: its batches beyond those it stamps with one time go by their arrivals.
 // The first time of a line is not trusted until the clock runs on from it: when many
-// batches agree on another clock first, the line starts from that one.
+// batches agree on another clock first, the line starts from that one. Its first batches
+// may have come late, held up on the way: the first to come quicker, its clock running on
+// from them, sets where arrivals put the batches, unless the clock comes back within a
+// glitch to where the first ones put them.
 //
 // The line may thus move samples it placed before: takePastRetiming() tells how,
 // after the batch whose placement showed it.
@@ -124,7 +127,21 @@ private:
     Placed placeRepeat(qint64 arrivalMs, std::uint64_t sample);
     Placed placeDisagreeing(TimestampMs batchTimeMs, qint64 arrivalMs, std::uint64_t sample);
     Placed placeByArrival(qint64 arrivalMs);
+    // Whether a batch ahead of where the line's first batches put its arrival, no further
+    // than a stalled connection holds batches up, whose clock runs on from them, shows
+    // those held up: the line then takes its arrivals as the quicker ones.
+    bool takeStartAsHeldUp(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs, std::uint64_t sample);
+    // Whether a batch comes back to where the first batches put its arrival before as many
+    // batches as a glitch holds kept to the quicker ones: those were a glitch ahead, and
+    // go evenly before it.
+    bool returnFromQuickerStart(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample);
     Placed keep(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample);
+    // A batch placed by its arrival that the clock stamped with the time of the one before,
+    // also placed so, shares that one's place, as many as the clock stamps with one time
+    // for as long as its step: the line keeps the clock's pattern, and a recording of it
+    // shows the same pace throughout.
+    Placed shareArrivalRun(std::optional<TimestampMs> batchTimeMs, qint64 arrivalMs, std::uint64_t sample,
+                           Placed placed);
 
     // Where the arrival puts a batch on the line.
     TimestampMs arrivalLogTime(qint64 arrivalMs) const;
@@ -199,6 +216,9 @@ private:
     // Starts the line afresh at the sample numbered `sample`, kept at `ownMs`; the
     // samples since the line's start are placed again from it.
     void restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arrivalMs);
+    // Whether one of the few samples before the one numbered `sample`, from `first` on, was
+    // sent with `timeMs`.
+    bool runGoesOnBefore(std::uint64_t sample, std::uint64_t first, TimestampMs timeMs) const;
 
     void startRun(TimestampMs timeMs, qint64 arrivalMs, std::uint64_t sample);
     void endRun();
@@ -237,12 +257,35 @@ private:
         qint64 sunkMs() const { return logLessArrivalMs - (settledAtMs - setAtMs) / clockDriftShare; }
     };
     std::optional<ArrivalReference> m_arrivalReference;
+    // Whether the arrival reference is still the one the line's first batches set.
+    bool m_referenceSetByStart = false;
+    // The arrival reference taken from the first batch that came quicker than the line's
+    // first ones, which were held up on the way: set at the one numbered `firstQuicker`,
+    // in place of `startReference`, when the clock's pace was `startPace`.
+    struct HeldUpStart
+    {
+        ArrivalReference startReference;
+        ClockPace startPace;
+        std::uint64_t firstQuicker;
+    };
+    std::optional<HeldUpStart> m_heldUpStart;
     std::optional<OtherClock> m_newClock;
     bool m_gapPending = false;
     bool m_keptLastTime = false;
     std::optional<KeptSample> m_lastKept;
     ClockPace m_pace;
     std::optional<Run> m_run;
+    // The samples placed by their arrivals on one place, sent with one time, the last
+    // numbered `lastSample`.
+    struct ArrivalRun
+    {
+        TimestampMs batchMs;
+        TimestampMs logMs;
+        qint64 firstArrivalMs;
+        std::uint64_t lastSample;
+        std::uint64_t members = 1;
+    };
+    std::optional<ArrivalRun> m_arrivalRun;
     // Runs that ended before the clock's pace was known, to be judged once it is.
     std::vector<Run> m_endedRuns;
     Start m_start;

@@ -242,16 +242,22 @@ void measureSamples(RecordingSpacing &spacing, const std::vector<TimestampMs> &t
         if (std::size_t(run) <= 2 * usualRun + 1)
             spacing.samplesOnOneTime = std::max(spacing.samplesOnOneTime, std::size_t(run));
     }
-    // The mean step, zero steps included but those of runs far longer than most,
-    // which show a clock that stood still, not its spacing.
+    // The mean step, zero steps included but those of runs far longer than most, all
+    // of each such run's, which show a clock that stood still, not its spacing.
     double totalMs = 0;
     std::size_t counted = 0;
     std::size_t run = 1;
     for (std::size_t i = 1; i < timesMs.size(); ++i) {
-        run = timesMs[i] == timesMs[i - 1] ? run + 1 : 1;
-        if (!counts(i) || run > 2 * usualRun + 1)
-            continue;
+        const bool runBegins = timesMs[i] == timesMs[i - 1] && (i == 1 || timesMs[i - 1] != timesMs[i - 2]);
+        if (runBegins) {
+            std::size_t end = i;
+            while (end < timesMs.size() && timesMs[end] == timesMs[i - 1])
+                ++end;
+            run = end - (i - 1);
+        }
         const qint64 stepMs = saturatingSub(timesMs[i], timesMs[i - 1]);
+        if (!counts(i) || (stepMs == 0 && run > 2 * usualRun + 1))
+            continue;
         if (stepMs >= 0 && stepMs <= spacing.longestSpacingStepMs) {
             totalMs += double(stepMs);
             ++counted;
@@ -827,22 +833,26 @@ private:
         std::vector<TimestampMs> placed(m_timesMs.size());
         std::optional<std::size_t> before;
         std::size_t following = 0;
+        std::vector<std::size_t> groups;
         for (std::size_t sample = 0; sample < m_timesMs.size(); ++sample) {
             if (m_kept[sample]) {
                 placed[sample] = placedKept(sample);
                 before = sample;
                 continue;
             }
-            following = std::max(following, sample);
-            while (following < m_timesMs.size() && !m_kept[following])
-                ++following;
+            if (sample >= following) {
+                following = sample;
+                while (following < m_timesMs.size() && !m_kept[following])
+                    ++following;
+                groups = groupsFrom(sample, following);
+            }
             if (before && following < m_timesMs.size()
                 && saturatingSub(placedKept(following), placed[*before]) < qint64(following - *before)) {
                 fillDensely(placed, *before, following);
                 sample = following - 1;
                 continue;
             }
-            placed[sample] = between(placed, before, following, sample);
+            placed[sample] = between(placed, before, following, sample, groups);
         }
         bool wentBack = false;
         for (std::size_t sample = 0; sample < m_timesMs.size(); ++sample) {
@@ -887,8 +897,30 @@ private:
         }
     }
 
+    // For each of the samples from `first` up to `end`, the group it falls in, numbered
+    // from 1, the last one's number last: those the clock stamped with one time, as many
+    // as it stamps with one, share one, so that they keep the clock's pattern.
+    std::vector<std::size_t> groupsFrom(std::size_t first, std::size_t end) const
+    {
+        std::vector<std::size_t> groups;
+        groups.reserve(end - first + 1);
+        std::size_t inGroup = 0;
+        std::size_t group = 0;
+        for (std::size_t sample = first; sample < end; ++sample) {
+            const bool shares = sample > first && m_timesMs[sample] == m_timesMs[sample - 1]
+                                && inGroup < m_spacing.samplesOnOneTime;
+            inGroup = shares ? inGroup + 1 : 1;
+            group += shares ? 0 : 1;
+            groups.push_back(group);
+        }
+        groups.push_back(group);
+        return groups;
+    }
+
+    // `groups` as groupsFrom() tells them for the samples not kept from the one after
+    // `before` up to `following`.
     TimestampMs between(const std::vector<TimestampMs> &placed, std::optional<std::size_t> before,
-                        std::size_t following, std::size_t sample) const
+                        std::size_t following, std::size_t sample, const std::vector<std::size_t> &groups) const
     {
         const bool hasFollowing = following < m_timesMs.size();
         if (!before && !hasFollowing) {
@@ -902,7 +934,8 @@ private:
         if (!hasFollowing)
             return onMs;
         const qint64 spanMs = saturatingSub(placedKept(following), fromMs);
-        const long double share = (long double)(sample - *before) / (long double)(following - *before);
+        const long double share =
+            (long double)groups[sample - *before - 1] / (long double)(groups.back() + 1);
         const auto evenMs = TimestampMs((long double)fromMs + (long double)spanMs * share);
         return m_spacing.holdsGap(spanMs, following - *before) ? std::min(onMs, evenMs) : evenMs;
     }
