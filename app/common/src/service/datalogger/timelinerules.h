@@ -26,8 +26,9 @@ namespace vardix::timeline {
 // network delays vary from batch to batch.
 inline constexpr qint64 greatestDisagreementMs = 1000;
 
-// No device clock shows a time beyond the year 10000 (in milliseconds since 1970);
-// such a time is a fault, and taking it would leave the line no room to run on.
+// No device clock shows a time in the year 10000 or later (in milliseconds since 1970,
+// its first instant here); such a time is a fault, and taking it would leave the line no
+// room to run on.
 inline constexpr TimestampMs latestClockTimeMs = 253'402'300'800'000;
 
 // A glitch of a clock holds fewer samples than this: as many on another clock tell
@@ -45,7 +46,7 @@ inline constexpr qint64 longestGapMs = 366LL * 24 * 3600 * 1000;
 
 constexpr bool isClockTime(TimestampMs timeMs)
 {
-    return timeMs <= latestClockTimeMs && timeMs >= -latestClockTimeMs;
+    return timeMs < latestClockTimeMs && timeMs > -latestClockTimeMs;
 }
 
 // Whether samples on one instant covering `coveredMs` show a clock that stood still:
