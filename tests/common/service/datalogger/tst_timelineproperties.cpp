@@ -128,6 +128,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch ahead while a coarse clock holds its first time") << quint64(9522);
     QTest::newRow("the first instant of the year 10000 and 0 by turns at the start") << quint64(6111);
     QTest::newRow("a coarse glitch bridged, its outcome loaded again") << quint64(4557);
+    QTest::newRow("a gap after the first sample, a lasting step back as long") << quint64(11929);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()
