@@ -512,7 +512,11 @@ std::optional<std::uint64_t> LogTimeLine::followNewClock(TimestampMs batchTimeMs
                                || (saturatingSub(aheadOfArrivalMs, m_newClock->aheadOfArrivalMs) <= disagreementMs
                                    && saturatingSub(m_newClock->aheadOfArrivalMs, aheadOfArrivalMs) <= disagreementMs));
     if (!sameClock) {
-        if (!outlastsAGlitch(m_newClock))
+        // As many batches as no glitch holds outlast one, though on one time (a coarse tick).
+        const bool outlasts = outlastsAGlitch(m_newClock)
+                              || (m_newClock && m_newClock->samples >= vardix::timeline::samplesOfAClock
+                                  && m_history.holds(m_newClock->firstSample));
+        if (!outlasts)
             m_newClock = OtherClock{aheadOfArrivalMs, arrivalMs, sample, 1, batchTimeMs, batchTimeMs, setRight};
         return std::nullopt;
     }
