@@ -3,6 +3,7 @@
 #include "service/channels/livevalues.h"
 
 #include <cstddef>
+#include <vector>
 
 // What a time line did to times it could not keep, for the user to be told.
 struct TimeLineMends
@@ -63,6 +64,27 @@ constexpr bool stoodStill(double coveredMs, qint64 clockStepMs)
 constexpr bool stoodStillForSamples(std::size_t samples, double sampleMs, qint64 clockStepMs)
 {
     return samples > 2 && stoodStill(double(samples - 2) * sampleMs, clockStepMs);
+}
+
+// The groups `samples` samples placed between two kept ones fall in, numbered from 1,
+// the number of groups last: a sample the clock stamped with the time of the one before
+// (`sameTimeAsBefore(i)` for i > 0) shares its group, as many as `onOneTime` a group, so
+// that samples spread between two keep the clock's pattern.
+template <typename SameTimeAsBefore>
+std::vector<std::size_t> sharedTimeGroups(std::size_t samples, std::size_t onOneTime, SameTimeAsBefore sameTimeAsBefore)
+{
+    std::vector<std::size_t> groups;
+    groups.reserve(samples + 1);
+    std::size_t inGroup = 0;
+    std::size_t group = 0;
+    for (std::size_t i = 0; i < samples; ++i) {
+        const bool shares = i > 0 && inGroup < onOneTime && sameTimeAsBefore(i);
+        inGroup = shares ? inGroup + 1 : 1;
+        group += shares ? 0 : 1;
+        groups.push_back(group);
+    }
+    groups.push_back(group);
+    return groups;
 }
 
 } // namespace vardix::timeline
