@@ -126,6 +126,10 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a wrong first time, then a glitch inside a coarse clock's first tick") << quint64(10789);
     QTest::newRow("a coarse clock ticking about once a sample, a glitch behind") << quint64(6663);
     QTest::newRow("a glitch ahead while a coarse clock holds its first time") << quint64(9522);
+    QTest::newRow("the first instant of the year 10000 and 0 by turns at the start") << quint64(6111);
+    QTest::newRow("a coarse glitch bridged, its outcome loaded again") << quint64(4557);
+    QTest::newRow("a gap after the first sample, a lasting step back as long") << quint64(11929);
+    QTest::newRow("a coarse clock set right, a glitch years ahead before it is taken") << quint64(7941);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -512,7 +512,11 @@ std::optional<std::uint64_t> LogTimeLine::followNewClock(TimestampMs batchTimeMs
                                || (saturatingSub(aheadOfArrivalMs, m_newClock->aheadOfArrivalMs) <= disagreementMs
                                    && saturatingSub(m_newClock->aheadOfArrivalMs, aheadOfArrivalMs) <= disagreementMs));
     if (!sameClock) {
-        if (!outlastsAGlitch(m_newClock))
+        // As many batches as no glitch holds outlast one, though on one time (a coarse tick).
+        const bool outlasts = outlastsAGlitch(m_newClock)
+                              || (m_newClock && m_newClock->samples >= vardix::timeline::samplesOfAClock
+                                  && m_history.holds(m_newClock->firstSample));
+        if (!outlasts)
             m_newClock = OtherClock{aheadOfArrivalMs, arrivalMs, sample, 1, batchTimeMs, batchTimeMs, setRight};
         return std::nullopt;
     }
@@ -612,19 +616,13 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
         // A time of its own for each, strictly between the two, but for those the clock
         // stamped with one time, as many as it stamps with one: they share theirs, so that
         // the line keeps the clock's pattern.
-        std::vector<std::uint64_t> groupOf(std::size_t(between), 0);
-        std::uint64_t groups = 0;
-        std::uint64_t inGroup = 0;
-        for (std::uint64_t nth = 0; nth < between; ++nth) {
-            const std::optional<TimestampMs> &batchMs = m_history.at(before + 1 + nth).batchMs;
-            const bool shares = nth > 0 && batchMs && batchMs == m_history.at(before + nth).batchMs
-                                && inGroup < usualOnOneTime;
-            inGroup = shares ? inGroup + 1 : 1;
-            groups += shares ? 0 : 1;
-            groupOf[std::size_t(nth)] = groups;
-        }
-        for (const std::uint64_t group : groupOf)
-            spread.timesMs.push_back(fromMs + TimestampMs((long double)spanMs * group / (groups + 1)));
+        const std::vector<std::size_t> groups =
+            vardix::timeline::sharedTimeGroups(std::size_t(between), std::size_t(usualOnOneTime), [&](std::size_t i) {
+                const std::optional<TimestampMs> &batchMs = m_history.at(before + 1 + i).batchMs;
+                return batchMs && batchMs == m_history.at(before + i).batchMs;
+            });
+        for (std::size_t nth = 0; nth < std::size_t(between); ++nth)
+            spread.timesMs.push_back(fromMs + TimestampMs((long double)spanMs * groups[nth] / (groups.back() + 1)));
         return spread;
     }
     // Fewer times than samples between two of the clock's: it stamped some of them with

@@ -652,7 +652,10 @@ private:
             if (followingMs) {
                 stretch.offsetMs = *followingMs;
                 stretch.countsFromReset = before.countsFromReset && *followingMs != 0;
-                if (const std::optional<std::size_t> back = laterFollowingOnlyOn(before, stretch, candidates, c)) {
+                // A stretch as long as a clock of its own is weighed against the line.
+                const std::optional<std::size_t> back = laterFollowingOnlyOn(before, stretch, candidates, c);
+                if (back
+                    && (stretch.members < vardix::timeline::samplesOfAClock || outweighs(before, candidates, c, *back))) {
                     // A glitch ahead, as far as a gap: the clock came back to the line.
                     for (std::size_t glitch = c; glitch < *back; ++glitch)
                         stretches()[candidates[glitch]].dropped = true;
@@ -897,24 +900,13 @@ private:
         }
     }
 
-    // For each of the samples from `first` up to `end`, the group it falls in, numbered
-    // from 1, the last one's number last: those the clock stamped with one time, as many
-    // as it stamps with one, share one, so that they keep the clock's pattern.
+    // For each of the samples from `first` up to `end`, the group it falls in, the number
+    // of groups last (see sharedTimeGroups).
     std::vector<std::size_t> groupsFrom(std::size_t first, std::size_t end) const
     {
-        std::vector<std::size_t> groups;
-        groups.reserve(end - first + 1);
-        std::size_t inGroup = 0;
-        std::size_t group = 0;
-        for (std::size_t sample = first; sample < end; ++sample) {
-            const bool shares = sample > first && m_timesMs[sample] == m_timesMs[sample - 1]
-                                && inGroup < m_spacing.samplesOnOneTime;
-            inGroup = shares ? inGroup + 1 : 1;
-            group += shares ? 0 : 1;
-            groups.push_back(group);
-        }
-        groups.push_back(group);
-        return groups;
+        return vardix::timeline::sharedTimeGroups(end - first, m_spacing.samplesOnOneTime, [&](std::size_t i) {
+            return m_timesMs[first + i] == m_timesMs[first + i - 1];
+        });
     }
 
     // `groups` as groupsFrom() tells them for the samples not kept from the one after

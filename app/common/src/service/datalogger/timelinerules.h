@@ -3,6 +3,7 @@
 #include "service/channels/livevalues.h"
 
 #include <cstddef>
+#include <vector>
 
 // What a time line did to times it could not keep, for the user to be told.
 struct TimeLineMends
@@ -26,8 +27,9 @@ namespace vardix::timeline {
 // network delays vary from batch to batch.
 inline constexpr qint64 greatestDisagreementMs = 1000;
 
-// No device clock shows a time beyond the year 10000 (in milliseconds since 1970);
-// such a time is a fault, and taking it would leave the line no room to run on.
+// No device clock shows a time in the year 10000 or later (in milliseconds since 1970,
+// its first instant here); such a time is a fault, and taking it would leave the line no
+// room to run on.
 inline constexpr TimestampMs latestClockTimeMs = 253'402'300'800'000;
 
 // A glitch of a clock holds fewer samples than this: as many on another clock tell
@@ -45,7 +47,7 @@ inline constexpr qint64 longestGapMs = 366LL * 24 * 3600 * 1000;
 
 constexpr bool isClockTime(TimestampMs timeMs)
 {
-    return timeMs <= latestClockTimeMs && timeMs >= -latestClockTimeMs;
+    return timeMs < latestClockTimeMs && timeMs > -latestClockTimeMs;
 }
 
 // Whether samples on one instant covering `coveredMs` show a clock that stood still:
@@ -62,6 +64,27 @@ constexpr bool stoodStill(double coveredMs, qint64 clockStepMs)
 constexpr bool stoodStillForSamples(std::size_t samples, double sampleMs, qint64 clockStepMs)
 {
     return samples > 2 && stoodStill(double(samples - 2) * sampleMs, clockStepMs);
+}
+
+// The groups `samples` samples placed between two kept ones fall in, numbered from 1,
+// the number of groups last: a sample the clock stamped with the time of the one before
+// (`sameTimeAsBefore(i)` for i > 0) shares its group, as many as `onOneTime` a group, so
+// that samples spread between two keep the clock's pattern.
+template <typename SameTimeAsBefore>
+std::vector<std::size_t> sharedTimeGroups(std::size_t samples, std::size_t onOneTime, SameTimeAsBefore sameTimeAsBefore)
+{
+    std::vector<std::size_t> groups;
+    groups.reserve(samples + 1);
+    std::size_t inGroup = 0;
+    std::size_t group = 0;
+    for (std::size_t i = 0; i < samples; ++i) {
+        const bool shares = i > 0 && inGroup < onOneTime && sameTimeAsBefore(i);
+        inGroup = shares ? inGroup + 1 : 1;
+        group += shares ? 0 : 1;
+        groups.push_back(group);
+    }
+    groups.push_back(group);
+    return groups;
 }
 
 } // namespace vardix::timeline
