@@ -238,6 +238,9 @@ void TstLogTimeLine::placesBatches_data()
     // clock ahead, unless the clock comes back to where the first frame put it.
     QTest::newRow("the first frame held up 8 s") << Stream().silence(8000).frame(start).run(3, start + 8020).frames()
                                                  << spaced(start + 8020, 3, {start}) << QString();
+    QTest::newRow("a backlog of frames 2 s apart held up 8 s")
+        << Stream().silence(8000).frame(start).frame(start + 2080).silence(6160).run(3, start + 14'200).frames()
+        << spaced(start + 14'200, 3, {start, start + 2080}) << QString();
     QTest::newRow("8 s ahead after the first frame, then back")
         << Stream().frame(start).frame(start + 8020).run(20, start + 40).frames() << spaced(start, 22)
         << QStringLiteral("went back, placed");

@@ -105,7 +105,7 @@ LogTimeLine::Placed LogTimeLine::startLine(std::optional<TimestampMs> batchTimeM
     if (m_offsetKnown)
         m_offsetMs = saturatingSub(*batchTimeMs, logTimeMs);
     m_arrivalReference = ArrivalReference{saturatingSub(logTimeMs, arrivalMs), arrivalMs, arrivalMs};
-    m_referenceSetByStart = true;
+    m_startArrivalMs = arrivalMs;
     m_heldUpStart.reset();
     if (!afterPause)
         m_start = Start{false, sample, m_offsetKnown ? std::optional(logTimeMs) : std::nullopt, std::nullopt};
@@ -215,12 +215,15 @@ bool LogTimeLine::takeStartAsHeldUp(TimestampMs ownMs, TimestampMs arrivalLogMs,
 {
     const TimestampMs nearestMs =
         saturatingAdd(saturatingAdd(arrivalLogMs, disagreementAt(arrivalMs)), tickAllowanceMs());
-    if (!m_referenceSetByStart || ownMs < earliestOwnMs() || ownMs <= nearestMs
+    // The backlog may have held batches from seconds apart: one quicker still, while
+    // those before are not borne out, came later in it.
+    if ((!m_startArrivalMs && !m_heldUpStart) || ownMs < earliestOwnMs() || ownMs <= nearestMs
         || ownMs > saturatingAdd(nearestMs, longestHoldUpMs))
         return false;
-    m_heldUpStart = HeldUpStart{*m_arrivalReference, m_pace, sample};
+    if (!m_heldUpStart)
+        m_heldUpStart = HeldUpStart{*m_arrivalReference, m_pace, sample};
     m_arrivalReference = ArrivalReference{saturatingSub(ownMs, arrivalMs), arrivalMs, arrivalMs};
-    m_referenceSetByStart = false;
+    m_startArrivalMs.reset();
     return true;
 }
 
@@ -352,8 +355,9 @@ void LogTimeLine::settleArrivalToLog(qint64 arrivalMs, TimestampMs logTimeMs)
     // since show time passing, as far as a slow clock drifts.
     m_arrivalReference->settledAtMs = std::max(m_arrivalReference->settledAtMs, arrivalMs);
     if (saturatingSub(logTimeMs, arrivalMs) >= m_arrivalReference->sunkMs()) {
-        // Batches of the first ones' backlog arrived with them.
-        m_referenceSetByStart = m_referenceSetByStart && arrivalMs == m_arrivalReference->setAtMs;
+        // Batches of the first ones' backlog arrived with them, as far as network delays vary.
+        if (m_startArrivalMs && saturatingSub(arrivalMs, *m_startArrivalMs) > greatestDisagreementMs)
+            m_startArrivalMs.reset();
         m_arrivalReference = ArrivalReference{saturatingSub(logTimeMs, arrivalMs), arrivalMs, arrivalMs};
     }
 }
@@ -582,7 +586,7 @@ void LogTimeLine::takeClockSetRight(std::uint64_t firstOfClock)
     const qint64 lastArrivalMs = m_history.at(end - 1).arrivalMs;
     // As the batches kept on it set it: the last one may be of a clock standing still.
     m_arrivalReference = clock;
-    m_referenceSetByStart = false;
+    m_startArrivalMs.reset();
     m_heldUpStart.reset();
     judgeRunsBetween(first, end);
     m_earlierClocks.clear();
@@ -770,7 +774,7 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
     m_earlierClocks.clear();
     m_newClock.reset();
     m_arrivalReference = ArrivalReference{arrivalToLogMs, arrivalMs, arrivalMs};
-    m_referenceSetByStart = false;
+    m_startArrivalMs.reset();
     m_heldUpStart.reset();
     // The line still starts where it did: a later restart places all of it again.
     m_start = Start{false, m_start.firstSample, ownMs, std::nullopt};

@@ -257,8 +257,9 @@ private:
         qint64 sunkMs() const { return logLessArrivalMs - (settledAtMs - setAtMs) / clockDriftShare; }
     };
     std::optional<ArrivalReference> m_arrivalReference;
-    // Whether the arrival reference is still the one the line's first batches set.
-    bool m_referenceSetByStart = false;
+    // When the line's first batch arrived, while the arrival reference is still one that
+    // batch or those arriving with it set.
+    std::optional<qint64> m_startArrivalMs;
     // The arrival reference taken from the first batch that came quicker than the line's
     // first ones, which were held up on the way: set at the one numbered `firstQuicker`,
     // in place of `startReference`, when the clock's pace was `startPace`.
