@@ -104,9 +104,8 @@ LogTimeLine::Placed LogTimeLine::startLine(std::optional<TimestampMs> batchTimeM
     m_offsetKnown = batchTimeMs.has_value();
     if (m_offsetKnown)
         m_offsetMs = saturatingSub(*batchTimeMs, logTimeMs);
-    m_arrivalReference = ArrivalReference{saturatingSub(logTimeMs, arrivalMs), arrivalMs, arrivalMs};
+    takeArrivalReference(ArrivalReference{saturatingSub(logTimeMs, arrivalMs), arrivalMs, arrivalMs});
     m_startArrivalMs = arrivalMs;
-    m_heldUpStart.reset();
     if (!afterPause)
         m_start = Start{false, sample, m_offsetKnown ? std::optional(logTimeMs) : std::nullopt, std::nullopt};
     m_run.reset();
@@ -348,6 +347,13 @@ bool LogTimeLine::agrees(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arr
            || (ownMs < arrivalLogMs && ownMs >= saturatingSub(arrivalLogMs, saturatingAdd(longestHoldUpMs, driftMs)));
 }
 
+void LogTimeLine::takeArrivalReference(const ArrivalReference &reference)
+{
+    m_arrivalReference = reference;
+    m_startArrivalMs.reset();
+    m_heldUpStart.reset();
+}
+
 void LogTimeLine::settleArrivalToLog(qint64 arrivalMs, TimestampMs logTimeMs)
 {
     // The batches that came quickest set it; when the batch times stay behind it (a
@@ -585,9 +591,7 @@ void LogTimeLine::takeClockSetRight(std::uint64_t firstOfClock)
     m_offsetMs = 0;
     const qint64 lastArrivalMs = m_history.at(end - 1).arrivalMs;
     // As the batches kept on it set it: the last one may be of a clock standing still.
-    m_arrivalReference = clock;
-    m_startArrivalMs.reset();
-    m_heldUpStart.reset();
+    takeArrivalReference(clock);
     judgeRunsBetween(first, end);
     m_earlierClocks.clear();
     m_lastMs = lastMs;
@@ -773,9 +777,7 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
     m_offsetKnown = true;
     m_earlierClocks.clear();
     m_newClock.reset();
-    m_arrivalReference = ArrivalReference{arrivalToLogMs, arrivalMs, arrivalMs};
-    m_startArrivalMs.reset();
-    m_heldUpStart.reset();
+    takeArrivalReference(ArrivalReference{arrivalToLogMs, arrivalMs, arrivalMs});
     // The line still starts where it did: a later restart places all of it again.
     m_start = Start{false, m_start.firstSample, ownMs, std::nullopt};
     m_run.reset();

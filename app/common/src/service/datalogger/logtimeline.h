@@ -256,6 +256,9 @@ private:
 
         qint64 sunkMs() const { return logLessArrivalMs - (settledAtMs - setAtMs) / clockDriftShare; }
     };
+    // Sets where arrivals put the line anew, at a start, a restart or a clock set right:
+    // what the first batches' arrivals showed no longer holds.
+    void takeArrivalReference(const ArrivalReference &reference);
     std::optional<ArrivalReference> m_arrivalReference;
     // When the line's first batch arrived, while the arrival reference is still one that
     // batch or those arriving with it set.
