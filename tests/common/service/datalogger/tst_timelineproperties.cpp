@@ -38,7 +38,7 @@ SeedRange seedsFromEnvironment(SeedRange fallback)
 // hide (a reset that counts on, a glitch before the clock's pace is known, a standstill
 // as long as a coarse tick), placed where only arrival could tell. They must still keep
 // the grave properties; each mended comes off the list, which only shrinks.
-const std::set<std::uint64_t> stillReadWrong{788, 1216, 1467, 1531, 2051, 3945};
+const std::set<std::uint64_t> stillReadWrong{1216, 1467, 1531, 3945};
 
 // Runs the sessions of the seeds and fails with the first few that break a property.
 void checkSessions(SeedRange seeds, const Shape &shape)

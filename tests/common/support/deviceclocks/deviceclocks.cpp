@@ -336,12 +336,31 @@ private:
     {
         return m_clock.frames * std::size_t(std::ceil(double(m_clock.tickMs) / m_clock.spacingMs));
     }
+    // The furthest the honest clock steps without a gap.
+    double longestStepMs() const { return 2.0 * double(m_clock.clockStepMs()) + m_clock.spacingMs + 1; }
     // Whether the honest times of [first, end) step further than the clock does without a gap.
     bool holdsGap(std::size_t first, std::size_t end) const
     {
-        const double longestStepMs = 2.0 * double(m_clock.clockStepMs()) + m_clock.spacingMs + 1;
         for (std::size_t i = first + 1; i < end; ++i) {
-            if (double(m_honest[i] - m_honest[i - 1]) > longestStepMs)
+            if (double(m_honest[i] - m_honest[i - 1]) > longestStepMs())
+                return true;
+        }
+        return false;
+    }
+
+    // How far apart two times must lie to be told apart past a step of the clock and
+    // what arrivals blur (their delays, which vary by the jitter).
+    qint64 blurMs() const
+    {
+        return 2 * m_clock.clockStepMs() + qint64(m_clock.spacingMs * 1.1) + 1001 + m_clock.jitterMs;
+    }
+    // Whether the clock set back `backMs` at `first` comes back to the line it left
+    // across a later real gap as long: that cannot be told from the step ending there.
+    bool comesBackAcrossGap(std::size_t first, qint64 backMs) const
+    {
+        for (std::size_t i = first + 1; i < size(); ++i) {
+            const qint64 stepMs = m_honest[i] - m_honest[i - 1];
+            if (double(stepMs) > longestStepMs() && stepMs + blurMs() > backMs)
                 return true;
         }
         return false;
@@ -391,6 +410,8 @@ private:
         if (double(shownMs) > expectedMs * 1.1 + double(m_clock.clockStepMs()) || !otherSideRunsOn(first, end))
             return false; // a real gap inside
         std::fill(m_device.begin() + std::ptrdiff_t(first), m_device.begin() + std::ptrdiff_t(end), m_honest[first]);
+        for (std::size_t i = 1; first == 0 && i < end && m_honest[i] == m_honest[0]; ++i)
+            m_session.untellable[i] = true;
         take(first, end, Fault::StoodStill, std::to_string(shownMs) + " ms");
         return true;
     }
@@ -454,7 +475,7 @@ private:
         // Further ahead than a step of the clock and what arrivals blur (their delays,
         // which vary by the jitter), so that its start shows too; not so, it cannot be
         // told from the clock going back after it.
-        const qint64 leastMs = 2 * m_clock.clockStepMs() + qint64(m_clock.spacingMs * 1.1) + 1001 + m_clock.jitterMs;
+        const qint64 leastMs = blurMs();
         const qint64 aheadMs = m_random.chance(0.5) ? m_random.logBetweenMs(leastMs, std::max(leastMs, dayMs))
                                                     : farFrom(0, true);
         for (std::size_t i = first; i < end; ++i)
@@ -516,6 +537,8 @@ private:
         if (leastMs > m_honest[first])
             return false;
         const qint64 backMs = m_random.logBetweenMs(leastMs, m_honest[first]);
+        if (comesBackAcrossGap(first, backMs))
+            return false;
         for (std::size_t i = first; i < size(); ++i)
             m_device[i] = m_honest[i] - backMs;
         take(first, size(), Fault::LastingStepBack, std::to_string(backMs));
@@ -586,6 +609,7 @@ ClockCase generate(std::uint64_t seed, const Shape &shape)
     const HonestClock clock = honestClock(random, samples);
     const std::vector<qint64> sentMs = stamp(clock, samples, session);
     session.deviceMs = session.honestMs;
+    session.untellable.assign(samples, false);
 
     std::ostringstream told;
     told << "seed " << seed << ": " << samples << " samples, every " << clock.spacingMs << " ms in " << clock.frames
