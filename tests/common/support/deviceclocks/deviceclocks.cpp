@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <sstream>
 
@@ -224,6 +225,7 @@ public:
         , m_honest(session.honestMs)
         , m_device(session.deviceMs)
         , m_taken(session.honestMs.size(), false)
+        , m_steppedBackAt(session.honestMs.size())
     {
     }
 
@@ -355,12 +357,12 @@ private:
         return 2 * m_clock.clockStepMs() + qint64(m_clock.spacingMs * 1.1) + 1001 + m_clock.jitterMs;
     }
     // Whether the clock set back `backMs` at `first` comes back to the line it left
-    // across a later real gap as long: that cannot be told from the step ending there.
+    // across a later real gap about as long: that cannot be told from the step ending there.
     bool comesBackAcrossGap(std::size_t first, qint64 backMs) const
     {
         for (std::size_t i = first + 1; i < size(); ++i) {
             const qint64 stepMs = m_honest[i] - m_honest[i - 1];
-            if (double(stepMs) > longestStepMs() && stepMs + blurMs() > backMs)
+            if (double(stepMs) > longestStepMs() && std::llabs(stepMs - backMs) <= blurMs())
                 return true;
         }
         return false;
@@ -537,12 +539,25 @@ private:
         if (leastMs > m_honest[first])
             return false;
         const qint64 backMs = m_random.logBetweenMs(leastMs, m_honest[first]);
-        if (comesBackAcrossGap(first, backMs))
+        if (comesBackAcrossGap(first, backMs) || (m_setRightAt > 0 && !setRightShows(m_setRightAt, first, backMs)))
             return false;
+        m_steppedBackAt = first;
+        m_steppedBackMs = backMs;
         for (std::size_t i = first; i < size(); ++i)
             m_device[i] = m_honest[i] - backMs;
         take(first, size(), Fault::LastingStepBack, std::to_string(backMs));
         return true;
+    }
+
+    // Whether the clock set right at `first` and set back `backMs` at `stepAt` (if it was)
+    // shows as the clock: it runs longer than a glitch before it is set back, and goes
+    // on long enough for arrivals to bear it out, the clock set back counting as it when
+    // no further back than a real gap, so still far from the one not set.
+    bool setRightShows(std::size_t first, std::size_t stepAt, qint64 backMs) const
+    {
+        const std::size_t end = backMs < yearMs ? size() : stepAt;
+        const bool longerThanAGlitch = stepAt - first > samplesOfAClock * m_clock.frames;
+        return longerThanAGlitch && end > first + 16 && m_honest[end - 1] - m_honest[first] > 11 * secondMs;
     }
 
     bool setRight()
@@ -550,10 +565,10 @@ private:
         if (size() < 5 || m_honest[0] <= farOffMs)
             return false;
         const std::size_t first = std::size_t(m_random.between(2, qint64(size()) - 2));
-        // The clock set right goes on long enough for arrivals to bear it out.
-        const bool lastsMs = m_honest.back() - m_honest[first] > 11 * secondMs && size() - first > 16;
-        if (!isFree(0, first) || !runsOn(0, first) || !runsOn(first, size()) || !lastsMs)
+        if (!isFree(0, first) || !runsOn(0, first) || !runsOn(first, size())
+            || !setRightShows(first, m_steppedBackAt, m_steppedBackMs))
             return false;
+        m_setRightAt = first;
         // The clock counted from the device's start, or from a date long past.
         const TimestampMs wasMs = m_random.chance(0.5) ? m_random.between(0, 10'000'000)
                                                        : m_random.between(0, m_honest[0] - farOffMs);
@@ -569,6 +584,11 @@ private:
     const std::vector<TimestampMs> &m_honest;
     std::vector<TimestampMs> &m_device;
     std::vector<bool> m_taken;
+    // Where the clock was set right and where it was set back, each if it was: the
+    // clock set right must show long enough before it is set back to be told.
+    std::size_t m_setRightAt = 0;
+    std::size_t m_steppedBackAt;
+    qint64 m_steppedBackMs = 0;
 };
 
 } // namespace
