@@ -130,6 +130,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a coarse glitch bridged, its outcome loaded again") << quint64(4557);
     QTest::newRow("a gap after the first sample, a lasting step back as long") << quint64(11929);
     QTest::newRow("a coarse clock set right, a glitch years ahead before it is taken") << quint64(7941);
+    QTest::newRow("a reset counting on, slower than arrivals until it is taken") << quint64(15499);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

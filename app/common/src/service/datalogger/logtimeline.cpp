@@ -203,8 +203,16 @@ LogTimeLine::Placed LogTimeLine::placeDisagreeing(TimestampMs batchTimeMs, qint6
             {m_offsetMs, m_lastKept ? std::optional(m_lastKept->sample) : std::optional<std::uint64_t>()});
         if (m_earlierClocks.size() > earlierClocksKept)
             m_earlierClocks.erase(m_earlierClocks.begin());
-        m_offsetMs = saturatingSub(batchTimeMs, byArrivalMs);
-        return placeByArrival(arrivalMs);
+        // Where it counts on from its first batch, arrivals put that one where it came:
+        // those since may have drifted from the clock meanwhile.
+        const std::uint64_t first = *firstOfClock;
+        const std::optional<TimestampMs> firstMs = m_history.holds(first) ? m_history.at(first).batchMs : std::nullopt;
+        if (!firstMs || *firstMs >= batchTimeMs) {
+            m_offsetMs = saturatingSub(batchTimeMs, byArrivalMs);
+            return placeByArrival(arrivalMs);
+        }
+        m_offsetMs = saturatingSub(*firstMs, m_history.at(first).logMs);
+        return placeOnLine(batchTimeMs, arrivalMs, sample);
     }
     return placeByArrival(arrivalMs);
 }
