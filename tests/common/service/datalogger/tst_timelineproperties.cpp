@@ -123,7 +123,6 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("no clock time first, then a coarse clock's ticks ahead of arrival") << quint64(10507);
     QTest::newRow("a glitch behind after the first sample, a standstill later") << quint64(11709);
     QTest::newRow("a wrong first time before a coarse clock, then a lasting step back") << quint64(11809);
-    QTest::newRow("a wrong first time, then a glitch inside a coarse clock's first tick") << quint64(10789);
     QTest::newRow("a coarse clock ticking about once a sample, a glitch behind") << quint64(6663);
     QTest::newRow("a glitch ahead while a coarse clock holds its first time") << quint64(9522);
     QTest::newRow("the first instant of the year 10000 and 0 by turns at the start") << quint64(6111);

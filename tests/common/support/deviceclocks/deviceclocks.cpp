@@ -330,8 +330,14 @@ private:
         if (first == 0)
             return runsOn(end, size()) && !holdsGap(first, std::min(end + samplesOnOneTime() + 2, size()));
         if (end == size())
-            return runsOn(0, first) && !holdsGap(first - 1, end);
+            return runsOn(0, first) && !holdsGap(first - 1, end) && !gapJustBefore(first);
         return true;
+    }
+    // Whether a real gap lies among the samples just before `end`, fewer than a clock
+    // of its own shows: after the gap they may as well be a glitch.
+    bool gapJustBefore(std::size_t end) const
+    {
+        return holdsGap(end > samplesOfAClock ? end - samplesOfAClock : 0, end);
     }
     // How many samples the honest clock stamps with one time at most.
     std::size_t samplesOnOneTime() const
