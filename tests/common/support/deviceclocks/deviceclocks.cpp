@@ -99,6 +99,8 @@ struct HonestClock
 
     qint64 clockStepMs() const { return std::max<qint64>(tickMs, qint64(std::ceil(spacingMs))); }
     double sampleSpacingMs() const { return spacingMs / double(frames); }
+    // The furthest it steps without a gap.
+    double longestStepMs() const { return 2.0 * double(clockStepMs()) + spacingMs + 1; }
 };
 
 std::size_t lengthOf(Random &random, std::size_t shortest, std::size_t longest)
@@ -344,13 +346,11 @@ private:
     {
         return m_clock.frames * std::size_t(std::ceil(double(m_clock.tickMs) / m_clock.spacingMs));
     }
-    // The furthest the honest clock steps without a gap.
-    double longestStepMs() const { return 2.0 * double(m_clock.clockStepMs()) + m_clock.spacingMs + 1; }
     // Whether the honest times of [first, end) step further than the clock does without a gap.
     bool holdsGap(std::size_t first, std::size_t end) const
     {
         for (std::size_t i = first + 1; i < end; ++i) {
-            if (double(m_honest[i] - m_honest[i - 1]) > longestStepMs())
+            if (double(m_honest[i] - m_honest[i - 1]) > m_clock.longestStepMs())
                 return true;
         }
         return false;
@@ -368,7 +368,7 @@ private:
     {
         for (std::size_t i = first + 1; i < size(); ++i) {
             const qint64 stepMs = m_honest[i] - m_honest[i - 1];
-            if (double(stepMs) > longestStepMs() && std::llabs(stepMs - backMs) <= blurMs())
+            if (double(stepMs) > m_clock.longestStepMs() && std::llabs(stepMs - backMs) <= blurMs())
                 return true;
         }
         return false;
@@ -626,6 +626,20 @@ const char *nameOf(Fault fault)
     return "?";
 }
 
+// Whether the honest times show the clock's step: faults need a session long enough
+// for that, whose times step more often by the clock than by a real gap.
+bool showsItsStep(const HonestClock &clock, const std::vector<TimestampMs> &honestMs)
+{
+    std::size_t steps = 0;
+    std::size_t gaps = 0;
+    for (std::size_t i = 1; i < honestMs.size(); ++i) {
+        const qint64 stepMs = honestMs[i] - honestMs[i - 1];
+        if (stepMs > 0)
+            ++(double(stepMs) > clock.longestStepMs() ? gaps : steps);
+    }
+    return steps + 1 >= 4 && steps > gaps;
+}
+
 ClockCase generate(std::uint64_t seed, const Shape &shape)
 {
     Random random(seed);
@@ -647,10 +661,7 @@ ClockCase generate(std::uint64_t seed, const Shape &shape)
         told << ", stall " << fromMs << ".." << untilMs;
     session.description = told.str() + ';';
 
-    // Faults need a session long enough that its honest samples show the clock's step.
-    std::vector<TimestampMs> distinctMs = session.honestMs;
-    const auto honestTimes = std::size_t(std::unique(distinctMs.begin(), distinctMs.end()) - distinctMs.begin());
-    if (shape.withFaults && samples >= 8 && honestTimes >= 4 && random.chance(0.65)) {
+    if (shape.withFaults && samples >= 8 && showsItsStep(clock, session.honestMs) && random.chance(0.65)) {
         const double roll = random.unit();
         FaultInjector(random, clock, session).inject(roll < 0.6 ? 1 : roll < 0.9 ? 2 : 3);
     }
