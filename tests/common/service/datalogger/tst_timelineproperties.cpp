@@ -130,6 +130,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a gap after the first sample, a lasting step back as long") << quint64(11929);
     QTest::newRow("a coarse clock set right, a glitch years ahead before it is taken") << quint64(7941);
     QTest::newRow("a reset counting on, slower than arrivals until it is taken") << quint64(15499);
+    QTest::newRow("a glitch ahead in a recording of a few ticks") << quint64(31666);
+    QTest::newRow("a wrong first time, a glitch ahead soon after it") << quint64(27722);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

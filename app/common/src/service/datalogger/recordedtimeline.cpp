@@ -267,10 +267,29 @@ void measureSamples(RecordingSpacing &spacing, const std::vector<TimestampMs> &t
         spacing.sampleMs = totalMs / double(counted);
 }
 
+// Per sample, whether the step forward to it is one the clock comes back from within
+// a glitch's length, to where it stepped from or a little on: a jump to a glitch
+// ahead, not its spacing, however few steps a short recording holds besides.
+std::vector<bool> stepsUndone(const std::vector<TimestampMs> &timesMs)
+{
+    std::vector<bool> undone(timesMs.size(), false);
+    for (std::size_t i = 1; i < timesMs.size(); ++i) {
+        const qint64 stepMs = saturatingSub(timesMs[i], timesMs[i - 1]);
+        if (stepMs <= 0 || !isClockTime(timesMs[i]) || !isClockTime(timesMs[i - 1]))
+            continue;
+        const TimestampMs halfwayMs = saturatingAdd(timesMs[i - 1], stepMs / 2);
+        const std::size_t end = std::min(timesMs.size(), i + 1 + vardix::timeline::samplesOfAClock);
+        for (std::size_t later = i + 1; later < end && !undone[i]; ++later)
+            undone[i] = timesMs[later] >= timesMs[i - 1] && timesMs[later] < halfwayMs;
+    }
+    return undone;
+}
+
 RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
 {
-    const auto bothClockTimes = [&timesMs](std::size_t i) {
-        return isClockTime(timesMs[i]) && isClockTime(timesMs[i - 1]);
+    const std::vector<bool> undone = stepsUndone(timesMs);
+    const auto bothClockTimes = [&timesMs, &undone](std::size_t i) {
+        return isClockTime(timesMs[i]) && isClockTime(timesMs[i - 1]) && !undone[i];
     };
     const StepsAfterRuns steps = stepsAfterRuns(timesMs, bothClockTimes);
     RecordingSpacing spacing;
