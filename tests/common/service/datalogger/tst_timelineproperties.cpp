@@ -132,6 +132,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a reset counting on, slower than arrivals until it is taken") << quint64(15499);
     QTest::newRow("a glitch ahead in a recording of a few ticks") << quint64(31666);
     QTest::newRow("a wrong first time, a glitch ahead soon after it") << quint64(27722);
+    QTest::newRow("a glitch behind inside a coarse clock's first tick") << quint64(21959);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

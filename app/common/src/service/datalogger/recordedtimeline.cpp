@@ -64,11 +64,20 @@ struct RecordingSpacing
     // Whether two times of the clock lie `samples` sample spacings apart: as far apart
     // as the usual spacing puts them, give or take what the spacing varies by, but
     // never as much as a gap the clock would show by a step.
-    bool fitsApart(qint64 apartMs, std::size_t samples) const
+    bool fitsApart(qint64 apartMs, std::size_t samples) const { return liesApart(apartMs, samples, samples); }
+    // Whether they may lie so, those sharing one time at the ends (see leastMs).
+    bool mayLieApart(qint64 apartMs, std::size_t samples) const
+    {
+        return liesApart(apartMs, samples, samples - std::min(samples, samplesOnOneTime - 1));
+    }
+    // Whether `apartMs` lies within what the spacing varies by of `fewest` to `samples`
+    // sample spacings.
+    bool liesApart(qint64 apartMs, std::size_t samples, std::size_t fewest) const
     {
         const double expected = expectedMs(samples);
         const double toleranceMs = std::min(expected * spacingVariation, double(clockStepMs)) + slackMs();
-        return apartMs >= 0 && double(apartMs) >= expected - toleranceMs && double(apartMs) <= expected + toleranceMs;
+        return apartMs >= 0 && double(apartMs) >= expectedMs(fewest) - toleranceMs
+               && double(apartMs) <= expected + toleranceMs;
     }
     // Whether a span over `samples` sample spacings holds a gap.
     bool holdsGap(qint64 spanMs, std::size_t samples) const
@@ -406,7 +415,7 @@ private:
             const ClockStretch &left = m_stretches[m_open[open]];
             if (forward && left.lastMs <= m_stretches[m_open.back()].lastMs)
                 continue;
-            if (!m_spacing.fitsApart(saturatingSub(m_timesMs[sample], left.lastMs), sample - left.last))
+            if (!m_spacing.mayLieApart(saturatingSub(m_timesMs[sample], left.lastMs), sample - left.last))
                 continue;
             // As many samples as a clock of its own shows, a step of the clock behind the
             // stretch they left, are no glitch to be left behind: that stretch began with
