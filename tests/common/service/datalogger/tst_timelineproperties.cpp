@@ -133,6 +133,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch ahead in a recording of a few ticks") << quint64(31666);
     QTest::newRow("a wrong first time, a glitch ahead soon after it") << quint64(27722);
     QTest::newRow("a glitch behind inside a coarse clock's first tick") << quint64(21959);
+    QTest::newRow("a reset counting on in a recording with a pause of a third of its spacing") << quint64(34957);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -42,8 +42,9 @@ struct RecordingSpacing
     // to its tick, so that its steps are that tick or two.
     qint64 stepSpreadMs = 0;
     // The longest step that still shows the spacing, not a pause: a coarse clock steps
-    // two ticks at times; a clock of its own spacing steps about that spacing, so that
-    // a pause half as long again would lengthen the mean of a short recording.
+    // two ticks at times; a clock of its own spacing steps that spacing give or take
+    // how far its steps spread, so that any pause longer would lengthen the mean of a
+    // short recording.
     qint64 longestSpacingStepMs = 0;
 
     // How far two times may lie from where the spacing puts them: a coarse clock's
@@ -332,7 +333,7 @@ RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
         spacing.stepSpreadMs = std::max(spacing.stepSpreadMs, spacing.clockStepMs);
     else
         spacing.longestSpacingStepMs = std::min(spacing.longestSpacingStepMs,
-                                                spacing.clockStepMs * 3 / 2 + spacing.stepSpreadMs + 1);
+                                                spacing.clockStepMs + 2 * spacing.stepSpreadMs + 1);
     measureSamples(spacing, timesMs, steps, bothClockTimes);
     return spacing;
 }
