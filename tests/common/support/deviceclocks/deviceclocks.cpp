@@ -418,7 +418,7 @@ private:
         if (double(shownMs) > expectedMs * 1.1 + double(m_clock.clockStepMs()) || !otherSideRunsOn(first, end))
             return false; // a real gap inside
         std::fill(m_device.begin() + std::ptrdiff_t(first), m_device.begin() + std::ptrdiff_t(end), m_honest[first]);
-        for (std::size_t i = 1; first == 0 && i < end && m_honest[i] == m_honest[0]; ++i)
+        for (std::size_t i = first + 1; i < end && m_honest[i] == m_honest[first]; ++i)
             m_session.untellable[i] = true;
         take(first, end, Fault::StoodStill, std::to_string(shownMs) + " ms");
         return true;
