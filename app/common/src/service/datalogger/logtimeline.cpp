@@ -149,7 +149,8 @@ LogTimeLine::Placed LogTimeLine::placeOnLine(std::optional<TimestampMs> batchTim
         && m_start.candidate->samples + 1 >= vardix::timeline::samplesOfAClock
         && restartOnCandidate(*batchTimeMs, arrivalMs, sample))
         return placeOnLine(batchTimeMs, arrivalMs, sample);
-    if (agrees(ownMs, arrivalLogMs, arrivalMs) && (ownMs >= earliestOwnMs() || bridgeBack(ownMs, arrivalMs, false))) {
+    if (agrees(ownMs, arrivalLogMs, arrivalMs)
+        && (ownMs >= earliestOwnMs() || goOnFromStandstill(ownMs, sample) || bridgeBack(ownMs, arrivalMs, false))) {
         restoreOwnTimesBefore(sample, ownMs);
         // A time repeated tells nothing of the clock's pace.
         if (ownMs != m_lastMs)
@@ -929,7 +930,21 @@ void LogTimeLine::spreadRun(Run &run, std::uint64_t end, std::optional<Timestamp
     }
     if (!beforeMs) {
         m_lastMs = std::max(m_lastMs, lastMs);
-        }
+    }
+}
+
+bool LogTimeLine::goOnFromStandstill(TimestampMs ownMs, std::uint64_t sample)
+{
+    // The clock that stood still goes on from its time, before where the arrivals of
+    // the samples meanwhile took the line (they run ahead of a clock slower than them):
+    // those samples share the time between, as the clock shows it went.
+    if (!m_run || !m_run->spread || ownMs <= m_run->timeMs || sample <= m_run->firstSample + 1
+        || !m_history.holds(sample - 1) || m_history.at(sample - 1).by != PlacedBy::Standstill)
+        return false;
+    spreadRun(*m_run, sample, ownMs);
+    m_lastMs = m_history.at(sample - 1).logMs;
+    m_keptLastTime = false;
+    return ownMs >= earliestOwnMs();
 }
 
 void LogTimeLine::move(std::uint64_t sample, TimestampMs logMs, PlacedBy by)
