@@ -256,6 +256,19 @@ void TstLogTimeLine::placesBatches_data()
     const std::vector<Frame> coarseJittered = updates(1500, 40, coarseClock, 2, jitteredDelayMs);
     QTest::newRow("a coarse clock's updates in two frames, jittered")
         << coarseJittered << batchTimes(coarseJittered) << QString();
+    // A first time 46 s ahead, then a glitch inside the first tick of a clock that ticks
+    // every 7 s: the tick's samples before the glitch keep their time, and so does it; the
+    // wrong first time goes before them, where its arrival leads up to them.
+    const auto sevenSecondClock = [](qint64 sentMs) { return start + sentMs / 7139 * 7139; };
+    std::vector<Frame> glitchInFirstTick = updates(60, 383, sevenSecondClock, 4);
+    std::vector<TimestampMs> firstTickKept = batchTimes(glitchInFirstTick);
+    glitchInFirstTick[0].batchMs = start + 46'433'870;
+    firstTickKept[0] = start - 138;
+    glitchInFirstTick[33].batchMs = 0;
+    glitchInFirstTick[34].batchMs = vardix::timeline::latestClockTimeMs + 1;
+    glitchInFirstTick[35].batchMs = 0;
+    QTest::newRow("a wrong first time, then a glitch inside a coarse clock's first tick")
+        << glitchInFirstTick << firstTickKept << QStringLiteral("went back, placed");
 }
 
 void TstLogTimeLine::placesBatches()

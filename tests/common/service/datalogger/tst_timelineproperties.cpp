@@ -38,7 +38,7 @@ SeedRange seedsFromEnvironment(SeedRange fallback)
 // hide (a reset that counts on, a glitch before the clock's pace is known, a standstill
 // as long as a coarse tick), placed where only arrival could tell. They must still keep
 // the grave properties; each mended comes off the list, which only shrinks.
-const std::set<std::uint64_t> stillReadWrong{788, 1216, 1467, 1531, 2051, 3945};
+const std::set<std::uint64_t> stillReadWrong{1467, 1531, 3945};
 
 // Runs the sessions of the seeds and fails with the first few that break a property.
 void checkSessions(SeedRange seeds, const Shape &shape)
@@ -123,13 +123,18 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("no clock time first, then a coarse clock's ticks ahead of arrival") << quint64(10507);
     QTest::newRow("a glitch behind after the first sample, a standstill later") << quint64(11709);
     QTest::newRow("a wrong first time before a coarse clock, then a lasting step back") << quint64(11809);
-    QTest::newRow("a wrong first time, then a glitch inside a coarse clock's first tick") << quint64(10789);
     QTest::newRow("a coarse clock ticking about once a sample, a glitch behind") << quint64(6663);
     QTest::newRow("a glitch ahead while a coarse clock holds its first time") << quint64(9522);
     QTest::newRow("the first instant of the year 10000 and 0 by turns at the start") << quint64(6111);
     QTest::newRow("a coarse glitch bridged, its outcome loaded again") << quint64(4557);
     QTest::newRow("a gap after the first sample, a lasting step back as long") << quint64(11929);
     QTest::newRow("a coarse clock set right, a glitch years ahead before it is taken") << quint64(7941);
+    QTest::newRow("a reset counting on, slower than arrivals until it is taken") << quint64(15499);
+    QTest::newRow("a glitch ahead in a recording of a few ticks") << quint64(31666);
+    QTest::newRow("a wrong first time, a glitch ahead soon after it") << quint64(27722);
+    QTest::newRow("a glitch behind inside a coarse clock's first tick") << quint64(21959);
+    QTest::newRow("a reset counting on in a recording with a pause of a third of its spacing") << quint64(34957);
+    QTest::newRow("a clock slower than its arrivals standing still for 3 s") << quint64(35201);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

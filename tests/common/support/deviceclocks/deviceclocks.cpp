@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <sstream>
 
@@ -98,6 +99,8 @@ struct HonestClock
 
     qint64 clockStepMs() const { return std::max<qint64>(tickMs, qint64(std::ceil(spacingMs))); }
     double sampleSpacingMs() const { return spacingMs / double(frames); }
+    // The furthest it steps without a gap.
+    double longestStepMs() const { return 2.0 * double(clockStepMs()) + spacingMs + 1; }
 };
 
 std::size_t lengthOf(Random &random, std::size_t shortest, std::size_t longest)
@@ -224,6 +227,7 @@ public:
         , m_honest(session.honestMs)
         , m_device(session.deviceMs)
         , m_taken(session.honestMs.size(), false)
+        , m_steppedBackAt(session.honestMs.size())
     {
     }
 
@@ -328,8 +332,14 @@ private:
         if (first == 0)
             return runsOn(end, size()) && !holdsGap(first, std::min(end + samplesOnOneTime() + 2, size()));
         if (end == size())
-            return runsOn(0, first) && !holdsGap(first - 1, end);
+            return runsOn(0, first) && !holdsGap(first - 1, end) && !gapJustBefore(first);
         return true;
+    }
+    // Whether a real gap lies among the samples just before `end`, fewer than a clock
+    // of its own shows: after the gap they may as well be a glitch.
+    bool gapJustBefore(std::size_t end) const
+    {
+        return holdsGap(end > samplesOfAClock ? end - samplesOfAClock : 0, end);
     }
     // How many samples the honest clock stamps with one time at most.
     std::size_t samplesOnOneTime() const
@@ -339,9 +349,26 @@ private:
     // Whether the honest times of [first, end) step further than the clock does without a gap.
     bool holdsGap(std::size_t first, std::size_t end) const
     {
-        const double longestStepMs = 2.0 * double(m_clock.clockStepMs()) + m_clock.spacingMs + 1;
         for (std::size_t i = first + 1; i < end; ++i) {
-            if (double(m_honest[i] - m_honest[i - 1]) > longestStepMs)
+            if (double(m_honest[i] - m_honest[i - 1]) > m_clock.longestStepMs())
+                return true;
+        }
+        return false;
+    }
+
+    // How far apart two times must lie to be told apart past a step of the clock and
+    // what arrivals blur (their delays, which vary by the jitter).
+    qint64 blurMs() const
+    {
+        return 2 * m_clock.clockStepMs() + qint64(m_clock.spacingMs * 1.1) + 1001 + m_clock.jitterMs;
+    }
+    // Whether the clock set back `backMs` at `first` comes back to the line it left
+    // across a later real gap about as long: that cannot be told from the step ending there.
+    bool comesBackAcrossGap(std::size_t first, qint64 backMs) const
+    {
+        for (std::size_t i = first + 1; i < size(); ++i) {
+            const qint64 stepMs = m_honest[i] - m_honest[i - 1];
+            if (double(stepMs) > m_clock.longestStepMs() && std::llabs(stepMs - backMs) <= blurMs())
                 return true;
         }
         return false;
@@ -391,6 +418,8 @@ private:
         if (double(shownMs) > expectedMs * 1.1 + double(m_clock.clockStepMs()) || !otherSideRunsOn(first, end))
             return false; // a real gap inside
         std::fill(m_device.begin() + std::ptrdiff_t(first), m_device.begin() + std::ptrdiff_t(end), m_honest[first]);
+        for (std::size_t i = first + 1; i < end && m_honest[i] == m_honest[first]; ++i)
+            m_session.untellable[i] = true;
         take(first, end, Fault::StoodStill, std::to_string(shownMs) + " ms");
         return true;
     }
@@ -454,7 +483,7 @@ private:
         // Further ahead than a step of the clock and what arrivals blur (their delays,
         // which vary by the jitter), so that its start shows too; not so, it cannot be
         // told from the clock going back after it.
-        const qint64 leastMs = 2 * m_clock.clockStepMs() + qint64(m_clock.spacingMs * 1.1) + 1001 + m_clock.jitterMs;
+        const qint64 leastMs = blurMs();
         const qint64 aheadMs = m_random.chance(0.5) ? m_random.logBetweenMs(leastMs, std::max(leastMs, dayMs))
                                                     : farFrom(0, true);
         for (std::size_t i = first; i < end; ++i)
@@ -516,10 +545,25 @@ private:
         if (leastMs > m_honest[first])
             return false;
         const qint64 backMs = m_random.logBetweenMs(leastMs, m_honest[first]);
+        if (comesBackAcrossGap(first, backMs) || (m_setRightAt > 0 && !setRightShows(m_setRightAt, first, backMs)))
+            return false;
+        m_steppedBackAt = first;
+        m_steppedBackMs = backMs;
         for (std::size_t i = first; i < size(); ++i)
             m_device[i] = m_honest[i] - backMs;
         take(first, size(), Fault::LastingStepBack, std::to_string(backMs));
         return true;
+    }
+
+    // Whether the clock set right at `first` and set back `backMs` at `stepAt` (if it was)
+    // shows as the clock: it runs longer than a glitch before it is set back, and goes
+    // on long enough for arrivals to bear it out, the clock set back counting as it when
+    // no further back than a real gap, so still far from the one not set.
+    bool setRightShows(std::size_t first, std::size_t stepAt, qint64 backMs) const
+    {
+        const std::size_t end = backMs < yearMs ? size() : stepAt;
+        const bool longerThanAGlitch = stepAt - first > samplesOfAClock * m_clock.frames;
+        return longerThanAGlitch && end > first + 16 && m_honest[end - 1] - m_honest[first] > 11 * secondMs;
     }
 
     bool setRight()
@@ -527,10 +571,10 @@ private:
         if (size() < 5 || m_honest[0] <= farOffMs)
             return false;
         const std::size_t first = std::size_t(m_random.between(2, qint64(size()) - 2));
-        // The clock set right goes on long enough for arrivals to bear it out.
-        const bool lastsMs = m_honest.back() - m_honest[first] > 11 * secondMs && size() - first > 16;
-        if (!isFree(0, first) || !runsOn(0, first) || !runsOn(first, size()) || !lastsMs)
+        if (!isFree(0, first) || !runsOn(0, first) || !runsOn(first, size())
+            || !setRightShows(first, m_steppedBackAt, m_steppedBackMs))
             return false;
+        m_setRightAt = first;
         // The clock counted from the device's start, or from a date long past.
         const TimestampMs wasMs = m_random.chance(0.5) ? m_random.between(0, 10'000'000)
                                                        : m_random.between(0, m_honest[0] - farOffMs);
@@ -546,6 +590,11 @@ private:
     const std::vector<TimestampMs> &m_honest;
     std::vector<TimestampMs> &m_device;
     std::vector<bool> m_taken;
+    // Where the clock was set right and where it was set back, each if it was: the
+    // clock set right must show long enough before it is set back to be told.
+    std::size_t m_setRightAt = 0;
+    std::size_t m_steppedBackAt;
+    qint64 m_steppedBackMs = 0;
 };
 
 } // namespace
@@ -577,6 +626,20 @@ const char *nameOf(Fault fault)
     return "?";
 }
 
+// Whether the honest times show the clock's step: faults need a session long enough
+// for that, whose times step more often by the clock than by a real gap.
+bool showsItsStep(const HonestClock &clock, const std::vector<TimestampMs> &honestMs)
+{
+    std::size_t steps = 0;
+    std::size_t gaps = 0;
+    for (std::size_t i = 1; i < honestMs.size(); ++i) {
+        const qint64 stepMs = honestMs[i] - honestMs[i - 1];
+        if (stepMs > 0)
+            ++(double(stepMs) > clock.longestStepMs() ? gaps : steps);
+    }
+    return steps + 1 >= 4 && steps > gaps;
+}
+
 ClockCase generate(std::uint64_t seed, const Shape &shape)
 {
     Random random(seed);
@@ -586,6 +649,7 @@ ClockCase generate(std::uint64_t seed, const Shape &shape)
     const HonestClock clock = honestClock(random, samples);
     const std::vector<qint64> sentMs = stamp(clock, samples, session);
     session.deviceMs = session.honestMs;
+    session.untellable.assign(samples, false);
 
     std::ostringstream told;
     told << "seed " << seed << ": " << samples << " samples, every " << clock.spacingMs << " ms in " << clock.frames
@@ -597,10 +661,7 @@ ClockCase generate(std::uint64_t seed, const Shape &shape)
         told << ", stall " << fromMs << ".." << untilMs;
     session.description = told.str() + ';';
 
-    // Faults need a session long enough that its honest samples show the clock's step.
-    std::vector<TimestampMs> distinctMs = session.honestMs;
-    const auto honestTimes = std::size_t(std::unique(distinctMs.begin(), distinctMs.end()) - distinctMs.begin());
-    if (shape.withFaults && samples >= 8 && honestTimes >= 4 && random.chance(0.65)) {
+    if (shape.withFaults && samples >= 8 && showsItsStep(clock, session.honestMs) && random.chance(0.65)) {
         const double roll = random.unit();
         FaultInjector(random, clock, session).inject(roll < 0.6 ? 1 : roll < 0.9 ? 2 : 3);
     }

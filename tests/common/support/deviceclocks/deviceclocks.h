@@ -38,6 +38,10 @@ struct ClockCase
     std::vector<qint64> arrivalMs;
     // Whether deviceMs[i] is not the honest time.
     std::vector<bool> faulty;
+    // Whether nothing in the session tells if sample i's honest time is its device time:
+    // of a clock that stood still, nothing shows where in its tick the standstill began,
+    // so how many of the standstill's samples that tick really held.
+    std::vector<bool> untellable;
     std::vector<Fault> faults;
     // The index one after the last faulty sample (0 when honest).
     std::size_t faultsEnd = 0;

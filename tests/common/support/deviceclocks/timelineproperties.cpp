@@ -122,7 +122,7 @@ private:
             }
         }
         for (std::size_t i = 0; i < timesMs.size(); ++i) {
-            if (!m_session.faulty[i] && timesMs[i] != honestMs[i]) {
+            if (!m_session.faulty[i] && !m_session.untellable[i] && timesMs[i] != honestMs[i]) {
                 fail(path, "the real time of " + std::to_string(i) + " moved: " + around(timesMs, i) + " for "
                                + around(honestMs, i));
                 break;
@@ -198,7 +198,8 @@ private:
             const qint64 apartMs = std::llabs(whole.timesMs[i] - shorter.timesMs[i]);
             const qint64 allowedMs =
                 std::llabs(whole.timesMs[m_session.faultsEnd] - whole.timesMs[i]) / 20 + 2 * m_usualStepMs + 1;
-            if (keptWhole != keptShorter || apartMs > allowedMs) {
+            const bool keptAlike = keptWhole == keptShorter || m_session.untellable[i];
+            if (!keptAlike || apartMs > allowedMs) {
                 fail("load cut at " + std::to_string(cut), "sample " + std::to_string(i) + " placed at "
                                                                + std::to_string(shorter.timesMs[i]) + " instead of "
                                                                + std::to_string(whole.timesMs[i]));

@@ -149,7 +149,8 @@ LogTimeLine::Placed LogTimeLine::placeOnLine(std::optional<TimestampMs> batchTim
         && m_start.candidate->samples + 1 >= vardix::timeline::samplesOfAClock
         && restartOnCandidate(*batchTimeMs, arrivalMs, sample))
         return placeOnLine(batchTimeMs, arrivalMs, sample);
-    if (agrees(ownMs, arrivalLogMs, arrivalMs) && (ownMs >= earliestOwnMs() || bridgeBack(ownMs, arrivalMs, false))) {
+    if (agrees(ownMs, arrivalLogMs, arrivalMs)
+        && (ownMs >= earliestOwnMs() || goOnFromStandstill(ownMs, sample) || bridgeBack(ownMs, arrivalMs, false))) {
         restoreOwnTimesBefore(sample, ownMs);
         // A time repeated tells nothing of the clock's pace.
         if (ownMs != m_lastMs)
@@ -203,8 +204,16 @@ LogTimeLine::Placed LogTimeLine::placeDisagreeing(TimestampMs batchTimeMs, qint6
             {m_offsetMs, m_lastKept ? std::optional(m_lastKept->sample) : std::optional<std::uint64_t>()});
         if (m_earlierClocks.size() > earlierClocksKept)
             m_earlierClocks.erase(m_earlierClocks.begin());
-        m_offsetMs = saturatingSub(batchTimeMs, byArrivalMs);
-        return placeByArrival(arrivalMs);
+        // Where it counts on from its first batch, arrivals put that one where it came:
+        // those since may have drifted from the clock meanwhile.
+        const std::uint64_t first = *firstOfClock;
+        const std::optional<TimestampMs> firstMs = m_history.holds(first) ? m_history.at(first).batchMs : std::nullopt;
+        if (!firstMs || *firstMs >= batchTimeMs) {
+            m_offsetMs = saturatingSub(batchTimeMs, byArrivalMs);
+            return placeByArrival(arrivalMs);
+        }
+        m_offsetMs = saturatingSub(*firstMs, m_history.at(first).logMs);
+        return placeOnLine(batchTimeMs, arrivalMs, sample);
     }
     return placeByArrival(arrivalMs);
 }
@@ -921,7 +930,21 @@ void LogTimeLine::spreadRun(Run &run, std::uint64_t end, std::optional<Timestamp
     }
     if (!beforeMs) {
         m_lastMs = std::max(m_lastMs, lastMs);
-        }
+    }
+}
+
+bool LogTimeLine::goOnFromStandstill(TimestampMs ownMs, std::uint64_t sample)
+{
+    // The clock that stood still goes on from its time, before where the arrivals of
+    // the samples meanwhile took the line (they run ahead of a clock slower than them):
+    // those samples share the time between, as the clock shows it went.
+    if (!m_run || !m_run->spread || ownMs <= m_run->timeMs || sample <= m_run->firstSample + 1
+        || !m_history.holds(sample - 1) || m_history.at(sample - 1).by != PlacedBy::Standstill)
+        return false;
+    spreadRun(*m_run, sample, ownMs);
+    m_lastMs = m_history.at(sample - 1).logMs;
+    m_keptLastTime = false;
+    return ownMs >= earliestOwnMs();
 }
 
 void LogTimeLine::move(std::uint64_t sample, TimestampMs logMs, PlacedBy by)

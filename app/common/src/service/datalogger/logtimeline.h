@@ -204,6 +204,9 @@ private:
     // Whether the samples between those numbered `before` and `following` were sent
     // with times far from `fromMs` … `toMs`, or none: a glitch, not the clock lagging.
     bool wereAGlitch(std::uint64_t before, std::uint64_t following, TimestampMs fromMs, TimestampMs toMs) const;
+    // Places the samples of a clock that stood still anew once it goes on at `ownMs`
+    // with the one numbered `sample`; whether that one may then keep its time.
+    bool goOnFromStandstill(TimestampMs ownMs, std::uint64_t sample);
     // Places the samples between those numbered `before` and `following`, which goes
     // to `followingMs`, evenly between the two.
     void placeEvenlyBetween(std::uint64_t before, std::uint64_t following, TimestampMs followingMs);

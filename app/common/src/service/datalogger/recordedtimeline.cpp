@@ -42,8 +42,9 @@ struct RecordingSpacing
     // to its tick, so that its steps are that tick or two.
     qint64 stepSpreadMs = 0;
     // The longest step that still shows the spacing, not a pause: a coarse clock steps
-    // two ticks at times; a clock of its own spacing steps about that spacing, so that
-    // a pause half as long again would lengthen the mean of a short recording.
+    // two ticks at times; a clock of its own spacing steps that spacing give or take
+    // how far its steps spread, so that any pause longer would lengthen the mean of a
+    // short recording.
     qint64 longestSpacingStepMs = 0;
 
     // How far two times may lie from where the spacing puts them: a coarse clock's
@@ -64,11 +65,20 @@ struct RecordingSpacing
     // Whether two times of the clock lie `samples` sample spacings apart: as far apart
     // as the usual spacing puts them, give or take what the spacing varies by, but
     // never as much as a gap the clock would show by a step.
-    bool fitsApart(qint64 apartMs, std::size_t samples) const
+    bool fitsApart(qint64 apartMs, std::size_t samples) const { return liesApart(apartMs, samples, samples); }
+    // Whether they may lie so, those sharing one time at the ends (see leastMs).
+    bool mayLieApart(qint64 apartMs, std::size_t samples) const
+    {
+        return liesApart(apartMs, samples, samples - std::min(samples, samplesOnOneTime - 1));
+    }
+    // Whether `apartMs` lies within what the spacing varies by of `fewest` to `samples`
+    // sample spacings.
+    bool liesApart(qint64 apartMs, std::size_t samples, std::size_t fewest) const
     {
         const double expected = expectedMs(samples);
         const double toleranceMs = std::min(expected * spacingVariation, double(clockStepMs)) + slackMs();
-        return apartMs >= 0 && double(apartMs) >= expected - toleranceMs && double(apartMs) <= expected + toleranceMs;
+        return apartMs >= 0 && double(apartMs) >= expectedMs(fewest) - toleranceMs
+               && double(apartMs) <= expected + toleranceMs;
     }
     // Whether a span over `samples` sample spacings holds a gap.
     bool holdsGap(qint64 spanMs, std::size_t samples) const
@@ -267,10 +277,29 @@ void measureSamples(RecordingSpacing &spacing, const std::vector<TimestampMs> &t
         spacing.sampleMs = totalMs / double(counted);
 }
 
+// Per sample, whether the step forward to it is one the clock comes back from within
+// a glitch's length, to where it stepped from or a little on: a jump to a glitch
+// ahead, not its spacing, however few steps a short recording holds besides.
+std::vector<bool> stepsUndone(const std::vector<TimestampMs> &timesMs)
+{
+    std::vector<bool> undone(timesMs.size(), false);
+    for (std::size_t i = 1; i < timesMs.size(); ++i) {
+        const qint64 stepMs = saturatingSub(timesMs[i], timesMs[i - 1]);
+        if (stepMs <= 0 || !isClockTime(timesMs[i]) || !isClockTime(timesMs[i - 1]))
+            continue;
+        const TimestampMs halfwayMs = saturatingAdd(timesMs[i - 1], stepMs / 2);
+        const std::size_t end = std::min(timesMs.size(), i + 1 + vardix::timeline::samplesOfAClock);
+        for (std::size_t later = i + 1; later < end && !undone[i]; ++later)
+            undone[i] = timesMs[later] >= timesMs[i - 1] && timesMs[later] < halfwayMs;
+    }
+    return undone;
+}
+
 RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
 {
-    const auto bothClockTimes = [&timesMs](std::size_t i) {
-        return isClockTime(timesMs[i]) && isClockTime(timesMs[i - 1]);
+    const std::vector<bool> undone = stepsUndone(timesMs);
+    const auto bothClockTimes = [&timesMs, &undone](std::size_t i) {
+        return isClockTime(timesMs[i]) && isClockTime(timesMs[i - 1]) && !undone[i];
     };
     const StepsAfterRuns steps = stepsAfterRuns(timesMs, bothClockTimes);
     RecordingSpacing spacing;
@@ -304,7 +333,7 @@ RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
         spacing.stepSpreadMs = std::max(spacing.stepSpreadMs, spacing.clockStepMs);
     else
         spacing.longestSpacingStepMs = std::min(spacing.longestSpacingStepMs,
-                                                spacing.clockStepMs * 3 / 2 + spacing.stepSpreadMs + 1);
+                                                spacing.clockStepMs + 2 * spacing.stepSpreadMs + 1);
     measureSamples(spacing, timesMs, steps, bothClockTimes);
     return spacing;
 }
@@ -387,7 +416,7 @@ private:
             const ClockStretch &left = m_stretches[m_open[open]];
             if (forward && left.lastMs <= m_stretches[m_open.back()].lastMs)
                 continue;
-            if (!m_spacing.fitsApart(saturatingSub(m_timesMs[sample], left.lastMs), sample - left.last))
+            if (!m_spacing.mayLieApart(saturatingSub(m_timesMs[sample], left.lastMs), sample - left.last))
                 continue;
             // As many samples as a clock of its own shows, a step of the clock behind the
             // stretch they left, are no glitch to be left behind: that stretch began with
