@@ -563,7 +563,9 @@ private:
     {
         const std::size_t end = backMs < yearMs ? size() : stepAt;
         const bool longerThanAGlitch = stepAt - first > samplesOfAClock * m_clock.frames;
-        return longerThanAGlitch && end > first + 16 && m_honest[end - 1] - m_honest[first] > 11 * secondMs;
+        // A coarse clock's times may lie a tick further apart than the samples were sent.
+        const qint64 sentOverMs = m_honest[end - 1] - m_honest[first] - m_clock.tickMs;
+        return longerThanAGlitch && end > first + 16 && sentOverMs > 11 * secondMs;
     }
 
     bool setRight()
