@@ -545,7 +545,9 @@ private:
         if (leastMs > m_honest[first])
             return false;
         const qint64 backMs = m_random.logBetweenMs(leastMs, m_honest[first]);
-        if (comesBackAcrossGap(first, backMs) || (m_setRightAt > 0 && !setRightShows(m_setRightAt, first, backMs)))
+        // No further back than the clock's own step, it reads as its samples sharing a time.
+        if (backMs <= m_clock.clockStepMs() || comesBackAcrossGap(first, backMs)
+            || (m_setRightAt > 0 && !setRightShows(m_setRightAt, first, backMs)))
             return false;
         m_steppedBackAt = first;
         m_steppedBackMs = backMs;
