@@ -135,6 +135,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch behind inside a coarse clock's first tick") << quint64(21959);
     QTest::newRow("a reset counting on in a recording with a pause of a third of its spacing") << quint64(34957);
     QTest::newRow("a clock slower than its arrivals standing still for 3 s") << quint64(35201);
+    QTest::newRow("zeros for the last two updates of a coarse clock") << quint64(39035);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

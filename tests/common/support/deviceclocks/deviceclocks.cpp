@@ -545,7 +545,9 @@ private:
         if (leastMs > m_honest[first])
             return false;
         const qint64 backMs = m_random.logBetweenMs(leastMs, m_honest[first]);
-        if (comesBackAcrossGap(first, backMs) || (m_setRightAt > 0 && !setRightShows(m_setRightAt, first, backMs)))
+        // No further back than the clock's own step, it reads as its samples sharing a time.
+        if (backMs <= m_clock.clockStepMs() || comesBackAcrossGap(first, backMs)
+            || (m_setRightAt > 0 && !setRightShows(m_setRightAt, first, backMs)))
             return false;
         m_steppedBackAt = first;
         m_steppedBackMs = backMs;
@@ -563,7 +565,9 @@ private:
     {
         const std::size_t end = backMs < yearMs ? size() : stepAt;
         const bool longerThanAGlitch = stepAt - first > samplesOfAClock * m_clock.frames;
-        return longerThanAGlitch && end > first + 16 && m_honest[end - 1] - m_honest[first] > 11 * secondMs;
+        // A coarse clock's times may lie a tick further apart than the samples were sent.
+        const qint64 sentOverMs = m_honest[end - 1] - m_honest[first] - m_clock.tickMs;
+        return longerThanAGlitch && end > first + 16 && sentOverMs > 11 * secondMs;
     }
 
     bool setRight()

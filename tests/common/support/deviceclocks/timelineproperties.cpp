@@ -183,7 +183,8 @@ private:
         // What a cut recording holds after its faults must show the clock for a
         // glitch to be told from it as in the whole one.
         const std::size_t size = m_session.deviceMs.size();
-        const std::size_t shortest = m_session.faultsEnd + 2 * vardix::timeline::samplesOfAClock;
+        const std::size_t shortest =
+            std::max(m_session.faultsEnd + 2 * vardix::timeline::samplesOfAClock, afterClockSteps(2));
         if (m_session.isHonest() || shortest >= size)
             return;
         const std::size_t cut = shortest + std::size_t(m_session.seed % (size - shortest));
@@ -206,6 +207,19 @@ private:
                 break;
             }
         }
+    }
+
+    // The length of the session up to the honest clock's `steps`-th step after its
+    // faults, or beyond its end.
+    std::size_t afterClockSteps(std::size_t steps) const
+    {
+        const std::vector<TimestampMs> &honestMs = m_session.honestMs;
+        std::size_t stepped = 0;
+        for (std::size_t i = std::max<std::size_t>(m_session.faultsEnd, 1); i < honestMs.size(); ++i) {
+            if (honestMs[i] > honestMs[i - 1] && ++stepped == steps)
+                return i + 1;
+        }
+        return honestMs.size();
     }
 
     // The median step forward of the honest clock.

@@ -278,8 +278,7 @@ LogTimeLine::Placed LogTimeLine::shareArrivalRun(std::optional<TimestampMs> batc
     const bool continues = run && run->lastSample + 1 == sample && run->batchMs == *batchTimeMs
                            && m_history.at(run->lastSample).logMs == run->logMs
                            && run->members < std::uint64_t(m_pace.provisionalSamplesOnOneTime())
-                           && !vardix::timeline::stoodStill(double(saturatingSub(arrivalMs, run->firstArrivalMs)),
-                                                            m_pace.provisionalStepMs());
+                           && withinAStep(run->firstArrivalMs, arrivalMs);
     if (!continues) {
         m_arrivalRun = ArrivalRun{*batchTimeMs, placed.logMs, arrivalMs, sample};
         return placed;
@@ -287,6 +286,13 @@ LogTimeLine::Placed LogTimeLine::shareArrivalRun(std::optional<TimestampMs> batc
     run->lastSample = sample;
     ++run->members;
     return {run->logMs, PlacedBy::Arrival};
+}
+
+bool LogTimeLine::withinAStep(qint64 firstArrivalMs, qint64 arrivalMs) const
+{
+    // The clock stamps one time for no longer than its step, and arrivals blur that by
+    // the disagreement they may show.
+    return saturatingSub(arrivalMs, firstArrivalMs) <= saturatingAdd(m_pace.provisionalStepMs(), greatestDisagreementMs);
 }
 
 LogTimeLine::Placed LogTimeLine::keep(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample)
