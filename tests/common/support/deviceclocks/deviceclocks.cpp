@@ -332,14 +332,18 @@ private:
         if (first == 0)
             return runsOn(end, size()) && !holdsGap(first, std::min(end + samplesOnOneTime() + 2, size()));
         if (end == size())
-            return runsOn(0, first) && !holdsGap(first - 1, end) && !gapJustBefore(first);
+            return runsOn(0, first) && !holdsGap(first - 1, end) && showsSinceGap(first);
         return true;
     }
-    // Whether a real gap lies among the samples just before `end`, fewer than a clock
-    // of its own shows: after the gap they may as well be a glitch.
-    bool gapJustBefore(std::size_t end) const
+    // Whether the honest clock shows itself up to `end` since its last real gap: as many
+    // samples as a clock of its own, stepping on; after a gap, fewer, or one time, may as
+    // well be a glitch.
+    bool showsSinceGap(std::size_t end) const
     {
-        return holdsGap(end > samplesOfAClock ? end - samplesOfAClock : 0, end);
+        std::size_t since = end;
+        while (since > 0 && !holdsGap(since - 1, since + 1))
+            --since;
+        return (since == 0 || end - since >= samplesOfAClock) && runsOn(since, end);
     }
     // How many samples the honest clock stamps with one time at most.
     std::size_t samplesOnOneTime() const
