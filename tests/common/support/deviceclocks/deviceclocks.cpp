@@ -351,10 +351,10 @@ private:
         return m_clock.frames * std::size_t(std::ceil(double(m_clock.tickMs) / m_clock.spacingMs));
     }
     // Whether the honest times of [first, end) step further than the clock does without a gap.
-    bool holdsGap(std::size_t first, std::size_t end) const
+    bool holdsGap(std::size_t first, std::size_t end, double longestStepMs = 0) const
     {
         for (std::size_t i = first + 1; i < end; ++i) {
-            if (double(m_honest[i] - m_honest[i - 1]) > m_clock.longestStepMs())
+            if (double(m_honest[i] - m_honest[i - 1]) > (longestStepMs > 0 ? longestStepMs : m_clock.longestStepMs()))
                 return true;
         }
         return false;
@@ -380,9 +380,12 @@ private:
 
     // Whether a real gap lies among the samples of [first, end) or beside them: a glitch
     // there cannot be told from the clock running on over the gap and stepping back after.
+    // A pause longer than a step of the clock beyond its spacing counts: the clock that
+    // comes back lies that much further from where the glitch left it.
     bool liesAcrossGap(std::size_t first, std::size_t end) const
     {
-        return holdsGap(first > 0 ? first - 1 : 0, std::min(end + 1, size()));
+        const double longestStepMs = double(m_clock.clockStepMs()) + m_clock.spacingMs + 1;
+        return holdsGap(first > 0 ? first - 1 : 0, std::min(end + 1, size()), longestStepMs);
     }
 
     // Whether time 0 in [first, end) tells a fault: it goes back, or lies further off
