@@ -332,14 +332,18 @@ private:
         if (first == 0)
             return runsOn(end, size()) && !holdsGap(first, std::min(end + samplesOnOneTime() + 2, size()));
         if (end == size())
-            return runsOn(0, first) && !holdsGap(first - 1, end) && !gapJustBefore(first);
+            return runsOn(0, first) && !holdsGap(first - 1, end) && showsSinceGap(first);
         return true;
     }
-    // Whether a real gap lies among the samples just before `end`, fewer than a clock
-    // of its own shows: after the gap they may as well be a glitch.
-    bool gapJustBefore(std::size_t end) const
+    // Whether the honest clock shows itself up to `end` since its last real gap: as many
+    // samples as a clock of its own, stepping on; after a gap, fewer, or one time, may as
+    // well be a glitch.
+    bool showsSinceGap(std::size_t end) const
     {
-        return holdsGap(end > samplesOfAClock ? end - samplesOfAClock : 0, end);
+        std::size_t since = end;
+        while (since > 0 && !holdsGap(since - 1, since + 1))
+            --since;
+        return (since == 0 || end - since >= samplesOfAClock) && runsOn(since, end);
     }
     // How many samples the honest clock stamps with one time at most.
     std::size_t samplesOnOneTime() const
@@ -347,10 +351,10 @@ private:
         return m_clock.frames * std::size_t(std::ceil(double(m_clock.tickMs) / m_clock.spacingMs));
     }
     // Whether the honest times of [first, end) step further than the clock does without a gap.
-    bool holdsGap(std::size_t first, std::size_t end) const
+    bool holdsGap(std::size_t first, std::size_t end, double longestStepMs = 0) const
     {
         for (std::size_t i = first + 1; i < end; ++i) {
-            if (double(m_honest[i] - m_honest[i - 1]) > m_clock.longestStepMs())
+            if (double(m_honest[i] - m_honest[i - 1]) > (longestStepMs > 0 ? longestStepMs : m_clock.longestStepMs()))
                 return true;
         }
         return false;
@@ -376,9 +380,12 @@ private:
 
     // Whether a real gap lies among the samples of [first, end) or beside them: a glitch
     // there cannot be told from the clock running on over the gap and stepping back after.
+    // A pause longer than a step of the clock beyond its spacing counts: the clock that
+    // comes back lies that much further from where the glitch left it.
     bool liesAcrossGap(std::size_t first, std::size_t end) const
     {
-        return holdsGap(first > 0 ? first - 1 : 0, std::min(end + 1, size()));
+        const double longestStepMs = double(m_clock.clockStepMs()) + m_clock.spacingMs + 1;
+        return holdsGap(first > 0 ? first - 1 : 0, std::min(end + 1, size()), longestStepMs);
     }
 
     // Whether time 0 in [first, end) tells a fault: it goes back, or lies further off

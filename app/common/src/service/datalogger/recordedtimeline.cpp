@@ -65,20 +65,21 @@ struct RecordingSpacing
     // Whether two times of the clock lie `samples` sample spacings apart: as far apart
     // as the usual spacing puts them, give or take what the spacing varies by, but
     // never as much as a gap the clock would show by a step.
-    bool fitsApart(qint64 apartMs, std::size_t samples) const { return liesApart(apartMs, samples, samples); }
-    // Whether they may lie so, those sharing one time at the ends (see leastMs).
+    bool fitsApart(qint64 apartMs, std::size_t samples) const { return liesApart(apartMs, samples, samples, samples); }
+    // Whether they may lie so, an update's frames, which share one time, at either end:
+    // the time of the first of them to that of the last of others.
     bool mayLieApart(qint64 apartMs, std::size_t samples) const
     {
-        return liesApart(apartMs, samples, samples - std::min(samples, samplesOnOneTime - 1));
+        const std::size_t sharing = std::min(samples, samplesOnOneTime - 1);
+        return liesApart(apartMs, samples, samples - sharing, samples + sharing);
     }
-    // Whether `apartMs` lies within what the spacing varies by of `fewest` to `samples`
-    // sample spacings.
-    bool liesApart(qint64 apartMs, std::size_t samples, std::size_t fewest) const
+    // Whether `apartMs` lies within what the spacing varies by of `fewest` to `most`
+    // sample spacings, `samples` the usual.
+    bool liesApart(qint64 apartMs, std::size_t samples, std::size_t fewest, std::size_t most) const
     {
-        const double expected = expectedMs(samples);
-        const double toleranceMs = std::min(expected * spacingVariation, double(clockStepMs)) + slackMs();
+        const double toleranceMs = std::min(expectedMs(samples) * spacingVariation, double(clockStepMs)) + slackMs();
         return apartMs >= 0 && double(apartMs) >= expectedMs(fewest) - toleranceMs
-               && double(apartMs) <= expected + toleranceMs;
+               && double(apartMs) <= expectedMs(most) + toleranceMs;
     }
     // Whether a span over `samples` sample spacings holds a gap.
     bool holdsGap(qint64 spanMs, std::size_t samples) const
@@ -616,7 +617,7 @@ private:
                 continue;
             if (followingOffset(stretch, next))
                 return std::nullopt;
-            if (m_spacing.fitsApart(saturatingSub(next.firstMs, before.placedLastMs()), next.first - before.last))
+            if (m_spacing.mayLieApart(saturatingSub(next.firstMs, before.placedLastMs()), next.first - before.last))
                 return later;
         }
         return std::nullopt;
