@@ -136,12 +136,12 @@ private:
     // go evenly before it.
     bool returnFromQuickerStart(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample);
     Placed keep(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample);
+    // Whether samples arriving at the two times may have been stamped with one.
+    bool withinAStep(qint64 firstArrivalMs, qint64 arrivalMs) const;
     // A batch placed by its arrival that the clock stamped with the time of the one before,
     // also placed so, shares that one's place, as many as the clock stamps with one time
     // for as long as its step: the line keeps the clock's pattern, and a recording of it
     // shows the same pace throughout.
-    // Whether samples arriving at the two times may have been stamped with one.
-    bool withinAStep(qint64 firstArrivalMs, qint64 arrivalMs) const;
     Placed shareArrivalRun(std::optional<TimestampMs> batchTimeMs, qint64 arrivalMs, std::uint64_t sample,
                            Placed placed);
 
