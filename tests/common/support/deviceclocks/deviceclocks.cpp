@@ -351,10 +351,12 @@ private:
         return m_clock.frames * std::size_t(std::ceil(double(m_clock.tickMs) / m_clock.spacingMs));
     }
     // Whether the honest times of [first, end) step further than the clock does without a gap.
-    bool holdsGap(std::size_t first, std::size_t end, double longestStepMs = 0) const
+    bool holdsGap(std::size_t first, std::size_t end) const { return stepsBeyond(first, end, m_clock.longestStepMs()); }
+    // Whether the honest times of [first, end) step further than `longestStepMs` once.
+    bool stepsBeyond(std::size_t first, std::size_t end, double longestStepMs) const
     {
         for (std::size_t i = first + 1; i < end; ++i) {
-            if (double(m_honest[i] - m_honest[i - 1]) > (longestStepMs > 0 ? longestStepMs : m_clock.longestStepMs()))
+            if (double(m_honest[i] - m_honest[i - 1]) > longestStepMs)
                 return true;
         }
         return false;
@@ -385,7 +387,7 @@ private:
     bool liesAcrossGap(std::size_t first, std::size_t end) const
     {
         const double longestStepMs = double(m_clock.clockStepMs()) + m_clock.spacingMs + 1;
-        return holdsGap(first > 0 ? first - 1 : 0, std::min(end + 1, size()), longestStepMs);
+        return stepsBeyond(first > 0 ? first - 1 : 0, std::min(end + 1, size()), longestStepMs);
     }
 
     // Whether time 0 in [first, end) tells a fault: it goes back, or lies further off
