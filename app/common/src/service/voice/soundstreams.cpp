@@ -70,8 +70,11 @@ std::optional<int> SoundStreams::startPlayback(const QAudioDevice &device, const
     auto sink = std::make_unique<QAudioSink>(device, format);
     sink->setBufferSize(bufferBytes);
     QIODevice *sinkDevice = sink->start();
-    if (!sinkDevice || sink->error() != QAudio::NoError)
+    // As with capture: stopped before it goes (see stopPlayback).
+    if (!sinkDevice || sink->error() != QAudio::NoError) {
+        sink->stop();
         return std::nullopt;
+    }
     auto played = std::make_unique<PacedPlaybackDevice>(sinkDevice, [sink = sink.get()] { return sink->bytesFree(); });
     const int granted = int(sink->bufferSize());
     m_playback.reset(new Playback{std::move(sink), std::move(played), std::move(from)});
