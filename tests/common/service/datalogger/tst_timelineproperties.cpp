@@ -38,7 +38,7 @@ SeedRange seedsFromEnvironment(SeedRange fallback)
 // hide (a reset that counts on, a glitch before the clock's pace is known, a standstill
 // as long as a coarse tick), placed where only arrival could tell. They must still keep
 // the grave properties; each mended comes off the list, which only shrinks.
-const std::set<std::uint64_t> stillReadWrong{1467, 3945};
+const std::set<std::uint64_t> stillReadWrong{1467};
 
 // Runs the sessions of the seeds and fails with the first few that break a property.
 void checkSessions(SeedRange seeds, const Shape &shape)
@@ -137,6 +137,9 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a clock slower than its arrivals standing still for 3 s") << quint64(35201);
     QTest::newRow("zeros for the last two updates of a coarse clock") << quint64(39035);
     QTest::newRow("a glitch ahead over a pause, the clock back in three-frame updates") << quint64(30228);
+    QTest::newRow("a glitch behind from the second sample to the first of an update") << quint64(17902);
+    QTest::newRow("a glitch behind near the line in a coarse clock's first ticks") << quint64(10318);
+    QTest::newRow("a glitch behind of a third of a second in the first four-frame updates") << quint64(26631);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -172,6 +172,7 @@ LogTimeLine::Placed LogTimeLine::placeRepeat(qint64 arrivalMs, std::uint64_t sam
     Run &run = *m_run;
     run.lastArrivalMs = arrivalMs;
     ++run.members;
+    bridgeAgainBefore(run);
     if (!run.spread && stoodStill(run))
         spreadRun(run, sample, std::nullopt);
     if (run.spread && run.members > std::uint64_t(m_pace.samplesOnOneTime()))
@@ -443,7 +444,38 @@ bool LogTimeLine::bridgeBackFrom(std::uint64_t anchor, TimestampMs ownMs, qint64
     m_lastMs = end > anchor + 1 ? m_history.at(end - 1).logMs : fromMs;
     m_keptLastTime = ownMs == m_lastMs;
     m_run.reset();
+    m_lastBridge = Bridge{anchor, fromMs, end};
     return true;
+}
+
+void LogTimeLine::bridgeAgainBefore(const Run &run)
+{
+    // Once the pace is known, the bridge knew how many the clock stamps with one time.
+    if (!m_lastBridge || m_lastBridge->following != run.firstSample || m_pace.isKnown())
+        return;
+    const Bridge bridge = *m_lastBridge;
+    const auto bridgedOnRun = [&] {
+        const PlacedHistory::Placed &last = m_history.at(bridge.following - 1);
+        return bridge.following > bridge.anchor + 1 && last.by == PlacedBy::Arrival && last.logMs == run.timeMs;
+    };
+    if (!m_history.holds(bridge.anchor) || m_history.at(bridge.anchor).logMs != bridge.anchorMs || !bridgedOnRun()) {
+        m_lastBridge.reset();
+        return;
+    }
+    for (std::uint64_t sample = bridge.anchor + 1; sample < bridge.following; ++sample) {
+        if (m_history.at(sample).by != PlacedBy::Arrival) {
+            m_lastBridge.reset();
+            return;
+        }
+    }
+    const Spread spread = spreadBetween(bridge.anchor, bridge.following, run.timeMs,
+                                        m_history.at(bridge.following).arrivalMs, run.members);
+    if (!spread.fits) {
+        m_lastBridge.reset();
+        return;
+    }
+    for (std::uint64_t sample = bridge.anchor + 1; sample < bridge.following; ++sample)
+        move(sample, spread.timesMs[sample - bridge.anchor - 1], PlacedBy::Arrival);
 }
 
 bool LogTimeLine::rejoinSharedTime(TimestampMs batchTimeMs, TimestampMs ownMs)
@@ -627,7 +659,7 @@ void LogTimeLine::takeClockSetRight(std::uint64_t firstOfClock)
 }
 
 LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64_t following, TimestampMs followingMs,
-                                               qint64 followingArrivalMs) const
+                                               qint64 followingArrivalMs, std::uint64_t followingShares) const
 {
     const TimestampMs fromMs = m_history.at(before).logMs;
     const std::uint64_t between = following - before - 1;
@@ -653,20 +685,25 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     // Where they arrived over longer than the two lie apart, the clock did not bear
     // them out.
     const std::uint64_t instants = std::uint64_t(std::max<qint64>(spanMs, 0)) + 1;
+    // Before the clock's pace is known, the samples that kept the time before show how
+    // many it stamps with one better than the few steps so far.
     std::uint64_t taken = 0;
-    for (std::uint64_t sample = before + 1; sample-- > m_history.oldestNumber()
-                                            && m_history.at(sample).logMs == fromMs && taken < usualOnOneTime;)
+    for (std::uint64_t sample = before + 1;
+         sample-- > m_history.oldestNumber() && m_history.at(sample).logMs == fromMs
+         && (taken < usualOnOneTime || (!m_pace.isKnown() && m_history.at(sample).by == PlacedBy::OwnTime));)
         ++taken;
-    const std::uint64_t onOneTime = std::max(usualOnOneTime, (between + taken + 1 + instants - 1) / instants);
-    const bool roomAsUsual = spanMs >= 0 && between + taken + 1 <= instants * usualOnOneTime;
+    const std::uint64_t onOneTime =
+        std::max(usualOnOneTime, (between + taken + followingShares + instants - 1) / instants);
+    const bool roomAsUsual = spanMs >= 0 && between + taken + followingShares <= instants * usualOnOneTime;
     const qint64 arrivedOverMs = saturatingSub(followingArrivalMs, m_history.at(before).arrivalMs);
     spread.fits = roomAsUsual
-                  || (spanMs > 0 && wereAGlitch(before, following, fromMs, followingMs)
+                  || (spanMs > 0
+                      && ((!m_pace.isKnown() && onOneTime <= mostSentWithOneTime(before, following))
+                          || wereAGlitch(before, following, fromMs, followingMs))
                       && arrivedOverMs <= saturatingAdd(spanMs, disagreementAt(followingArrivalMs) + tickAllowanceMs()));
     TimestampMs atMs = fromMs;
     for (std::uint64_t nth = 0; nth < between; ++nth) {
-        const std::uint64_t roomAtMs = atMs == followingMs ? onOneTime - 1 : onOneTime;
-        if (taken >= roomAtMs && atMs < followingMs) {
+        if (taken >= onOneTime && atMs < followingMs) {
             ++atMs;
             taken = 0;
         }
@@ -674,6 +711,18 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
         ++taken;
     }
     return spread;
+}
+
+std::uint64_t LogTimeLine::mostSentWithOneTime(std::uint64_t before, std::uint64_t following) const
+{
+    std::uint64_t most = 0;
+    std::uint64_t sharing = 0;
+    for (std::uint64_t sample = before + 1; sample < following; ++sample) {
+        const std::optional<TimestampMs> &batchMs = m_history.at(sample).batchMs;
+        sharing = batchMs && sample > before + 1 && batchMs == m_history.at(sample - 1).batchMs ? sharing + 1 : 1;
+        most = std::max(most, sharing);
+    }
+    return most;
 }
 
 bool LogTimeLine::wereAGlitch(std::uint64_t before, std::uint64_t following, TimestampMs fromMs,

@@ -163,6 +163,10 @@ private:
     qint64 tickAllowanceMs() const;
     void settleArrivalToLog(qint64 arrivalMs, TimestampMs logTimeMs);
 
+    // The samples bridged before the first of the run, when the run shows the clock
+    // stamping more with one time than the bridge took it to: placed again, as many on
+    // each time before the run's as on it.
+    void bridgeAgainBefore(const Run &run);
     // Whether a batch that agrees with its arrival, but comes before the batches placed
     // by their arrivals since the last one kept (or, `leavingClock`, those kept on the
     // clock the line leaves), may keep its time: those go again evenly before it.
@@ -193,16 +197,19 @@ private:
     // line takes it, and the samples before lead up to it.
     void takeClockSetRight(std::uint64_t firstOfClock);
     // Times for the samples between those numbered `before` and `following`, which goes
-    // to `followingMs` and arrived at `followingArrivalMs`: evenly between the two, with
-    // a time of its own for each where there is room, else sharing times; whether the
-    // arrivals bear that out.
+    // to `followingMs` and arrived at `followingArrivalMs`, `followingShares` kept on that
+    // time from it on: evenly between the two, with a time of its own for each where there
+    // is room, else sharing times; whether the arrivals bear that out.
     struct Spread
     {
         std::vector<TimestampMs> timesMs;
         bool fits;
     };
     Spread spreadBetween(std::uint64_t before, std::uint64_t following, TimestampMs followingMs,
-                         qint64 followingArrivalMs) const;
+                         qint64 followingArrivalMs, std::uint64_t followingShares = 1) const;
+    // The most samples between those numbered `before` and `following` sent one after
+    // another with one time.
+    std::uint64_t mostSentWithOneTime(std::uint64_t before, std::uint64_t following) const;
     // Whether the samples between those numbered `before` and `following` were sent
     // with times far from `fromMs` … `toMs`, or none: a glitch, not the clock lagging.
     bool wereAGlitch(std::uint64_t before, std::uint64_t following, TimestampMs fromMs, TimestampMs toMs) const;
@@ -279,6 +286,15 @@ private:
     };
     std::optional<HeldUpStart> m_heldUpStart;
     std::optional<OtherClock> m_newClock;
+    // The samples last placed evenly between the one numbered `anchor`, at `anchorMs`, and
+    // the one numbered `following`, which kept its time.
+    struct Bridge
+    {
+        std::uint64_t anchor;
+        TimestampMs anchorMs;
+        std::uint64_t following;
+    };
+    std::optional<Bridge> m_lastBridge;
     bool m_gapPending = false;
     bool m_keptLastTime = false;
     std::optional<KeptSample> m_lastKept;
