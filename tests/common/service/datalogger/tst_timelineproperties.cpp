@@ -11,7 +11,6 @@
 #include <QtCore/QElapsedTimer>
 #include <QtTest/QTest>
 
-#include <set>
 
 namespace {
 
@@ -34,16 +33,9 @@ SeedRange seedsFromEnvironment(SeedRange fallback)
     return firstOk && countOk ? SeedRange{first, count} : fallback;
 }
 
-// Sessions the time line still reads wrong in part: a fault that a clock's own steps
-// hide (a reset that counts on, a glitch before the clock's pace is known, a standstill
-// as long as a coarse tick), placed where only arrival could tell. They must still keep
-// the grave properties; each mended comes off the list, which only shrinks.
-const std::set<std::uint64_t> stillReadWrong{1467};
-
 // Runs the sessions of the seeds and fails with the first few that break a property.
 void checkSessions(SeedRange seeds, const Shape &shape)
 {
-    QStringList mended;
     QStringList failures;
     std::uint64_t failed = 0;
     std::size_t samples = 0;
@@ -52,10 +44,7 @@ void checkSessions(SeedRange seeds, const Shape &shape)
     for (std::uint64_t seed = seeds.first; seed < seeds.first + seeds.count; ++seed) {
         const ClockCase session = generate(seed, shape);
         samples += session.deviceMs.size();
-        const bool readWrong = stillReadWrong.count(seed) != 0;
-        const std::vector<std::string> broken = readWrong ? graveViolations(session) : violations(session);
-        if (readWrong && violations(session).empty())
-            mended.append(QString::number(seed));
+        const std::vector<std::string> broken = violations(session);
         if (broken.empty())
             continue;
         ++failed;
@@ -68,8 +57,6 @@ void checkSessions(SeedRange seeds, const Shape &shape)
     }
     qInfo("%llu sessions, %zu samples, %lld ms", static_cast<unsigned long long>(seeds.count), samples,
           timer.elapsed());
-    if (!mended.isEmpty())
-        qInfo("sessions that keep every property now, to come off the list: %s", qPrintable(mended.join(u' ')));
     if (failed > 0)
         QFAIL(qPrintable(QStringLiteral("%1 of %2 sessions break a property:\n  %3")
                              .arg(failed)

@@ -534,11 +534,13 @@ private:
 
     // Whether `after`, at its recorded times moved by `offsetMs`, follows on from
     // `before` as placed: not before it, with room for the samples between, and no
-    // further off than a real gap.
-    bool followsOn(const ClockStretch &before, const ClockStretch &after, qint64 offsetMs = 0) const
+    // further off than a real gap; up to `placedWithinMs` nearer where `before` was
+    // placed by an estimate that close.
+    bool followsOn(const ClockStretch &before, const ClockStretch &after, qint64 offsetMs = 0,
+                   double placedWithinMs = 0) const
     {
         const qint64 apartMs = saturatingSub(saturatingAdd(after.firstMs, offsetMs), before.placedLastMs());
-        return apartMs >= 0 && double(apartMs) >= m_spacing.leastMs(after.first - before.last)
+        return apartMs >= 0 && double(apartMs) >= m_spacing.leastMs(after.first - before.last) - placedWithinMs
                && apartMs <= longestGapMs;
     }
     // The offset that `after` follows on from `before` with: none, or that of `before`
@@ -548,7 +550,9 @@ private:
     // offset they would lie as far ahead as it went back.
     std::optional<qint64> followingOffset(const ClockStretch &before, const ClockStretch &after) const
     {
-        if (before.countsFromReset && followsOn(before, after))
+        // The reset clock was placed at the usual spacing after the line, within the slack
+        // of the clock's ticks.
+        if (before.countsFromReset && followsOn(before, after, 0, m_spacing.slackMs()))
             return 0;
         if (before.offsetMs != 0 && followsOn(before, after, before.offsetMs))
             return before.offsetMs;
