@@ -127,6 +127,9 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch behind from the second sample to the first of an update") << quint64(17902);
     QTest::newRow("a glitch behind near the line in a coarse clock's first ticks") << quint64(10318);
     QTest::newRow("a glitch behind of a third of a second in the first four-frame updates") << quint64(26631);
+    QTest::newRow("a wrong first time before a coarse clock's first ticks") << quint64(38006);
+    QTest::newRow("a wrong first time, a coarse clock, a glitch behind") << quint64(52594);
+    QTest::newRow("a wrong first time, a coarse clock, a glitch ahead that ticks on") << quint64(43989);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

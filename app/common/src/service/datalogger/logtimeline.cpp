@@ -46,6 +46,7 @@ void LogTimeLine::resumeAfterPause()
     // on: from here on the line never starts over from a new first time.
     m_start.established = true;
     m_start.candidate.reset();
+    m_start.challenger.reset();
     // Arrivals before the pause say nothing of the time line after it.
     m_run.reset();
     m_endedRuns.clear();
@@ -107,7 +108,7 @@ LogTimeLine::Placed LogTimeLine::startLine(std::optional<TimestampMs> batchTimeM
     takeArrivalReference(ArrivalReference{saturatingSub(logTimeMs, arrivalMs), arrivalMs, arrivalMs});
     m_startArrivalMs = arrivalMs;
     if (!afterPause)
-        m_start = Start{false, sample, m_offsetKnown ? std::optional(logTimeMs) : std::nullopt, std::nullopt};
+        m_start = Start{false, sample, m_offsetKnown ? std::optional(logTimeMs) : std::nullopt, std::nullopt, std::nullopt};
     m_run.reset();
     m_endedRuns.clear();
     if (!m_offsetKnown)
@@ -317,6 +318,7 @@ LogTimeLine::Placed LogTimeLine::keep(TimestampMs ownMs, qint64 arrivalMs, std::
         // batches that disagreed before were a glitch.
         m_start.established = m_start.firstOwnMs && ownMs > *m_start.firstOwnMs;
         m_start.candidate.reset();
+        m_start.challenger.reset();
     }
     return {ownMs, PlacedBy::OwnTime};
 }
@@ -773,27 +775,59 @@ bool LogTimeLine::outlastsAGlitch(const std::optional<OtherClock> &clock) const
     return clock && clock->samples > 2 && clock->lastMs > clock->firstMs && m_history.holds(clock->firstSample);
 }
 
+bool LogTimeLine::ticksOn(const OtherClock &clock, TimestampMs batchTimeMs, qint64 arrivalMs) const
+{
+    // A coarse clock's batches lag their arrivals by up to its tick, the quickest showing
+    // it least: a step lies ahead of the arrivals before by as much as a tick, or itself.
+    const qint64 stepMs = saturatingSub(batchTimeMs, clock.lastMs);
+    const qint64 aheadMs = saturatingSub(batchTimeMs, saturatingAdd(arrivalMs, clock.aheadOfArrivalMs));
+    return stepMs > 0 && aheadMs <= saturatingAdd(std::min(stepMs, coarsestTickMs), disagreementAt(arrivalMs));
+}
+
+bool LogTimeLine::joinsClock(std::optional<OtherClock> &clock, TimestampMs batchTimeMs, qint64 arrivalMs)
+{
+    if (!clock || !m_history.holds(clock->firstSample) || batchTimeMs < clock->lastMs
+        || (!agrees(batchTimeMs, saturatingAdd(arrivalMs, clock->aheadOfArrivalMs), arrivalMs)
+            && !ticksOn(*clock, batchTimeMs, arrivalMs)))
+        return false;
+    clock->aheadOfArrivalMs = std::max(clock->aheadOfArrivalMs, saturatingSub(batchTimeMs, arrivalMs));
+    ++clock->samples;
+    clock->lastMs = batchTimeMs;
+    return true;
+}
+
+bool LogTimeLine::isAClock(const OtherClock &clock)
+{
+    return clock.samples >= vardix::timeline::samplesOfAClock && clock.lastMs != clock.firstMs;
+}
+
 bool LogTimeLine::restartOnCandidate(TimestampMs batchTimeMs, qint64 arrivalMs, std::uint64_t sample)
 {
     std::optional<OtherClock> &candidate = m_start.candidate;
-    const bool continues = candidate && m_history.holds(candidate->firstSample) && batchTimeMs >= candidate->lastMs
-                           && agrees(batchTimeMs, saturatingAdd(arrivalMs, candidate->aheadOfArrivalMs), arrivalMs);
-    if (!continues) {
-        if (outlastsAGlitch(candidate))
-            return false;
-        candidate = OtherClock{saturatingSub(batchTimeMs, arrivalMs), arrivalMs, sample, 1, batchTimeMs, batchTimeMs};
-        // A start at 0 is a clock not set yet, not a time: a clock time further from it
-        // than any real gap starts the line at once.
-        const bool startedAtZero = m_start.firstOwnMs == 0 && m_offsetMs == 0;
-        if (!startedAtZero || saturatingSub(batchTimeMs, byArrival(arrivalMs)) <= vardix::timeline::longestGapMs)
-            return false;
-        restartAt(sample, batchTimeMs, arrivalMs);
-        return true;
-    }
-    ++candidate->samples;
-    candidate->lastMs = batchTimeMs;
-    if (candidate->samples < vardix::timeline::samplesOfAClock || candidate->lastMs == candidate->firstMs)
+    const OtherClock disagreeing{saturatingSub(batchTimeMs, arrivalMs), arrivalMs, sample, 1, batchTimeMs, batchTimeMs};
+    if (!joinsClock(candidate, batchTimeMs, arrivalMs)) {
+        if (outlastsAGlitch(candidate)) {
+            // A clock that ran on for a few batches is no glitch to a single batch, but the
+            // batches that disagree with it on a clock of their own show it was one.
+            std::optional<OtherClock> &challenger = m_start.challenger;
+            if (!joinsClock(challenger, batchTimeMs, arrivalMs))
+                challenger = disagreeing;
+            if (!isAClock(*challenger))
+                return false;
+            candidate = std::exchange(challenger, std::nullopt);
+        } else {
+            candidate = disagreeing;
+            // A start at 0 is a clock not set yet, not a time: a clock time further from
+            // it than any real gap starts the line at once.
+            const bool startedAtZero = m_start.firstOwnMs == 0 && m_offsetMs == 0;
+            if (!startedAtZero || saturatingSub(batchTimeMs, byArrival(arrivalMs)) <= vardix::timeline::longestGapMs)
+                return false;
+            restartAt(sample, batchTimeMs, arrivalMs);
+            return true;
+        }
+    } else if (!isAClock(*candidate)) {
         return false;
+    }
     const PlacedHistory::Placed first = m_history.at(candidate->firstSample);
     restartAt(candidate->firstSample, candidate->firstMs, first.arrivalMs);
     return true;
@@ -843,7 +877,7 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
     m_newClock.reset();
     takeArrivalReference(ArrivalReference{arrivalToLogMs, arrivalMs, arrivalMs});
     // The line still starts where it did: a later restart places all of it again.
-    m_start = Start{false, m_start.firstSample, ownMs, std::nullopt};
+    m_start = Start{false, m_start.firstSample, ownMs, std::nullopt, std::nullopt};
     m_run.reset();
     m_endedRuns.clear();
     m_lastKept.reset();

@@ -106,6 +106,8 @@ private:
         std::optional<TimestampMs> firstOwnMs;
         // Batches that disagreed with the start, on a clock of their own.
         std::optional<OtherClock> candidate;
+        // Batches that disagreed with the candidate after it ran on, on a clock of their own.
+        std::optional<OtherClock> challenger;
     };
     // A clock the line followed before the present one.
     struct EarlierClock
@@ -222,6 +224,13 @@ private:
     bool returnToEarlierClock(TimestampMs batchTimeMs, TimestampMs arrivalLogMs, qint64 arrivalMs);
     // Whether a clock other than the line's was borne out enough to outlast a glitch against it.
     bool outlastsAGlitch(const std::optional<OtherClock> &clock) const;
+    // Whether a batch ahead of where the arrivals before put `clock` shows it ticking on:
+    // ahead by no more than its step, a coarse tick.
+    bool ticksOn(const OtherClock &clock, TimestampMs batchTimeMs, qint64 arrivalMs) const;
+    // Whether the batch is one more on `clock`, which it then counts.
+    bool joinsClock(std::optional<OtherClock> &clock, TimestampMs batchTimeMs, qint64 arrivalMs);
+    // Whether so many batches ran on on `clock` that it is no glitch.
+    static bool isAClock(const OtherClock &clock);
     // Whether the batch is one more on the clock that disagreed with the start, and
     // enough of them have come that the line starts from that clock.
     bool restartOnCandidate(TimestampMs batchTimeMs, qint64 arrivalMs, std::uint64_t sample);
