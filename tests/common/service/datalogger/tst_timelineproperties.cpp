@@ -130,6 +130,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a wrong first time before a coarse clock's first ticks") << quint64(38006);
     QTest::newRow("a wrong first time, a coarse clock, a glitch behind") << quint64(52594);
     QTest::newRow("a wrong first time, a coarse clock, a glitch ahead that ticks on") << quint64(43989);
+    QTest::newRow("zeros for two coarse ticks, taken as a clock set anew, then left") << quint64(31766);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

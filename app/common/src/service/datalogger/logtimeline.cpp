@@ -761,12 +761,29 @@ bool LogTimeLine::returnToEarlierClock(TimestampMs batchTimeMs, TimestampMs arri
             || (ownMs < earliestOwnMs() && !bridgeBack(ownMs, arrivalMs, true)
                 && !bridgeBackToDeparture(clock, ownMs, arrivalMs)))
             continue;
+        // A clock taken up that never ran on showed no time: its samples go between.
+        if (ownMs >= earliestOwnMs() && clock.lastKept && heldOneTimeSince(*clock.lastKept + 1))
+            bridgeBackToDeparture(clock, ownMs, arrivalMs);
         m_offsetMs = clock.offsetMs;
         m_earlierClocks.resize(earlier);
         m_newClock.reset();
         return true;
     }
     return false;
+}
+
+bool LogTimeLine::heldOneTimeSince(std::uint64_t first) const
+{
+    std::optional<TimestampMs> heldMs;
+    for (std::uint64_t sample = std::max(first, m_history.oldestNumber()); sample < m_history.nextNumber(); ++sample) {
+        const PlacedHistory::Placed &placed = m_history.at(sample);
+        if (placed.by != PlacedBy::OwnTime)
+            continue;
+        if (heldMs && *heldMs != placed.logMs)
+            return false;
+        heldMs = placed.logMs;
+    }
+    return heldMs.has_value();
 }
 
 bool LogTimeLine::outlastsAGlitch(const std::optional<OtherClock> &clock) const

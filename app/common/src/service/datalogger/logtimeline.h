@@ -222,6 +222,8 @@ private:
     // to `followingMs`, evenly between the two.
     void placeEvenlyBetween(std::uint64_t before, std::uint64_t following, TimestampMs followingMs);
     bool returnToEarlierClock(TimestampMs batchTimeMs, TimestampMs arrivalLogMs, qint64 arrivalMs);
+    // Whether the samples kept at their own times from the one numbered `first` on share one.
+    bool heldOneTimeSince(std::uint64_t first) const;
     // Whether a clock other than the line's was borne out enough to outlast a glitch against it.
     bool outlastsAGlitch(const std::optional<OtherClock> &clock) const;
     // Whether a batch ahead of where the arrivals before put `clock` shows it ticking on:
