@@ -452,9 +452,14 @@ bool LogTimeLine::bridgeBackFrom(std::uint64_t anchor, TimestampMs ownMs, qint64
 
 void LogTimeLine::bridgeAgainBefore(const Run &run)
 {
-    // Once the pace is known, the bridge knew how many the clock stamps with one time.
-    if (!m_lastBridge || m_lastBridge->following != run.firstSample || m_pace.isKnown())
+    // Once the pace is known, the bridge knew how many the clock stamps with one time; a
+    // run longer than a glitch holds has shown it, and placing the bridge again for each
+    // sample of a long one would hold up the live line.
+    if (!m_lastBridge || m_lastBridge->following != run.firstSample || m_pace.isKnown()
+        || run.members > vardix::timeline::samplesOfAClock) {
+        m_lastBridge.reset();
         return;
+    }
     const Bridge bridge = *m_lastBridge;
     const auto bridgedOnRun = [&] {
         const PlacedHistory::Placed &last = m_history.at(bridge.following - 1);
