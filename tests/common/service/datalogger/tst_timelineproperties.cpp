@@ -131,6 +131,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a wrong first time, a coarse clock, a glitch behind") << quint64(52594);
     QTest::newRow("a wrong first time, a coarse clock, a glitch ahead that ticks on") << quint64(43989);
     QTest::newRow("zeros for two coarse ticks, taken as a clock set anew, then left") << quint64(31766);
+    QTest::newRow("a reset counting on that ends on the instant the clock comes back on") << quint64(27328);
+    QTest::newRow("a reset counting on placed past where the clock comes back") << quint64(48843);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

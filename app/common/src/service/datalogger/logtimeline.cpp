@@ -389,14 +389,15 @@ void LogTimeLine::settleArrivalToLog(qint64 arrivalMs, TimestampMs logTimeMs)
 bool LogTimeLine::bridgeBack(TimestampMs ownMs, qint64 arrivalMs, bool leavingClock)
 {
     // The sample before those to go again: the last one kept, or, leaving a clock the
-    // line followed, the last one placed before this batch's time.
+    // line followed, the last one placed before this batch's time (one on it was the
+    // other clock's).
     const std::uint64_t end = m_history.nextNumber();
     std::uint64_t anchor = end;
     do {
         if (anchor == m_history.oldestNumber())
             return false;
         --anchor;
-    } while (leavingClock ? m_history.at(anchor).logMs > ownMs : m_history.at(anchor).by != PlacedBy::OwnTime);
+    } while (leavingClock ? m_history.at(anchor).logMs >= ownMs : m_history.at(anchor).by != PlacedBy::OwnTime);
     // With room for each between, or all on the time they and the batch share (a
     // coarse clock's tick).
     const TimestampMs anchorMs = m_history.at(anchor).logMs;
@@ -762,12 +763,13 @@ bool LogTimeLine::returnToEarlierClock(TimestampMs batchTimeMs, TimestampMs arri
         const qint64 driftMs = clock.lastKept && m_history.holds(*clock.lastKept)
                                    ? driftBetween(m_history.at(*clock.lastKept).arrivalMs, arrivalMs)
                                    : 0;
+        // The time the clock left holds last is not one the clock coming back repeats.
+        const bool behindLine = ownMs <= m_lastMs;
         if (!agrees(ownMs, arrivalLogMs, arrivalMs, driftMs)
-            || (ownMs < earliestOwnMs() && !bridgeBack(ownMs, arrivalMs, true)
-                && !bridgeBackToDeparture(clock, ownMs, arrivalMs)))
+            || (behindLine && !bridgeBack(ownMs, arrivalMs, true) && !bridgeBackToDeparture(clock, ownMs, arrivalMs)))
             continue;
         // A clock taken up that never ran on showed no time: its samples go between.
-        if (ownMs >= earliestOwnMs() && clock.lastKept && heldOneTimeSince(*clock.lastKept + 1))
+        if (!behindLine && clock.lastKept && heldOneTimeSince(*clock.lastKept + 1))
             bridgeBackToDeparture(clock, ownMs, arrivalMs);
         m_offsetMs = clock.offsetMs;
         m_earlierClocks.resize(earlier);

@@ -807,6 +807,7 @@ private:
             else if (ownTimeAheadMs && placedKept(sample) > *ownTimeAheadMs)
                 m_kept[sample] = false;
         }
+        makeRoomBeforeReturns();
         // Whatever times a recording holds, the line never goes back: a kept sample
         // behind one kept before it (stretches a hostile file interleaves) is placed
         // between instead.
@@ -855,6 +856,58 @@ private:
         }
         endRun(m_timesMs.size());
         return spread;
+    }
+
+    // Where a clock comes back at its own times just after a moved stretch, whose place
+    // was only estimated, the samples between need room at as many an instant as the
+    // clock stamps with one time: the moved stretch's last instants give way for them.
+    void makeRoomBeforeReturns()
+    {
+        const std::size_t onOneTime = m_spacing.samplesOnOneTime;
+        const auto moved = [&](std::size_t sample) {
+            return stretches()[m_sorter.stretchOf()[sample]].offsetMs != 0;
+        };
+        std::optional<std::size_t> lastKept;
+        for (std::size_t sample = 0; sample < m_timesMs.size(); ++sample) {
+            if (!m_kept[sample])
+                continue;
+            const std::optional<std::size_t> before = std::exchange(lastKept, sample);
+            if (!before || moved(sample) || !moved(*before))
+                continue;
+            const TimestampMs returnMs = placedKept(sample);
+            std::size_t atReturn = 0;
+            for (std::size_t on = sample; on < m_timesMs.size() && m_kept[on] && placedKept(on) == returnMs
+                                          && atReturn < onOneTime;
+                 ++on)
+                ++atReturn;
+            std::size_t keptBefore = *before;
+            while (moved(keptBefore)) {
+                const std::size_t between = sample - keptBefore - 1;
+                const TimestampMs fromMs = placedKept(keptBefore);
+                std::size_t first = keptBefore;
+                while (first > 0 && m_kept[first - 1] && placedKept(first - 1) == fromMs)
+                    --first;
+                const std::size_t atFrom = std::min(keptBefore - first + 1, onOneTime);
+                if (fromMs < returnMs && double(between) <= roomBetween(fromMs, atFrom, returnMs, atReturn))
+                    break;
+                std::size_t earlier = first;
+                while (earlier > 0 && !m_kept[earlier - 1])
+                    --earlier;
+                if (earlier == 0)
+                    break;
+                for (std::size_t giving = first; giving <= keptBefore; ++giving)
+                    m_kept[giving] = false;
+                keptBefore = earlier - 1;
+            }
+        }
+    }
+
+    // How many samples fit between `atFrom` samples on `fromMs` and `atTo` on `toMs`.
+    double roomBetween(TimestampMs fromMs, std::size_t atFrom, TimestampMs toMs, std::size_t atTo) const
+    {
+        const std::size_t onOneTime = m_spacing.samplesOnOneTime;
+        const double instantsBetween = std::max<double>(double(saturatingSub(toMs, fromMs)) - 1, 0);
+        return instantsBetween * double(onOneTime) + double(onOneTime - atFrom) + double(onOneTime - atTo);
     }
 
     TimestampMs placedKept(std::size_t sample) const
