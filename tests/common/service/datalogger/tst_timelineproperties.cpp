@@ -133,6 +133,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("zeros for two coarse ticks, taken as a clock set anew, then left") << quint64(31766);
     QTest::newRow("a reset counting on that ends on the instant the clock comes back on") << quint64(27328);
     QTest::newRow("a reset counting on placed past where the clock comes back") << quint64(48843);
+    QTest::newRow("a glitch behind near the line, the clock's next samples placed by arrival") << quint64(28371);
+    QTest::newRow("a glitch behind near the line in four-frame updates, then a long stall") << quint64(46208);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

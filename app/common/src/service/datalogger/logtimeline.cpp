@@ -425,16 +425,36 @@ bool LogTimeLine::bridgeBackFrom(std::uint64_t anchor, TimestampMs ownMs, qint64
 {
     const std::uint64_t end = m_history.nextNumber();
     const TimestampMs anchorMs = m_history.at(anchor).logMs;
-    const Spread spread = spreadBetween(anchor, end, ownMs, arrivalMs);
+    // The last of them, whose own times run on from the one kept before up to this batch,
+    // were the clock's, placed by their arrivals only as the line had run ahead: they keep them.
+    std::uint64_t ownFrom = end;
+    TimestampMs followingMs = ownMs;
+    while (ownFrom > anchor + 1) {
+        const PlacedHistory::Placed &placed = m_history.at(ownFrom - 1);
+        const TimestampMs placedOwnMs = placed.batchMs ? saturatingSub(*placed.batchMs, m_offsetMs) : anchorMs;
+        if (placed.by != PlacedBy::Arrival || placedOwnMs <= anchorMs || placedOwnMs > followingMs)
+            break;
+        followingMs = placedOwnMs;
+        --ownFrom;
+    }
+    std::uint64_t onFollowing = 1;
+    while (ownFrom + onFollowing < end
+           && m_history.at(ownFrom + onFollowing).batchMs == m_history.at(ownFrom).batchMs)
+        ++onFollowing;
+    const Spread spread = spreadBetween(anchor, ownFrom, followingMs,
+                                        ownFrom < end ? m_history.at(ownFrom).arrivalMs : arrivalMs, onFollowing);
     // Onto the time of the one kept before only as many as the clock stamps with one, a
     // glitch in a coarse clock's run, or any before the clock's pace is known: once it
     // is, a scattered clock's time just behind is none of those.
-    const bool ontoAnchor = anchorMs == ownMs && (!m_pace.isKnown() || wereAGlitch(anchor, end, anchorMs, ownMs));
+    const bool ontoAnchor =
+        anchorMs == followingMs && (!m_pace.isKnown() || wereAGlitch(anchor, ownFrom, anchorMs, followingMs));
     if (!spread.fits && !ontoAnchor)
         return false;
-    // Those since go evenly between the sample kept before and this batch.
+    for (std::uint64_t sample = ownFrom; sample < end; ++sample)
+        move(sample, saturatingSub(*m_history.at(sample).batchMs, m_offsetMs), PlacedBy::OwnTime);
+    // The others go evenly between the sample kept before and the first that keeps its time.
     const TimestampMs fromMs = m_history.at(anchor).logMs;
-    for (std::uint64_t sample = anchor + 1; sample < end; ++sample) {
+    for (std::uint64_t sample = anchor + 1; sample < ownFrom; ++sample) {
         const TimestampMs logMs = spread.timesMs[sample - anchor - 1];
         // Those spread from a clock that stood still stay so.
         const PlacedBy by = m_history.at(sample).by == PlacedBy::Standstill ? PlacedBy::Standstill : PlacedBy::Arrival;
@@ -704,9 +724,11 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
         std::max(usualOnOneTime, (between + taken + followingShares + instants - 1) / instants);
     const bool roomAsUsual = spanMs >= 0 && between + taken + followingShares <= instants * usualOnOneTime;
     const qint64 arrivedOverMs = saturatingSub(followingArrivalMs, m_history.at(before).arrivalMs);
+    // Before the pace is known, the samples since the one before may show the clock
+    // stamping as many with one time.
     spread.fits = roomAsUsual
                   || (spanMs > 0
-                      && ((!m_pace.isKnown() && onOneTime <= mostSentWithOneTime(before, following))
+                      && ((!m_pace.isKnown() && onOneTime <= mostSentWithOneTime(before, m_history.nextNumber()))
                           || wereAGlitch(before, following, fromMs, followingMs))
                       && arrivedOverMs <= saturatingAdd(spanMs, disagreementAt(followingArrivalMs) + tickAllowanceMs()));
     TimestampMs atMs = fromMs;
@@ -721,11 +743,11 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     return spread;
 }
 
-std::uint64_t LogTimeLine::mostSentWithOneTime(std::uint64_t before, std::uint64_t following) const
+std::uint64_t LogTimeLine::mostSentWithOneTime(std::uint64_t before, std::uint64_t end) const
 {
     std::uint64_t most = 0;
     std::uint64_t sharing = 0;
-    for (std::uint64_t sample = before + 1; sample < following; ++sample) {
+    for (std::uint64_t sample = before + 1; sample < end; ++sample) {
         const std::optional<TimestampMs> &batchMs = m_history.at(sample).batchMs;
         sharing = batchMs && sample > before + 1 && batchMs == m_history.at(sample - 1).batchMs ? sharing + 1 : 1;
         most = std::max(most, sharing);

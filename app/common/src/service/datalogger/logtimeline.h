@@ -209,9 +209,9 @@ private:
     };
     Spread spreadBetween(std::uint64_t before, std::uint64_t following, TimestampMs followingMs,
                          qint64 followingArrivalMs, std::uint64_t followingShares = 1) const;
-    // The most samples between those numbered `before` and `following` sent one after
+    // The most samples after the one numbered `before`, up to `end`, sent one after
     // another with one time.
-    std::uint64_t mostSentWithOneTime(std::uint64_t before, std::uint64_t following) const;
+    std::uint64_t mostSentWithOneTime(std::uint64_t before, std::uint64_t end) const;
     // Whether the samples between those numbered `before` and `following` were sent
     // with times far from `fromMs` … `toMs`, or none: a glitch, not the clock lagging.
     bool wereAGlitch(std::uint64_t before, std::uint64_t following, TimestampMs fromMs, TimestampMs toMs) const;
