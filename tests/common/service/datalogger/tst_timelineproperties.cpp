@@ -135,6 +135,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a reset counting on placed past where the clock comes back") << quint64(48843);
     QTest::newRow("a glitch behind near the line, the clock's next samples placed by arrival") << quint64(28371);
     QTest::newRow("a glitch behind near the line in four-frame updates, then a long stall") << quint64(46208);
+    QTest::newRow("a lasting step back of 22 s, then a real gap longer than it") << quint64(40045);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -142,6 +142,10 @@ LogTimeLine::Placed LogTimeLine::placeOnLine(std::optional<TimestampMs> batchTim
         return keep(ownMs, arrivalMs, sample);
     if (isNear(ownMs, arrivalLogMs, arrivalMs))
         m_newClock.reset();
+    // A batch the line's clock explains only as held up, that runs on on a clock of its
+    // own the batches before kept to, is one more on that clock.
+    else if (continuesNewClock(*batchTimeMs, arrivalMs))
+        return placeDisagreeing(*batchTimeMs, arrivalMs, sample);
     if (agrees(ownMs, arrivalLogMs, arrivalMs) && ownMs >= m_lastMs && rejoinSharedTime(*batchTimeMs, ownMs))
         return placeRepeat(arrivalMs, sample);
     // Batches on one time before the start's, as many as a clock of its own shows, that
@@ -611,6 +615,15 @@ std::optional<std::uint64_t> LogTimeLine::followNewClock(TimestampMs batchTimeMs
         || m_newClock->samples < vardix::timeline::samplesOfAClock)
         return std::nullopt;
     return std::exchange(m_newClock, std::nullopt)->firstSample;
+}
+
+bool LogTimeLine::continuesNewClock(TimestampMs batchTimeMs, qint64 arrivalMs) const
+{
+    if (!outlastsAGlitch(m_newClock) || m_newClock->setRight || batchTimeMs <= m_newClock->lastMs)
+        return false;
+    const qint64 disagreementMs =
+        greatestDisagreementMs + tickAllowanceMs() + driftBetween(m_newClock->sinceMs, arrivalMs);
+    return std::abs(saturatingSub(saturatingSub(batchTimeMs, arrivalMs), m_newClock->aheadOfArrivalMs)) <= disagreementMs;
 }
 
 void LogTimeLine::takeClockSetRight(std::uint64_t firstOfClock)

@@ -195,6 +195,8 @@ private:
     // The first sample of a clock the batches have disagreed with the line by the same
     // amount for long enough, once this batch confirms it.
     std::optional<std::uint64_t> followNewClock(TimestampMs batchTimeMs, qint64 arrivalMs, std::uint64_t sample);
+    // Whether the batch runs on on the clock other than the line's that batches kept to lately.
+    bool continuesNewClock(TimestampMs batchTimeMs, qint64 arrivalMs) const;
     // The clock was set years ahead from the sample numbered `firstOfClock` on: the
     // line takes it, and the samples before lead up to it.
     void takeClockSetRight(std::uint64_t firstOfClock);
