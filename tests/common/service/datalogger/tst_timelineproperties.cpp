@@ -136,6 +136,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch behind near the line, the clock's next samples placed by arrival") << quint64(28371);
     QTest::newRow("a glitch behind near the line in four-frame updates, then a long stall") << quint64(46208);
     QTest::newRow("a lasting step back of 22 s, then a real gap longer than it") << quint64(40045);
+    QTest::newRow("a lasting step back after days of a clock that began with one sample") << quint64(41927);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -599,11 +599,14 @@ private:
             disagreeing += stretch.members;
             aClockOfItsOwn = aClockOfItsOwn || (stretch.runsOn() && stretch.members >= vardix::timeline::samplesOfAClock);
         }
-        // A clock that ran on for as long as a clock of its own is let go only where
-        // the line comes back just where it would be by then.
+        // A clock that ran on for as long as a clock of its own is let go only for a line
+        // that was a clock of its own before it, and where the line comes back just where
+        // it would be by then: a few samples before it tell no clock to come back to.
         const ClockStretch &returned = stretches()[candidates[back]];
         if (aClockOfItsOwn
-            && !m_spacing.fitsApart(saturatingSub(returned.firstMs, before.placedLastMs()), returned.first - before.last))
+            && (before.members < vardix::timeline::samplesOfAClock
+                || !m_spacing.fitsApart(saturatingSub(returned.firstMs, before.placedLastMs()),
+                                        returned.first - before.last)))
             return false;
         return before.members + returned.members > disagreeing;
     }
