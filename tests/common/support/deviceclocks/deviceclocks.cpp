@@ -584,7 +584,9 @@ private:
         if (size() < 5 || m_honest[0] <= farOffMs)
             return false;
         const std::size_t first = std::size_t(m_random.between(2, qint64(size()) - 2));
-        if (!isFree(0, first) || !runsOn(0, first) || !runsOn(first, size())
+        // A real gap just as the clock is set right shows in nothing a recording holds: the
+        // clock not set tells no time to lie a gap from, and a load places it just before.
+        if (!isFree(0, first) || !runsOn(0, first) || !runsOn(first, size()) || holdsGap(first - 1, first + 1)
             || !setRightShows(first, m_steppedBackAt, m_steppedBackMs))
             return false;
         m_setRightAt = first;
