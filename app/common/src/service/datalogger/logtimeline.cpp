@@ -431,16 +431,9 @@ bool LogTimeLine::bridgeBackFrom(std::uint64_t anchor, TimestampMs ownMs, qint64
     const TimestampMs anchorMs = m_history.at(anchor).logMs;
     // The last of them, whose own times run on from the one kept before up to this batch,
     // were the clock's, placed by their arrivals only as the line had run ahead: they keep them.
-    std::uint64_t ownFrom = end;
-    TimestampMs followingMs = ownMs;
-    while (ownFrom > anchor + 1) {
-        const PlacedHistory::Placed &placed = m_history.at(ownFrom - 1);
-        const TimestampMs placedOwnMs = placed.batchMs ? saturatingSub(*placed.batchMs, m_offsetMs) : anchorMs;
-        if (placed.by != PlacedBy::Arrival || placedOwnMs <= anchorMs || placedOwnMs > followingMs)
-            break;
-        followingMs = placedOwnMs;
-        --ownFrom;
-    }
+    const std::uint64_t ownFrom = firstRunningOnBetween(anchor, end, ownMs);
+    const TimestampMs followingMs =
+        ownFrom < end ? saturatingSub(*m_history.at(ownFrom).batchMs, m_offsetMs) : ownMs;
     std::uint64_t onFollowing = 1;
     while (ownFrom + onFollowing < end
            && m_history.at(ownFrom + onFollowing).batchMs == m_history.at(ownFrom).batchMs)
@@ -473,6 +466,26 @@ bool LogTimeLine::bridgeBackFrom(std::uint64_t anchor, TimestampMs ownMs, qint64
     m_run.reset();
     m_lastBridge = Bridge{anchor, fromMs, end};
     return true;
+}
+
+std::uint64_t LogTimeLine::firstRunningOnBetween(std::uint64_t anchor, std::uint64_t end, TimestampMs ownMs) const
+{
+    const TimestampMs anchorMs = m_history.at(anchor).logMs;
+    std::uint64_t first = end;
+    TimestampMs followingMs = ownMs;
+    while (first > anchor + 1) {
+        const PlacedHistory::Placed &placed = m_history.at(first - 1);
+        const TimestampMs placedOwnMs = placed.batchMs ? saturatingSub(*placed.batchMs, m_offsetMs) : anchorMs;
+        if (placed.by != PlacedBy::Arrival || placedOwnMs <= anchorMs || placedOwnMs > followingMs)
+            break;
+        // As many as a clock of its own show a clock the line did not follow, not one
+        // that came just ahead of where arrivals took the line.
+        if (end - first + 1 >= vardix::timeline::samplesOfAClock)
+            return end;
+        followingMs = placedOwnMs;
+        --first;
+    }
+    return first;
 }
 
 void LogTimeLine::bridgeAgainBefore(const Run &run)

@@ -173,6 +173,10 @@ private:
     // by their arrivals since the last one kept (or, `leavingClock`, those kept on the
     // clock the line leaves), may keep its time: those go again evenly before it.
     bool bridgeBack(TimestampMs ownMs, qint64 arrivalMs, bool leavingClock);
+    // The first of the last samples before the one numbered `end`, fewer than a clock of
+    // its own shows, placed by their arrivals, whose own times run on from the one numbered
+    // `anchor` up to `ownMs`: `end` where there are none.
+    std::uint64_t firstRunningOnBetween(std::uint64_t anchor, std::uint64_t end, TimestampMs ownMs) const;
     // Places the samples after `anchor` evenly up to the batch at `ownMs`, where there is
     // room for them (see bridgeBack).
     bool bridgeBackFrom(std::uint64_t anchor, TimestampMs ownMs, qint64 arrivalMs);
