@@ -554,8 +554,9 @@ private:
         if (leastMs > m_honest[first])
             return false;
         const qint64 backMs = m_random.logBetweenMs(leastMs, m_honest[first]);
-        // No further back than the clock's own step, it reads as its samples sharing a time.
-        if (backMs <= m_clock.clockStepMs() || comesBackAcrossGap(first, backMs)
+        // No further back than two of the clock's own steps, it lies within what its times
+        // lag their samples by at either end of the step, or reads as samples sharing a time.
+        if (backMs <= 2 * m_clock.clockStepMs() || comesBackAcrossGap(first, backMs)
             || (m_setRightAt > 0 && !setRightShows(m_setRightAt, first, backMs)))
             return false;
         m_steppedBackAt = first;
