@@ -137,6 +137,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch behind near the line in four-frame updates, then a long stall") << quint64(46208);
     QTest::newRow("a lasting step back of 22 s, then a real gap longer than it") << quint64(40045);
     QTest::newRow("a lasting step back after days of a clock that began with one sample") << quint64(41927);
+    QTest::newRow("zeros for the last two frames of a three-frame update") << quint64(57552);
+    QTest::newRow("the first instant of the year 10000 and 0 by turns for the last updates") << quint64(37094);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -1014,12 +1014,27 @@ private:
         const TimestampMs fromMs = placed[*before];
         const TimestampMs onMs = saturatingAdd(fromMs, spacedMs(sample - *before));
         if (!hasFollowing)
-            return onMs;
+            return m_spacing.samplesOnOneTime > 1 ? onInClockSteps(placed, *before, sample) : onMs;
         const qint64 spanMs = saturatingSub(placedKept(following), fromMs);
         const long double share =
             (long double)groups[sample - *before - 1] / (long double)(groups.back() + 1);
         const auto evenMs = TimestampMs((long double)fromMs + (long double)spanMs * share);
         return m_spacing.holdsGap(spanMs, following - *before) ? std::min(onMs, evenMs) : evenMs;
+    }
+
+    // The sample's time after the last kept one, `last`, where the clock stamps several
+    // with one time: as many on each of its steps, those on the last one's time counted.
+    TimestampMs onInClockSteps(const std::vector<TimestampMs> &placed, std::size_t last, std::size_t sample) const
+    {
+        const std::size_t onOneTime = m_spacing.samplesOnOneTime;
+        std::size_t onLast = 0;
+        for (std::size_t on = last + 1; on-- > 0 && placed[on] == placed[last] && onLast < onOneTime;)
+            ++onLast;
+        const std::size_t after = sample - last;
+        if (after <= onOneTime - onLast)
+            return placed[last];
+        const std::size_t steps = (after - (onOneTime - onLast) + onOneTime - 1) / onOneTime;
+        return saturatingAdd(placed[last], qint64(steps) * m_spacing.clockStepMs);
     }
 
     std::vector<TimestampMs> &m_timesMs;
