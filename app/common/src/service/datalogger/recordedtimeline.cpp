@@ -14,6 +14,7 @@ namespace {
 using vardix::saturatingAdd;
 using vardix::saturatingSub;
 using vardix::timeline::isClockTime;
+using vardix::timeline::latestClockTimeMs;
 using vardix::timeline::longestGapMs;
 
 // How much a recording's spacing may vary over a stretch of it: a clock that came
@@ -479,7 +480,6 @@ private:
 // go back from the clock, and are told by that.
 void setAsideUnsetStart(std::vector<TimestampMs> &timesMs)
 {
-    using vardix::timeline::latestClockTimeMs;
     const auto isSetClockTime = [](TimestampMs timeMs) { return timeMs != 0 && isClockTime(timeMs); };
     const auto first = std::find_if(timesMs.begin(), timesMs.end(), isSetClockTime);
     if (first == timesMs.end() || std::abs(*first) <= longestGapMs || std::abs(*first) > latestClockTimeMs - longestGapMs)
@@ -1034,7 +1034,8 @@ private:
         if (after <= onOneTime - onLast)
             return placed[last];
         const std::size_t steps = (after - (onOneTime - onLast) + onOneTime - 1) / onOneTime;
-        return saturatingAdd(placed[last], qint64(steps) * m_spacing.clockStepMs);
+        const long double aheadMs = (long double)steps * (long double)m_spacing.clockStepMs;
+        return saturatingAdd(placed[last], aheadMs < (long double)latestClockTimeMs ? qint64(aheadMs) : latestClockTimeMs);
     }
 
     std::vector<TimestampMs> &m_timesMs;
