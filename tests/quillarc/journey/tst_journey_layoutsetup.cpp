@@ -177,14 +177,9 @@ void LayoutSetupJourney::exportImportUndoAndRedo()
     JOURNEY_STEP(ui().chooseFile(notes));
     const QString told = QStringLiteral("Could not load %1: the file is damaged or is not a layout file").arg(notes);
     const auto toast = [&] { return shownToast(ui(), ToastManager::Error, told); };
-    // Seen once it has faded in: the toast lives six seconds, which a loaded machine may
-    // spend before it comes to rest, so resting is waited for only for the picture.
-    const bool toldSeen = ui().waitFor(
-        [&] {
-            const QQuickItem *shown = toast();
-            return shown && shown->opacity() >= 1;
-        },
-        QStringLiteral("the error toast faded in: ") + told);
+    // Seen once shown: the toast lives six seconds, which a loaded machine may spend
+    // before its fade-in ends, so it is waited for at rest only for the picture.
+    const bool toldSeen = ui().waitFor([&] { return toast() != nullptr; }, QStringLiteral("the error toast: ") + told);
     if (toldSeen && waitAtRest(ui(), toast, QStringLiteral("the error toast")))
         ui().screenshot(QStringLiteral("journey-layout-import-refused"));
     JOURNEY_STEP(toldSeen);
