@@ -602,8 +602,6 @@ std::optional<std::uint64_t> LogTimeLine::followNewClock(TimestampMs batchTimeMs
                                                          std::uint64_t sample)
 {
     const qint64 aheadOfArrivalMs = saturatingSub(batchTimeMs, arrivalMs);
-    const qint64 driftMs = m_newClock ? driftBetween(m_newClock->sinceMs, arrivalMs) : 0;
-    const qint64 disagreementMs = greatestDisagreementMs + tickAllowanceMs() + driftMs;
     // A clock set right from one further behind than any real gap, a clock not set, may
     // step on its way: its times beyond that, no further apart than a real gap, are one
     // setting right.
@@ -611,8 +609,7 @@ std::optional<std::uint64_t> LogTimeLine::followNewClock(TimestampMs batchTimeMs
     const bool sameClock = m_newClock
                            && ((setRight && m_newClock->setRight
                                 && std::abs(saturatingSub(batchTimeMs, m_newClock->lastMs)) <= vardix::timeline::longestGapMs)
-                               || (saturatingSub(aheadOfArrivalMs, m_newClock->aheadOfArrivalMs) <= disagreementMs
-                                   && saturatingSub(m_newClock->aheadOfArrivalMs, aheadOfArrivalMs) <= disagreementMs));
+                               || keepsToClock(*m_newClock, batchTimeMs, arrivalMs));
     if (!sameClock) {
         // As many batches as no glitch holds outlast one, though on one time (a coarse tick).
         const bool outlasts = outlastsAGlitch(m_newClock)
@@ -632,11 +629,18 @@ std::optional<std::uint64_t> LogTimeLine::followNewClock(TimestampMs batchTimeMs
 
 bool LogTimeLine::continuesNewClock(TimestampMs batchTimeMs, qint64 arrivalMs) const
 {
-    if (!outlastsAGlitch(m_newClock) || m_newClock->setRight || batchTimeMs <= m_newClock->lastMs)
-        return false;
-    const qint64 disagreementMs =
-        greatestDisagreementMs + tickAllowanceMs() + driftBetween(m_newClock->sinceMs, arrivalMs);
-    return std::abs(saturatingSub(saturatingSub(batchTimeMs, arrivalMs), m_newClock->aheadOfArrivalMs)) <= disagreementMs;
+    return outlastsAGlitch(m_newClock) && !m_newClock->setRight && batchTimeMs > m_newClock->lastMs
+           && keepsToClock(*m_newClock, batchTimeMs, arrivalMs);
+}
+
+bool LogTimeLine::keepsToClock(const OtherClock &clock, TimestampMs batchTimeMs, qint64 arrivalMs) const
+{
+    // As far from its arrival as the clock's batches lay, give or take what arrivals
+    // disagree by, its tick and its drift since.
+    const qint64 aheadOfArrivalMs = saturatingSub(batchTimeMs, arrivalMs);
+    const qint64 disagreementMs = greatestDisagreementMs + tickAllowanceMs() + driftBetween(clock.sinceMs, arrivalMs);
+    return saturatingSub(aheadOfArrivalMs, clock.aheadOfArrivalMs) <= disagreementMs
+           && saturatingSub(clock.aheadOfArrivalMs, aheadOfArrivalMs) <= disagreementMs;
 }
 
 void LogTimeLine::takeClockSetRight(std::uint64_t firstOfClock)

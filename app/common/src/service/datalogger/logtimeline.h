@@ -201,6 +201,8 @@ private:
     std::optional<std::uint64_t> followNewClock(TimestampMs batchTimeMs, qint64 arrivalMs, std::uint64_t sample);
     // Whether the batch runs on on the clock other than the line's that batches kept to lately.
     bool continuesNewClock(TimestampMs batchTimeMs, qint64 arrivalMs) const;
+    // Whether a batch lies where `clock`'s batches put it against its arrival.
+    bool keepsToClock(const OtherClock &clock, TimestampMs batchTimeMs, qint64 arrivalMs) const;
     // The clock was set years ahead from the sample numbered `firstOfClock` on: the
     // line takes it, and the samples before lead up to it.
     void takeClockSetRight(std::uint64_t firstOfClock);
