@@ -605,6 +605,7 @@ private:
         const ClockStretch &returned = stretches()[candidates[back]];
         if (aClockOfItsOwn
             && (before.members < vardix::timeline::samplesOfAClock
+                || returned.members < vardix::timeline::samplesOfAClock
                 || !m_spacing.fitsApart(saturatingSub(returned.firstMs, before.placedLastMs()),
                                         returned.first - before.last)))
             return false;
