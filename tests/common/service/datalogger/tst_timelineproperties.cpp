@@ -140,6 +140,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("zeros for the last two frames of a three-frame update") << quint64(57552);
     QTest::newRow("the first instant of the year 10000 and 0 by turns for the last updates") << quint64(37094);
     QTest::newRow("a real gap, then the last time as far behind as the clock before the gap would be") << quint64(75846);
+    QTest::newRow("a real gap, then minutes later a lasting step back almost as far") << quint64(70456);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

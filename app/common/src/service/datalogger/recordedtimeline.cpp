@@ -690,10 +690,13 @@ private:
             if (followingMs) {
                 stretch.offsetMs = *followingMs;
                 stretch.countsFromReset = before.countsFromReset && *followingMs != 0;
-                // A stretch as long as a clock of its own is weighed against the line.
+                // A stretch that runs on as long as a clock of its own after a gap is the
+                // clock, whatever lies later where the line would be (a step back as far);
+                // one holding a time that long is weighed against the line.
                 const std::optional<std::size_t> back = laterFollowingOnlyOn(before, stretch, candidates, c);
                 if (back
-                    && (stretch.members < vardix::timeline::samplesOfAClock || outweighs(before, candidates, c, *back))) {
+                    && (stretch.members < vardix::timeline::samplesOfAClock
+                        || (!stretch.runsOn() && outweighs(before, candidates, c, *back)))) {
                     // A glitch ahead, as far as a gap: the clock came back to the line.
                     for (std::size_t glitch = c; glitch < *back; ++glitch)
                         stretches()[candidates[glitch]].dropped = true;
