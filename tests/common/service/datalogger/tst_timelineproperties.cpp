@@ -141,6 +141,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("the first instant of the year 10000 and 0 by turns for the last updates") << quint64(37094);
     QTest::newRow("a real gap, then the last time as far behind as the clock before the gap would be") << quint64(75846);
     QTest::newRow("a real gap, then minutes later a lasting step back almost as far") << quint64(70456);
+    QTest::newRow("a glitch ahead of hours in a coarse clock, then the last sample after a pause") << quint64(15202);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -532,6 +532,14 @@ private:
     // instant, which may hold as many as the clock stamps with one already.
     qint64 spacedMs(std::size_t samples) const { return qint64(std::ceil(double(samples) * m_spacing.placingMs())); }
 
+    // How much further than its samples between take `after`, at its recorded times
+    // moved by `offsetMs`, lies past `before` as placed: the gap it leaves.
+    double gapAfter(const ClockStretch &before, const ClockStretch &after, qint64 offsetMs) const
+    {
+        return double(saturatingSub(saturatingAdd(after.firstMs, offsetMs), before.placedLastMs()))
+               - m_spacing.leastMs(after.first - before.last);
+    }
+
     // Whether `after`, at its recorded times moved by `offsetMs`, follows on from
     // `before` as placed: not before it, with room for the samples between, and no
     // further off than a real gap; up to `placedWithinMs` nearer where `before` was
@@ -713,17 +721,17 @@ private:
                     c = *back - 1;
                     continue;
                 }
+                if (const std::optional<qint64> offsetMs = followsOnBeforeGlitch(kept, ledUpMs, stretch)) {
+                    stretch.offsetMs = *offsetMs;
+                    ledUpMs.push_back(0);
+                    kept.push_back(candidates[c]);
+                    continue;
+                }
                 // One time alone is no clock to go by, unless a later stretch goes on
                 // from it (a coarse clock's tick before a gap), not merely repeats it.
                 const std::optional<std::size_t> goingOn = laterFollowingOn(stretch, candidates, c);
                 if (!stretch.runsOn() && (!goingOn || stretches()[candidates[*goingOn]].firstMs <= stretch.lastMs)) {
                     stretch.dropped = true;
-                    continue;
-                }
-                if (const std::optional<qint64> offsetMs = followsOnBeforeGlitch(kept, ledUpMs, stretch)) {
-                    stretch.offsetMs = *offsetMs;
-                    ledUpMs.push_back(0);
-                    kept.push_back(candidates[c]);
                     continue;
                 }
                 if (beganWrong(kept, stretch)) {
@@ -749,19 +757,23 @@ private:
     }
 
     // The offset `stretch` follows on with from a stretch kept a few before the last,
-    // when those kept since hold fewer samples than it and than a clock of its own:
-    // they were a glitch ahead (as far as a gap), not the clock it went back from.
-    // They are let go.
+    // when those kept since hold fewer samples than a clock of its own and than it, or
+    // leapt further from that stretch than it lies past it: they were a glitch ahead
+    // (as far as a gap), not the clock it went back from. They are let go.
     std::optional<qint64> followsOnBeforeGlitch(std::vector<std::size_t> &kept, std::vector<qint64> &ledUpMs,
                                                 const ClockStretch &stretch)
     {
         std::size_t since = 0;
         for (std::size_t k = kept.size() - 1; k > 0 && kept.size() - k <= stretchesAheadForReturn; --k) {
             since += stretches()[kept[k]].members;
-            if (since >= std::min(stretch.members, vardix::timeline::samplesOfAClock))
+            if (since >= vardix::timeline::samplesOfAClock)
                 return std::nullopt;
-            const std::optional<qint64> offsetMs = followingOffset(stretches()[kept[k - 1]], stretch);
-            if (!offsetMs)
+            const ClockStretch &line = stretches()[kept[k - 1]];
+            const std::optional<qint64> offsetMs = followingOffset(line, stretch);
+            if (!offsetMs
+                || (since >= stretch.members
+                    && gapAfter(line, stretches()[kept[k]], stretches()[kept[k]].offsetMs)
+                           <= gapAfter(line, stretch, *offsetMs)))
                 continue;
             for (std::size_t glitch = k; glitch < kept.size(); ++glitch)
                 stretches()[kept[glitch]].dropped = true;
