@@ -427,8 +427,16 @@ private:
         if (double(shownMs) > expectedMs * 1.1 + double(m_clock.clockStepMs()) || !otherSideRunsOn(first, end))
             return false; // a real gap inside
         std::fill(m_device.begin() + std::ptrdiff_t(first), m_device.begin() + std::ptrdiff_t(end), m_honest[first]);
-        for (std::size_t i = first + 1; i < end && m_honest[i] == m_honest[first]; ++i)
+        // The clock may have stamped as many as it stamps with one time with the first:
+        // the samples after it up to that many are not told from those it did.
+        std::size_t sharing = 1;
+        for (std::size_t i = first; i > 0 && m_honest[i - 1] == m_honest[first]; --i)
+            ++sharing;
+        for (std::size_t i = first + 1; i < end; ++i) {
+            if (++sharing > samplesOnOneTime() && m_honest[i] != m_honest[first])
+                break;
             m_session.untellable[i] = true;
+        }
         take(first, end, Fault::StoodStill, std::to_string(shownMs) + " ms");
         return true;
     }
