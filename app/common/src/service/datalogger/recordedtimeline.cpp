@@ -592,6 +592,16 @@ private:
         return std::nullopt;
     }
 
+    // Whether `stretch` shows a clock of its own: it runs on for as many samples as a
+    // glitch never holds, or holds that many on one time one after the other, no more
+    // than a tick of the clock stamps with one.
+    bool isAClockOfItsOwn(const ClockStretch &stretch) const
+    {
+        const bool aTick = stretch.members == stretch.last - stretch.first + 1
+                           && stretch.members <= m_spacing.samplesOnOneTime;
+        return stretch.members >= vardix::timeline::samplesOfAClock && (stretch.runsOn() || aTick);
+    }
+
     // Whether the line, `before` and the stretch at `back` that follows on from it,
     // holds more samples than the stretches from `candidate` up to that one, which
     // disagree with it: those were a glitch.
@@ -605,7 +615,7 @@ private:
             if (stretch.dropped)
                 continue;
             disagreeing += stretch.members;
-            aClockOfItsOwn = aClockOfItsOwn || (stretch.runsOn() && stretch.members >= vardix::timeline::samplesOfAClock);
+            aClockOfItsOwn = aClockOfItsOwn || isAClockOfItsOwn(stretch);
         }
         // A clock that ran on for as long as a clock of its own is let go only for a line
         // that was a clock of its own before it, and where the line comes back just where
