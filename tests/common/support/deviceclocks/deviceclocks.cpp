@@ -476,7 +476,9 @@ private:
     bool wrongLast()
     {
         const std::size_t last = size() - 1;
-        if (size() < 3 || !isFree(last, size()) || !otherSideRunsOn(last, size()))
+        // A pause just before a wrong last time shows in nothing a recording holds: the
+        // time tells none to lie a gap from, and a load places it on from the others.
+        if (size() < 3 || !isFree(last, size()) || !otherSideRunsOn(last, size()) || liesAcrossGap(last, size()))
             return false;
         const bool behind = m_random.chance(0.5);
         if (behind && m_honest[last - 1] > 0)
