@@ -143,6 +143,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a real gap, then minutes later a lasting step back almost as far") << quint64(70456);
     QTest::newRow("a glitch ahead of hours in a coarse clock, then the last sample after a pause") << quint64(15202);
     QTest::newRow("a lasting step back held on one tick of a coarse clock, then a real gap") << quint64(31808);
+    QTest::newRow("a lasting step back of three of the clock's steps in updates of two frames") << quint64(64773);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

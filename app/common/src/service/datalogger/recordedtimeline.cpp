@@ -82,6 +82,14 @@ struct RecordingSpacing
         return apartMs >= 0 && double(apartMs) >= expectedMs(fewest) - toleranceMs
                && double(apartMs) <= expectedMs(most) + toleranceMs;
     }
+    // Whether the `samples` samples after a time, up to one `apartMs` from it, are no
+    // more than the spacing puts between, give or take the samples the clock stamps
+    // with one time at either end: more would crowd its instants.
+    bool roomFor(qint64 apartMs, std::size_t samples) const
+    {
+        const double spacedMs = double(std::max<qint64>(apartMs, 0)) * (1 + spacingVariation);
+        return sampleMs <= 0 || double(samples) <= spacedMs / sampleMs + double(2 * samplesOnOneTime);
+    }
     // Whether a span over `samples` sample spacings holds a gap.
     bool holdsGap(qint64 spanMs, std::size_t samples) const
     {
@@ -418,7 +426,8 @@ private:
             const ClockStretch &left = m_stretches[m_open[open]];
             if (forward && left.lastMs <= m_stretches[m_open.back()].lastMs)
                 continue;
-            if (!m_spacing.mayLieApart(saturatingSub(m_timesMs[sample], left.lastMs), sample - left.last))
+            const qint64 apartMs = saturatingSub(m_timesMs[sample], left.lastMs);
+            if (!m_spacing.mayLieApart(apartMs, sample - left.last) || !m_spacing.roomFor(apartMs, sample - left.last))
                 continue;
             // As many samples as a clock of its own shows, a step of the clock behind the
             // stretch they left, are no glitch to be left behind: that stretch began with
