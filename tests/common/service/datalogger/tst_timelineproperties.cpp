@@ -144,6 +144,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch ahead of hours in a coarse clock, then the last sample after a pause") << quint64(15202);
     QTest::newRow("a lasting step back held on one tick of a coarse clock, then a real gap") << quint64(31808);
     QTest::newRow("a lasting step back of three of the clock's steps in updates of two frames") << quint64(64773);
+    QTest::newRow("a clock set right, then a lasting step back of 40 ms before the line took it") << quint64(75372);
+    QTest::newRow("a clock set right, a lasting step back of 286 ms, then hours of gaps") << quint64(81636);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

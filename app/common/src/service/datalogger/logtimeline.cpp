@@ -56,8 +56,12 @@ void LogTimeLine::resumeAfterPause()
 TimestampMs LogTimeLine::place(TimestampMs batchTimeMs, qint64 arrivalMs)
 {
     const std::optional<TimestampMs> clockMs = isClockTime(batchTimeMs) ? std::optional(batchTimeMs) : std::nullopt;
+    return placeSample(clockMs, arrivalMs, std::exchange(m_gapPending, false));
+}
+
+TimestampMs LogTimeLine::placeSample(std::optional<TimestampMs> clockMs, qint64 arrivalMs, bool afterPause)
+{
     const std::uint64_t sample = m_history.nextNumber();
-    const bool afterPause = std::exchange(m_gapPending, false);
     const Placed placed =
         shareArrivalRun(clockMs, arrivalMs, sample,
                         afterPause || !m_arrivalReference ? startLine(clockMs, arrivalMs, afterPause, sample)
@@ -665,55 +669,40 @@ void LogTimeLine::takeClockSetRight(std::uint64_t firstOfClock)
     for (std::uint64_t sample = m_history.oldestNumber(); sample < end; ++sample)
         m_history.at(sample).logMs = saturatingAdd(m_history.at(sample).logMs, shiftMs);
     m_pastShiftMs = saturatingAdd(m_pastShiftMs, shiftMs);
-    // From there the batches on that clock keep their times; those that glitched from
-    // it meanwhile go evenly between the ones kept around them, or by their arrivals.
-    const PlacedHistory::Placed &firstOnClock = m_history.at(first);
-    ArrivalReference clock{saturatingSub(*firstOnClock.batchMs, firstOnClock.arrivalMs), firstOnClock.arrivalMs,
-                           firstOnClock.arrivalMs};
-    TimestampMs lastMs = *firstOnClock.batchMs;
-    std::uint64_t keptBefore = first;
-    move(first, lastMs, PlacedBy::OwnTime);
-    for (std::uint64_t sample = first + 1; sample < end; ++sample) {
-        const PlacedHistory::Placed &placed = m_history.at(sample);
-        const TimestampMs arrivalClockMs = saturatingAdd(placed.arrivalMs, clock.sunkMs());
-        const qint64 driftMs = driftBetween(m_history.at(keptBefore).arrivalMs, placed.arrivalMs);
-        if (!placed.batchMs || *placed.batchMs < lastMs
-            || *placed.batchMs > saturatingAdd(arrivalClockMs, greatestDisagreementMs + tickAllowanceMs() + driftMs)
-            || *placed.batchMs < saturatingSub(arrivalClockMs, longestHoldUpMs + driftMs))
-            continue;
-        placeEvenlyBetween(keptBefore, sample, *placed.batchMs);
-        lastMs = *placed.batchMs;
-        keptBefore = sample;
-        move(sample, lastMs, PlacedBy::OwnTime);
-        clock.settledAtMs = std::max(clock.settledAtMs, placed.arrivalMs);
-        if (saturatingSub(lastMs, placed.arrivalMs) >= clock.sunkMs())
-            clock = ArrivalReference{saturatingSub(lastMs, placed.arrivalMs), placed.arrivalMs, placed.arrivalMs};
-    }
-    for (std::uint64_t sample = keptBefore + 1; sample < end; ++sample) {
-        lastMs = std::max(saturatingAdd(m_history.at(sample).arrivalMs, clock.sunkMs()), saturatingAdd(lastMs, 1));
-        move(sample, lastMs, PlacedBy::Arrival);
-    }
+    // From there the batches are placed again as on that clock from the first: the
+    // line's rules tell which kept to it, which glitched and where it stepped.
+    const PlacedHistory::Placed firstOnClock = m_history.at(first);
+    std::vector<PlacedHistory::Placed> since;
+    since.reserve(std::size_t(end - first - 1));
+    for (std::uint64_t sample = first + 1; sample < end; ++sample)
+        since.push_back(m_history.at(sample));
+    m_history.forgetFrom(first + 1);
+    move(first, *firstOnClock.batchMs, PlacedBy::OwnTime);
     m_offsetMs = 0;
-    const qint64 lastArrivalMs = m_history.at(end - 1).arrivalMs;
-    // As the batches kept on it set it: the last one may be of a clock standing still.
-    takeArrivalReference(clock);
-    judgeRunsBetween(first, end);
+    m_offsetKnown = true;
+    takeArrivalReference(ArrivalReference{saturatingSub(*firstOnClock.batchMs, firstOnClock.arrivalMs),
+                                          firstOnClock.arrivalMs, firstOnClock.arrivalMs});
     m_earlierClocks.clear();
-    m_lastMs = lastMs;
-    m_keptLastTime = keptBefore == end - 1;
-    m_lastKept.reset();
-    m_run.reset();
+    m_newClock.reset();
+    m_lastBridge.reset();
+    m_arrivalRun.reset();
     m_endedRuns.clear();
+    m_lastMs = *firstOnClock.batchMs;
+    m_keptLastTime = true;
+    m_lastKept = KeptSample{first, m_lastMs, firstOnClock.arrivalMs};
+    startRun(m_lastMs, firstOnClock.arrivalMs, first);
+    m_lastClockMs = firstOnClock.batchMs;
+    // The clock set right was borne out by the batches that showed it: the line starts on it.
+    m_start = Start{true, m_start.firstSample, firstOnClock.batchMs, std::nullopt, std::nullopt};
+    m_heldUpStart.reset();
     m_mends.placedByArrival = true;
-    if (!m_keptLastTime)
-        return;
-    // The samples on the time kept last go on as a run, which may yet show the clock standing still.
-    std::uint64_t runFirst = keptBefore;
-    while (runFirst > first && m_history.at(runFirst - 1).logMs == lastMs)
-        --runFirst;
-    m_lastKept = KeptSample{keptBefore, lastMs, lastArrivalMs};
-    m_run = Run{lastMs, runFirst, m_history.at(runFirst).arrivalMs, lastArrivalMs, end - runFirst};
-    judgeRunGoingOn(end);
+    // Each sample placed again may lie elsewhere than it was handed out.
+    if (!since.empty())
+        m_movedFrom = std::min(m_movedFrom.value_or(first + 1), first + 1);
+    for (const PlacedHistory::Placed &placed : since) {
+        if (placeSample(placed.batchMs, placed.arrivalMs, false) < placed.logMs)
+            m_movedBack = true;
+    }
 }
 
 LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64_t following, TimestampMs followingMs,

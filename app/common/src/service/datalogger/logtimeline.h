@@ -123,6 +123,7 @@ private:
         qint64 arrivalMs;
     };
 
+    TimestampMs placeSample(std::optional<TimestampMs> clockMs, qint64 arrivalMs, bool afterPause);
     Placed startLine(std::optional<TimestampMs> batchTimeMs, qint64 arrivalMs, bool afterPause,
                      std::uint64_t sample);
     Placed placeOnLine(std::optional<TimestampMs> batchTimeMs, qint64 arrivalMs, std::uint64_t sample);

@@ -35,16 +35,27 @@ public:
 
     // The number the next sample placed gets.
     std::uint64_t nextNumber() const { return m_next; }
-    std::uint64_t oldestNumber() const { return m_next - m_entries.size(); }
+    std::uint64_t oldestNumber() const { return m_next - m_held; }
     bool holds(std::uint64_t number) const { return number >= oldestNumber() && number < m_next; }
 
     void add(const Placed &placed)
     {
-        if (m_entries.size() < m_capacity)
-            m_entries.push_back(placed);
+        const auto slot = std::size_t(m_next % m_capacity);
+        if (slot < m_entries.size())
+            m_entries[slot] = placed;
         else
-            m_entries[std::size_t(m_next % m_capacity)] = placed;
+            m_entries.push_back(placed);
         ++m_next;
+        m_held = std::min(m_held + 1, m_capacity);
+    }
+    // Forgets the samples from the one numbered `number` on, to be placed again: the
+    // next added takes its number.
+    void forgetFrom(std::uint64_t number)
+    {
+        if (number >= m_next)
+            return;
+        m_held -= std::size_t(std::min<std::uint64_t>(m_held, m_next - number));
+        m_next = number;
     }
     // Only for a number held.
     Placed &at(std::uint64_t number) { return m_entries[std::size_t(number % m_capacity)]; }
@@ -54,6 +65,7 @@ private:
     std::size_t m_capacity;
     std::vector<Placed> m_entries;
     std::uint64_t m_next = 0;
+    std::size_t m_held = 0;
 };
 
 // The recent values of something, their middle one and their largest usual one once
