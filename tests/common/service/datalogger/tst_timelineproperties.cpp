@@ -146,6 +146,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a lasting step back of three of the clock's steps in updates of two frames") << quint64(64773);
     QTest::newRow("a clock set right, then a lasting step back of 40 ms before the line took it") << quint64(75372);
     QTest::newRow("a clock set right, a lasting step back of 286 ms, then hours of gaps") << quint64(81636);
+    QTest::newRow("a lasting step back of a quarter second in a coarse clock, arrivals a second apart") << quint64(76787);
+    QTest::newRow("a clock set right, then a lasting step back of 7 s in 21 ms ticks") << quint64(29576);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -741,7 +741,13 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
         ++taken;
     const std::uint64_t onOneTime =
         std::max(usualOnOneTime, (between + taken + followingShares + instants - 1) / instants);
-    const bool roomAsUsual = spanMs >= 0 && between + taken + followingShares <= instants * usualOnOneTime;
+    // A clock of a known step stamps only so many of the instants between, as far as it
+    // drifts, give or take one.
+    const qint64 driftedSpanMs = std::max<qint64>(spanMs, 0) + driftBetween(0, std::max<qint64>(spanMs, 0));
+    const std::uint64_t stampedInstants =
+        m_pace.isKnown() && m_pace.stepMs() > 1 ? std::uint64_t(driftedSpanMs / m_pace.stepMs()) + 2 : instants;
+    const bool roomAsUsual =
+        spanMs >= 0 && between + taken + followingShares <= std::min(instants, stampedInstants) * usualOnOneTime;
     const qint64 arrivedOverMs = saturatingSub(followingArrivalMs, m_history.at(before).arrivalMs);
     // Before the pace is known, the samples since the one before may show the clock
     // stamping as many with one time.
