@@ -794,13 +794,6 @@ bool LogTimeLine::wereAGlitch(std::uint64_t before, std::uint64_t following, Tim
     return true;
 }
 
-void LogTimeLine::placeEvenlyBetween(std::uint64_t before, std::uint64_t following, TimestampMs followingMs)
-{
-    const Spread spread = spreadBetween(before, following, followingMs, m_history.at(following).arrivalMs);
-    for (std::uint64_t sample = before + 1; sample < following; ++sample)
-        move(sample, spread.timesMs[sample - before - 1], PlacedBy::Arrival);
-}
-
 bool LogTimeLine::returnToEarlierClock(TimestampMs batchTimeMs, TimestampMs arrivalLogMs, qint64 arrivalMs)
 {
     for (std::size_t earlier = m_earlierClocks.size(); earlier-- > 0;) {

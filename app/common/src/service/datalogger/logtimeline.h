@@ -227,9 +227,6 @@ private:
     // Places the samples of a clock that stood still anew once it goes on at `ownMs`
     // with the one numbered `sample`; whether that one may then keep its time.
     bool goOnFromStandstill(TimestampMs ownMs, std::uint64_t sample);
-    // Places the samples between those numbered `before` and `following`, which goes
-    // to `followingMs`, evenly between the two.
-    void placeEvenlyBetween(std::uint64_t before, std::uint64_t following, TimestampMs followingMs);
     bool returnToEarlierClock(TimestampMs batchTimeMs, TimestampMs arrivalLogMs, qint64 arrivalMs);
     // Whether the samples kept at their own times from the one numbered `first` on share one.
     bool heldOneTimeSince(std::uint64_t first) const;
