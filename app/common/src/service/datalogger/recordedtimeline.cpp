@@ -732,18 +732,18 @@ private:
                 }
                 ledUpMs.push_back(0);
             } else {
+                if (const std::optional<qint64> offsetMs = followsOnBeforeGlitch(kept, ledUpMs, stretch)) {
+                    stretch.offsetMs = *offsetMs;
+                    ledUpMs.push_back(0);
+                    kept.push_back(candidates[c]);
+                    continue;
+                }
                 const std::optional<std::size_t> back = laterFollowingOn(before, candidates, c);
                 if (back && outweighs(before, candidates, c, *back)) {
                     // A glitch: the clock came back to the line.
                     for (std::size_t glitch = c; glitch < *back; ++glitch)
                         stretches()[candidates[glitch]].dropped = true;
                     c = *back - 1;
-                    continue;
-                }
-                if (const std::optional<qint64> offsetMs = followsOnBeforeGlitch(kept, ledUpMs, stretch)) {
-                    stretch.offsetMs = *offsetMs;
-                    ledUpMs.push_back(0);
-                    kept.push_back(candidates[c]);
                     continue;
                 }
                 // One time alone is no clock to go by, unless a later stretch goes on
