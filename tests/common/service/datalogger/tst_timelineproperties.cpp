@@ -149,6 +149,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a lasting step back of a quarter second in a coarse clock, arrivals a second apart") << quint64(76787);
     QTest::newRow("a clock set right, then a lasting step back of 7 s in 21 ms ticks") << quint64(29576);
     QTest::newRow("a glitch ahead of three minutes over a short pause, then hours of gap") << quint64(98544);
+    QTest::newRow("samples at the largest time bridged in a coarse clock of three-frame updates") << quint64(83455);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

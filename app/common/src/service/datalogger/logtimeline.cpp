@@ -720,8 +720,9 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
         // the line keeps the clock's pattern.
         const std::vector<std::size_t> groups =
             vardix::timeline::sharedTimeGroups(std::size_t(between), std::size_t(usualOnOneTime), [&](std::size_t i) {
+                // Those without a clock time in a row the clock stamped as it stamps any.
                 const std::optional<TimestampMs> &batchMs = m_history.at(before + 1 + i).batchMs;
-                return batchMs && batchMs == m_history.at(before + i).batchMs;
+                return batchMs == m_history.at(before + i).batchMs;
             });
         for (std::size_t nth = 0; nth < std::size_t(between); ++nth)
             spread.timesMs.push_back(fromMs + TimestampMs((long double)spanMs * groups[nth] / (groups.back() + 1)));
