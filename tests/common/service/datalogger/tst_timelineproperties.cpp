@@ -150,6 +150,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a clock set right, then a lasting step back of 7 s in 21 ms ticks") << quint64(29576);
     QTest::newRow("a glitch ahead of three minutes over a short pause, then hours of gap") << quint64(98544);
     QTest::newRow("samples at the largest time bridged in a coarse clock of three-frame updates") << quint64(83455);
+    QTest::newRow("a reset counting on across hours of gap, a slow clock coming back 100 s behind") << quint64(85950);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -815,6 +815,11 @@ bool LogTimeLine::returnToEarlierClock(TimestampMs batchTimeMs, TimestampMs arri
         m_offsetMs = clock.offsetMs;
         m_earlierClocks.resize(earlier);
         m_newClock.reset();
+        // The clock drifted while it was left: where it comes back, behind where arrivals
+        // put the line, tells where they put it now; quicker batches raise it again.
+        const qint64 logLessArrivalMs = saturatingSub(ownMs, arrivalMs);
+        if (logLessArrivalMs < m_arrivalReference->sunkMs())
+            m_arrivalReference = ArrivalReference{logLessArrivalMs, arrivalMs, arrivalMs};
         return true;
     }
     return false;
