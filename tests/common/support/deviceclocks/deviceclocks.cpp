@@ -195,7 +195,10 @@ void arrive(const HonestClock &clock, const std::vector<qint64> &sentMs, ClockCa
         bool overFault = false;
         for (std::size_t i = 0; i < sentMs.size() && !overFault; ++i)
             overFault = session.faulty[i] && sentMs[i] >= fromMs - clock.jitterMs && sentMs[i] <= untilMs;
-        if (!overFault)
+        // Nor do they hold up the first batch: where arrivals put the line is what it
+        // shows, and a backlog as long after it, with a gap, hides how far that was off.
+        const bool overFirst = !sentMs.empty() && fromMs <= sentMs.front();
+        if (!overFault && !overFirst)
             stalls.emplace_back(fromMs, untilMs);
     }
     Random delays(session.seed ^ 0x5DEECE66DULL);
