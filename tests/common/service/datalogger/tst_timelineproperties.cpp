@@ -151,6 +151,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch ahead of three minutes over a short pause, then hours of gap") << quint64(98544);
     QTest::newRow("samples at the largest time bridged in a coarse clock of three-frame updates") << quint64(83455);
     QTest::newRow("a reset counting on across hours of gap, a slow clock coming back 100 s behind") << quint64(85950);
+    QTest::newRow("a lasting step back of four of the steps of a slow clock of four-frame updates") << quint64(100208);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

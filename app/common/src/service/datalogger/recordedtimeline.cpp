@@ -83,12 +83,12 @@ struct RecordingSpacing
                && double(apartMs) <= expectedMs(most) + toleranceMs;
     }
     // Whether the `samples` samples after a time, up to one `apartMs` from it, are no
-    // more than the spacing puts between, give or take the samples the clock stamps
-    // with one time at either end: more would crowd its instants.
+    // more than the spacing puts between, give or take those the clock stamps with one
+    // time and a step of its own it may lag by: more would crowd its instants.
     bool roomFor(qint64 apartMs, std::size_t samples) const
     {
-        const double spacedMs = double(std::max<qint64>(apartMs, 0)) * (1 + spacingVariation);
-        return sampleMs <= 0 || double(samples) <= spacedMs / sampleMs + double(2 * samplesOnOneTime);
+        const double spacedMs = double(std::max<qint64>(apartMs, 0)) * (1 + spacingVariation) + double(clockStepMs);
+        return sampleMs <= 0 || double(samples) <= spacedMs / sampleMs + double(samplesOnOneTime);
     }
     // Whether a span over `samples` sample spacings holds a gap.
     bool holdsGap(qint64 spanMs, std::size_t samples) const
