@@ -79,6 +79,8 @@ TimestampMs LogTimeLine::placeSample(std::optional<TimestampMs> clockMs, qint64 
     // As a recording's load tells it: the times the device sent went back, and the line mended it.
     m_mends.wentBack = m_clockWentBack && (m_mends.placedByArrival || m_mends.spreadStandstill);
     m_history.add({arrivalMs, clockMs, placed.logMs, placed.by});
+    if (placed.by == PlacedBy::OwnTime)
+        m_lastOwnTime = sample;
     return placed.logMs;
 }
 
@@ -401,11 +403,18 @@ bool LogTimeLine::bridgeBack(TimestampMs ownMs, qint64 arrivalMs, bool leavingCl
     // other clock's).
     const std::uint64_t end = m_history.nextNumber();
     std::uint64_t anchor = end;
-    do {
-        if (anchor == m_history.oldestNumber())
+    if (!leavingClock) {
+        const std::optional<std::uint64_t> lastOwnTime = lastOwnTimeSample();
+        if (!lastOwnTime)
             return false;
-        --anchor;
-    } while (leavingClock ? m_history.at(anchor).logMs >= ownMs : m_history.at(anchor).by != PlacedBy::OwnTime);
+        anchor = *lastOwnTime;
+    } else {
+        do {
+            if (anchor == m_history.oldestNumber())
+                return false;
+            --anchor;
+        } while (m_history.at(anchor).logMs >= ownMs);
+    }
     // With room for each between, or all on the time they and the batch share (a
     // coarse clock's tick).
     const TimestampMs anchorMs = m_history.at(anchor).logMs;
@@ -456,7 +465,8 @@ bool LogTimeLine::bridgeBackFrom(std::uint64_t anchor, TimestampMs ownMs, qint64
     // The others go evenly between the sample kept before and the first that keeps its time.
     const TimestampMs fromMs = m_history.at(anchor).logMs;
     for (std::uint64_t sample = anchor + 1; sample < ownFrom; ++sample) {
-        const TimestampMs logMs = spread.timesMs[sample - anchor - 1];
+        // Without a spread that fits, all go onto the time of the one kept before.
+        const TimestampMs logMs = spread.fits ? spread.timesMs[sample - anchor - 1] : anchorMs;
         // Those spread from a clock that stood still stay so.
         const PlacedBy by = m_history.at(sample).by == PlacedBy::Standstill ? PlacedBy::Standstill : PlacedBy::Arrival;
         move(sample, logMs, by);
@@ -677,6 +687,7 @@ void LogTimeLine::takeClockSetRight(std::uint64_t firstOfClock)
     for (std::uint64_t sample = first + 1; sample < end; ++sample)
         since.push_back(m_history.at(sample));
     m_history.forgetFrom(first + 1);
+    m_lastOwnTime.reset();
     move(first, *firstOnClock.batchMs, PlacedBy::OwnTime);
     m_offsetMs = 0;
     m_offsetKnown = true;
@@ -711,7 +722,6 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     const TimestampMs fromMs = m_history.at(before).logMs;
     const std::uint64_t between = following - before - 1;
     Spread spread{{}, true};
-    spread.timesMs.reserve(std::size_t(between));
     const qint64 spanMs = followingMs - fromMs;
     const auto usualOnOneTime = std::uint64_t(m_pace.provisionalSamplesOnOneTime());
     if (spanMs > qint64(between)) {
@@ -724,6 +734,7 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
                 const std::optional<TimestampMs> &batchMs = m_history.at(before + 1 + i).batchMs;
                 return batchMs == m_history.at(before + i).batchMs;
             });
+        spread.timesMs.reserve(std::size_t(between));
         for (std::size_t nth = 0; nth < std::size_t(between); ++nth)
             spread.timesMs.push_back(fromMs + TimestampMs((long double)spanMs * groups[nth] / (groups.back() + 1)));
         return spread;
@@ -752,11 +763,17 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     const qint64 arrivedOverMs = saturatingSub(followingArrivalMs, m_history.at(before).arrivalMs);
     // Before the pace is known, the samples since the one before may show the clock
     // stamping as many with one time.
+    const bool arrivedAsApart =
+        arrivedOverMs <= saturatingAdd(spanMs, disagreementAt(followingArrivalMs) + tickAllowanceMs());
     spread.fits = roomAsUsual
-                  || (spanMs > 0
+                  || (spanMs > 0 && arrivedAsApart
                       && ((!m_pace.isKnown() && onOneTime <= mostSentWithOneTime(before, m_history.nextNumber()))
-                          || wereAGlitch(before, following, fromMs, followingMs))
-                      && arrivedOverMs <= saturatingAdd(spanMs, disagreementAt(followingArrivalMs) + tickAllowanceMs()));
+                          || wereAGlitch(before, following, fromMs, followingMs)));
+    // Times only for a spread that fits: a bridge that does not is tried again for each
+    // batch, and would cost the samples between each time.
+    if (!spread.fits)
+        return spread;
+    spread.timesMs.reserve(std::size_t(between));
     TimestampMs atMs = fromMs;
     for (std::uint64_t nth = 0; nth < between; ++nth) {
         if (taken >= onOneTime && atMs < followingMs) {
@@ -1106,12 +1123,28 @@ bool LogTimeLine::goOnFromStandstill(TimestampMs ownMs, std::uint64_t sample)
     return ownMs >= earliestOwnMs();
 }
 
+std::optional<std::uint64_t> LogTimeLine::lastOwnTimeSample()
+{
+    if (m_lastOwnTime && m_history.holds(*m_lastOwnTime))
+        return m_lastOwnTime;
+    m_lastOwnTime.reset();
+    for (std::uint64_t sample = m_history.nextNumber(); sample-- > m_history.oldestNumber();) {
+        if (m_history.at(sample).by == PlacedBy::OwnTime)
+            return m_lastOwnTime = sample;
+    }
+    return std::nullopt;
+}
+
 void LogTimeLine::move(std::uint64_t sample, TimestampMs logMs, PlacedBy by)
 {
     if (!m_history.holds(sample))
         return;
     PlacedHistory::Placed &placed = m_history.at(sample);
     placed.by = by;
+    if (by == PlacedBy::OwnTime && m_lastOwnTime && sample > *m_lastOwnTime)
+        m_lastOwnTime = sample;
+    else if (by != PlacedBy::OwnTime && m_lastOwnTime == sample)
+        m_lastOwnTime.reset();
     if (placed.logMs == logMs)
         return;
     m_movedBack = m_movedBack || logMs < placed.logMs;
