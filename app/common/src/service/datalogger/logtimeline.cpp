@@ -79,8 +79,10 @@ TimestampMs LogTimeLine::placeSample(std::optional<TimestampMs> clockMs, qint64 
     // As a recording's load tells it: the times the device sent went back, and the line mended it.
     m_mends.wentBack = m_clockWentBack && (m_mends.placedByArrival || m_mends.spreadStandstill);
     m_history.add({arrivalMs, clockMs, placed.logMs, placed.by});
-    if (placed.by == PlacedBy::OwnTime)
+    if (placed.by == PlacedBy::OwnTime) {
         m_lastOwnTime = sample;
+        m_lastOwnTimeKnown = true;
+    }
     return placed.logMs;
 }
 
@@ -687,7 +689,7 @@ void LogTimeLine::takeClockSetRight(std::uint64_t firstOfClock)
     for (std::uint64_t sample = first + 1; sample < end; ++sample)
         since.push_back(m_history.at(sample));
     m_history.forgetFrom(first + 1);
-    m_lastOwnTime.reset();
+    m_lastOwnTimeKnown = false;
     move(first, *firstOnClock.batchMs, PlacedBy::OwnTime);
     m_offsetMs = 0;
     m_offsetKnown = true;
@@ -761,10 +763,10 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     const bool roomAsUsual =
         spanMs >= 0 && between + taken + followingShares <= std::min(instants, stampedInstants) * usualOnOneTime;
     const qint64 arrivedOverMs = saturatingSub(followingArrivalMs, m_history.at(before).arrivalMs);
-    // Before the pace is known, the samples since the one before may show the clock
-    // stamping as many with one time.
     const bool arrivedAsApart =
         arrivedOverMs <= saturatingAdd(spanMs, disagreementAt(followingArrivalMs) + tickAllowanceMs());
+    // Before the pace is known, the samples since the one before may show the clock
+    // stamping as many with one time.
     spread.fits = roomAsUsual
                   || (spanMs > 0 && arrivedAsApart
                       && ((!m_pace.isKnown() && onOneTime <= mostSentWithOneTime(before, m_history.nextNumber()))
@@ -1125,14 +1127,18 @@ bool LogTimeLine::goOnFromStandstill(TimestampMs ownMs, std::uint64_t sample)
 
 std::optional<std::uint64_t> LogTimeLine::lastOwnTimeSample()
 {
-    if (m_lastOwnTime && m_history.holds(*m_lastOwnTime))
-        return m_lastOwnTime;
-    m_lastOwnTime.reset();
-    for (std::uint64_t sample = m_history.nextNumber(); sample-- > m_history.oldestNumber();) {
-        if (m_history.at(sample).by == PlacedBy::OwnTime)
-            return m_lastOwnTime = sample;
+    if (!m_lastOwnTimeKnown) {
+        m_lastOwnTime.reset();
+        for (std::uint64_t sample = m_history.nextNumber(); sample-- > m_history.oldestNumber() && !m_lastOwnTime;) {
+            if (m_history.at(sample).by == PlacedBy::OwnTime)
+                m_lastOwnTime = sample;
+        }
+        m_lastOwnTimeKnown = true;
     }
-    return std::nullopt;
+    // The newest one gone from the history leaves none held.
+    if (m_lastOwnTime && !m_history.holds(*m_lastOwnTime))
+        m_lastOwnTime.reset();
+    return m_lastOwnTime;
 }
 
 void LogTimeLine::move(std::uint64_t sample, TimestampMs logMs, PlacedBy by)
@@ -1141,10 +1147,10 @@ void LogTimeLine::move(std::uint64_t sample, TimestampMs logMs, PlacedBy by)
         return;
     PlacedHistory::Placed &placed = m_history.at(sample);
     placed.by = by;
-    if (by == PlacedBy::OwnTime && m_lastOwnTime && sample > *m_lastOwnTime)
+    if (by == PlacedBy::OwnTime && m_lastOwnTimeKnown && (!m_lastOwnTime || sample > *m_lastOwnTime))
         m_lastOwnTime = sample;
     else if (by != PlacedBy::OwnTime && m_lastOwnTime == sample)
-        m_lastOwnTime.reset();
+        m_lastOwnTimeKnown = false;
     if (placed.logMs == logMs)
         return;
     m_movedBack = m_movedBack || logMs < placed.logMs;

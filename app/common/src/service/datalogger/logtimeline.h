@@ -334,9 +334,10 @@ private:
     PlacedHistory m_history;
     qint64 m_pastShiftMs = 0;
     std::optional<std::uint64_t> m_movedFrom;
-    // The newest sample at its own time, where known: a bridge tried for each batch
-    // while none fits would otherwise look back over every sample since.
+    // The newest sample at its own time, or none, once looked for: a bridge tried for
+    // each batch while none fits would otherwise look back over every sample since.
     std::optional<std::uint64_t> m_lastOwnTime;
+    bool m_lastOwnTimeKnown = false;
     std::optional<std::uint64_t> lastOwnTimeSample();
     bool m_movedBack = false;
     TimeLineMends m_mends;
