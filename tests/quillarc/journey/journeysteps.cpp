@@ -3,6 +3,7 @@
 #include "journeydriver.h"
 #include "journeyprogram.h"
 
+#include <QtCore/QAbstractItemModel>
 #include <QtCore/QPointer>
 #include <QtQuick/QQuickItem>
 #include <QtTest/QTest>
@@ -114,6 +115,45 @@ QQuickItem *shownToast(const JourneyDriver &ui, ToastManager::Type type, const Q
         return card->objectName() == QLatin1String("toastCard") && card->property("toastType").toInt() == int(type)
                && (message.isEmpty() || card->property("message").toString() == message);
     });
+}
+
+ToastsSeen::ToastsSeen(const JourneyDriver &ui)
+{
+    const QQuickItem *overlay = ui.item(QStringLiteral("toastOverlay"));
+    // The overlay makes a card of each row of its model as the row comes.
+    auto *cards = overlay ? overlay->property("toasts").value<QAbstractItemModel *>() : nullptr;
+    if (!cards)
+        return;
+    m_watch = QObject::connect(cards, &QAbstractItemModel::rowsInserted,
+                               [this, cards](const QModelIndex &, int first, int last) {
+                                   // A ListModel names its roles only once its first row comes.
+                                   const QHash<int, QByteArray> roles = cards->roleNames();
+                                   const int typeRole = roles.key("toastType", -1);
+                                   const int messageRole = roles.key("message", -1);
+                                   if (typeRole < 0 || messageRole < 0)
+                                       return;
+                                   for (int row = first; row <= last; ++row) {
+                                       const QModelIndex card = cards->index(row, 0);
+                                       m_toasts.append({cards->data(card, typeRole).toInt(),
+                                                        cards->data(card, messageRole).toString()});
+                                   }
+                               });
+}
+
+ToastsSeen::~ToastsSeen()
+{
+    QObject::disconnect(m_watch);
+}
+
+bool ToastsSeen::take(ToastManager::Type type, const QString &message)
+{
+    for (qsizetype i = 0; i < m_toasts.size(); ++i) {
+        if (m_toasts[i].type == int(type) && m_toasts[i].message == message) {
+            m_toasts.removeAt(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace vardix::journey

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QList>
+#include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -45,5 +47,29 @@ bool chooseWindowType(JourneyDriver &ui, const QString &type, const QString &sho
 // The shown toast of that type that reads `message` (of any text when empty); null while
 // there is none.
 QQuickItem *shownToast(const JourneyDriver &ui, ToastManager::Type type, const QString &message = {});
+
+// The toasts the window's overlay shows from now on. A toast lasts seconds, and on a busy
+// machine the steps between what brings it and the look for it may last longer.
+class ToastsSeen
+{
+public:
+    explicit ToastsSeen(const JourneyDriver &ui);
+    ~ToastsSeen();
+
+    ToastsSeen(const ToastsSeen &) = delete;
+    ToastsSeen &operator=(const ToastsSeen &) = delete;
+
+    // Whether a toast of that type told `message`; each toast answers one such question.
+    bool take(ToastManager::Type type, const QString &message);
+
+private:
+    struct Toast
+    {
+        int type;
+        QString message;
+    };
+    QList<Toast> m_toasts;
+    QMetaObject::Connection m_watch;
+};
 
 } // namespace vardix::journey

@@ -125,9 +125,7 @@ bool ExitJourney::loadThroughLoggerMenu(const QString &path, const QString &load
     return ui().click(QStringLiteral("pauseButton")) && ui().chooseMenu({QStringLiteral("loggerMenu"),
                                                                          QStringLiteral("loadLogAction")})
            && ui().waitFileDialog() && ui().chooseFile(path)
-           && ui().waitFor(
-               [&] { return vardix::journey::shownToast(ui(), ToastManager::Success, loaded) != nullptr; }, loaded,
-               60'000);
+           && ui().waitFor([&] { return toastsSeen().take(ToastManager::Success, loaded); }, loaded, 60'000);
 }
 
 bool ExitJourney::startHeldSave(const QString &target, const vardix::testrecordings::SaveHold &hold)

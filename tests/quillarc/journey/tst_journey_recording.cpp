@@ -98,7 +98,7 @@ private:
     // How many pixels of the plot differ from its background: the curves' ink.
     int plotInk();
     bool chooseLoggerItem(const QString &action);
-    // Waits until a toast of `type` tells `message`.
+    // Waits until a toast of `type` tells `message`, shown since it was last looked for.
     bool toastShown(ToastManager::Type type, const QString &message);
     // Saves the recording to `path` through the Logger menu, until the window tells it is saved.
     bool saveThroughLoggerMenu(const QString &path);
@@ -130,7 +130,7 @@ bool RecordingJourney::chooseLoggerItem(const QString &action)
 
 bool RecordingJourney::toastShown(ToastManager::Type type, const QString &message)
 {
-    return ui().waitFor([&] { return vardix::journey::shownToast(ui(), type, message) != nullptr; }, message);
+    return ui().waitFor([&] { return toastsSeen().take(type, message); }, message);
 }
 
 bool RecordingJourney::saveThroughLoggerMenu(const QString &path)
