@@ -152,6 +152,11 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("samples at the largest time bridged in a coarse clock of three-frame updates") << quint64(83455);
     QTest::newRow("a reset counting on across hours of gap, a slow clock coming back 100 s behind") << quint64(85950);
     QTest::newRow("a lasting step back of four of the steps of a slow clock of four-frame updates") << quint64(100208);
+    QTest::newRow("a glitch behind after the first sample, which a pause shorter than the spacing follows")
+        << quint64(27748);
+    QTest::newRow("zeros after the first samples of a short coarse recording, the clock back on its first time")
+        << quint64(195374);
+    QTest::newRow("a single zero after the first sample of a slow coarse clock") << quint64(298112);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

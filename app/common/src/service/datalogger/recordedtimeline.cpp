@@ -305,11 +305,46 @@ std::vector<bool> stepsUndone(const std::vector<TimestampMs> &timesMs)
     return undone;
 }
 
+// Per sample, whether the step forward to it undoes most of a step back taken a few
+// samples before, to where the clock stepped back from or a little on: the return of a
+// glitch behind, not its spacing, however few steps a short recording holds besides.
+std::vector<bool> stepsReturning(const std::vector<TimestampMs> &timesMs)
+{
+    // Runs of a wrong time last longer than a glitch of the clock's own times.
+    constexpr std::size_t longestRun = 4 * vardix::timeline::samplesOfAClock;
+    std::vector<bool> returning(timesMs.size(), false);
+    // The sample the clock last stepped back to, while it has not come back (0: none).
+    std::size_t wentBackAt = 0;
+    for (std::size_t i = 1; i < timesMs.size(); ++i) {
+        if (!isClockTime(timesMs[i]) || !isClockTime(timesMs[i - 1]))
+            continue;
+        const qint64 stepMs = saturatingSub(timesMs[i], timesMs[i - 1]);
+        if (stepMs < 0 && wentBackAt == 0) {
+            wentBackAt = i;
+            continue;
+        }
+        if (stepMs <= 0 || wentBackAt == 0)
+            continue;
+        const TimestampMs leftMs = timesMs[wentBackAt - 1];
+        const qint64 backMs = saturatingSub(leftMs, timesMs[wentBackAt]);
+        const bool withinRun = i - wentBackAt <= longestRun;
+        if (timesMs[i] >= leftMs || !withinRun) {
+            // A clock that went on from the step back climbs past it by its own steps: the
+            // glitch's last time lies nearer where it stepped back to than from.
+            const bool fromGlitch = saturatingSub(leftMs, timesMs[i - 1]) > backMs / 2;
+            returning[i] = withinRun && fromGlitch && saturatingSub(timesMs[i], leftMs) < backMs / 2;
+            wentBackAt = 0;
+        }
+    }
+    return returning;
+}
+
 RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
 {
     const std::vector<bool> undone = stepsUndone(timesMs);
-    const auto bothClockTimes = [&timesMs, &undone](std::size_t i) {
-        return isClockTime(timesMs[i]) && isClockTime(timesMs[i - 1]) && !undone[i];
+    const std::vector<bool> returning = stepsReturning(timesMs);
+    const auto bothClockTimes = [&timesMs, &undone, &returning](std::size_t i) {
+        return isClockTime(timesMs[i]) && isClockTime(timesMs[i - 1]) && !undone[i] && !returning[i];
     };
     const StepsAfterRuns steps = stepsAfterRuns(timesMs, bothClockTimes);
     RecordingSpacing spacing;
@@ -670,11 +705,13 @@ private:
         const ClockStretch &bearer = stretches()[candidates[*later]];
         // One time held by more samples than the clock stamps with one is no clock to go by;
         // nor one the later stretch lies a gap from, where it lies just where the first's
-        // clock puts it.
+        // clock puts it, or a pause shorter than a sample's spacing later.
         const bool nextIsAClock = next.runsOn() || next.members <= m_spacing.samplesOnOneTime;
-        const bool spacedFromStretch =
-            m_spacing.fitsApart(saturatingSub(bearer.firstMs, stretch.lastMs), bearer.first - stretch.last)
-            && !m_spacing.fitsApart(saturatingSub(bearer.firstMs, next.lastMs), bearer.first - next.last);
+        const auto spacedFrom = [&](const ClockStretch &from) {
+            const std::size_t samples = bearer.first - from.last;
+            return m_spacing.liesApart(saturatingSub(bearer.firstMs, from.lastMs), samples, samples, samples + 1);
+        };
+        const bool spacedFromStretch = spacedFrom(stretch) && !spacedFrom(next);
         const bool nextBearsItOut =
             nextIsAClock && *later != candidate + 1 && !spacedFromStretch && followsOn(next, bearer);
         return !nextBearsItOut || (!next.runsOn() && next.members < stretch.members);
