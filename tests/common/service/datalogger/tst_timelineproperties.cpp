@@ -157,6 +157,9 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("zeros after the first samples of a short coarse recording, the clock back on its first time")
         << quint64(195374);
     QTest::newRow("a single zero after the first sample of a slow coarse clock") << quint64(298112);
+    QTest::newRow("times past the year 10000 before a real gap in a coarse clock, the outcome loaded again")
+        << quint64(196934);
+    QTest::newRow("a glitch behind just before a real gap in four-frame updates") << quint64(283388);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -1085,17 +1085,20 @@ private:
             return saturatingSub(placedKept(following), spacedMs(following - sample));
         const TimestampMs fromMs = placed[*before];
         const TimestampMs onMs = saturatingAdd(fromMs, spacedMs(sample - *before));
+        // Where the clock stamps several with one time, on in its steps.
+        const TimestampMs goingOnMs =
+            m_spacing.samplesOnOneTime > 1 ? onInClockSteps(placed, *before, sample) : onMs;
         if (!hasFollowing)
-            return m_spacing.samplesOnOneTime > 1 ? onInClockSteps(placed, *before, sample) : onMs;
+            return goingOnMs;
         const qint64 spanMs = saturatingSub(placedKept(following), fromMs);
         const long double share =
             (long double)groups[sample - *before - 1] / (long double)(groups.back() + 1);
         const auto evenMs = TimestampMs((long double)fromMs + (long double)spanMs * share);
-        return m_spacing.holdsGap(spanMs, following - *before) ? std::min(onMs, evenMs) : evenMs;
+        return m_spacing.holdsGap(spanMs, following - *before) ? std::min(goingOnMs, evenMs) : evenMs;
     }
 
-    // The sample's time after the last kept one, `last`, where the clock stamps several
-    // with one time: as many on each of its steps, those on the last one's time counted.
+    // The sample's time after the kept one `last`, where the clock stamps several with
+    // one time: as many on each of its steps, those on the last one's time counted.
     TimestampMs onInClockSteps(const std::vector<TimestampMs> &placed, std::size_t last, std::size_t sample) const
     {
         const std::size_t onOneTime = m_spacing.samplesOnOneTime;
