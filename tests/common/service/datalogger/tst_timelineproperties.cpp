@@ -160,6 +160,10 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("times past the year 10000 before a real gap in a coarse clock, the outcome loaded again")
         << quint64(196934);
     QTest::newRow("a glitch behind just before a real gap in four-frame updates") << quint64(283388);
+    QTest::newRow("a lasting step back of two ticks and a bit in a coarse clock of three samples a tick")
+        << quint64(174422);
+    QTest::newRow("a glitch behind after the first sample of a coarse clock in three-frame updates, gaps later")
+        << quint64(190314);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

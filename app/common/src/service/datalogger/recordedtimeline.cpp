@@ -48,12 +48,14 @@ struct RecordingSpacing
     // short recording.
     qint64 longestSpacingStepMs = 0;
 
+    // Whether the clock steps less often than samples come, so that several share each
+    // of its times.
+    bool isCoarse() const { return double(clockStepMs) > 1.5 * sampleMs; }
     // How far two times may lie from where the spacing puts them: a coarse clock's
     // tick; the frames of an update, which share one time.
     double slackMs() const
     {
-        const bool coarse = double(clockStepMs) > 1.5 * sampleMs;
-        const double sharedMs = coarse ? double(clockStepMs) : std::max(double(clockStepMs) - sampleMs, 0.0);
+        const double sharedMs = isCoarse() ? double(clockStepMs) : std::max(double(clockStepMs) - sampleMs, 0.0);
         return std::max(sharedMs, double(stepSpreadMs)) + 1;
     }
     // The least time `samples` sample spacings take: those of an update's frames, which
@@ -88,7 +90,9 @@ struct RecordingSpacing
     bool roomFor(qint64 apartMs, std::size_t samples) const
     {
         const double spacedMs = double(std::max<qint64>(apartMs, 0)) * (1 + spacingVariation) + double(clockStepMs);
-        return sampleMs <= 0 || double(samples) <= spacedMs / sampleMs + double(samplesOnOneTime);
+        // A coarse clock's samples on one time are those of the step it lags by.
+        const double sharing = isCoarse() ? 1.0 : double(samplesOnOneTime);
+        return sampleMs <= 0 || double(samples) <= spacedMs / sampleMs + sharing;
     }
     // Whether a span over `samples` sample spacings holds a gap.
     bool holdsGap(qint64 spanMs, std::size_t samples) const
@@ -705,11 +709,14 @@ private:
         const ClockStretch &bearer = stretches()[candidates[*later]];
         // One time held by more samples than the clock stamps with one is no clock to go by;
         // nor one the later stretch lies a gap from, where it lies just where the first's
-        // clock puts it, or a pause shorter than a sample's spacing later.
+        // clock puts it (an update's frames, which share one time, at either end), or a
+        // pause shorter than a sample's spacing later.
         const bool nextIsAClock = next.runsOn() || next.members <= m_spacing.samplesOnOneTime;
         const auto spacedFrom = [&](const ClockStretch &from) {
             const std::size_t samples = bearer.first - from.last;
-            return m_spacing.liesApart(saturatingSub(bearer.firstMs, from.lastMs), samples, samples, samples + 1);
+            const std::size_t sharing = std::min(samples, m_spacing.samplesOnOneTime - 1);
+            return m_spacing.liesApart(saturatingSub(bearer.firstMs, from.lastMs), samples, samples - sharing,
+                                       samples + 1 + sharing);
         };
         const bool spacedFromStretch = spacedFrom(stretch) && !spacedFrom(next);
         const bool nextBearsItOut =
