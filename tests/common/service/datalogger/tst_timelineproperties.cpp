@@ -164,6 +164,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(174422);
     QTest::newRow("a glitch behind after the first sample of a coarse clock in three-frame updates, gaps later")
         << quint64(190314);
+    QTest::newRow("a moment at 0 in a recording of eight samples, the clock back on its first time")
+        << quint64(345759);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -697,11 +697,29 @@ private:
         return std::nullopt;
     }
 
+    // Whether one of the few stretches after `candidate` goes on from the very time
+    // `stretch` ends on, with room on it for the samples between: the clock held that
+    // time through a glitch. A wrong time is not met again to the millisecond.
+    bool goesOnFromItsTime(const ClockStretch &stretch, const std::vector<std::size_t> &candidates,
+                           std::size_t candidate) const
+    {
+        const std::size_t end = std::min(candidates.size(), candidate + 1 + stretchesAheadForReturn);
+        for (std::size_t later = candidate + 1; later < end; ++later) {
+            const ClockStretch &next = stretches()[candidates[later]];
+            if (!next.dropped && next.runsOn() && next.firstMs == stretch.lastMs
+                && m_spacing.roomFor(0, next.first - stretch.last))
+                return true;
+        }
+        return false;
+    }
+
     // Whether a first stretch of one time stands: a later one bears it out, and the one
     // right after it does not bear out that later one as well, unless it holds fewer
     // samples of one time: a clock running on, or more samples, outweigh a single time.
     bool isBorneOut(const ClockStretch &stretch, const std::vector<std::size_t> &candidates, std::size_t candidate) const
     {
+        if (goesOnFromItsTime(stretch, candidates, candidate))
+            return true;
         const std::optional<std::size_t> later = laterFollowingOn(stretch, candidates, candidate);
         if (!later)
             return false;
