@@ -269,6 +269,8 @@ private:
 
     // Moves the sample numbered `sample` to `logMs`, for takePastRetiming().
     void move(std::uint64_t sample, TimestampMs logMs, PlacedBy by);
+    // The newest sample held at its own time, if any (see m_lastOwnTime).
+    std::optional<std::uint64_t> lastOwnTimeSample();
 
     TimestampMs m_lastMs;
     // Batch time less log time: set by the first batch of a line, by a pause and by a new clock.
@@ -338,7 +340,6 @@ private:
     // each batch while none fits would otherwise look back over every sample since.
     std::optional<std::uint64_t> m_lastOwnTime;
     bool m_lastOwnTimeKnown = false;
-    std::optional<std::uint64_t> lastOwnTimeSample();
     bool m_movedBack = false;
     TimeLineMends m_mends;
     // The time the device sent last, and whether it ever sent one before the one before.

@@ -70,11 +70,12 @@ struct RecordingSpacing
     // never as much as a gap the clock would show by a step.
     bool fitsApart(qint64 apartMs, std::size_t samples) const { return liesApart(apartMs, samples, samples, samples); }
     // Whether they may lie so, an update's frames, which share one time, at either end:
-    // the time of the first of them to that of the last of others.
-    bool mayLieApart(qint64 apartMs, std::size_t samples) const
+    // the time of the first of them to that of the last of others; up to `pauseSpacings`
+    // sample spacings further, a pause that short.
+    bool mayLieApart(qint64 apartMs, std::size_t samples, std::size_t pauseSpacings = 0) const
     {
         const std::size_t sharing = std::min(samples, samplesOnOneTime - 1);
-        return liesApart(apartMs, samples, samples - sharing, samples + sharing);
+        return liesApart(apartMs, samples, samples - sharing, samples + sharing + pauseSpacings);
     }
     // Whether `apartMs` lies within what the spacing varies by of `fewest` to `most`
     // sample spacings, `samples` the usual.
@@ -731,10 +732,7 @@ private:
         // pause shorter than a sample's spacing later.
         const bool nextIsAClock = next.runsOn() || next.members <= m_spacing.samplesOnOneTime;
         const auto spacedFrom = [&](const ClockStretch &from) {
-            const std::size_t samples = bearer.first - from.last;
-            const std::size_t sharing = std::min(samples, m_spacing.samplesOnOneTime - 1);
-            return m_spacing.liesApart(saturatingSub(bearer.firstMs, from.lastMs), samples, samples - sharing,
-                                       samples + 1 + sharing);
+            return m_spacing.mayLieApart(saturatingSub(bearer.firstMs, from.lastMs), bearer.first - from.last, 1);
         };
         const bool spacedFromStretch = spacedFrom(stretch) && !spacedFrom(next);
         const bool nextBearsItOut =
