@@ -166,6 +166,11 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(190314);
     QTest::newRow("a moment at 0 in a recording of eight samples, the clock back on its first time")
         << quint64(345759);
+    QTest::newRow("a glitch 20 ms behind after the first sample of a 1 ms clock that puts two on an instant")
+        << quint64(466665);
+    QTest::newRow("a glitch of nine samples 16 ms behind after the first sample, a reset counting on later")
+        << quint64(371333);
+    QTest::newRow("a glitch ahead in a coarse clock's tick before its pace is known") << quint64(367878);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

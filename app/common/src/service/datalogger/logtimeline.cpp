@@ -726,12 +726,20 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     Spread spread{{}, true};
     const qint64 spanMs = followingMs - fromMs;
     const auto usualOnOneTime = std::uint64_t(m_pace.provisionalSamplesOnOneTime());
+    // Before the clock's pace is known, the samples that kept the time before show how
+    // many it stamps with one better than the few steps so far.
+    std::uint64_t taken = 0;
+    for (std::uint64_t sample = before + 1;
+         sample-- > m_history.oldestNumber() && m_history.at(sample).logMs == fromMs
+         && (taken < usualOnOneTime || (!m_pace.isKnown() && m_history.at(sample).by == PlacedBy::OwnTime));)
+        ++taken;
     if (spanMs > qint64(between)) {
         // A time of its own for each, strictly between the two, but for those the clock
         // stamped with one time, as many as it stamps with one: they share theirs, so that
         // the line keeps the clock's pattern.
+        const std::uint64_t mostOnOneTime = std::max(usualOnOneTime, taken);
         const std::vector<std::size_t> groups =
-            vardix::timeline::sharedTimeGroups(std::size_t(between), std::size_t(usualOnOneTime), [&](std::size_t i) {
+            vardix::timeline::sharedTimeGroups(std::size_t(between), std::size_t(mostOnOneTime), [&](std::size_t i) {
                 // Those without a clock time in a row the clock stamped as it stamps any.
                 const std::optional<TimestampMs> &batchMs = m_history.at(before + 1 + i).batchMs;
                 return batchMs == m_history.at(before + i).batchMs;
@@ -746,13 +754,6 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     // Where they arrived over longer than the two lie apart, the clock did not bear
     // them out.
     const std::uint64_t instants = std::uint64_t(std::max<qint64>(spanMs, 0)) + 1;
-    // Before the clock's pace is known, the samples that kept the time before show how
-    // many it stamps with one better than the few steps so far.
-    std::uint64_t taken = 0;
-    for (std::uint64_t sample = before + 1;
-         sample-- > m_history.oldestNumber() && m_history.at(sample).logMs == fromMs
-         && (taken < usualOnOneTime || (!m_pace.isKnown() && m_history.at(sample).by == PlacedBy::OwnTime));)
-        ++taken;
     const std::uint64_t onOneTime =
         std::max(usualOnOneTime, (between + taken + followingShares + instants - 1) / instants);
     // A clock of a known step stamps only so many of the instants between, as far as it
@@ -760,8 +761,15 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     const qint64 driftedSpanMs = std::max<qint64>(spanMs, 0) + driftBetween(0, std::max<qint64>(spanMs, 0));
     const std::uint64_t stampedInstants =
         m_pace.isKnown() && m_pace.stepMs() > 1 ? std::uint64_t(driftedSpanMs / m_pace.stepMs()) + 2 : instants;
+    // Samples sent with a time behind the one before, that the following one steps back
+    // from as far, were a glitch, not the clock: where they stood, a clock whose pace is
+    // not known yet may have stamped two of its own with one time.
+    const std::uint64_t roundedOntoOne =
+        !m_pace.isKnown() && returnedFromBehind(before, following, fromMs, followingMs) ? 1 : 0;
     const bool roomAsUsual =
-        spanMs >= 0 && between + taken + followingShares <= std::min(instants, stampedInstants) * usualOnOneTime;
+        spanMs >= 0
+        && between + taken + followingShares
+               <= std::min(instants, stampedInstants) * usualOnOneTime + roundedOntoOne;
     const qint64 arrivedOverMs = saturatingSub(followingArrivalMs, m_history.at(before).arrivalMs);
     const bool arrivedAsApart =
         arrivedOverMs <= saturatingAdd(spanMs, disagreementAt(followingArrivalMs) + tickAllowanceMs());
@@ -798,6 +806,23 @@ std::uint64_t LogTimeLine::mostSentWithOneTime(std::uint64_t before, std::uint64
         most = std::max(most, sharing);
     }
     return most;
+}
+
+bool LogTimeLine::returnedFromBehind(std::uint64_t before, std::uint64_t following, TimestampMs fromMs,
+                                     TimestampMs followingMs) const
+{
+    std::optional<TimestampMs> lowestMs;
+    std::optional<TimestampMs> lastMs;
+    for (std::uint64_t sample = before + 1; sample < following; ++sample) {
+        const std::optional<TimestampMs> &batchMs = m_history.at(sample).batchMs;
+        if (!batchMs)
+            continue;
+        lastMs = saturatingSub(*batchMs, m_offsetMs);
+        lowestMs = std::min(lowestMs.value_or(*lastMs), *lastMs);
+    }
+    // A clock that stepped back for good runs on from behind by its step, not by the step back.
+    return lowestMs && *lowestMs < fromMs
+           && saturatingSub(followingMs, *lastMs) >= saturatingSub(fromMs, *lowestMs);
 }
 
 bool LogTimeLine::wereAGlitch(std::uint64_t before, std::uint64_t following, TimestampMs fromMs,
