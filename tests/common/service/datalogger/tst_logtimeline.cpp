@@ -258,12 +258,12 @@ void TstLogTimeLine::placesBatches_data()
         << coarseJittered << batchTimes(coarseJittered) << QString();
     // A first time 46 s ahead, then a glitch inside the first tick of a clock that ticks
     // every 7 s: the tick's samples before the glitch keep their time, and so does it; the
-    // wrong first time goes before them, where its arrival leads up to them.
+    // wrong first time goes just before them, as it arrived with them.
     const auto sevenSecondClock = [](qint64 sentMs) { return start + sentMs / 7139 * 7139; };
     std::vector<Frame> glitchInFirstTick = updates(60, 383, sevenSecondClock, 4);
     std::vector<TimestampMs> firstTickKept = batchTimes(glitchInFirstTick);
     glitchInFirstTick[0].batchMs = start + 46'433'870;
-    firstTickKept[0] = start - 138;
+    firstTickKept[0] = start - 1;
     glitchInFirstTick[33].batchMs = 0;
     glitchInFirstTick[34].batchMs = vardix::timeline::latestClockTimeMs + 1;
     glitchInFirstTick[35].batchMs = 0;

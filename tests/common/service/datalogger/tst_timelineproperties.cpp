@@ -171,6 +171,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch of nine samples 16 ms behind after the first sample, a reset counting on later")
         << quint64(371333);
     QTest::newRow("a glitch ahead in a coarse clock's tick before its pace is known") << quint64(367878);
+    QTest::newRow("a wrong first time just ahead of a coarse clock's tick with a glitch ahead in it")
+        << quint64(387509);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -116,7 +116,8 @@ LogTimeLine::Placed LogTimeLine::startLine(std::optional<TimestampMs> batchTimeM
     takeArrivalReference(ArrivalReference{saturatingSub(logTimeMs, arrivalMs), arrivalMs, arrivalMs});
     m_startArrivalMs = arrivalMs;
     if (!afterPause)
-        m_start = Start{false, sample, m_offsetKnown ? std::optional(logTimeMs) : std::nullopt, std::nullopt, std::nullopt};
+        m_start = Start{false, sample, m_offsetKnown ? std::optional(logTimeMs) : std::nullopt,
+                        std::nullopt, std::nullopt, std::nullopt};
     m_run.reset();
     m_endedRuns.clear();
     if (!m_offsetKnown)
@@ -627,11 +628,7 @@ std::optional<std::uint64_t> LogTimeLine::followNewClock(TimestampMs batchTimeMs
                                 && std::abs(saturatingSub(batchTimeMs, m_newClock->lastMs)) <= vardix::timeline::longestGapMs)
                                || keepsToClock(*m_newClock, batchTimeMs, arrivalMs));
     if (!sameClock) {
-        // As many batches as no glitch holds outlast one, though on one time (a coarse tick).
-        const bool outlasts = outlastsAGlitch(m_newClock)
-                              || (m_newClock && m_newClock->samples >= vardix::timeline::samplesOfAClock
-                                  && m_history.holds(m_newClock->firstSample));
-        if (!outlasts)
+        if (!outlastsAGlitch(m_newClock) && !holdsMoreThanAGlitch(m_newClock))
             m_newClock = OtherClock{aheadOfArrivalMs, arrivalMs, sample, 1, batchTimeMs, batchTimeMs, setRight};
         return std::nullopt;
     }
@@ -706,7 +703,7 @@ void LogTimeLine::takeClockSetRight(std::uint64_t firstOfClock)
     startRun(m_lastMs, firstOnClock.arrivalMs, first);
     m_lastClockMs = firstOnClock.batchMs;
     // The clock set right was borne out by the batches that showed it: the line starts on it.
-    m_start = Start{true, m_start.firstSample, firstOnClock.batchMs, std::nullopt, std::nullopt};
+    m_start = Start{true, m_start.firstSample, firstOnClock.batchMs, std::nullopt, std::nullopt, std::nullopt};
     m_heldUpStart.reset();
     m_mends.placedByArrival = true;
     // Each sample placed again may lie elsewhere than it was handed out.
@@ -889,6 +886,11 @@ bool LogTimeLine::outlastsAGlitch(const std::optional<OtherClock> &clock) const
     return clock && clock->samples > 2 && clock->lastMs > clock->firstMs && m_history.holds(clock->firstSample);
 }
 
+bool LogTimeLine::holdsMoreThanAGlitch(const std::optional<OtherClock> &clock) const
+{
+    return clock && clock->samples >= vardix::timeline::samplesOfAClock && m_history.holds(clock->firstSample);
+}
+
 bool LogTimeLine::ticksOn(const OtherClock &clock, TimestampMs batchTimeMs, qint64 arrivalMs) const
 {
     // A coarse clock's batches lag their arrivals by up to its tick, the quickest showing
@@ -917,12 +919,15 @@ bool LogTimeLine::isAClock(const OtherClock &clock)
 
 bool LogTimeLine::restartOnCandidate(TimestampMs batchTimeMs, qint64 arrivalMs, std::uint64_t sample)
 {
+    if (std::exchange(m_start.judged, sample) == sample)
+        return false;
     std::optional<OtherClock> &candidate = m_start.candidate;
     const OtherClock disagreeing{saturatingSub(batchTimeMs, arrivalMs), arrivalMs, sample, 1, batchTimeMs, batchTimeMs};
     if (!joinsClock(candidate, batchTimeMs, arrivalMs)) {
-        if (outlastsAGlitch(candidate)) {
-            // A clock that ran on for a few batches is no glitch to a single batch, but the
-            // batches that disagree with it on a clock of their own show it was one.
+        if (outlastsAGlitch(candidate) || holdsMoreThanAGlitch(candidate)) {
+            // A clock that ran on for a few batches, or held more than a glitch does, is no
+            // glitch to a single batch, but the batches that disagree with it on a clock of
+            // their own show it was one.
             std::optional<OtherClock> &challenger = m_start.challenger;
             if (!joinsClock(challenger, batchTimeMs, arrivalMs))
                 challenger = disagreeing;
@@ -991,7 +996,7 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
     m_newClock.reset();
     takeArrivalReference(ArrivalReference{arrivalToLogMs, arrivalMs, arrivalMs});
     // The line still starts where it did: a later restart places all of it again.
-    m_start = Start{false, m_start.firstSample, ownMs, std::nullopt, std::nullopt};
+    m_start = Start{false, m_start.firstSample, ownMs, std::nullopt, std::nullopt, std::nullopt};
     m_run.reset();
     m_endedRuns.clear();
     m_lastKept.reset();
@@ -1007,6 +1012,8 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
     startRun(ownMs, arrivalMs, sample);
     for (std::uint64_t after = sample + 1; after < end; ++after) {
         const PlacedHistory::Placed &placed = m_history.at(after);
+        if (placed.batchMs)
+            putGlitchOntoRun(after, *placed.batchMs);
         const bool keeps = placed.batchMs && *placed.batchMs >= earliestOwnMs()
                            && agrees(*placed.batchMs, arrivalLogTime(placed.arrivalMs), placed.arrivalMs);
         if (keeps)
@@ -1029,6 +1036,18 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
     judgeRunsBetween(sample, end);
     if (m_keptLastTime)
         judgeRunGoingOn(end);
+}
+
+void LogTimeLine::putGlitchOntoRun(std::uint64_t sample, TimestampMs batchMs)
+{
+    if (m_keptLastTime || !m_run || !m_lastKept || batchMs != saturatingAdd(m_run->timeMs, m_offsetMs)
+        || sample - m_lastKept->sample > vardix::timeline::samplesOfAClock
+        || !wereAGlitch(m_lastKept->sample, sample, m_run->timeMs, m_run->timeMs))
+        return;
+    for (std::uint64_t glitch = m_lastKept->sample + 1; glitch < sample; ++glitch)
+        move(glitch, m_run->timeMs, PlacedBy::Arrival);
+    m_lastMs = m_run->timeMs;
+    m_keptLastTime = true;
 }
 
 void LogTimeLine::judgeRunsBetween(std::uint64_t first, std::uint64_t end)

@@ -108,6 +108,8 @@ private:
         std::optional<OtherClock> candidate;
         // Batches that disagreed with the candidate after it ran on, on a clock of their own.
         std::optional<OtherClock> challenger;
+        // The last sample judged against the candidate: judged again, it would count twice.
+        std::optional<std::uint64_t> judged;
     };
     // A clock the line followed before the present one.
     struct EarlierClock
@@ -237,6 +239,8 @@ private:
     bool heldOneTimeSince(std::uint64_t first) const;
     // Whether a clock other than the line's was borne out enough to outlast a glitch against it.
     bool outlastsAGlitch(const std::optional<OtherClock> &clock) const;
+    // Whether `clock` holds as many batches as no glitch does, though on one time (a coarse tick).
+    bool holdsMoreThanAGlitch(const std::optional<OtherClock> &clock) const;
     // Whether a batch ahead of where the arrivals before put `clock` shows it ticking on:
     // ahead by no more than its step, a coarse tick.
     bool ticksOn(const OtherClock &clock, TimestampMs batchTimeMs, qint64 arrivalMs) const;
@@ -263,6 +267,10 @@ private:
     // beyond those the clock stamps with one time go by their arrivals, before
     // `beforeMs` when a sample followed.
     void spreadRun(Run &run, std::uint64_t end, std::optional<TimestampMs> beforeMs);
+    // Placing again after a restart: where the sample numbered `sample`, sent at `batchMs`,
+    // repeats the run's time after the last kept one, the samples between, fewer than a
+    // glitch holds and sent far from it, were a glitch inside the run and go onto its time.
+    void putGlitchOntoRun(std::uint64_t sample, TimestampMs batchMs);
     // The runs of one time among the samples numbered from `first` to `end`, placed again
     // at their own times, that show the clock standing still, but the last, are spread.
     void judgeRunsBetween(std::uint64_t first, std::uint64_t end);
