@@ -173,6 +173,9 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch ahead in a coarse clock's tick before its pace is known") << quint64(367878);
     QTest::newRow("a wrong first time just ahead of a coarse clock's tick with a glitch ahead in it")
         << quint64(387509);
+    QTest::newRow("a standstill of 51 samples at the start of a coarse clock in two-frame updates")
+        << quint64(441698);
+    QTest::newRow("a standstill of 143 samples at the start of a slow coarse clock") << quint64(214989);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

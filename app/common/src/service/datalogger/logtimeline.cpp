@@ -1090,8 +1090,11 @@ void LogTimeLine::endRun()
     if (!awaitsJudgement(run))
         return;
     m_endedRuns.push_back(run);
+    // The run of the fewest samples is the least likely to show a clock that stood still:
+    // a long standstill at the start outlasts the short runs after it.
     if (m_endedRuns.size() > endedRunsKept)
-        m_endedRuns.erase(m_endedRuns.begin());
+        m_endedRuns.erase(std::min_element(m_endedRuns.begin(), m_endedRuns.end(),
+                                           [](const Run &a, const Run &b) { return a.members < b.members; }));
 }
 
 bool LogTimeLine::awaitsJudgement(const Run &run) const
