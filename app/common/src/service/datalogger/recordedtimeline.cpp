@@ -1107,17 +1107,20 @@ private:
         if (!before)
             return saturatingSub(placedKept(following), spacedMs(following - sample));
         const TimestampMs fromMs = placed[*before];
-        const TimestampMs onMs = saturatingAdd(fromMs, spacedMs(sample - *before));
-        // Where the clock stamps several with one time, on in its steps.
-        const TimestampMs goingOnMs =
-            m_spacing.samplesOnOneTime > 1 ? onInClockSteps(placed, *before, sample) : onMs;
+        // On from the one before at the spacing; where the clock stamps several with one
+        // time, in its steps. Only a gap or the end asks for it: it looks back over the
+        // samples on that one's time.
+        const auto goingOnMs = [&] {
+            return m_spacing.samplesOnOneTime > 1 ? onInClockSteps(placed, *before, sample)
+                                                  : saturatingAdd(fromMs, spacedMs(sample - *before));
+        };
         if (!hasFollowing)
-            return goingOnMs;
+            return goingOnMs();
         const qint64 spanMs = saturatingSub(placedKept(following), fromMs);
         const long double share =
             (long double)groups[sample - *before - 1] / (long double)(groups.back() + 1);
         const auto evenMs = TimestampMs((long double)fromMs + (long double)spanMs * share);
-        return m_spacing.holdsGap(spanMs, following - *before) ? std::min(goingOnMs, evenMs) : evenMs;
+        return m_spacing.holdsGap(spanMs, following - *before) ? std::min(goingOnMs(), evenMs) : evenMs;
     }
 
     // The sample's time after the kept one `last`, where the clock stamps several with
