@@ -97,6 +97,8 @@ private slots:
 private:
     // How many pixels of the plot differ from its background: the curves' ink.
     int plotInk();
+    // What the plot's recording holds and shows, for a failure to tell.
+    QString plotState();
     bool chooseLoggerItem(const QString &action);
     // Waits until a toast of `type` tells `message`, shown since it was last looked for.
     bool toastShown(ToastManager::Type type, const QString &message);
@@ -121,6 +123,26 @@ int RecordingJourney::plotInk()
         plot, [](const QColor &pixel) { return pixel.hsvSaturationF() > 0.4 && pixel.valueF() > 0.3; },
         {ui().item(QStringLiteral("legendLoader"), plot), ui().item(QStringLiteral("editPlotSettings"), plot),
          ui().item(QStringLiteral("divisionsLabel"), plot)});
+}
+
+QString RecordingJourney::plotState()
+{
+    const auto presenterOf = [](const QQuickItem *item) {
+        return qobject_cast<DataLoggerPresenter *>(item->property("presenter").value<QObject *>());
+    };
+    const QQuickItem *plot = ui().find([&](const QQuickItem *item) { return presenterOf(item) != nullptr; });
+    if (!plot)
+        return QStringLiteral("no plot with a recording");
+    const DataLoggerPresenter &presenter = *presenterOf(plot);
+    PlotTrace trace;
+    presenter.getSeries(PlotDataSource::INDEX_REALTIME_FIXED_WINDOW, engineSpeed, trace);
+    return QStringLiteral("window %1..%2 ms, recorded %3..%4 ms, %5 points of the engine speed drawn, %6")
+        .arg(qint64(presenter.windowStartTimeMs()))
+        .arg(qint64(presenter.windowEndTimeMs()))
+        .arg(qint64(presenter.loggedStartTimeMs()))
+        .arg(qint64(presenter.loggedEndTimeMs()))
+        .arg(trace.y.size() / 2)
+        .arg(presenter.followNewData() ? QStringLiteral("following") : QStringLiteral("held"));
 }
 
 bool RecordingJourney::chooseLoggerItem(const QString &action)
@@ -148,8 +170,14 @@ void RecordingJourney::savedRecordingLoadsBackIntoThePlots()
     JOURNEY_STEP(vardix::journey::chooseWindowType(ui(), QStringLiteral("plots"), QStringLiteral("plotItem")));
     // Record until the lap shows in the plot, then look back.
     JOURNEY_STEP(ui().waitFor([&] { return plotInk() > 200; }, "the lap drawn while it is recorded"));
+    const QString recording = plotState();
     JOURNEY_STEP(ui().click(QStringLiteral("pauseButton")));
-    JOURNEY_STEP(ui().waitFor([&] { return plotInk() > 200; }, "the recorded lap drawn"));
+    const bool recordedDrawn = ui().waitFor([&] { return plotInk() > 200; }, "the recorded lap drawn");
+    if (!recordedDrawn) {
+        qWarning().noquote() << "recording:" << recording << "\npaused:" << plotState();
+        ui().screenshot(QStringLiteral("journey-recording-not-drawn"));
+    }
+    JOURNEY_STEP(recordedDrawn);
     const int recordedInk = plotInk();
     ui().screenshot(QStringLiteral("journey-recording-recorded"));
 
