@@ -176,6 +176,9 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a standstill of 51 samples at the start of a coarse clock in two-frame updates")
         << quint64(441698);
     QTest::newRow("a standstill of 143 samples at the start of a slow coarse clock") << quint64(214989);
+    QTest::newRow("a coarse tick taken up whole after a wrong start, then a reset counting on from 0")
+        << quint64(217934);
+    QTest::newRow("zeros at the start of a coarse clock, then a reset counting on") << quint64(401099);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

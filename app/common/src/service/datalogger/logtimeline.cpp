@@ -326,14 +326,19 @@ LogTimeLine::Placed LogTimeLine::keep(TimestampMs ownMs, qint64 arrivalMs, std::
         endRun();
     }
     startRun(ownMs, arrivalMs, sample);
-    if (!m_start.established) {
-        // The clock ran on from the start as the arrivals did, or kept to it: the
-        // batches that disagreed before were a glitch.
-        m_start.established = m_start.firstOwnMs && ownMs > *m_start.firstOwnMs;
-        m_start.candidate.reset();
-        m_start.challenger.reset();
-    }
+    judgeStart(ownMs);
     return {ownMs, PlacedBy::OwnTime};
+}
+
+void LogTimeLine::judgeStart(TimestampMs keptMs)
+{
+    if (m_start.established)
+        return;
+    // The clock ran on from the start as the arrivals did, or kept to it: the
+    // batches that disagreed before were a glitch.
+    m_start.established = m_start.firstOwnMs && keptMs > *m_start.firstOwnMs;
+    m_start.candidate.reset();
+    m_start.challenger.reset();
 }
 
 TimestampMs LogTimeLine::arrivalLogTime(qint64 arrivalMs) const
@@ -540,26 +545,52 @@ void LogTimeLine::bridgeAgainBefore(const Run &run)
         move(sample, spread.timesMs[sample - bridge.anchor - 1], PlacedBy::Arrival);
 }
 
-bool LogTimeLine::rejoinSharedTime(TimestampMs batchTimeMs, TimestampMs ownMs)
+std::uint64_t LogTimeLine::firstSentWithBefore(std::uint64_t end, TimestampMs batchTimeMs) const
 {
-    std::uint64_t first = m_history.nextNumber();
+    std::uint64_t first = end;
     while (first > m_history.oldestNumber()) {
         const PlacedHistory::Placed &before = m_history.at(first - 1);
         if (before.by != PlacedBy::Arrival || before.batchMs != batchTimeMs)
             break;
         --first;
     }
+    return first;
+}
+
+bool LogTimeLine::rejoinSharedTime(TimestampMs batchTimeMs, TimestampMs ownMs)
+{
     const std::uint64_t end = m_history.nextNumber();
+    std::uint64_t first = firstSentWithBefore(end, batchTimeMs);
     if (first == end)
         return false;
+    // A glitch inside the tick, as the clock stamped it on both sides, fewer batches than
+    // a clock of its own and sent far from it, goes onto the tick with the rest.
+    for (;;) {
+        std::uint64_t glitch = first;
+        while (glitch > m_history.oldestNumber() && first - glitch < vardix::timeline::samplesOfAClock) {
+            const PlacedHistory::Placed &before = m_history.at(glitch - 1);
+            if (before.by != PlacedBy::Arrival || before.batchMs == batchTimeMs)
+                break;
+            --glitch;
+        }
+        const std::uint64_t earlier = glitch == first ? first : firstSentWithBefore(glitch, batchTimeMs);
+        if (earlier == glitch || !wereAGlitch(glitch - 1, first, ownMs, ownMs))
+            break;
+        first = earlier;
+    }
     restoreOwnTimesBefore(first, ownMs);
-    for (std::uint64_t sample = first; sample < end; ++sample)
-        move(sample, ownMs, PlacedBy::OwnTime);
+    std::uint64_t members = 0;
+    for (std::uint64_t sample = first; sample < end; ++sample) {
+        const bool onTheTick = m_history.at(sample).batchMs == batchTimeMs;
+        members += onTheTick ? 1 : 0;
+        move(sample, ownMs, onTheTick ? PlacedBy::OwnTime : PlacedBy::Arrival);
+    }
     const qint64 firstArrivalMs = m_history.at(first).arrivalMs;
     settleArrivalToLog(firstArrivalMs, ownMs);
-    m_run = Run{ownMs, first, firstArrivalMs, m_history.at(end - 1).arrivalMs, end - first};
+    m_run = Run{ownMs, first, firstArrivalMs, m_history.at(end - 1).arrivalMs, members};
     m_lastMs = ownMs;
     m_keptLastTime = true;
+    judgeStart(ownMs);
     return true;
 }
 

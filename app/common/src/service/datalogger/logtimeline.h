@@ -141,6 +141,8 @@ private:
     // go evenly before it.
     bool returnFromQuickerStart(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample);
     Placed keep(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample);
+    // A batch kept at `keptMs` on a start not established yet judges it.
+    void judgeStart(TimestampMs keptMs);
     // Whether samples arriving at the two times may have been stamped with one.
     bool withinAStep(qint64 firstArrivalMs, qint64 arrivalMs) const;
     // A batch placed by its arrival that the clock stamped with the time of the one before,
@@ -192,6 +194,9 @@ private:
     // the arrival that set the line (a coarse clock taken up mid-tick): now that this
     // batch bears that time out, they are placed on it, and the batch joins them.
     bool rejoinSharedTime(TimestampMs batchTimeMs, TimestampMs ownMs);
+    // The first of the samples before the one numbered `end` placed by their arrivals, all
+    // sent with `batchTimeMs`: `end` where there are none.
+    std::uint64_t firstSentWithBefore(std::uint64_t end, TimestampMs batchTimeMs) const;
     // The batches placed by their arrivals since the one kept last, up to the sample
     // numbered `end`, whose own times run on from it up to `ownMs`, where the clock agrees
     // again: their times were the clock's, shown ahead of the arrivals by a tick the line
