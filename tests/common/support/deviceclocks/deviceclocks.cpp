@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 namespace vardix::deviceclocks {
@@ -238,13 +239,43 @@ public:
     {
         for (std::size_t fault = 0; fault < count; ++fault) {
             for (int attempt = 0; attempt < 20; ++attempt) {
-                if (tryFault(Fault(m_random.index(std::size_t(Fault::SetRight) + 1))))
+                // A fault after the clock was set right may hide it: it must still show
+                // for long enough to be told, else the fault goes.
+                const std::optional<Injected> before = m_setRightAt > 0 ? std::optional(injected()) : std::nullopt;
+                if (!tryFault(Fault(m_random.index(std::size_t(Fault::SetRight) + 1))))
+                    continue;
+                if (!before || setRightShows(m_setRightAt, m_steppedBackAt, m_steppedBackMs))
                     break;
+                undo(*before);
             }
         }
     }
 
 private:
+    // What the faults injected so far changed.
+    struct Injected
+    {
+        std::vector<TimestampMs> device;
+        std::vector<bool> taken;
+        std::size_t faults;
+        std::string description;
+        std::size_t steppedBackAt;
+        qint64 steppedBackMs;
+    };
+    Injected injected() const
+    {
+        return {m_device, m_taken, m_session.faults.size(), m_session.description, m_steppedBackAt, m_steppedBackMs};
+    }
+    void undo(const Injected &before)
+    {
+        m_device = before.device;
+        m_taken = before.taken;
+        m_session.faults.resize(before.faults);
+        m_session.description = before.description;
+        m_steppedBackAt = before.steppedBackAt;
+        m_steppedBackMs = before.steppedBackMs;
+    }
+
     std::size_t size() const { return m_honest.size(); }
 
     // Whether [first, end) is free of faults, with honest samples around it.
@@ -586,11 +617,23 @@ private:
     // no further back than a real gap, so still far from the one not set.
     bool setRightShows(std::size_t first, std::size_t stepAt, qint64 backMs) const
     {
-        const std::size_t end = backMs < yearMs ? size() : stepAt;
+        const std::size_t end = std::min(backMs < yearMs ? size() : stepAt, shownUntil(first));
         const bool longerThanAGlitch = stepAt - first > samplesOfAClock * m_clock.frames;
         // A coarse clock's times may lie a tick further apart than the samples were sent.
         const qint64 sentOverMs = m_honest[end - 1] - m_honest[first] - m_clock.tickMs;
         return longerThanAGlitch && end > first + 16 && sentOverMs > 11 * secondMs;
+    }
+
+    // The first sample from `first` on that a fault took, but for a step back that the
+    // clock set right counts as (see setRightShows).
+    std::size_t shownUntil(std::size_t first) const
+    {
+        const std::size_t stillTheClock = m_steppedBackMs < yearMs ? m_steppedBackAt : size();
+        for (std::size_t i = first; i < std::min(size(), stillTheClock); ++i) {
+            if (m_taken[i])
+                return i;
+        }
+        return size();
     }
 
     bool setRight()
