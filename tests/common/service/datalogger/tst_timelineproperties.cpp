@@ -179,6 +179,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a coarse tick taken up whole after a wrong start, then a reset counting on from 0")
         << quint64(217934);
     QTest::newRow("zeros at the start of a coarse clock, then a reset counting on") << quint64(401099);
+    QTest::newRow("a glitch days behind of as many samples as the line holds before and after it")
+        << quint64(468485);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

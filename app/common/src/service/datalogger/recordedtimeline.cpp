@@ -676,7 +676,13 @@ private:
                 || !m_spacing.fitsApart(saturatingSub(returned.firstMs, before.placedLastMs()),
                                         returned.first - before.last)))
             return false;
-        return before.members + returned.members > disagreeing;
+        // As many on either side: the line wins where it comes back just where its clock
+        // would be by then, an update's frames at either end.
+        const std::size_t line = before.members + returned.members;
+        return line > disagreeing
+               || (line == disagreeing
+                   && m_spacing.mayLieApart(saturatingSub(returned.firstMs, before.placedLastMs()),
+                                            returned.first - before.last));
     }
 
     // The first of the few stretches after `candidate` that lies where `before` would
