@@ -181,6 +181,10 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("zeros at the start of a coarse clock, then a reset counting on") << quint64(401099);
     QTest::newRow("a glitch days behind of as many samples as the line holds before and after it")
         << quint64(468485);
+    QTest::newRow("a wrong first time 1.2 s ahead of a coarse clock that a gap brings up to it")
+        << quint64(211897);
+    QTest::newRow("a wrong first time 14 s ahead of a slow coarse clock, a reset counting on later")
+        << quint64(367136);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()
