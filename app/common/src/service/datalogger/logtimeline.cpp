@@ -557,12 +557,11 @@ std::uint64_t LogTimeLine::firstSentWithBefore(std::uint64_t end, TimestampMs ba
     return first;
 }
 
-bool LogTimeLine::rejoinSharedTime(TimestampMs batchTimeMs, TimestampMs ownMs)
+std::uint64_t LogTimeLine::firstOfTickBefore(std::uint64_t end, TimestampMs batchTimeMs, TimestampMs ownMs) const
 {
-    const std::uint64_t end = m_history.nextNumber();
     std::uint64_t first = firstSentWithBefore(end, batchTimeMs);
     if (first == end)
-        return false;
+        return end;
     // A glitch inside the tick, as the clock stamped it on both sides, fewer batches than
     // a clock of its own and sent far from it, goes onto the tick with the rest.
     for (;;) {
@@ -578,6 +577,15 @@ bool LogTimeLine::rejoinSharedTime(TimestampMs batchTimeMs, TimestampMs ownMs)
             break;
         first = earlier;
     }
+    return first;
+}
+
+bool LogTimeLine::rejoinSharedTime(TimestampMs batchTimeMs, TimestampMs ownMs)
+{
+    const std::uint64_t end = m_history.nextNumber();
+    const std::uint64_t first = firstOfTickBefore(end, batchTimeMs, ownMs);
+    if (first == end)
+        return false;
     restoreOwnTimesBefore(first, ownMs);
     std::uint64_t members = 0;
     for (std::uint64_t sample = first; sample < end; ++sample) {

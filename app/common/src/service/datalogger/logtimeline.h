@@ -197,6 +197,10 @@ private:
     // The first of the samples before the one numbered `end` placed by their arrivals, all
     // sent with `batchTimeMs`: `end` where there are none.
     std::uint64_t firstSentWithBefore(std::uint64_t end, TimestampMs batchTimeMs) const;
+    // The first of the samples before the one numbered `end`, placed by their arrivals, of the
+    // tick sent with `batchTimeMs`, at `ownMs` on the line, and of the glitches inside it:
+    // `end` where there are none.
+    std::uint64_t firstOfTickBefore(std::uint64_t end, TimestampMs batchTimeMs, TimestampMs ownMs) const;
     // The batches placed by their arrivals since the one kept last, up to the sample
     // numbered `end`, whose own times run on from it up to `ownMs`, where the clock agrees
     // again: their times were the clock's, shown ahead of the arrivals by a tick the line

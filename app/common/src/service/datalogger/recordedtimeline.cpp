@@ -480,7 +480,7 @@ private:
                 if (saturatingSub(left.lastMs, stretch.firstMs) <= m_spacing.longestStepMs())
                     nearBehind += stretch.members;
                 aClockOfItsOwn = aClockOfItsOwn
-                                || (stretch.runsOn() && stretch.members >= vardix::timeline::samplesOfAClock);
+                                 || (stretch.runsOn() && stretch.members >= vardix::timeline::samplesOfAClock);
             }
             if (nearBehind >= vardix::timeline::samplesOfAClock
                 || (aClockOfItsOwn && left.members < vardix::timeline::samplesOfAClock))
