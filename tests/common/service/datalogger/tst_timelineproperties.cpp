@@ -185,6 +185,12 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(211897);
     QTest::newRow("a wrong first time 14 s ahead of a slow coarse clock, a reset counting on later")
         << quint64(367136);
+    QTest::newRow("a glitch behind to the end of a slow coarse clock that puts two on a tick now and then")
+        << quint64(177646);
+    QTest::newRow("zeros for the last seven samples of a slow coarse clock") << quint64(392686);
+    QTest::newRow("alternating extremes to the end of a slow coarse clock in two-frame updates")
+        << quint64(397962);
+    QTest::newRow("a lasting step back at the end of a slow clock in two-frame updates") << quint64(172058);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

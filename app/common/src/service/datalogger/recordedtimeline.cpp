@@ -892,12 +892,26 @@ private:
     qint64 joinLasting(const ClockStretch &before, ClockStretch &after) const
     {
         const qint64 placedBeforeMs = before.placedLastMs();
-        const qint64 spacingMs = std::max<qint64>(spacedMs(after.first - before.last), 1);
+        const qint64 spacingMs = std::max<qint64>(goneOnMs(before, after.first - before.last), 1);
         if (saturatingSub(after.firstMs, placedBeforeMs) > longestGapMs)
             return saturatingSub(saturatingSub(after.firstMs, spacingMs), placedBeforeMs);
         after.offsetMs = saturatingSub(saturatingAdd(placedBeforeMs, spacingMs), after.firstMs);
         after.countsFromReset = after.firstMs >= 0 && after.firstMs <= m_spacing.longestStepMs();
         return 0;
+    }
+
+    // How far the clock goes on over `after` samples from the last of `before`: in its
+    // steps where it stamps several with one time, those of `before` on its last time
+    // counted.
+    qint64 goneOnMs(const ClockStretch &before, std::size_t after) const
+    {
+        if (m_spacing.samplesOnOneTime == 1)
+            return spacedMs(after);
+        const std::size_t stretch = m_sorter.stretchOf()[before.last];
+        const std::size_t onLast = onTimeOf(before.last, [&](std::size_t on) {
+            return m_sorter.stretchOf()[on] == stretch && m_timesMs[on] == before.lastMs;
+        });
+        return saturatingSub(onInClockSteps(before.lastMs, onLast, after), before.lastMs);
     }
 
     // Marks the samples of the stretches kept, but those of a moved stretch that a
@@ -1122,8 +1136,10 @@ private:
         // time, in its steps. Only a gap or the end asks for it: it looks back over the
         // samples on that one's time.
         const auto goingOnMs = [&] {
-            return m_spacing.samplesOnOneTime > 1 ? onInClockSteps(placed, *before, sample)
-                                                  : saturatingAdd(fromMs, spacedMs(sample - *before));
+            if (m_spacing.samplesOnOneTime == 1)
+                return saturatingAdd(fromMs, spacedMs(sample - *before));
+            const std::size_t onBefore = onTimeOf(*before, [&](std::size_t on) { return placed[on] == fromMs; });
+            return onInClockSteps(fromMs, onBefore, sample - *before);
         };
         if (!hasFollowing)
             return goingOnMs();
@@ -1134,20 +1150,31 @@ private:
         return m_spacing.holdsGap(spanMs, following - *before) ? std::min(goingOnMs(), evenMs) : evenMs;
     }
 
-    // The sample's time after the kept one `last`, where the clock stamps several with
-    // one time: as many on each of its steps, those on the last one's time counted.
-    TimestampMs onInClockSteps(const std::vector<TimestampMs> &placed, std::size_t last, std::size_t sample) const
+    // The time of the sample `after` samples on from one at `lastMs`, which `onLast`
+    // samples share, where the clock stamps several with one time: as many on each of
+    // its steps, and never behind where the spacing puts it: a clock that only now and
+    // then stamps two with one time steps on for most samples.
+    TimestampMs onInClockSteps(TimestampMs lastMs, std::size_t onLast, std::size_t after) const
     {
-        const std::size_t onOneTime = m_spacing.samplesOnOneTime;
-        std::size_t onLast = 0;
-        for (std::size_t on = last + 1; on-- > 0 && placed[on] == placed[last] && onLast < onOneTime;)
-            ++onLast;
-        const std::size_t after = sample - last;
-        if (after <= onOneTime - onLast)
-            return placed[last];
-        const std::size_t steps = (after - (onOneTime - onLast) + onOneTime - 1) / onOneTime;
-        const long double aheadMs = (long double)steps * (long double)m_spacing.clockStepMs;
-        return saturatingAdd(placed[last], aheadMs < (long double)latestClockTimeMs ? qint64(aheadMs) : latestClockTimeMs);
+        // Counted from the first sample on the last time.
+        const std::size_t along = onLast - 1 + after;
+        const auto pacedSteps = (long double)along * (long double)m_spacing.placingMs()
+                                / (long double)std::max<qint64>(m_spacing.clockStepMs, 1);
+        const long double steps =
+            std::max<long double>((long double)(along / m_spacing.samplesOnOneTime), std::floor(pacedSteps));
+        const long double aheadMs = steps * (long double)m_spacing.clockStepMs;
+        return saturatingAdd(lastMs, aheadMs < (long double)latestClockTimeMs ? qint64(aheadMs) : latestClockTimeMs);
+    }
+
+    // How many samples up to `last` lie on its time, as `onItsTime` tells of each, no
+    // more than the clock stamps with one.
+    template <typename OnItsTime>
+    std::size_t onTimeOf(std::size_t last, OnItsTime onItsTime) const
+    {
+        std::size_t on = 1;
+        while (on < last + 1 && on < m_spacing.samplesOnOneTime && onItsTime(last - on))
+            ++on;
+        return on;
     }
 
     std::vector<TimestampMs> &m_timesMs;
