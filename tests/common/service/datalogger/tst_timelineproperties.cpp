@@ -191,6 +191,12 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("alternating extremes to the end of a slow coarse clock in two-frame updates")
         << quint64(397962);
     QTest::newRow("a lasting step back at the end of a slow clock in two-frame updates") << quint64(172058);
+    QTest::newRow("zeros after the first sample of a slow coarse clock whose spacing few ticks measure")
+        << quint64(451832);
+    QTest::newRow("a glitch behind after the first sample of a coarse clock sampled every 17 s")
+        << quint64(282847);
+    QTest::newRow("a wrong first time and a glitch ahead near the end of a slow coarse clock") << quint64(254384);
+    QTest::newRow("zeros inside a coarse clock sampled every 24 s, a gap later") << quint64(278923);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -39,6 +39,11 @@ struct RecordingSpacing
     double sampleMs = 0;
 
     double expectedMs(std::size_t samples) const { return double(samples) * sampleMs; }
+    // How far off the measured spacing may be, a sample: each stretch it was measured
+    // over begins and ends up to the clock's slack off the real times, which a short
+    // recording spreads over few samples.
+    double sampleErrorMs = 0;
+    double measuredOffMs(std::size_t samples) const { return double(samples) * sampleErrorMs; }
     // How far the clock's steps spread: a coarse clock's time lags the real one by up
     // to its tick, so that its steps are that tick or two.
     qint64 stepSpreadMs = 0;
@@ -63,7 +68,7 @@ struct RecordingSpacing
     double leastMs(std::size_t samples) const
     {
         const std::size_t sharing = std::min(samples, samplesOnOneTime - 1);
-        return expectedMs(samples - sharing) * (1 - spacingVariation) - slackMs();
+        return expectedMs(samples - sharing) * (1 - spacingVariation) - slackMs() - measuredOffMs(samples);
     }
     // Whether two times of the clock lie `samples` sample spacings apart: as far apart
     // as the usual spacing puts them, give or take what the spacing varies by, but
@@ -81,7 +86,8 @@ struct RecordingSpacing
     // sample spacings, `samples` the usual.
     bool liesApart(qint64 apartMs, std::size_t samples, std::size_t fewest, std::size_t most) const
     {
-        const double toleranceMs = std::min(expectedMs(samples) * spacingVariation, double(clockStepMs)) + slackMs();
+        const double toleranceMs =
+            std::min(expectedMs(samples) * spacingVariation, double(clockStepMs)) + slackMs() + measuredOffMs(samples);
         return apartMs >= 0 && double(apartMs) >= expectedMs(fewest) - toleranceMs
                && double(apartMs) <= expectedMs(most) + toleranceMs;
     }
@@ -98,7 +104,8 @@ struct RecordingSpacing
     // Whether a span over `samples` sample spacings holds a gap.
     bool holdsGap(qint64 spanMs, std::size_t samples) const
     {
-        return double(spanMs) > expectedMs(samples) * (1 + 2 * spacingVariation) + 2 * double(longestStepMs());
+        return double(spanMs) > expectedMs(samples) * (1 + 2 * spacingVariation) + 2 * double(longestStepMs())
+                                    + measuredOffMs(samples);
     }
     // The longest step the clock takes from one sample to the next without a gap.
     qint64 longestStepMs() const { return 2 * clockStepMs + qint64(std::ceil(sampleMs)) + 1; }
@@ -271,6 +278,9 @@ void measureSamples(RecordingSpacing &spacing, const std::vector<TimestampMs> &t
     // of each such run's, which show a clock that stood still, not its spacing.
     double totalMs = 0;
     std::size_t counted = 0;
+    // The stretches the steps counted run over, one after the other.
+    std::size_t stretches = 0;
+    bool inStretch = false;
     std::size_t run = 1;
     for (std::size_t i = 1; i < timesMs.size(); ++i) {
         const bool runBegins = timesMs[i] == timesMs[i - 1] && (i == 1 || timesMs[i - 1] != timesMs[i - 2]);
@@ -281,15 +291,20 @@ void measureSamples(RecordingSpacing &spacing, const std::vector<TimestampMs> &t
             run = end - (i - 1);
         }
         const qint64 stepMs = saturatingSub(timesMs[i], timesMs[i - 1]);
-        if (!counts(i) || (stepMs == 0 && run > 2 * usualRun + 1))
+        if (counts(i) && stepMs == 0 && run > 2 * usualRun + 1)
             continue;
-        if (stepMs >= 0 && stepMs <= spacing.longestSpacingStepMs) {
+        const bool spacingStep = counts(i) && stepMs >= 0 && stepMs <= spacing.longestSpacingStepMs;
+        if (spacingStep) {
             totalMs += double(stepMs);
             ++counted;
+            stretches += inStretch ? 0 : 1;
         }
+        inStretch = spacingStep;
     }
-    if (totalMs > 0)
-        spacing.sampleMs = totalMs / double(counted);
+    if (totalMs <= 0)
+        return;
+    spacing.sampleMs = totalMs / double(counted);
+    spacing.sampleErrorMs = double(stretches) * spacing.slackMs() / double(counted);
 }
 
 // Per sample, whether the step forward to it is one the clock comes back from within
