@@ -197,6 +197,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(282847);
     QTest::newRow("a wrong first time and a glitch ahead near the end of a slow coarse clock") << quint64(254384);
     QTest::newRow("zeros inside a coarse clock sampled every 24 s, a gap later") << quint64(278923);
+    QTest::newRow("a standstill of 767 samples in a coarse clock's three-frame updates, cut soon after")
+        << quint64(167890);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

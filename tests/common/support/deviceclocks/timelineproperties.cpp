@@ -181,10 +181,12 @@ private:
     void checkLengthIndependence(const PlacedTimes &whole)
     {
         // What a cut recording holds after its faults must show the clock for a
-        // glitch to be told from it as in the whole one.
+        // glitch to be told from it as in the whole one, and it must show the clock's
+        // pace for a standstill to be told from a tick, as live.
         const std::size_t size = m_session.deviceMs.size();
         const std::size_t shortest =
-            std::max(m_session.faultsEnd + 2 * vardix::timeline::samplesOfAClock, afterClockSteps(2));
+            std::max({m_session.faultsEnd + 2 * vardix::timeline::samplesOfAClock, afterClockSteps(2),
+                      afterPaceShown()});
         if (m_session.isHonest() || shortest >= size)
             return;
         const std::size_t cut = shortest + std::size_t(m_session.seed % (size - shortest));
@@ -217,6 +219,21 @@ private:
         std::size_t stepped = 0;
         for (std::size_t i = std::max<std::size_t>(m_session.faultsEnd, 1); i < honestMs.size(); ++i) {
             if (honestMs[i] > honestMs[i - 1] && ++stepped == steps)
+                return i + 1;
+        }
+        return honestMs.size();
+    }
+
+    // The length of the session up to where its times show as many steps of the honest
+    // clock as it takes to know its pace, or beyond its end.
+    std::size_t afterPaceShown() const
+    {
+        const std::vector<TimestampMs> &honestMs = m_session.honestMs;
+        const std::vector<bool> &faulty = m_session.faulty;
+        std::size_t shown = 0;
+        for (std::size_t i = 1; i < honestMs.size(); ++i) {
+            if (honestMs[i] > honestMs[i - 1] && !faulty[i] && !faulty[i - 1]
+                && ++shown == vardix::timeline::stepsToKnowAPace)
                 return i + 1;
         }
         return honestMs.size();
