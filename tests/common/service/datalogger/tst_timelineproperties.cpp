@@ -199,6 +199,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("zeros inside a coarse clock sampled every 24 s, a gap later") << quint64(278923);
     QTest::newRow("a standstill of 767 samples in a coarse clock's three-frame updates, cut soon after")
         << quint64(167890);
+    QTest::newRow("zeros after a coarse clock's long tick, alternating extremes at the end, loaded again")
+        << quint64(162079);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

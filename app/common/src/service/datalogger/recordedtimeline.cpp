@@ -151,15 +151,15 @@ qint64 weightedQuantile(std::vector<std::pair<qint64, std::size_t>> weighted, do
 using StepsAfterRuns = std::map<std::pair<qint64, std::size_t>, std::size_t>;
 
 // Calls `runEnded(stepMs, run)` for each run of one time among the samples `counts`
-// takes, with the step after it, and `broken()` where `counts` leaves a sample out;
-// returns the run the samples end with.
+// takes, with the step after it, and `broken(run)` with the run before where `counts`
+// leaves a sample out; returns the run the samples end with.
 template <typename Counts, typename RunEnded, typename Broken>
 std::size_t forEachRun(const std::vector<TimestampMs> &timesMs, Counts counts, RunEnded runEnded, Broken broken)
 {
     std::size_t run = 1;
     for (std::size_t i = 1; i < timesMs.size(); ++i) {
         if (!counts(i)) {
-            broken();
+            broken(run);
             run = 1;
             continue;
         }
@@ -190,7 +190,7 @@ StepsAfterRuns stepsAfterRuns(const std::vector<TimestampMs> &timesMs, Counts co
             if (isClockStep(stepMs))
                 ++steps[{stepMs, run}];
         },
-        [] {});
+        [](std::size_t) {});
     return steps;
 }
 
@@ -225,7 +225,7 @@ StepsAfterRuns stepsAfterLoneLongRuns(const std::vector<TimestampMs> &timesMs, C
             runBefore = ended ? ended->second : 0;
             ended = isClockStep(stepMs) ? std::optional(std::pair(stepMs, run)) : std::nullopt;
         },
-        [&] {
+        [&](std::size_t) {
             judgeEnded(0);
             ended.reset();
             runBefore = 0;
@@ -267,6 +267,25 @@ void measureSamples(RecordingSpacing &spacing, const std::vector<TimestampMs> &t
     }
     if (runs.empty())
         return;
+    // Until the clock stepped often enough to tell a standstill from its pace, runs of
+    // several samples that a step back, a sample left out or the recording's end cut
+    // short count as ticks too: a coarse clock's few long ticks are often those a
+    // glitch or the end follows, and samples placed at fewer a tick would read as a
+    // standstill once loaded again.
+    if (!spacing.paceKnown) {
+        const auto cutShort = [&runs](std::size_t run) {
+            if (run > 1)
+                runs.emplace_back(qint64(run), run);
+        };
+        const std::size_t lastRun = forEachRun(
+            timesMs, counts,
+            [&cutShort](qint64 stepMs, std::size_t run) {
+                if (stepMs < 0)
+                    cutShort(run);
+            },
+            cutShort);
+        cutShort(lastRun);
+    }
     const auto usualRun = std::size_t(weightedQuantile(runs, 0.5));
     // The longest run no further than twice the usual one: a standstill left out.
     spacing.samplesOnOneTime = 1;
