@@ -201,6 +201,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(167890);
     QTest::newRow("zeros after a coarse clock's long tick, alternating extremes at the end, loaded again")
         << quint64(162079);
+    QTest::newRow("a standstill at the start of a slow coarse clock spread live, saved and loaded")
+        << quint64(575690);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

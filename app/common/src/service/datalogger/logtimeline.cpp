@@ -1180,11 +1180,19 @@ void LogTimeLine::spreadRun(Run &run, std::uint64_t end, std::optional<Timestamp
     // share them evenly.
     const qint64 roomMs = beforeMs ? saturatingSub(saturatingSub(*beforeMs, run.timeMs), 1) : 0;
     const bool shareInstants = beforeMs && held > first && roomMs > 0 && std::uint64_t(roomMs) < held - first;
+    // Where the clock stamps several samples with one time, as many share each instant
+    // by arrival, as its ticks would have put them: a recording saved so shows its ticks,
+    // not a finer clock its standstill then seems to break.
+    const auto perInstant = std::uint64_t(std::max<qint64>(m_pace.provisionalSamplesOnOneTime(), 1));
     for (std::uint64_t sample = first; sample < held; ++sample) {
         if (shareInstants) {
             lastMs = run.timeMs + 1
                      + TimestampMs((long double)roomMs * double(sample - first) / double(held - first));
             move(sample, lastMs, PlacedBy::Standstill);
+            continue;
+        }
+        if (sample > first && (sample - first) % perInstant != 0) {
+            move(sample, std::max(lastMs, run.timeMs), PlacedBy::Standstill);
             continue;
         }
         lastMs = std::max(saturatingAdd(lastMs, 1), arrivalLogTime(m_history.at(sample).arrivalMs));
