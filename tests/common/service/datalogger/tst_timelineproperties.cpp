@@ -203,6 +203,9 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(162079);
     QTest::newRow("a standstill at the start of a slow coarse clock spread live, saved and loaded")
         << quint64(575690);
+    QTest::newRow("a lasting step back of 3 ms at the end of a 1 ms clock, a glitch behind before it")
+        << quint64(577804);
+    QTest::newRow("a lasting step back of 3 ms for the second half of a 1 ms clock") << quint64(334019);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

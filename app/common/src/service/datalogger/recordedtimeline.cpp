@@ -97,8 +97,9 @@ struct RecordingSpacing
     bool roomFor(qint64 apartMs, std::size_t samples) const
     {
         const double spacedMs = double(std::max<qint64>(apartMs, 0)) * (1 + spacingVariation) + double(clockStepMs);
-        // A coarse clock's samples on one time are those of the step it lags by.
-        const double sharing = isCoarse() ? 1.0 : double(samplesOnOneTime);
+        // A coarse clock's samples on one time are those of the step it lags by; a finer
+        // clock's step holds one sample, and up to as many more as it stamps with one time.
+        const double sharing = isCoarse() ? 1.0 : double(samplesOnOneTime - 1);
         return sampleMs <= 0 || double(samples) <= spacedMs / sampleMs + sharing;
     }
     // Whether a span over `samples` sample spacings holds a gap.
