@@ -206,6 +206,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a lasting step back of 3 ms at the end of a 1 ms clock, a glitch behind before it")
         << quint64(577804);
     QTest::newRow("a lasting step back of 3 ms for the second half of a 1 ms clock") << quint64(334019);
+    QTest::newRow("three zeros in two-frame updates before a gap of two days") << quint64(420214);
+    QTest::newRow("alternating extremes after the first 16 samples, then a gap of 13 hours") << quint64(425987);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -853,9 +853,12 @@ private:
                     continue;
                 }
                 // One time alone is no clock to go by, unless a later stretch goes on
-                // from it (a coarse clock's tick before a gap), not merely repeats it.
+                // from it (a coarse clock's tick before a gap), not merely repeats it; a
+                // tick holds no more samples than the clock stamps with one time.
                 const std::optional<std::size_t> goingOn = laterFollowingOn(stretch, candidates, c);
-                if (!stretch.runsOn() && (!goingOn || stretches()[candidates[*goingOn]].firstMs <= stretch.lastMs)) {
+                const bool aTickGoneOnFrom = goingOn && stretches()[candidates[*goingOn]].firstMs > stretch.lastMs
+                                             && stretch.members <= m_spacing.samplesOnOneTime;
+                if (!stretch.runsOn() && !aTickGoneOnFrom) {
                     stretch.dropped = true;
                     continue;
                 }
