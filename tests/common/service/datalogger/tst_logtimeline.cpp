@@ -174,6 +174,7 @@ private slots:
     void recordedTimes_data();
     void recordedTimes();
     void recordedTimesBeyondAnyClockKeepTheSpacing();
+    void recordedResetCountingOnIsSpreadOverItsSpan();
     void recordedTimesOfTwoFaultyClocksKeepACappedSpacing_data();
     void recordedTimesOfTwoFaultyClocksKeepACappedSpacing();
 };
@@ -405,6 +406,28 @@ void TstLogTimeLine::recordedTimes()
                              .arg(*moved.first)
                              .arg(*moved.second)));
     QCOMPARE(toldOf(mends), told);
+}
+
+// A clock reset to count from 0 for 15 s, then back where it would be: its samples,
+// a few more than the milliseconds they took, fill the span without leaving a hole
+// before the clock comes back.
+void TstLogTimeLine::recordedResetCountingOnIsSpreadOverItsSpan()
+{
+    constexpr std::size_t samples = 30'000;
+    constexpr std::size_t resetFrom = 5'000;
+    constexpr std::size_t resetTo = 20'000;
+    // A 1 ms clock stamping a hundred samples every 99 ms.
+    const auto clockMs = [](std::size_t sample) { return TimestampMs(sample * 99 / 100); };
+    std::vector<TimestampMs> recorded;
+    for (std::size_t i = 0; i < samples; ++i)
+        recorded.push_back(i >= resetFrom && i < resetTo ? clockMs(i - resetFrom) : start + clockMs(i));
+    vardix::datalogger::continueTimeLine(recorded);
+    QCOMPARE(recorded[resetFrom - 1], start + clockMs(resetFrom - 1));
+    QCOMPARE(recorded[resetTo], start + clockMs(resetTo));
+    qint64 longestStepMs = 0;
+    for (std::size_t i = resetFrom; i <= resetTo; ++i)
+        longestStepMs = std::max(longestStepMs, recorded[i] - recorded[i - 1]);
+    QVERIFY2(longestStepMs <= 2, qPrintable(QStringLiteral("a step of %1 ms").arg(longestStepMs)));
 }
 
 // A recording saved before such jumps were mended holds the largest time where the

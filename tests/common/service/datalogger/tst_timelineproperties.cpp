@@ -208,6 +208,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a lasting step back of 3 ms for the second half of a 1 ms clock") << quint64(334019);
     QTest::newRow("three zeros in two-frame updates before a gap of two days") << quint64(420214);
     QTest::newRow("alternating extremes after the first 16 samples, then a gap of 13 hours") << quint64(425987);
+    QTest::newRow("a reset counting on for 206 samples of two-frame updates, the recording cut") << quint64(312645);
+    QTest::newRow("two resets counting on in a 1 ms clock, the recording cut") << quint64(418777);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -1122,8 +1122,9 @@ private:
     }
 
     // Places the samples between the kept `before` and `following`, which lie closer
-    // than a millisecond a sample, as the clock shares its times: as many on each as it
-    // stamps with one time, those kept there counted.
+    // than a millisecond a sample, as the clock shares its times: spread evenly over
+    // the instants between, as many on each as it stamps with one time at most, those
+    // kept there counted; where they hold too few, as many on each from the first on.
     void fillDensely(std::vector<TimestampMs> &placed, std::size_t before, std::size_t following) const
     {
         const TimestampMs fromMs = placed[before];
@@ -1136,6 +1137,18 @@ private:
         for (std::size_t sample = following;
              sample < m_timesMs.size() && m_kept[sample] && placedKept(sample) == toMs && atTo < onOneTime; ++sample)
             ++atTo;
+        const std::size_t count = following - before - 1;
+        const double room = roomBetween(fromMs, atFrom, toMs, atTo);
+        if (fromMs < toMs && double(count) <= room) {
+            // The places on the instants between, those on `fromMs` first.
+            const std::size_t onFrom = onOneTime - atFrom;
+            for (std::size_t k = 0; k < count; ++k) {
+                const auto place = std::size_t(double(k) * room / double(count));
+                placed[before + 1 + k] =
+                    place < onFrom ? fromMs : std::min(saturatingAdd(fromMs, qint64(1 + (place - onFrom) / onOneTime)), toMs);
+            }
+            return;
+        }
         TimestampMs atMs = fromMs;
         std::size_t taken = atFrom;
         for (std::size_t sample = before + 1; sample < following; ++sample) {
