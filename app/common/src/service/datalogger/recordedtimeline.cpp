@@ -311,9 +311,10 @@ void measureSamples(RecordingSpacing &spacing, const std::vector<TimestampMs> &t
             run = end - (i - 1);
         }
         const qint64 stepMs = saturatingSub(timesMs[i], timesMs[i - 1]);
-        if (counts(i) && stepMs == 0 && run > 2 * usualRun + 1)
+        const bool taken = counts(i);
+        if (taken && stepMs == 0 && run > 2 * usualRun + 1)
             continue;
-        const bool spacingStep = counts(i) && stepMs >= 0 && stepMs <= spacing.longestSpacingStepMs;
+        const bool spacingStep = taken && stepMs >= 0 && stepMs <= spacing.longestSpacingStepMs;
         if (spacingStep) {
             totalMs += double(stepMs);
             ++counted;
