@@ -245,6 +245,15 @@ void TstLogTimeLine::placesBatches_data()
     QTest::newRow("8 s ahead after the first frame, then back")
         << Stream().frame(start).frame(start + 8020).run(20, start + 40).frames() << spaced(start, 22)
         << QStringLiteral("went back, placed");
+    // After a silence of minutes, a slow coarse clock lags the arrivals by seconds, and a
+    // frame glitched ahead in its tick lies nearer them than the clock does: the clock
+    // coming back to the tick tells, and the glitch goes onto it.
+    std::vector<TimestampMs> laggingTick(38, start + 452'500);
+    laggingTick.front() = start;
+    QTest::newRow("a glitch ahead to the arrivals of a clock lagging them, then back")
+        << Stream().frame(start).silence(455'000).frame(start + 452'500).stands(25).frame(start + 455'000)
+               .frame(start + 452'500).stands(9).run(20, start + 452'740).frames()
+        << spaced(start + 452'740, 20, laggingTick) << QStringLiteral("went back, placed");
     // Honest clocks whose times repeat or whose frames the network delays: every time is kept.
     const std::vector<Frame> coarse = updates(250, 40, coarseClock);
     QTest::newRow("a clock ticking every 100 ms, updates every 40 ms") << coarse << batchTimes(coarse) << QString();

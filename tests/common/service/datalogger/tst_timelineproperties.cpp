@@ -210,6 +210,10 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("alternating extremes after the first 16 samples, then a gap of 13 hours") << quint64(425987);
     QTest::newRow("a reset counting on for 206 samples of two-frame updates, the recording cut") << quint64(312645);
     QTest::newRow("two resets counting on in a 1 ms clock, the recording cut") << quint64(418777);
+    QTest::newRow("a glitch ahead to the arrivals of a clock lagging them after a gap of minutes") << quint64(121621);
+    QTest::newRow("a glitch ahead of ten samples that ticks on, in a coarse clock after a gap") << quint64(126432);
+    QTest::newRow("a glitch ahead inside a coarse tick of three-frame updates, arrivals jittered 1 s")
+        << quint64(131207);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -51,6 +51,7 @@ void LogTimeLine::resumeAfterPause()
     m_run.reset();
     m_endedRuns.clear();
     m_lastKept.reset();
+    m_leap.reset();
 }
 
 TimestampMs LogTimeLine::place(TimestampMs batchTimeMs, qint64 arrivalMs)
@@ -110,6 +111,7 @@ LogTimeLine::Placed LogTimeLine::startLine(std::optional<TimestampMs> batchTimeM
     const TimestampMs logTimeMs = batchTimeMs && !afterPause ? saturatingSub(*batchTimeMs, m_offsetMs) : m_lastMs;
     m_newClock.reset();
     m_earlierClocks.clear();
+    m_leap.reset();
     m_offsetKnown = batchTimeMs.has_value();
     if (m_offsetKnown)
         m_offsetMs = saturatingSub(*batchTimeMs, logTimeMs);
@@ -142,6 +144,8 @@ LogTimeLine::Placed LogTimeLine::placeOnLine(std::optional<TimestampMs> batchTim
         m_offsetKnown = true;
     }
     const TimestampMs ownMs = saturatingSub(*batchTimeMs, m_offsetMs);
+    if (returnFromLeap(ownMs, arrivalMs, sample))
+        return placeOnLine(batchTimeMs, arrivalMs, sample);
     if (m_run && ownMs == m_run->timeMs && (m_keptLastTime || m_run->spread))
         return placeRepeat(arrivalMs, sample);
     if (returnFromQuickerStart(ownMs, arrivalMs, sample))
@@ -165,6 +169,7 @@ LogTimeLine::Placed LogTimeLine::placeOnLine(std::optional<TimestampMs> batchTim
         return placeOnLine(batchTimeMs, arrivalMs, sample);
     if (agrees(ownMs, arrivalLogMs, arrivalMs)
         && (ownMs >= earliestOwnMs() || goOnFromStandstill(ownMs, sample) || bridgeBack(ownMs, arrivalMs, false))) {
+        noteLeap(ownMs, arrivalMs, sample);
         restoreOwnTimesBefore(sample, ownMs);
         // A time repeated tells nothing of the clock's pace.
         if (ownMs != m_lastMs)
@@ -622,25 +627,118 @@ void LogTimeLine::restoreOwnTimesBefore(std::uint64_t end, TimestampMs ownMs)
     // Their times show the clock's pace as those kept do: a coarse clock whose every
     // other batch runs ahead of the arrivals by its tick shows it only so.
     const bool paceWasKnown = m_pace.isKnown();
-    Run run{m_history.at(m_lastKept->sample).logMs, m_lastKept->sample, m_lastKept->arrivalMs, m_lastKept->arrivalMs};
-    for (std::uint64_t sample = first; sample < end; ++sample) {
-        const PlacedHistory::Placed &placed = m_history.at(sample);
-        const TimestampMs sampleOwnMs = saturatingSub(*placed.batchMs, m_offsetMs);
-        move(sample, sampleOwnMs, PlacedBy::OwnTime);
-        if (sampleOwnMs == run.timeMs) {
-            ++run.members;
-            run.lastArrivalMs = placed.arrivalMs;
-            continue;
-        }
-        m_pace.learn(sampleOwnMs - run.timeMs, qint64(run.members));
-        run = Run{sampleOwnMs, sample, placed.arrivalMs, placed.arrivalMs};
-    }
+    const Run run = keepOwnTimesFrom(
+        Run{m_history.at(m_lastKept->sample).logMs, m_lastKept->sample, m_lastKept->arrivalMs, m_lastKept->arrivalMs},
+        first, end);
     if (!paceWasKnown && m_pace.isKnown())
         judgeEndedRuns(ownMs);
     m_run = run;
     m_lastMs = previousMs;
     m_keptLastTime = true;
     m_lastKept = KeptSample{end - 1, previousMs, m_history.at(end - 1).arrivalMs};
+}
+
+LogTimeLine::Run LogTimeLine::keepOwnTimesFrom(Run run, std::uint64_t first, std::uint64_t end)
+{
+    for (std::uint64_t sample = first; sample < end; ++sample) {
+        const PlacedHistory::Placed &placed = m_history.at(sample);
+        if (!placed.batchMs) {
+            move(sample, run.timeMs, PlacedBy::Arrival);
+            continue;
+        }
+        const TimestampMs sampleOwnMs = saturatingSub(*placed.batchMs, m_offsetMs);
+        const qint64 arrivalMs = placed.arrivalMs;
+        move(sample, sampleOwnMs, PlacedBy::OwnTime);
+        if (sampleOwnMs == run.timeMs) {
+            ++run.members;
+            run.lastArrivalMs = arrivalMs;
+            continue;
+        }
+        m_pace.learn(sampleOwnMs - run.timeMs, qint64(run.members));
+        run = Run{sampleOwnMs, sample, arrivalMs, arrivalMs};
+    }
+    return run;
+}
+
+void LogTimeLine::noteLeap(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample)
+{
+    if (m_leap || !m_keptLastTime || !m_run || !m_lastKept || m_lastKept->sample + 1 != sample || ownMs <= m_lastMs)
+        return;
+    // A clock's step shows in the arrivals as far as they disagree and it drifts, but for
+    // a coarse clock's tick: one beyond is noted, and only a return from far behind it tells.
+    const qint64 arrivedOverMs = saturatingSub(arrivalMs, m_lastKept->arrivalMs);
+    if (saturatingSub(ownMs, m_lastMs)
+        <= saturatingAdd(arrivedOverMs, greatestDisagreementMs + driftBetween(m_lastKept->arrivalMs, arrivalMs)))
+        return;
+    m_leap = Leap{m_lastKept->sample, m_lastMs, m_lastKept->arrivalMs, sample, ownMs, m_offsetMs, m_pace,
+                  *m_arrivalReference,  *m_run,   std::nullopt};
+}
+
+bool LogTimeLine::returnFromLeap(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample)
+{
+    if (!m_leap)
+        return false;
+    Leap &leap = *m_leap;
+    const bool heldSince = m_history.holds(leap.anchor) && m_history.at(leap.anchor).logMs == leap.anchorMs
+                           && m_history.at(leap.first).logMs == leap.leapMs && m_offsetMs == leap.offsetMs;
+    if (!heldSince || ownMs >= leap.leapMs) {
+        // The leap's clock runs on: past what a glitch holds, or once batches came back
+        // from it, it is the clock.
+        if (!heldSince || leap.firstReturn || sample - leap.first >= vardix::timeline::samplesOfAClock)
+            m_leap.reset();
+        return false;
+    }
+    // Running on from the one kept before the leap as the arrivals since did, give or take
+    // their disagreement, the clock's drift and its tick before the leap.
+    const TimestampMs runOnMs = saturatingAdd(leap.anchorMs, saturatingSub(arrivalMs, leap.anchorArrivalMs));
+    const qint64 slackMs = saturatingAdd(greatestDisagreementMs + driftBetween(leap.anchorArrivalMs, arrivalMs),
+                                         std::min(leap.pace.provisionalStepMs(), coarsestTickMs));
+    const TimestampMs earliestMs = leap.firstReturn ? leap.lastReturnMs : leap.anchorMs;
+    if (ownMs < std::max(earliestMs, saturatingSub(runOnMs, slackMs)) || ownMs > saturatingAdd(runOnMs, slackMs)) {
+        m_leap.reset();
+        return false;
+    }
+    if (!leap.firstReturn)
+        leap.firstReturn = sample;
+    leap.lastReturnMs = ownMs;
+    const std::uint64_t leapt = *leap.firstReturn - leap.first;
+    if (sample - *leap.firstReturn < leapt)
+        return false;
+    const TimestampMs firstReturnMs = saturatingSub(*m_history.at(*leap.firstReturn).batchMs, m_offsetMs);
+    if (!wereAGlitch(leap.anchor, *leap.firstReturn, leap.anchorMs, firstReturnMs)) {
+        m_leap.reset();
+        return false;
+    }
+    bridgeOverLeap(sample);
+    return true;
+}
+
+void LogTimeLine::bridgeOverLeap(std::uint64_t end)
+{
+    const Leap leap = *std::exchange(m_leap, std::nullopt);
+    const std::uint64_t firstReturn = *leap.firstReturn;
+    // The leap's steps tell nothing of the clock's pace, nor its arrival of where arrivals put the line.
+    m_pace = leap.pace;
+    m_arrivalReference = leap.reference;
+    std::erase_if(m_endedRuns, [&](const Run &run) { return run.firstSample == leap.runBefore.firstSample; });
+    const PlacedHistory::Placed &returned = m_history.at(firstReturn);
+    std::uint64_t onReturned = 1;
+    while (firstReturn + onReturned < end && m_history.at(firstReturn + onReturned).batchMs == returned.batchMs)
+        ++onReturned;
+    const Spread spread = spreadBetween(leap.anchor, firstReturn, saturatingSub(*returned.batchMs, m_offsetMs),
+                                        returned.arrivalMs, onReturned);
+    // Without a spread that fits, onto the time of the one kept before: a coarse clock's tick.
+    for (std::uint64_t sample = leap.first; sample < firstReturn; ++sample)
+        move(sample, spread.fits ? spread.timesMs[sample - leap.anchor - 1] : leap.anchorMs, PlacedBy::Arrival);
+    m_mends.placedByArrival = true;
+    const Run run = keepOwnTimesFrom(leap.runBefore, firstReturn, end);
+    m_run = run;
+    m_lastMs = run.timeMs;
+    m_keptLastTime = true;
+    m_lastKept = KeptSample{end - 1, run.timeMs, m_history.at(end - 1).arrivalMs};
+    m_newClock.reset();
+    m_arrivalRun.reset();
+    m_lastBridge.reset();
 }
 
 bool LogTimeLine::runsOnBetween(std::uint64_t first, std::uint64_t end) const
@@ -734,6 +832,7 @@ void LogTimeLine::takeClockSetRight(std::uint64_t firstOfClock)
     m_earlierClocks.clear();
     m_newClock.reset();
     m_lastBridge.reset();
+    m_leap.reset();
     m_arrivalRun.reset();
     m_endedRuns.clear();
     m_lastMs = *firstOnClock.batchMs;
@@ -1033,6 +1132,7 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
     m_offsetKnown = true;
     m_earlierClocks.clear();
     m_newClock.reset();
+    m_leap.reset();
     takeArrivalReference(ArrivalReference{arrivalToLogMs, arrivalMs, arrivalMs});
     // The line still starts where it did: a later restart places all of it again.
     m_start = Start{false, m_start.firstSample, ownMs, std::nullopt, std::nullopt, std::nullopt};

@@ -206,6 +206,19 @@ private:
     // again: their times were the clock's, shown ahead of the arrivals by a tick the line
     // did not know yet, and they keep them.
     void restoreOwnTimesBefore(std::uint64_t end, TimestampMs ownMs);
+    // Moves the samples numbered from `first` to `end` to their own times, running on
+    // from `run`, and learns the clock's pace from them; the run they end on.
+    Run keepOwnTimesFrom(Run run, std::uint64_t first, std::uint64_t end);
+    // A batch kept a step ahead of the one kept just before that the arrivals between do
+    // not show: the clock caught up, or glitched ahead (see returnFromLeap).
+    void noteLeap(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample);
+    // Whether the batches since went back behind the leap, running on from the one kept
+    // before it, more of them than the leap held, while the leap's times lie far from
+    // theirs: the leap was a glitch, and its samples go between once this holds.
+    bool returnFromLeap(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample);
+    // Places the leap's samples between the one kept before it and the first that came
+    // back, and those that came back, up to the sample numbered `end`, at their own times.
+    void bridgeOverLeap(std::uint64_t end);
     // Whether the batch times of the samples numbered from `first` to `end` run on.
     bool runsOnBetween(std::uint64_t first, std::uint64_t end) const;
     // The first sample of a clock the batches have disagreed with the line by the same
@@ -336,6 +349,24 @@ private:
         std::uint64_t following;
     };
     std::optional<Bridge> m_lastBridge;
+    // A step ahead kept at the sample numbered `first`, to `leapMs`, from the one before,
+    // `anchor`, at `anchorMs`; the line as it stood before it; and the batches since
+    // that came back behind it, from the one numbered `firstReturn` on.
+    struct Leap
+    {
+        std::uint64_t anchor;
+        TimestampMs anchorMs;
+        qint64 anchorArrivalMs;
+        std::uint64_t first;
+        TimestampMs leapMs;
+        qint64 offsetMs;
+        ClockPace pace;
+        ArrivalReference reference;
+        Run runBefore;
+        std::optional<std::uint64_t> firstReturn;
+        TimestampMs lastReturnMs = 0;
+    };
+    std::optional<Leap> m_leap;
     bool m_gapPending = false;
     bool m_keptLastTime = false;
     std::optional<KeptSample> m_lastKept;
