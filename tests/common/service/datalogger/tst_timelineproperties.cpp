@@ -214,6 +214,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch ahead of ten samples that ticks on, in a coarse clock after a gap") << quint64(126432);
     QTest::newRow("a glitch ahead inside a coarse tick of three-frame updates, arrivals jittered 1 s")
         << quint64(131207);
+    QTest::newRow("a glitch behind the first sample of four-frame updates in a 1 ms clock") << quint64(539291);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

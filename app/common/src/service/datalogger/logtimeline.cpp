@@ -542,10 +542,9 @@ void LogTimeLine::bridgeAgainBefore(const Run &run)
     }
     const Spread spread = spreadBetween(bridge.anchor, bridge.following, run.timeMs,
                                         m_history.at(bridge.following).arrivalMs, run.members);
-    if (!spread.fits) {
-        m_lastBridge.reset();
+    // The run's next samples may yet show the clock stamping as many with one time.
+    if (!spread.fits)
         return;
-    }
     for (std::uint64_t sample = bridge.anchor + 1; sample < bridge.following; ++sample)
         move(sample, spread.timesMs[sample - bridge.anchor - 1], PlacedBy::Arrival);
 }
@@ -908,11 +907,13 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     const qint64 arrivedOverMs = saturatingSub(followingArrivalMs, m_history.at(before).arrivalMs);
     const bool arrivedAsApart =
         arrivedOverMs <= saturatingAdd(spanMs, disagreementAt(followingArrivalMs) + tickAllowanceMs());
-    // Before the pace is known, the samples since the one before may show the clock
-    // stamping as many with one time.
+    // Before the pace is known, the samples since the one before, and those kept on the
+    // following one's time with the batch being placed, may show the clock stamping as
+    // many with one time.
     spread.fits = roomAsUsual
                   || (spanMs > 0 && arrivedAsApart
-                      && ((!m_pace.isKnown() && onOneTime <= mostSentWithOneTime(before, m_history.nextNumber()))
+                      && ((!m_pace.isKnown()
+                           && onOneTime <= std::max(mostSentWithOneTime(before, m_history.nextNumber()), followingShares))
                           || wereAGlitch(before, following, fromMs, followingMs)));
     // Times only for a spread that fits: a bridge that does not is tried again for each
     // batch, and would cost the samples between each time.
