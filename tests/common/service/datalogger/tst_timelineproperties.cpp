@@ -215,6 +215,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch ahead inside a coarse tick of three-frame updates, arrivals jittered 1 s")
         << quint64(131207);
     QTest::newRow("a glitch behind the first sample of four-frame updates in a 1 ms clock") << quint64(539291);
+    QTest::newRow("a reset counting on for 15 s in a clock slower than its arrivals, live") << quint64(503720);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

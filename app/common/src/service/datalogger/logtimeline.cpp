@@ -232,7 +232,14 @@ LogTimeLine::Placed LogTimeLine::placeDisagreeing(TimestampMs batchTimeMs, qint6
             m_offsetMs = saturatingSub(batchTimeMs, byArrivalMs);
             return placeByArrival(arrivalMs);
         }
-        m_offsetMs = saturatingSub(*firstMs, m_history.at(first).logMs);
+        const PlacedHistory::Placed firstPlaced = m_history.at(first);
+        m_offsetMs = saturatingSub(*firstMs, firstPlaced.logMs);
+        // Placed by their arrivals until the clock was borne out, the samples since its
+        // first drifted from it as far as it runs slower or quicker than them: those that
+        // ran on on it take its times.
+        move(first, firstPlaced.logMs, PlacedBy::OwnTime);
+        m_lastKept = KeptSample{first, firstPlaced.logMs, firstPlaced.arrivalMs};
+        restoreOwnTimesBefore(m_history.nextNumber(), saturatingSub(batchTimeMs, m_offsetMs));
         return placeOnLine(batchTimeMs, arrivalMs, sample);
     }
     return placeByArrival(arrivalMs);
