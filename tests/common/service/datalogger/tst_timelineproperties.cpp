@@ -216,6 +216,9 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(131207);
     QTest::newRow("a glitch behind the first sample of four-frame updates in a 1 ms clock") << quint64(539291);
     QTest::newRow("a reset counting on for 15 s in a clock slower than its arrivals, live") << quint64(503720);
+    QTest::newRow("alternating zeros and the year 10000 for minutes in a coarse clock") << quint64(21887);
+    QTest::newRow("alternating zeros and the largest time in a coarse clock, a glitch at 0 before")
+        << quint64(440851);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -777,8 +777,9 @@ std::optional<std::uint64_t> LogTimeLine::followNewClock(TimestampMs batchTimeMs
     }
     ++m_newClock->samples;
     m_newClock->lastMs = std::max(m_newClock->lastMs, batchTimeMs);
+    // A time sent again and again is no clock, however long it lasts: it never ran on.
     if (saturatingSub(arrivalMs, m_newClock->sinceMs) < newClockConfirmedAfterMs
-        || m_newClock->samples < vardix::timeline::samplesOfAClock)
+        || m_newClock->samples < vardix::timeline::samplesOfAClock || m_newClock->lastMs == m_newClock->firstMs)
         return std::nullopt;
     return std::exchange(m_newClock, std::nullopt)->firstSample;
 }
