@@ -219,6 +219,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("alternating zeros and the year 10000 for minutes in a coarse clock") << quint64(21887);
     QTest::newRow("alternating zeros and the largest time in a coarse clock, a glitch at 0 before")
         << quint64(440851);
+    QTest::newRow("a glitch behind of 127 ms for 7 samples in a 1 ms clock slower than its samples") << quint64(89801);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()
