@@ -220,6 +220,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("alternating zeros and the largest time in a coarse clock, a glitch at 0 before")
         << quint64(440851);
     QTest::newRow("a glitch behind of 127 ms for 7 samples in a 1 ms clock slower than its samples") << quint64(89801);
+    QTest::newRow("a glitch ahead of 32 s for the first samples of a coarse clock's first tick") << quint64(343946);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -270,7 +270,11 @@ bool LogTimeLine::returnFromQuickerStart(TimestampMs ownMs, qint64 arrivalMs, st
         m_heldUpStart.reset();
         return false;
     }
-    const std::uint64_t anchor = m_heldUpStart->firstQuicker - 1;
+    // The last sample before the quicker ones that kept its time: those placed by their
+    // arrivals between were the glitch's first, not yet borne out.
+    std::uint64_t anchor = m_heldUpStart->firstQuicker - 1;
+    while (anchor > m_history.oldestNumber() && m_history.holds(anchor) && m_history.at(anchor).by != PlacedBy::OwnTime)
+        --anchor;
     const TimestampMs startArrivalLogMs = saturatingAdd(arrivalMs, m_heldUpStart->startReference.sunkMs());
     if (ownMs >= m_lastMs || !m_history.holds(anchor) || m_history.at(anchor).logMs > ownMs
         || !agrees(ownMs, startArrivalLogMs, arrivalMs))
