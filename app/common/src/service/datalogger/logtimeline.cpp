@@ -919,7 +919,10 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
         spanMs >= 0
         && between + taken + followingShares
                <= std::min(instants, stampedInstants) * usualOnOneTime + roundedOntoOne;
-    const qint64 arrivedOverMs = saturatingSub(followingArrivalMs, m_history.at(before).arrivalMs);
+    // The samples between arrived over no longer than the clock's times allow; the
+    // following one may have been held up on the way, as its place on the line showed.
+    const qint64 arrivedOverMs = saturatingSub(std::min(followingArrivalMs, m_history.at(following - 1).arrivalMs),
+                                               m_history.at(before).arrivalMs);
     const bool arrivedAsApart =
         arrivedOverMs <= saturatingAdd(spanMs, disagreementAt(followingArrivalMs) + tickAllowanceMs());
     // Before the pace is known, the samples since the one before, and those kept on the
