@@ -222,6 +222,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch behind of 127 ms for 7 samples in a 1 ms clock slower than its samples") << quint64(89801);
     QTest::newRow("a glitch ahead of 32 s for the first samples of a coarse clock's first tick") << quint64(343946);
     QTest::newRow("zeros in three-frame updates, then the clock's next samples held up 13 s") << quint64(284515);
+    QTest::newRow("a reset counting on for 14 s in a 1 ms clock, then the clock back") << quint64(418140);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -457,7 +457,7 @@ bool LogTimeLine::bridgeBackToDeparture(const EarlierClock &clock, TimestampMs o
     // moments shows no pace to share times by.
     if (!clock.lastKept || !m_history.holds(*clock.lastKept)
         || saturatingSub(ownMs, m_history.at(*clock.lastKept).logMs)
-               <= qint64(m_history.nextNumber() - *clock.lastKept))
+               < qint64(m_history.nextNumber() - *clock.lastKept))
         return false;
     return bridgeBackFrom(*clock.lastKept, ownMs, arrivalMs);
 }
