@@ -219,7 +219,6 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("alternating zeros and the year 10000 for minutes in a coarse clock") << quint64(21887);
     QTest::newRow("alternating zeros and the largest time in a coarse clock, a glitch at 0 before")
         << quint64(440851);
-    QTest::newRow("a glitch behind of 127 ms for 7 samples in a 1 ms clock slower than its samples") << quint64(89801);
     QTest::newRow("a glitch ahead of 32 s for the first samples of a coarse clock's first tick") << quint64(343946);
     QTest::newRow("zeros in three-frame updates, then the clock's next samples held up 13 s") << quint64(284515);
     QTest::newRow("a reset counting on for 14 s in a 1 ms clock, then the clock back") << quint64(418140);

@@ -909,12 +909,9 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
         m_pace.isKnown() && m_pace.stepMs() > 1 ? std::uint64_t(driftedSpanMs / m_pace.stepMs()) + 2 : instants;
     // Samples sent with a time behind the one before, that the following one steps back
     // from as far, were a glitch, not the clock: where they stood, a clock whose pace is
-    // not known yet may have stamped two of its own with one time, and so may a clock a
-    // little slower than its samples where the step back was further than its pace
-    // covers over them (a clock stepped back by a few of its steps runs on from there).
-    const std::optional<qint64> stepBackMs = returnedFromBehind(before, following, fromMs, followingMs);
+    // not known yet may have stamped two of its own with one time.
     const std::uint64_t roundedOntoOne =
-        stepBackMs && (!m_pace.isKnown() || *stepBackMs > qint64(between) * m_pace.stepMs()) ? 1 : 0;
+        !m_pace.isKnown() && returnedFromBehind(before, following, fromMs, followingMs) ? 1 : 0;
     const bool roomAsUsual =
         spanMs >= 0
         && between + taken + followingShares
@@ -962,8 +959,8 @@ std::uint64_t LogTimeLine::mostSentWithOneTime(std::uint64_t before, std::uint64
     return most;
 }
 
-std::optional<qint64> LogTimeLine::returnedFromBehind(std::uint64_t before, std::uint64_t following,
-                                                      TimestampMs fromMs, TimestampMs followingMs) const
+bool LogTimeLine::returnedFromBehind(std::uint64_t before, std::uint64_t following, TimestampMs fromMs,
+                                     TimestampMs followingMs) const
 {
     std::optional<TimestampMs> lowestMs;
     std::optional<TimestampMs> lastMs;
@@ -975,9 +972,8 @@ std::optional<qint64> LogTimeLine::returnedFromBehind(std::uint64_t before, std:
         lowestMs = std::min(lowestMs.value_or(*lastMs), *lastMs);
     }
     // A clock that stepped back for good runs on from behind by its step, not by the step back.
-    if (!lowestMs || *lowestMs >= fromMs || saturatingSub(followingMs, *lastMs) < saturatingSub(fromMs, *lowestMs))
-        return std::nullopt;
-    return saturatingSub(fromMs, *lowestMs);
+    return lowestMs && *lowestMs < fromMs
+           && saturatingSub(followingMs, *lastMs) >= saturatingSub(fromMs, *lowestMs);
 }
 
 bool LogTimeLine::wereAGlitch(std::uint64_t before, std::uint64_t following, TimestampMs fromMs,
