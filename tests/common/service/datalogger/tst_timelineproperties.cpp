@@ -222,6 +222,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch ahead of 32 s for the first samples of a coarse clock's first tick") << quint64(343946);
     QTest::newRow("zeros in three-frame updates, then the clock's next samples held up 13 s") << quint64(284515);
     QTest::newRow("a reset counting on for 14 s in a 1 ms clock, then the clock back") << quint64(418140);
+    QTest::newRow("a glitch ahead of ten samples in four-frame updates, back for a few before a gap")
+        << quint64(503759);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

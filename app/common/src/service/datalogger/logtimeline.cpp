@@ -30,6 +30,8 @@ qint64 driftBetween(qint64 fromArrivalMs, qint64 toArrivalMs)
 
 // How many runs of one time that ended before the clock's pace was known wait to be judged.
 constexpr std::size_t endedRunsKept = 8;
+// How many batches coming back behind a leap show it was a glitch, however many it held.
+constexpr std::uint64_t samplesBackFromALeap = 4;
 
 } // namespace
 
@@ -711,8 +713,9 @@ bool LogTimeLine::returnFromLeap(TimestampMs ownMs, qint64 arrivalMs, std::uint6
     if (!leap.firstReturn)
         leap.firstReturn = sample;
     leap.lastReturnMs = ownMs;
+    // More came back than the leap held, or as many as a glitch's return shows.
     const std::uint64_t leapt = *leap.firstReturn - leap.first;
-    if (sample - *leap.firstReturn < leapt)
+    if (sample - *leap.firstReturn < std::min<std::uint64_t>(leapt, samplesBackFromALeap))
         return false;
     const TimestampMs firstReturnMs = saturatingSub(*m_history.at(*leap.firstReturn).batchMs, m_offsetMs);
     if (!wereAGlitch(leap.anchor, *leap.firstReturn, leap.anchorMs, firstReturnMs)) {
