@@ -224,6 +224,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a reset counting on for 14 s in a 1 ms clock, then the clock back") << quint64(418140);
     QTest::newRow("a glitch ahead of ten samples in four-frame updates, back for a few before a gap")
         << quint64(503759);
+    QTest::newRow("a glitch behind of 127 ms for 7 samples in a 1 ms clock slower than its samples") << quint64(89801);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

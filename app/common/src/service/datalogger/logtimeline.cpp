@@ -32,6 +32,8 @@ qint64 driftBetween(qint64 fromArrivalMs, qint64 toArrivalMs)
 constexpr std::size_t endedRunsKept = 8;
 // How many batches coming back behind a leap show it was a glitch, however many it held.
 constexpr std::uint64_t samplesBackFromALeap = 4;
+// How many samples between two of the clock's run on before their times show a clock, not chance.
+constexpr std::uint64_t glitchRunOn = 3;
 
 } // namespace
 
@@ -682,8 +684,8 @@ void LogTimeLine::noteLeap(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sa
     if (saturatingSub(ownMs, m_lastMs)
         <= saturatingAdd(arrivedOverMs, greatestDisagreementMs + driftBetween(m_lastKept->arrivalMs, arrivalMs)))
         return;
-    m_leap = Leap{m_lastKept->sample, m_lastMs, m_lastKept->arrivalMs, sample, ownMs, m_offsetMs, m_pace,
-                  *m_arrivalReference,  *m_run,   std::nullopt};
+    m_leap = Leap{m_lastKept->sample, m_lastMs, m_lastKept->arrivalMs, sample, ownMs, m_offsetMs,
+                  m_pace, *m_arrivalReference, *m_run, std::nullopt};
 }
 
 bool LogTimeLine::returnFromLeap(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample)
@@ -912,9 +914,14 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
         m_pace.isKnown() && m_pace.stepMs() > 1 ? std::uint64_t(driftedSpanMs / m_pace.stepMs()) + 2 : instants;
     // Samples sent with a time behind the one before, that the following one steps back
     // from as far, were a glitch, not the clock: where they stood, a clock whose pace is
-    // not known yet may have stamped two of its own with one time.
-    const std::uint64_t roundedOntoOne =
-        !m_pace.isKnown() && returnedFromBehind(before, following, fromMs, followingMs) ? 1 : 0;
+    // not known yet may have stamped two of its own with one time, and so may a clock a
+    // little slower than its samples where they ran on as its times do, stepped back
+    // further than its pace covers over them (a clock stepped back by a few of its
+    // steps runs on from there, and one whose times scatter does not run on).
+    const std::optional<qint64> stepBackMs = returnedFromBehind(before, following, fromMs, followingMs);
+    const bool furtherThanItsPace = ranOnBetween(before, following) && stepBackMs
+                                    && *stepBackMs / qint64(between) > m_pace.stepMs();
+    const std::uint64_t roundedOntoOne = stepBackMs && (!m_pace.isKnown() || furtherThanItsPace) ? 1 : 0;
     const bool roomAsUsual =
         spanMs >= 0
         && between + taken + followingShares
@@ -950,6 +957,20 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     return spread;
 }
 
+bool LogTimeLine::ranOnBetween(std::uint64_t before, std::uint64_t following) const
+{
+    // A few at least: two may run on by chance.
+    if (following - before <= glitchRunOn)
+        return false;
+    for (std::uint64_t sample = before + 2; sample < following; ++sample) {
+        const std::optional<TimestampMs> &batchMs = m_history.at(sample).batchMs;
+        const std::optional<TimestampMs> &beforeMs = m_history.at(sample - 1).batchMs;
+        if (!batchMs || !beforeMs || *batchMs < *beforeMs)
+            return false;
+    }
+    return true;
+}
+
 std::uint64_t LogTimeLine::mostSentWithOneTime(std::uint64_t before, std::uint64_t end) const
 {
     std::uint64_t most = 0;
@@ -962,8 +983,8 @@ std::uint64_t LogTimeLine::mostSentWithOneTime(std::uint64_t before, std::uint64
     return most;
 }
 
-bool LogTimeLine::returnedFromBehind(std::uint64_t before, std::uint64_t following, TimestampMs fromMs,
-                                     TimestampMs followingMs) const
+std::optional<qint64> LogTimeLine::returnedFromBehind(std::uint64_t before, std::uint64_t following,
+                                                      TimestampMs fromMs, TimestampMs followingMs) const
 {
     std::optional<TimestampMs> lowestMs;
     std::optional<TimestampMs> lastMs;
@@ -975,8 +996,9 @@ bool LogTimeLine::returnedFromBehind(std::uint64_t before, std::uint64_t followi
         lowestMs = std::min(lowestMs.value_or(*lastMs), *lastMs);
     }
     // A clock that stepped back for good runs on from behind by its step, not by the step back.
-    return lowestMs && *lowestMs < fromMs
-           && saturatingSub(followingMs, *lastMs) >= saturatingSub(fromMs, *lowestMs);
+    if (!lowestMs || *lowestMs >= fromMs || saturatingSub(followingMs, *lastMs) < saturatingSub(fromMs, *lowestMs))
+        return std::nullopt;
+    return saturatingSub(fromMs, *lowestMs);
 }
 
 bool LogTimeLine::wereAGlitch(std::uint64_t before, std::uint64_t following, TimestampMs fromMs,

@@ -245,11 +245,14 @@ private:
     // The most samples after the one numbered `before`, up to `end`, sent one after
     // another with one time.
     std::uint64_t mostSentWithOneTime(std::uint64_t before, std::uint64_t end) const;
-    // Whether samples between those numbered `before` and `following` were sent with times
-    // behind `fromMs`, and the following one, at `followingMs`, lies as far ahead of the last
-    // of them as the step back: a glitch behind that ended.
-    bool returnedFromBehind(std::uint64_t before, std::uint64_t following, TimestampMs fromMs,
-                            TimestampMs followingMs) const;
+    // How far behind `fromMs` samples between those numbered `before` and `following` were
+    // sent, where the following one, at `followingMs`, lies as far ahead of the last of them
+    // as the step back: a glitch behind that ended.
+    std::optional<qint64> returnedFromBehind(std::uint64_t before, std::uint64_t following, TimestampMs fromMs,
+                                             TimestampMs followingMs) const;
+    // Whether the samples between those numbered `before` and `following`, more than a
+    // few, were sent with times that run on without going back.
+    bool ranOnBetween(std::uint64_t before, std::uint64_t following) const;
     // Whether the samples between those numbered `before` and `following` were sent
     // with times far from `fromMs` … `toMs`, or none: a glitch, not the clock lagging.
     bool wereAGlitch(std::uint64_t before, std::uint64_t following, TimestampMs fromMs, TimestampMs toMs) const;
