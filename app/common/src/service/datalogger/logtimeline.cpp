@@ -918,8 +918,12 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     // little slower than its samples where they ran on as its times do, stepped back
     // further than its pace covers over them (a clock stepped back by a few of its
     // steps runs on from there, and one whose times scatter does not run on).
-    const std::optional<qint64> stepBackMs = returnedFromBehind(before, following, fromMs, followingMs);
-    const bool furtherThanItsPace = ranOnBetween(before, following) && stepBackMs
+    // Looked for among a glitch's few only, once the pace is known: a bridge is tried
+    // again for each batch, and would cost the samples between each time.
+    const bool glitchSized = between < vardix::timeline::samplesOfAClock;
+    const std::optional<qint64> stepBackMs =
+        !m_pace.isKnown() || glitchSized ? returnedFromBehind(before, following, fromMs, followingMs) : std::nullopt;
+    const bool furtherThanItsPace = glitchSized && stepBackMs && ranOnBetween(before, following)
                                     && *stepBackMs / qint64(between) > m_pace.stepMs();
     const std::uint64_t roundedOntoOne = stepBackMs && (!m_pace.isKnown() || furtherThanItsPace) ? 1 : 0;
     const bool roomAsUsual =
