@@ -28,6 +28,12 @@ qint64 driftBetween(qint64 fromArrivalMs, qint64 toArrivalMs)
     return std::max<qint64>(saturatingSub(toArrivalMs, fromArrivalMs), 0) / LogTimeLine::clockDriftShare;
 }
 
+// How far ahead of the quickest arrivals a clock of `pace` may stamp: its tick, where coarse.
+qint64 tickAllowanceOf(const ClockPace &pace)
+{
+    return std::min(pace.provisionalStepMs(), coarsestTickMs);
+}
+
 // How many runs of one time that ended before the clock's pace was known wait to be judged.
 constexpr std::size_t endedRunsKept = 8;
 // How many batches coming back behind a leap show it was a glitch, however many it held.
@@ -393,7 +399,7 @@ qint64 LogTimeLine::disagreementAt(qint64 arrivalMs) const
 
 qint64 LogTimeLine::tickAllowanceMs() const
 {
-    return std::min(m_pace.provisionalStepMs(), coarsestTickMs);
+    return tickAllowanceOf(m_pace);
 }
 
 bool LogTimeLine::agrees(TimestampMs ownMs, TimestampMs arrivalLogMs, qint64 arrivalMs, qint64 driftMs) const
@@ -661,15 +667,14 @@ LogTimeLine::Run LogTimeLine::keepOwnTimesFrom(Run run, std::uint64_t first, std
             continue;
         }
         const TimestampMs sampleOwnMs = saturatingSub(*placed.batchMs, m_offsetMs);
-        const qint64 arrivalMs = placed.arrivalMs;
         move(sample, sampleOwnMs, PlacedBy::OwnTime);
         if (sampleOwnMs == run.timeMs) {
             ++run.members;
-            run.lastArrivalMs = arrivalMs;
+            run.lastArrivalMs = placed.arrivalMs;
             continue;
         }
         m_pace.learn(sampleOwnMs - run.timeMs, qint64(run.members));
-        run = Run{sampleOwnMs, sample, arrivalMs, arrivalMs};
+        run = Run{sampleOwnMs, sample, placed.arrivalMs, placed.arrivalMs};
     }
     return run;
 }
@@ -684,8 +689,8 @@ void LogTimeLine::noteLeap(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sa
     if (saturatingSub(ownMs, m_lastMs)
         <= saturatingAdd(arrivedOverMs, greatestDisagreementMs + driftBetween(m_lastKept->arrivalMs, arrivalMs)))
         return;
-    m_leap = Leap{m_lastKept->sample, m_lastMs, m_lastKept->arrivalMs, sample, ownMs, m_offsetMs,
-                  m_pace, *m_arrivalReference, *m_run, std::nullopt};
+    m_leap = Leap{m_lastKept->sample, m_lastMs, m_lastKept->arrivalMs, ownMs, m_offsetMs, m_pace,
+                  *m_arrivalReference, *m_run, std::nullopt};
 }
 
 bool LogTimeLine::returnFromLeap(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample)
@@ -694,11 +699,11 @@ bool LogTimeLine::returnFromLeap(TimestampMs ownMs, qint64 arrivalMs, std::uint6
         return false;
     Leap &leap = *m_leap;
     const bool heldSince = m_history.holds(leap.anchor) && m_history.at(leap.anchor).logMs == leap.anchorMs
-                           && m_history.at(leap.first).logMs == leap.leapMs && m_offsetMs == leap.offsetMs;
+                           && m_history.at(leap.first()).logMs == leap.leapMs && m_offsetMs == leap.offsetMs;
     if (!heldSince || ownMs >= leap.leapMs) {
         // The leap's clock runs on: past what a glitch holds, or once batches came back
         // from it, it is the clock.
-        if (!heldSince || leap.firstReturn || sample - leap.first >= vardix::timeline::samplesOfAClock)
+        if (!heldSince || leap.firstReturn || sample - leap.first() >= vardix::timeline::samplesOfAClock)
             m_leap.reset();
         return false;
     }
@@ -706,7 +711,7 @@ bool LogTimeLine::returnFromLeap(TimestampMs ownMs, qint64 arrivalMs, std::uint6
     // their disagreement, the clock's drift and its tick before the leap.
     const TimestampMs runOnMs = saturatingAdd(leap.anchorMs, saturatingSub(arrivalMs, leap.anchorArrivalMs));
     const qint64 slackMs = saturatingAdd(greatestDisagreementMs + driftBetween(leap.anchorArrivalMs, arrivalMs),
-                                         std::min(leap.pace.provisionalStepMs(), coarsestTickMs));
+                                         tickAllowanceOf(leap.pace));
     const TimestampMs earliestMs = leap.firstReturn ? leap.lastReturnMs : leap.anchorMs;
     if (ownMs < std::max(earliestMs, saturatingSub(runOnMs, slackMs)) || ownMs > saturatingAdd(runOnMs, slackMs)) {
         m_leap.reset();
@@ -716,7 +721,7 @@ bool LogTimeLine::returnFromLeap(TimestampMs ownMs, qint64 arrivalMs, std::uint6
         leap.firstReturn = sample;
     leap.lastReturnMs = ownMs;
     // More came back than the leap held, or as many as a glitch's return shows.
-    const std::uint64_t leapt = *leap.firstReturn - leap.first;
+    const std::uint64_t leapt = *leap.firstReturn - leap.first();
     if (sample - *leap.firstReturn < std::min<std::uint64_t>(leapt, samplesBackFromALeap))
         return false;
     const TimestampMs firstReturnMs = saturatingSub(*m_history.at(*leap.firstReturn).batchMs, m_offsetMs);
@@ -743,7 +748,7 @@ void LogTimeLine::bridgeOverLeap(std::uint64_t end)
     const Spread spread = spreadBetween(leap.anchor, firstReturn, saturatingSub(*returned.batchMs, m_offsetMs),
                                         returned.arrivalMs, onReturned);
     // Without a spread that fits, onto the time of the one kept before: a coarse clock's tick.
-    for (std::uint64_t sample = leap.first; sample < firstReturn; ++sample)
+    for (std::uint64_t sample = leap.first(); sample < firstReturn; ++sample)
         move(sample, spread.fits ? spread.timesMs[sample - leap.anchor - 1] : leap.anchorMs, PlacedBy::Arrival);
     m_mends.placedByArrival = true;
     const Run run = keepOwnTimesFrom(leap.runBefore, firstReturn, end);

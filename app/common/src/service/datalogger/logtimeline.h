@@ -352,15 +352,14 @@ private:
         std::uint64_t following;
     };
     std::optional<Bridge> m_lastBridge;
-    // A step ahead kept at the sample numbered `first`, to `leapMs`, from the one before,
-    // `anchor`, at `anchorMs`; the line as it stood before it; and the batches since
-    // that came back behind it, from the one numbered `firstReturn` on.
+    // A step ahead kept at the sample after the one numbered `anchor`, to `leapMs`, from
+    // `anchorMs`; the line as it stood before it; and the batches since that came back
+    // behind it, from the one numbered `firstReturn` on.
     struct Leap
     {
         std::uint64_t anchor;
         TimestampMs anchorMs;
         qint64 anchorArrivalMs;
-        std::uint64_t first;
         TimestampMs leapMs;
         qint64 offsetMs;
         ClockPace pace;
@@ -368,6 +367,8 @@ private:
         Run runBefore;
         std::optional<std::uint64_t> firstReturn;
         TimestampMs lastReturnMs = 0;
+
+        std::uint64_t first() const { return anchor + 1; }
     };
     std::optional<Leap> m_leap;
     bool m_gapPending = false;
