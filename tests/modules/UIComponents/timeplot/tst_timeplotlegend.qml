@@ -35,9 +35,18 @@ Item {
             return plot
         }
 
+        // The legend is incubated asynchronously: its rows can be found before the
+        // loader hands the legend over, so wait for the loader, not for a row.
+        function legendOf(plot) {
+            const loader = findChild(plot, "legendLoader")
+            tryVerify(() => loader.item !== null, waitCeilingMs)
+            return loader.item
+        }
+
         function legendRow(plot, slot) {
             let row = null
-            tryVerify(() => (row = findChild(plot, "legendRow" + slot)) !== null, waitCeilingMs)
+            const legend = legendOf(plot)
+            tryVerify(() => (row = findChild(legend, "legendRow" + slot)) !== null, waitCeilingMs)
             return row
         }
 
@@ -61,8 +70,7 @@ Item {
             compare(legendRow(plot, 1).visible, false)
 
             plot.plottedIds = [0, 0, 0, 0, 0, 0, 0, 0]
-            const legend = findChild(plot, "legendLoader").item
-            compare(legend.visible, false)
+            compare(legendOf(plot).visible, false)
         }
 
         function test_divisionsLabel() {
