@@ -225,6 +225,9 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch ahead of ten samples in four-frame updates, back for a few before a gap")
         << quint64(503759);
     QTest::newRow("a glitch behind of 127 ms for 7 samples in a 1 ms clock slower than its samples") << quint64(89801);
+    QTest::newRow("a standstill of 3 s from the start, ending inside an update of four frames") << quint64(406476);
+    QTest::newRow("a standstill of 6 s from the start, ending inside an update of two frames") << quint64(583918);
+    QTest::newRow("a standstill ending inside an update of two frames, the clock a little slow") << quint64(407891);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -1326,18 +1326,23 @@ void LogTimeLine::spreadRun(Run &run, std::uint64_t end, std::optional<Timestamp
         m_lastKept = KeptSample{first - 1, run.timeMs, m_history.at(first - 1).arrivalMs};
     const std::uint64_t held = std::min(end, m_history.nextNumber());
     TimestampMs lastMs = run.timeMs;
-    // With fewer instants before the sample that followed than samples to spread, they
-    // share them evenly.
-    const qint64 roomMs = beforeMs ? saturatingSub(saturatingSub(*beforeMs, run.timeMs), 1) : 0;
-    const bool shareInstants = beforeMs && held > first && roomMs > 0 && std::uint64_t(roomMs) < held - first;
     // Where the clock stamps several samples with one time, as many share each instant
     // by arrival, as its ticks would have put them: a recording saved so shows its ticks,
     // not a finer clock its standstill then seems to break.
     const auto perInstant = std::uint64_t(std::max<qint64>(m_pace.provisionalSamplesOnOneTime(), 1));
+    // With fewer instants before the sample that followed than samples to spread, they
+    // share them evenly, as many on each as the clock stamps with one time; those the
+    // instants between cannot hold join the one that followed, as a standstill that
+    // ended inside an update leaves the rest of its frames on that one's time.
+    const qint64 roomMs = beforeMs ? saturatingSub(saturatingSub(*beforeMs, run.timeMs), 1) : 0;
+    const std::uint64_t count = held > first ? held - first : 0;
+    const bool shareInstants = beforeMs && count > 0 && roomMs > 0 && std::uint64_t(roomMs) < count;
+    const std::uint64_t placesBetween = std::uint64_t(std::max<qint64>(roomMs, 0)) * perInstant;
+    const std::uint64_t places = placesBetween + std::min(count - std::min(count, placesBetween), perInstant - 1);
     for (std::uint64_t sample = first; sample < held; ++sample) {
         if (shareInstants) {
-            lastMs = run.timeMs + 1
-                     + TimestampMs((long double)roomMs * double(sample - first) / double(held - first));
+            const auto place = std::uint64_t((long double)places * double(sample - first) / double(count));
+            lastMs = run.timeMs + 1 + TimestampMs(place / perInstant);
             move(sample, lastMs, PlacedBy::Standstill);
             continue;
         }
@@ -1366,7 +1371,8 @@ bool LogTimeLine::goOnFromStandstill(TimestampMs ownMs, std::uint64_t sample)
     spreadRun(*m_run, sample, ownMs);
     m_lastMs = m_history.at(sample - 1).logMs;
     m_keptLastTime = false;
-    return ownMs >= earliestOwnMs();
+    // Those the instants between could not hold share its time (see spreadRun).
+    return ownMs >= m_lastMs;
 }
 
 std::optional<std::uint64_t> LogTimeLine::lastOwnTimeSample()
