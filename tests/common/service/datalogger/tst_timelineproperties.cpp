@@ -228,6 +228,10 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a standstill of 3 s from the start, ending inside an update of four frames") << quint64(406476);
     QTest::newRow("a standstill of 6 s from the start, ending inside an update of two frames") << quint64(583918);
     QTest::newRow("a standstill ending inside an update of two frames, the clock a little slow") << quint64(407891);
+    QTest::newRow("a lasting step back after a coarse tick of 20 samples, ticks cut short before, saved and loaded")
+        << quint64(32561);
+    QTest::newRow("a lasting step back after a coarse tick of 43 samples, ticks cut short before, saved and loaded")
+        << quint64(140283);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -318,7 +318,8 @@ LogTimeLine::Placed LogTimeLine::shareArrivalRun(std::optional<TimestampMs> batc
     ArrivalRun *run = m_arrivalRun ? &*m_arrivalRun : nullptr;
     const bool continues = run && run->lastSample + 1 == sample && run->batchMs == *batchTimeMs
                            && m_history.at(run->lastSample).logMs == run->logMs
-                           && run->members < std::uint64_t(m_pace.provisionalSamplesOnOneTime())
+                           && run->members < std::max(std::uint64_t(m_pace.provisionalSamplesOnOneTime()),
+                                                      m_lastRunMembers)
                            && withinAStep(run->firstArrivalMs, arrivalMs);
     if (!continues) {
         m_arrivalRun = ArrivalRun{*batchTimeMs, placed.logMs, arrivalMs, sample};
@@ -1276,6 +1277,7 @@ void LogTimeLine::endRun()
     if (!m_run)
         return;
     const Run run = *std::exchange(m_run, std::nullopt);
+    m_lastRunMembers = run.spread ? 1 : run.members;
     if (!awaitsJudgement(run))
         return;
     m_endedRuns.push_back(run);

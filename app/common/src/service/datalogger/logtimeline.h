@@ -147,8 +147,8 @@ private:
     bool withinAStep(qint64 firstArrivalMs, qint64 arrivalMs) const;
     // A batch placed by its arrival that the clock stamped with the time of the one before,
     // also placed so, shares that one's place, as many as the clock stamps with one time
-    // for as long as its step: the line keeps the clock's pattern, and a recording of it
-    // shows the same pace throughout.
+    // (or as the line's last run held, if more) for as long as its step: the line keeps
+    // the clock's pattern, and a recording of it shows the same pace throughout.
     Placed shareArrivalRun(std::optional<TimestampMs> batchTimeMs, qint64 arrivalMs, std::uint64_t sample,
                            Placed placed);
 
@@ -387,6 +387,10 @@ private:
         std::uint64_t members = 1;
     };
     std::optional<ArrivalRun> m_arrivalRun;
+    // The samples of the run the line ended last, unless its clock stood still: a coarse
+    // clock's tick holds as many, however few its earlier ticks held after gaps, and an
+    // arrival run may hold as many too, lest its recording show a finer clock.
+    std::uint64_t m_lastRunMembers = 1;
     // Runs that ended before the clock's pace was known, to be judged once it is.
     std::vector<Run> m_endedRuns;
     Start m_start;
