@@ -232,6 +232,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(32561);
     QTest::newRow("a lasting step back after a coarse tick of 43 samples, ticks cut short before, saved and loaded")
         << quint64(140283);
+    QTest::newRow("a glitch ahead of 2.7 s in a coarse clock, one sample back before a gap of 74 s") << quint64(373357);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

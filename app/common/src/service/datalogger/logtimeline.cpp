@@ -701,6 +701,10 @@ bool LogTimeLine::returnFromLeap(TimestampMs ownMs, qint64 arrivalMs, std::uint6
     Leap &leap = *m_leap;
     const bool heldSince = m_history.holds(leap.anchor) && m_history.at(leap.anchor).logMs == leap.anchorMs
                            && m_history.at(leap.first()).logMs == leap.leapMs && m_offsetMs == leap.offsetMs;
+    if (heldSince && ownMs > leap.leapMs && returnBorneOutAfterGap(ownMs, arrivalMs, sample)) {
+        bridgeOverLeap(sample);
+        return true;
+    }
     if (!heldSince || ownMs >= leap.leapMs) {
         // The leap's clock runs on: past what a glitch holds, or once batches came back
         // from it, it is the clock.
@@ -732,6 +736,32 @@ bool LogTimeLine::returnFromLeap(TimestampMs ownMs, qint64 arrivalMs, std::uint6
     }
     bridgeOverLeap(sample);
     return true;
+}
+
+bool LogTimeLine::returnBorneOutAfterGap(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample) const
+{
+    const Leap &leap = *m_leap;
+    if (!leap.firstReturn || !m_history.holds(sample - 1))
+        return false;
+    const std::uint64_t firstReturn = *leap.firstReturn;
+    // How far the step from the time a sample showed (the last return's was placed by its
+    // arrival) lies from the arrivals' step since.
+    const auto offFrom = [&](TimestampMs fromMs, std::uint64_t from) {
+        const qint64 fromArrivalMs = m_history.at(from).arrivalMs;
+        const qint64 offMs =
+            saturatingSub(saturatingSub(ownMs, fromMs), saturatingSub(arrivalMs, fromArrivalMs));
+        return offMs < 0 ? saturatingSub(0, offMs) : offMs;
+    };
+    const qint64 offReturnMs = offFrom(leap.lastReturnMs, sample - 1);
+    const qint64 lastReturnArrivalMs = m_history.at(sample - 1).arrivalMs;
+    const qint64 slackMs = saturatingAdd(greatestDisagreementMs + driftBetween(lastReturnArrivalMs, arrivalMs),
+                                         tickAllowanceOf(leap.pace));
+    // Both steps cover the gap alike, drift and all; they differ by the leap, beyond what
+    // the arrivals disagree by where it was a glitch.
+    const TimestampMs firstReturnMs = saturatingSub(*m_history.at(firstReturn).batchMs, m_offsetMs);
+    return offReturnMs <= slackMs
+           && offFrom(m_history.at(firstReturn - 1).logMs, firstReturn - 1) > offReturnMs + greatestDisagreementMs
+           && wereAGlitch(leap.anchor, firstReturn, leap.anchorMs, firstReturnMs);
 }
 
 void LogTimeLine::bridgeOverLeap(std::uint64_t end)

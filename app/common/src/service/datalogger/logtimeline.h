@@ -216,6 +216,10 @@ private:
     // before it, more of them than the leap held, while the leap's times lie far from
     // theirs: the leap was a glitch, and its samples go between once this holds.
     bool returnFromLeap(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample);
+    // Whether a batch beyond the leap, after fewer came back behind it than it held (a gap
+    // followed), runs on from the last that came back as the arrivals did, and not from the
+    // leap: that bears the return out as more returns would.
+    bool returnBorneOutAfterGap(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample) const;
     // Places the leap's samples between the one kept before it and the first that came
     // back, and those that came back, up to the sample numbered `end`, at their own times.
     void bridgeOverLeap(std::uint64_t end);
