@@ -1369,7 +1369,8 @@ void LogTimeLine::spreadRun(Run &run, std::uint64_t end, std::optional<Timestamp
     const qint64 roomMs = beforeMs ? saturatingSub(saturatingSub(*beforeMs, run.timeMs), 1) : 0;
     const std::uint64_t count = held > first ? held - first : 0;
     const bool shareInstants = beforeMs && count > 0 && roomMs > 0 && std::uint64_t(roomMs) < count;
-    const std::uint64_t placesBetween = std::uint64_t(std::max<qint64>(roomMs, 0)) * perInstant;
+    // Fewer instants than samples: the product stays small.
+    const std::uint64_t placesBetween = shareInstants ? std::uint64_t(roomMs) * perInstant : 0;
     const std::uint64_t places = placesBetween + std::min(count - std::min(count, placesBetween), perInstant - 1);
     for (std::uint64_t sample = first; sample < held; ++sample) {
         if (shareInstants) {
