@@ -34,6 +34,13 @@ qint64 tickAllowanceOf(const ClockPace &pace)
     return std::min(pace.provisionalStepMs(), coarsestTickMs);
 }
 
+// How far a clock of `pace` may lie, at `arrivalMs`, from where the arrivals since
+// `fromArrivalMs` put it: as far as they disagree, it drifts meanwhile and its tick lags.
+qint64 slackSince(qint64 fromArrivalMs, qint64 arrivalMs, const ClockPace &pace)
+{
+    return saturatingAdd(greatestDisagreementMs + driftBetween(fromArrivalMs, arrivalMs), tickAllowanceOf(pace));
+}
+
 // How many runs of one time that ended before the clock's pace was known wait to be judged.
 constexpr std::size_t endedRunsKept = 8;
 // How many batches coming back behind a leap show it was a glitch, however many it held.
@@ -715,8 +722,7 @@ bool LogTimeLine::returnFromLeap(TimestampMs ownMs, qint64 arrivalMs, std::uint6
     // Running on from the one kept before the leap as the arrivals since did, give or take
     // their disagreement, the clock's drift and its tick before the leap.
     const TimestampMs runOnMs = saturatingAdd(leap.anchorMs, saturatingSub(arrivalMs, leap.anchorArrivalMs));
-    const qint64 slackMs = saturatingAdd(greatestDisagreementMs + driftBetween(leap.anchorArrivalMs, arrivalMs),
-                                         tickAllowanceOf(leap.pace));
+    const qint64 slackMs = slackSince(leap.anchorArrivalMs, arrivalMs, leap.pace);
     const TimestampMs earliestMs = leap.firstReturn ? leap.lastReturnMs : leap.anchorMs;
     if (ownMs < std::max(earliestMs, saturatingSub(runOnMs, slackMs)) || ownMs > saturatingAdd(runOnMs, slackMs)) {
         m_leap.reset();
@@ -753,9 +759,7 @@ bool LogTimeLine::returnBorneOutAfterGap(TimestampMs ownMs, qint64 arrivalMs, st
         return offMs < 0 ? saturatingSub(0, offMs) : offMs;
     };
     const qint64 offReturnMs = offFrom(leap.lastReturnMs, sample - 1);
-    const qint64 lastReturnArrivalMs = m_history.at(sample - 1).arrivalMs;
-    const qint64 slackMs = saturatingAdd(greatestDisagreementMs + driftBetween(lastReturnArrivalMs, arrivalMs),
-                                         tickAllowanceOf(leap.pace));
+    const qint64 slackMs = slackSince(m_history.at(sample - 1).arrivalMs, arrivalMs, leap.pace);
     // Both steps cover the gap alike, drift and all; they differ by the leap, beyond what
     // the arrivals disagree by where it was a glitch.
     const TimestampMs firstReturnMs = saturatingSub(*m_history.at(firstReturn).batchMs, m_offsetMs);
