@@ -1,5 +1,6 @@
 // The placed samples the time line remembers: a ring as long as a recording, from which
-// the newest may be forgotten to be placed again, wrapped or not.
+// the newest may be forgotten to be placed again, wrapped or not; and the pace of the
+// clock that stamped them.
 
 #include "service/datalogger/placedhistory.h"
 
@@ -21,6 +22,8 @@ class TstPlacedHistory : public QObject
 private slots:
     void forgottenSamplesArePlacedAgainUnderTheirNumbers_data();
     void forgottenSamplesArePlacedAgainUnderTheirNumbers();
+    void aTickHoldingOneMoreStaysUsualWhileTheClockKeepsItsPace_data();
+    void aTickHoldingOneMoreStaysUsualWhileTheClockKeepsItsPace();
 };
 
 void TstPlacedHistory::forgottenSamplesArePlacedAgainUnderTheirNumbers_data()
@@ -58,6 +61,40 @@ void TstPlacedHistory::forgottenSamplesArePlacedAgainUnderTheirNumbers()
         const TimestampMs expectedMs = TimestampMs(sample) + (sample >= forgetFrom ? 100 : 0);
         QCOMPARE(history.at(sample).logMs, expectedMs);
     }
+}
+
+void TstPlacedHistory::aTickHoldingOneMoreStaysUsualWhileTheClockKeepsItsPace_data()
+{
+    QTest::addColumn<std::vector<qint64>>("ticks");
+    QTest::addColumn<qint64>("usual");
+
+    // Samples each tick of a coarse clock held, in order.
+    std::vector<qint64> rareThree(200, 2);
+    rareThree[10] = 3;
+    QTest::newRow("three on one tick of 200, long before") << rareThree << qint64(3);
+    std::vector<qint64> outlier(200, 2);
+    outlier[10] = 9;
+    QTest::newRow("nine on one tick, a standstill, not a tick") << outlier << qint64(2);
+    std::vector<qint64> newPace(200, 2);
+    newPace[10] = 3;
+    std::fill(newPace.begin() + 100, newPace.end(), 4);
+    QTest::newRow("a three, then a clock of four a tick") << newPace << qint64(4);
+    std::vector<qint64> slower(200, 4);
+    slower[10] = 5;
+    std::fill(slower.begin() + 100, slower.end(), 2);
+    QTest::newRow("a five among fours, then a clock of two a tick") << slower << qint64(2);
+}
+
+void TstPlacedHistory::aTickHoldingOneMoreStaysUsualWhileTheClockKeepsItsPace()
+{
+    QFETCH(std::vector<qint64>, ticks);
+    QFETCH(qint64, usual);
+
+    ClockPace pace;
+    for (const qint64 samples : ticks)
+        pace.learn(1000, samples);
+    QVERIFY(pace.isKnown());
+    QCOMPARE(pace.samplesOnOneTime(), usual);
 }
 
 QTEST_APPLESS_MAIN(TstPlacedHistory)

@@ -233,6 +233,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a lasting step back after a coarse tick of 43 samples, ticks cut short before, saved and loaded")
         << quint64(140283);
     QTest::newRow("a glitch ahead of 2.7 s in a coarse clock, one sample back before a gap of 74 s") << quint64(373357);
+    QTest::newRow("a standstill from a tick holding a sample more, as the clock's do every 64 ticks")
+        << quint64(586596);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

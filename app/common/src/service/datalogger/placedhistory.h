@@ -80,13 +80,23 @@ public:
         m_count = std::min(m_count + 1, m_values.size());
         std::array<qint64, valuesKept> sorted = m_values;
         std::sort(sorted.begin(), sorted.begin() + std::ptrdiff_t(m_count));
-        m_median = sorted[m_count / 2];
-        m_largestUsual = *(std::upper_bound(sorted.begin(), sorted.begin() + std::ptrdiff_t(m_count), 2 * m_median + 1) - 1);
+        const qint64 median = sorted[m_count / 2];
+        // A coarse clock's tick that holds one more comes back at its own beat, which
+        // can be longer than the values kept: it stays usual while the middle one holds.
+        if (median != m_median)
+            m_largestUsualSinceMedian = median;
+        else if (value <= 2 * median + 1)
+            m_largestUsualSinceMedian = std::max(m_largestUsualSinceMedian, value);
+        m_median = median;
+        m_largestUsual = std::max(
+            *(std::upper_bound(sorted.begin(), sorted.begin() + std::ptrdiff_t(m_count), 2 * median + 1) - 1),
+            m_largestUsualSinceMedian);
     }
     bool isKnown() const { return m_count >= valuesToKnow; }
     // Only once known.
     qint64 median() const { return m_median; }
-    // The largest of those no further than twice the middle one: an outlier left out.
+    // The largest of those no further than twice the middle one, an outlier left out,
+    // or of those learnt since the middle one became what it is.
     qint64 largestUsual() const { return m_largestUsual; }
     // Whatever the values so far say; none before the first.
     std::optional<qint64> provisionalMedian() const
@@ -102,6 +112,7 @@ private:
     std::size_t m_count = 0;
     qint64 m_median = 0;
     qint64 m_largestUsual = 0;
+    qint64 m_largestUsualSinceMedian = 0;
 };
 
 // How a clock stamps samples as its recent ones show: the step between the times
