@@ -235,6 +235,9 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch ahead of 2.7 s in a coarse clock, one sample back before a gap of 74 s") << quint64(373357);
     QTest::newRow("a standstill from a tick holding a sample more, as the clock's do every 64 ticks")
         << quint64(586596);
+    QTest::newRow("a wrong first time, then a backlog held up 2.8 s bearing out the clock") << quint64(233754);
+    QTest::newRow("a wrong first time before a coarse clock's ticks, a sample every 127 ms") << quint64(29999);
+    QTest::newRow("a wrong first time before a coarse clock's ticks, arrivals jittered by 1 s") << quint64(491596);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -47,6 +47,8 @@ constexpr std::size_t endedRunsKept = 8;
 constexpr std::uint64_t samplesBackFromALeap = 4;
 // How many samples between two of the clock's run on before their times show a clock, not chance.
 constexpr std::uint64_t glitchRunOn = 3;
+// How many samples of a clock the line restarts on show whether they came held up.
+constexpr std::uint64_t heldUpStepsLooked = 4 * vardix::timeline::samplesOfAClock;
 
 } // namespace
 
@@ -1171,8 +1173,31 @@ bool LogTimeLine::restartOnCandidate(TimestampMs batchTimeMs, qint64 arrivalMs, 
         return false;
     }
     const PlacedHistory::Placed first = m_history.at(candidate->firstSample);
-    restartAt(candidate->firstSample, candidate->firstMs, first.arrivalMs);
+    const OtherClock bornOut = *candidate;
+    restartAt(bornOut.firstSample, bornOut.firstMs, first.arrivalMs);
+    if (cameHeldUp(bornOut, arrivalMs))
+        m_startArrivalMs = first.arrivalMs;
     return true;
+}
+
+bool LogTimeLine::cameHeldUp(const OtherClock &clock, qint64 arrivalMs) const
+{
+    const qint64 arrivedOverMs = saturatingSub(arrivalMs, m_history.at(clock.firstSample).arrivalMs);
+    if (arrivedOverMs > greatestDisagreementMs || saturatingSub(clock.lastMs, clock.firstMs) <= arrivedOverMs)
+        return false;
+    // A coarse clock's tick lies further ahead of the arrivals than they blur it by.
+    const std::uint64_t end = std::min(m_history.nextNumber(), clock.firstSample + heldUpStepsLooked);
+    std::uint64_t steps = 0;
+    for (std::uint64_t sample = clock.firstSample + 1; sample < end; ++sample) {
+        const std::optional<TimestampMs> &batchMs = m_history.at(sample).batchMs;
+        const std::optional<TimestampMs> &beforeMs = m_history.at(sample - 1).batchMs;
+        if (!batchMs || !beforeMs || *batchMs <= *beforeMs)
+            continue;
+        if (saturatingSub(*batchMs, *beforeMs) >= greatestDisagreementMs)
+            return false;
+        ++steps;
+    }
+    return steps > 1;
 }
 
 bool LogTimeLine::runGoesOnBefore(std::uint64_t sample, std::uint64_t first, TimestampMs timeMs) const

@@ -277,6 +277,11 @@ private:
     bool joinsClock(std::optional<OtherClock> &clock, TimestampMs batchTimeMs, qint64 arrivalMs);
     // Whether so many batches ran on on `clock` that it is no glitch.
     static bool isAClock(const OtherClock &clock);
+    // Whether the batches of `clock`, which the one that arrived at `arrivalMs` bears out,
+    // came at once though their times ran on by steps finer than arrivals blur: a backlog
+    // held up, as a start's first batches may be, so that a quicker batch later sets where
+    // arrivals put the line.
+    bool cameHeldUp(const OtherClock &clock, qint64 arrivalMs) const;
     // Whether the batch is one more on the clock that disagreed with the start, and
     // enough of them have come that the line starts from that clock.
     bool restartOnCandidate(TimestampMs batchTimeMs, qint64 arrivalMs, std::uint64_t sample);
