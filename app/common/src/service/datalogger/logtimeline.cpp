@@ -1073,7 +1073,8 @@ bool LogTimeLine::returnToEarlierClock(TimestampMs batchTimeMs, TimestampMs arri
         // The time the clock left holds last is not one the clock coming back repeats.
         const bool behindLine = ownMs <= m_lastMs;
         if (!agrees(ownMs, arrivalLogMs, arrivalMs, driftMs)
-            || (behindLine && !bridgeBack(ownMs, arrivalMs, true) && !bridgeBackToDeparture(clock, ownMs, arrivalMs)))
+            || (behindLine && !bridgeBack(ownMs, arrivalMs, true) && !bridgeBackToDeparture(clock, ownMs, arrivalMs)
+                && !moveDepartureBack(clock, ownMs)))
             continue;
         // A clock taken up that never ran on showed no time: its samples go between.
         if (!behindLine && clock.lastKept && heldOneTimeSince(*clock.lastKept + 1))
@@ -1089,6 +1090,36 @@ bool LogTimeLine::returnToEarlierClock(TimestampMs batchTimeMs, TimestampMs arri
         return true;
     }
     return false;
+}
+
+bool LogTimeLine::moveDepartureBack(const EarlierClock &clock, TimestampMs ownMs)
+{
+    const std::uint64_t end = m_history.nextNumber();
+    if (!clock.lastKept || !m_history.holds(*clock.lastKept) || *clock.lastKept + 1 >= end)
+        return false;
+    const std::uint64_t first = *clock.lastKept + 1;
+    const qint64 backMs = saturatingAdd(saturatingSub(m_lastMs, ownMs), 1);
+    // Taken up by arrivals, the clock left lies off by no more than they disagree. A leap
+    // waiting to be judged holds times of its own, and they stay as they are.
+    if (m_leap || backMs > greatestDisagreementMs
+        || saturatingSub(m_history.at(first).logMs, backMs) <= m_history.at(*clock.lastKept).logMs)
+        return false;
+    for (std::uint64_t sample = first; sample < end; ++sample)
+        move(sample, m_history.at(sample).logMs - backMs, m_history.at(sample).by);
+    m_lastMs -= backMs;
+    if (m_run && m_run->firstSample >= first)
+        m_run->timeMs -= backMs;
+    for (Run &ended : m_endedRuns) {
+        if (ended.firstSample >= first)
+            ended.timeMs -= backMs;
+    }
+    if (m_lastKept && m_lastKept->sample >= first)
+        m_lastKept->logMs -= backMs;
+    if (m_lastBridge && m_lastBridge->anchor >= first)
+        m_lastBridge->anchorMs -= backMs;
+    if (m_arrivalRun && m_arrivalRun->lastSample >= first)
+        m_arrivalRun->logMs -= backMs;
+    return true;
 }
 
 bool LogTimeLine::heldOneTimeSince(std::uint64_t first) const

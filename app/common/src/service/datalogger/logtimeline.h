@@ -264,6 +264,10 @@ private:
     // with the one numbered `sample`; whether that one may then keep its time.
     bool goOnFromStandstill(TimestampMs ownMs, std::uint64_t sample);
     bool returnToEarlierClock(TimestampMs batchTimeMs, TimestampMs arrivalLogMs, qint64 arrivalMs);
+    // Coming back to `clock` at `ownMs`, just behind where the samples since the line left
+    // it took the line: taken up by their arrivals, they ran that little ahead, and move
+    // back as one, where the line left room after the last kept on `clock`.
+    bool moveDepartureBack(const EarlierClock &clock, TimestampMs ownMs);
     // Whether the samples kept at their own times from the one numbered `first` on share one.
     bool heldOneTimeSince(std::uint64_t first) const;
     // Whether a clock other than the line's was borne out enough to outlast a glitch against it.
