@@ -238,7 +238,10 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a wrong first time, then a backlog held up 2.8 s bearing out the clock") << quint64(233754);
     QTest::newRow("a wrong first time before a coarse clock's ticks, a sample every 127 ms") << quint64(29999);
     QTest::newRow("a wrong first time before a coarse clock's ticks, arrivals jittered by 1 s") << quint64(491596);
+    QTest::newRow("a glitch behind into a gap of 89 s, fewer samples than came after the gap") << quint64(487236);
     QTest::newRow("a reset counting on for 11 s, taken up 4 ms ahead by arrivals, then back") << quint64(236381);
+    QTest::newRow("zeros inside a coarse tick, then alternating extremes that repeat 0") << quint64(8340);
+    QTest::newRow("a glitch ahead of 101 s in a clock sampled every 22 s") << quint64(97);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -477,6 +477,8 @@ private:
             begin(sample, false);
             return;
         }
+        if (reopened(sample))
+            return;
         const ClockStretch &current = m_stretches[m_open.back()];
         const qint64 stepMs = saturatingSub(m_timesMs[sample], current.lastMs);
         if (stepMs >= 0 && stepMs <= m_spacing.longestStepMs()) {
@@ -521,8 +523,12 @@ private:
             if (nearBehind >= vardix::timeline::samplesOfAClock
                 || (aClockOfItsOwn && left.members < vardix::timeline::samplesOfAClock))
                 return false;
-            for (std::size_t glitch = open + 1; glitch < m_open.size(); ++glitch)
+            std::size_t droppedMembers = 0;
+            for (std::size_t glitch = open + 1; glitch < m_open.size(); ++glitch) {
                 m_stretches[m_open[glitch]].dropped = true;
+                droppedMembers += m_stretches[m_open[glitch]].members;
+            }
+            m_return = Return{m_open, m_open[open], m_stretches[m_open[open]], droppedMembers, sample};
             m_open.resize(open + 1);
             join(m_open.back(), sample);
             return true;
@@ -530,8 +536,47 @@ private:
         return false;
     }
 
+    // Whether the sample, which does not run on from the stretch the clock came back to
+    // last, lies where the stretch it came back from, a clock running on, would be by then,
+    // after fewer came back than that held: those were the glitch, a time behind that
+    // happened to lie where the stretch before would be, and the stretch is open again. A
+    // wrong time held is no clock, and meeting it again tells nothing.
+    bool reopened(std::size_t sample)
+    {
+        if (!m_return || m_open.back() != m_return->leftIndex)
+            return false;
+        ClockStretch &left = m_stretches[m_return->leftIndex];
+        const std::size_t cameBack = left.members - m_return->left.members;
+        if (cameBack >= m_return->droppedMembers) {
+            m_return.reset();
+            return false;
+        }
+        const ClockStretch &droppedLast = m_stretches[m_return->open.back()];
+        const qint64 stepMs = saturatingSub(m_timesMs[sample], left.lastMs);
+        const qint64 apartMs = saturatingSub(m_timesMs[sample], droppedLast.lastMs);
+        const std::size_t spacings = sample - droppedLast.last;
+        if (!droppedLast.runsOn() || (stepMs >= 0 && stepMs <= m_spacing.longestStepMs()) || apartMs < 0
+            || !m_spacing.mayLieApart(apartMs, spacings) || !m_spacing.roomFor(apartMs, spacings))
+            return false;
+        const std::size_t firstBack = m_return->firstBack;
+        ClockStretch glitch{firstBack, left.last, m_timesMs[firstBack], left.lastMs, cameBack, true, true};
+        for (std::size_t back = glitch.first; back <= glitch.last; ++back) {
+            if (m_stretchOf[back] == m_return->leftIndex)
+                m_stretchOf[back] = m_stretches.size();
+        }
+        left = m_return->left;
+        m_open = m_return->open;
+        for (std::size_t open : m_open)
+            m_stretches[open].dropped = false;
+        m_return.reset();
+        m_stretches.push_back(glitch);
+        join(m_open.back(), sample);
+        return true;
+    }
+
     void begin(std::size_t sample, bool wentBack)
     {
+        m_return.reset();
         m_stretches.push_back(ClockStretch{sample, sample, m_timesMs[sample], m_timesMs[sample], 1, wentBack});
         m_stretchOf[sample] = m_stretches.size() - 1;
         m_open.push_back(m_stretches.size() - 1);
@@ -555,6 +600,18 @@ private:
     std::vector<std::size_t> m_stretchOf;
     // The stretches the clock may come back to, the current one last.
     std::vector<std::size_t> m_open;
+    // The clock's last return to a stretch it left: the stretches open before it, the one
+    // it came back to as it stood then, how many samples those it left held, and the first
+    // that came back.
+    struct Return
+    {
+        std::vector<std::size_t> open;
+        std::size_t leftIndex;
+        ClockStretch left;
+        std::size_t droppedMembers;
+        std::size_t firstBack;
+    };
+    std::optional<Return> m_return;
 };
 
 // Puts the stretches on the line. A stretch keeps its recorded times where they
