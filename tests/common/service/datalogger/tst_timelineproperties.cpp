@@ -240,6 +240,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a wrong first time before a coarse clock's ticks, arrivals jittered by 1 s") << quint64(491596);
     QTest::newRow("a glitch behind into a gap of 89 s, fewer samples than came after the gap") << quint64(487236);
     QTest::newRow("a reset counting on for 11 s, taken up 4 ms ahead by arrivals, then back") << quint64(236381);
+    QTest::newRow("a reset counting on in a coarse clock after a gap of 4 h, taken up ahead, then back")
+        << quint64(524854);
     QTest::newRow("zeros inside a coarse tick, then alternating extremes that repeat 0") << quint64(8340);
     QTest::newRow("a glitch ahead of 101 s in a clock sampled every 22 s") << quint64(97);
 }

@@ -1073,8 +1073,8 @@ bool LogTimeLine::returnToEarlierClock(TimestampMs batchTimeMs, TimestampMs arri
         // The time the clock left holds last is not one the clock coming back repeats.
         const bool behindLine = ownMs <= m_lastMs;
         if (!agrees(ownMs, arrivalLogMs, arrivalMs, driftMs)
-            || (behindLine && !bridgeBack(ownMs, arrivalMs, true) && !bridgeBackToDeparture(clock, ownMs, arrivalMs)
-                && !moveDepartureBack(clock, ownMs)))
+            || (behindLine && !moveDepartureBack(clock, ownMs) && !bridgeBack(ownMs, arrivalMs, true)
+                && !bridgeBackToDeparture(clock, ownMs, arrivalMs)))
             continue;
         // A clock taken up that never ran on showed no time: its samples go between.
         if (!behindLine && clock.lastKept && heldOneTimeSince(*clock.lastKept + 1))
