@@ -279,6 +279,14 @@ void TstLogTimeLine::placesBatches_data()
     glitchInFirstTick[35].batchMs = 0;
     QTest::newRow("a wrong first time, then a glitch inside a coarse clock's first tick")
         << glitchInFirstTick << firstTickKept << QStringLiteral("went back, placed");
+    // A glitch behind right after the first frame of updates in four frames, sent in
+    // their pattern: its frames go back onto the times they would have had, four on each.
+    std::vector<Frame> glitchInPattern = updates(60, 2, steadyClock, 4);
+    for (std::size_t frame = 1; frame <= 4; ++frame)
+        glitchInPattern[frame].batchMs -= 702;
+    std::vector<TimestampMs> patternKept = batchTimes(updates(60, 2, steadyClock, 4));
+    QTest::newRow("a glitch behind after the first frame of four-frame updates, in their pattern")
+        << glitchInPattern << patternKept << QStringLiteral("went back, placed");
 }
 
 void TstLogTimeLine::placesBatches()

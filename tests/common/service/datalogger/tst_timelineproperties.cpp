@@ -243,6 +243,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a reset counting on in a coarse clock after a gap of 4 h, taken up ahead, then back")
         << quint64(524854);
     QTest::newRow("zeros inside a coarse tick, then alternating extremes that repeat 0") << quint64(8340);
+    QTest::newRow("a glitch behind after the first sample of four-frame updates, in their pattern") << quint64(108375);
     QTest::newRow("a glitch ahead of 101 s in a clock sampled every 22 s") << quint64(97);
 }
 

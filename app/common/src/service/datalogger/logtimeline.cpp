@@ -991,6 +991,11 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     if (!spread.fits)
         return spread;
     spread.timesMs.reserve(std::size_t(between));
+    if (const std::optional<qint64> backMs = sentAsAGlitchBehind(before, following, fromMs, followingMs)) {
+        for (std::uint64_t sample = before + 1; sample < following; ++sample)
+            spread.timesMs.push_back(saturatingAdd(saturatingSub(*m_history.at(sample).batchMs, m_offsetMs), *backMs));
+        return spread;
+    }
     TimestampMs atMs = fromMs;
     for (std::uint64_t nth = 0; nth < between; ++nth) {
         if (taken >= onOneTime && atMs < followingMs) {
@@ -1001,6 +1006,26 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
         ++taken;
     }
     return spread;
+}
+
+std::optional<qint64> LogTimeLine::sentAsAGlitchBehind(std::uint64_t before, std::uint64_t following,
+                                                      TimestampMs fromMs, TimestampMs followingMs) const
+{
+    if (following <= before + 1)
+        return std::nullopt;
+    std::optional<TimestampMs> lastMs;
+    for (std::uint64_t sample = before + 1; sample < following; ++sample) {
+        const std::optional<TimestampMs> &batchMs = m_history.at(sample).batchMs;
+        if (!batchMs || (lastMs && *batchMs < *lastMs))
+            return std::nullopt;
+        lastMs = batchMs;
+    }
+    const TimestampMs firstOwnMs = saturatingSub(*m_history.at(before + 1).batchMs, m_offsetMs);
+    const TimestampMs lastOwnMs = saturatingSub(*lastMs, m_offsetMs);
+    const qint64 backMs = saturatingSub(fromMs, firstOwnMs);
+    if (backMs <= 0 || backMs != saturatingSub(followingMs, lastOwnMs))
+        return std::nullopt;
+    return backMs;
 }
 
 bool LogTimeLine::ranOnBetween(std::uint64_t before, std::uint64_t following) const

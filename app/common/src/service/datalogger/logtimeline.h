@@ -254,6 +254,12 @@ private:
     // as the step back: a glitch behind that ended.
     std::optional<qint64> returnedFromBehind(std::uint64_t before, std::uint64_t following, TimestampMs fromMs,
                                              TimestampMs followingMs) const;
+    // How far behind the samples between those numbered `before`, at `fromMs`, and
+    // `following`, at `followingMs`, were sent, where one step back maps the first of them
+    // onto the one before and the last onto the following: a glitch behind that kept the
+    // clock's pattern, and goes back onto its times.
+    std::optional<qint64> sentAsAGlitchBehind(std::uint64_t before, std::uint64_t following, TimestampMs fromMs,
+                                              TimestampMs followingMs) const;
     // Whether the samples between those numbered `before` and `following`, more than a
     // few, were sent with times that run on without going back.
     bool ranOnBetween(std::uint64_t before, std::uint64_t following) const;
