@@ -244,6 +244,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(524854);
     QTest::newRow("zeros inside a coarse tick, then alternating extremes that repeat 0") << quint64(8340);
     QTest::newRow("a glitch behind after the first sample of four-frame updates, in their pattern") << quint64(108375);
+    QTest::newRow("zeros for the last frame of an update and the first of the next, 42 s later") << quint64(536844);
     QTest::newRow("a glitch ahead of 101 s in a clock sampled every 22 s") << quint64(97);
 }
 
