@@ -1132,21 +1132,22 @@ bool LogTimeLine::moveDepartureBack(const EarlierClock &clock, TimestampMs ownMs
     if (m_leap || backMs > greatestDisagreementMs
         || saturatingSub(m_history.at(first).logMs, backMs) <= m_history.at(*clock.lastKept).logMs)
         return false;
+    const auto movedBack = [backMs](TimestampMs &timeMs) { timeMs = saturatingSub(timeMs, backMs); };
     for (std::uint64_t sample = first; sample < end; ++sample)
-        move(sample, m_history.at(sample).logMs - backMs, m_history.at(sample).by);
-    m_lastMs -= backMs;
+        move(sample, saturatingSub(m_history.at(sample).logMs, backMs), m_history.at(sample).by);
+    movedBack(m_lastMs);
     if (m_run && m_run->firstSample >= first)
-        m_run->timeMs -= backMs;
+        movedBack(m_run->timeMs);
     for (Run &ended : m_endedRuns) {
         if (ended.firstSample >= first)
-            ended.timeMs -= backMs;
+            movedBack(ended.timeMs);
     }
     if (m_lastKept && m_lastKept->sample >= first)
-        m_lastKept->logMs -= backMs;
+        movedBack(m_lastKept->logMs);
     if (m_lastBridge && m_lastBridge->anchor >= first)
-        m_lastBridge->anchorMs -= backMs;
+        movedBack(m_lastBridge->anchorMs);
     if (m_arrivalRun && m_arrivalRun->lastSample >= first)
-        m_arrivalRun->logMs -= backMs;
+        movedBack(m_arrivalRun->logMs);
     return true;
 }
 
