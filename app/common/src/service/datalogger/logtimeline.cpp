@@ -344,9 +344,8 @@ bool LogTimeLine::withinAStep(qint64 firstArrivalMs, qint64 arrivalMs) const
     // The clock stamps one time for no longer than its step, less a sample's spacing (the
     // sample a whole step on has the next time), and arrivals blur that by the
     // disagreement they may show.
-    const qint64 stepMs = m_pace.provisionalStepMs();
-    const qint64 sampleMs = stepMs / m_pace.provisionalSamplesOnOneTime();
-    return saturatingSub(arrivalMs, firstArrivalMs) <= saturatingAdd(stepMs - sampleMs, greatestDisagreementMs);
+    return saturatingSub(arrivalMs, firstArrivalMs)
+           <= saturatingAdd(m_pace.provisionalStepMs() - m_pace.provisionalSampleMs(), greatestDisagreementMs);
 }
 
 LogTimeLine::Placed LogTimeLine::keep(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample)

@@ -139,6 +139,9 @@ public:
     }
     // The step as far as the steps so far tell; 0 before the first.
     qint64 provisionalStepMs() const { return m_steps.provisionalMedian().value_or(0); }
+    // The spacing of its samples as far as those so far tell: the step shared by as many
+    // as its times hold; 0 before the first step.
+    qint64 provisionalSampleMs() const { return provisionalStepMs() / provisionalSamplesOnOneTime(); }
     // How many samples its times hold, as far as those so far tell, for samples to share
     // one where there is no room for each: 1 before the first, and where most have a time
     // of their own, as a scattered clock's repeat of one now and then is chance.
