@@ -246,6 +246,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch behind after the first sample of four-frame updates, in their pattern") << quint64(108375);
     QTest::newRow("zeros for the last frame of an update and the first of the next, 42 s later") << quint64(536844);
     QTest::newRow("a glitch ahead of 101 s in a clock sampled every 22 s") << quint64(97);
+    QTest::newRow("a reset counting on across a gap of 45 s, placed a millisecond past the clock's return")
+        << quint64(163035);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -1099,6 +1099,8 @@ private:
                                           && atReturn < onOneTime;
                  ++on)
                 ++atReturn;
+            if (movedBackBefore(*before, sample, returnMs, atReturn))
+                continue;
             std::size_t keptBefore = *before;
             while (moved(keptBefore)) {
                 const std::size_t between = sample - keptBefore - 1;
@@ -1119,6 +1121,74 @@ private:
                 keptBefore = earlier - 1;
             }
         }
+    }
+
+    // Whether the moved stretches kept up to `lastMoved`, just before the clock's return
+    // at `returnMs` on which `atReturn` samples lie, went back by up to the clock's slack
+    // to leave the samples between room before it: their place was only estimated, one
+    // sample's spacing after the line, and rounding it may put them a millisecond too
+    // late, where a clock that stamps every instant has no instant to give way. They
+    // move as one, and only where the line before them leaves room.
+    bool movedBackBefore(std::size_t lastMoved, std::size_t returning, TimestampMs returnMs, std::size_t atReturn)
+    {
+        std::vector<std::size_t> movedStretches;
+        std::size_t firstMoved = lastMoved;
+        std::optional<std::size_t> line;
+        for (std::size_t sample = lastMoved + 1; sample-- > 0;) {
+            if (!m_kept[sample])
+                continue;
+            const std::size_t stretch = m_sorter.stretchOf()[sample];
+            if (stretches()[stretch].offsetMs == 0) {
+                line = sample;
+                break;
+            }
+            firstMoved = sample;
+            movedStretches.push_back(stretch);
+        }
+        std::sort(movedStretches.begin(), movedStretches.end());
+        movedStretches.erase(std::unique(movedStretches.begin(), movedStretches.end()), movedStretches.end());
+        for (std::size_t stretch : movedStretches) {
+            if (stretches()[stretch].first < firstMoved || stretches()[stretch].last >= returning)
+                return false;
+        }
+        const std::size_t atLastMoved = keptOnItsInstant(lastMoved, -1);
+        const qint64 backMs = std::max<qint64>(
+            1, saturatingSub(leastApartMs(returning - lastMoved - 1, atLastMoved, atReturn),
+                             saturatingSub(returnMs, placedKept(lastMoved))));
+        if (double(backMs) > std::ceil(m_spacing.slackMs()))
+            return false;
+        if (line) {
+            const qint64 apartMs = saturatingSub(saturatingSub(placedKept(firstMoved), backMs), placedKept(*line));
+            if (apartMs < leastApartMs(firstMoved - *line - 1, keptOnItsInstant(*line, -1),
+                                       keptOnItsInstant(firstMoved, 1)))
+                return false;
+        }
+        for (std::size_t stretch : movedStretches)
+            stretches()[stretch].offsetMs = saturatingSub(stretches()[stretch].offsetMs, backMs);
+        return true;
+    }
+
+    // How many kept samples lie on the instant of `sample`, counted from it on in the
+    // `direction` given, no more than the clock stamps with one time.
+    std::size_t keptOnItsInstant(std::size_t sample, int direction) const
+    {
+        std::size_t on = 1;
+        for (auto at = std::ptrdiff_t(sample) + direction;
+             at >= 0 && std::size_t(at) < m_timesMs.size() && m_kept[std::size_t(at)]
+             && placedKept(std::size_t(at)) == placedKept(sample) && on < m_spacing.samplesOnOneTime;
+             at += direction)
+            ++on;
+        return on;
+    }
+
+    // How far apart `atFrom` samples on one instant and `atTo` on a later one must lie
+    // for `between` samples to fit between (see roomBetween).
+    qint64 leastApartMs(std::size_t between, std::size_t atFrom, std::size_t atTo) const
+    {
+        const std::size_t onOneTime = m_spacing.samplesOnOneTime;
+        const std::size_t onTheEnds = 2 * onOneTime - atFrom - atTo;
+        const std::size_t onInstantsBetween = between > onTheEnds ? between - onTheEnds : 0;
+        return qint64((onInstantsBetween + onOneTime - 1) / onOneTime) + 1;
     }
 
     // How many samples fit between `atFrom` samples on `fromMs` and `atTo` on `toMs`.
