@@ -248,6 +248,10 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch ahead of 101 s in a clock sampled every 22 s") << quint64(97);
     QTest::newRow("a reset counting on across a gap of 45 s, placed a millisecond past the clock's return")
         << quint64(163035);
+    QTest::newRow("a glitch ahead of 101 s in a coarse clock, a short recording of more gaps than ticks")
+        << quint64(132805);
+    QTest::newRow("alternating extremes in a coarse clock with gaps, spread as many as the ticks hold")
+        << quint64(370064);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

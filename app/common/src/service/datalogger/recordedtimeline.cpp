@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -380,6 +381,44 @@ std::vector<bool> stepsReturning(const std::vector<TimestampMs> &timesMs)
     return returning;
 }
 
+// The clock's usual step, of its steps weighed by their runs, in order of the steps:
+// the middle one, unless fewer than half lie near it, within a factor of three (a
+// clock's ticks one or two at once), and more than twice as many near another. Then
+// it fell on one of a few real gaps far apart, which the ticks of a short recording
+// before them weigh as much as they weigh the clock's own steps, and the middle of the
+// steps that lie nearest one another is the clock's.
+qint64 usualStepMs(const std::vector<std::pair<qint64, std::size_t>> &steps)
+{
+    std::vector<std::size_t> weightBefore{0};
+    for (const auto &[stepMs, weight] : steps)
+        weightBefore.push_back(weightBefore.back() + weight);
+    const auto nearOf = [&steps](qint64 stepMs) {
+        const auto from = std::lower_bound(steps.begin(), steps.end(), std::pair(stepMs / 3, std::size_t(0)));
+        const auto to = std::upper_bound(from, steps.end(), std::pair(saturatingAdd(stepMs, 2 * stepMs),
+                                                                      std::numeric_limits<std::size_t>::max()));
+        return std::pair(std::size_t(from - steps.begin()), std::size_t(to - steps.begin()));
+    };
+    const auto weightNear = [&](qint64 stepMs) {
+        const auto [from, to] = nearOf(stepMs);
+        return weightBefore[to] - weightBefore[from];
+    };
+    const qint64 middleMs = weightedQuantile(steps, 0.5);
+    if (2 * weightNear(middleMs) >= weightBefore.back())
+        return middleMs;
+    qint64 densestMs = middleMs;
+    std::size_t densest = 0;
+    for (const auto &[stepMs, weight] : steps) {
+        if (const std::size_t near = weightNear(stepMs); near > densest) {
+            densest = near;
+            densestMs = stepMs;
+        }
+    }
+    if (densest <= 2 * weightNear(middleMs))
+        return middleMs;
+    const auto [from, to] = nearOf(densestMs);
+    return weightedQuantile({steps.begin() + std::ptrdiff_t(from), steps.begin() + std::ptrdiff_t(to)}, 0.5);
+}
+
 RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
 {
     const std::vector<bool> undone = stepsUndone(timesMs);
@@ -399,7 +438,7 @@ RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
     const std::size_t usualLongest = usualLongestRun(steps);
     const StepsAfterRuns lone = stepsAfterLoneLongRuns(timesMs, bothClockTimes, usualLongest);
     const std::vector<std::pair<qint64, std::size_t>> allSteps = weighedSteps(steps, lone, usualLongest, longestGapMs);
-    spacing.clockStepMs = weightedQuantile(allSteps, 0.5);
+    spacing.clockStepMs = usualStepMs(allSteps);
     spacing.shortStepMs = weightedQuantile(allSteps, 0.1);
     const std::vector<std::pair<qint64, std::size_t>> usualSteps =
         weighedSteps(steps, lone, usualLongest, 3 * spacing.clockStepMs);
