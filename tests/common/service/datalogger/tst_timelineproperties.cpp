@@ -252,6 +252,11 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(132805);
     QTest::newRow("alternating extremes in a coarse clock with gaps, spread as many as the ticks hold")
         << quint64(370064);
+    QTest::newRow("a lasting step back of 112 s in updates of four frames, two updates back off their steps")
+        << quint64(472372);
+    QTest::newRow("a lasting step back of 258 s in updates of two frames, between real gaps") << quint64(497383);
+    QTest::newRow("a glitch behind in updates of three frames 8.3 ms apart, their steps of 8 and 9 ms")
+        << quint64(507834);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -103,6 +103,25 @@ struct RecordingSpacing
         const double sharing = isCoarse() ? 1.0 : double(samplesOnOneTime - 1);
         return sampleMs <= 0 || double(samples) <= spacedMs / sampleMs + sharing;
     }
+    // Whether `apartMs` lies a whole number of the clock's steps, give or take how far
+    // each of those steps and the one it may lag by spread, and what the spacing varies
+    // by: a clock whose samples share its times several to each steps by whole ticks, or
+    // whole updates sent in several frames, as far as its pace tells.
+    bool onItsSteps(qint64 apartMs) const
+    {
+        if (!paceKnown || !isCoarse() || apartMs < 0)
+            return true;
+        const qint64 steps = (apartMs + clockStepMs / 2) / clockStepMs;
+        const qint64 offMs = std::abs(apartMs - steps * clockStepMs);
+        return double(offMs) <= double(steps + 1) * double(stepSpreadMs) + double(apartMs) * spacingVariation + 1;
+    }
+    // Whether a stretch of the clock left may go on `samples` sample spacings after its
+    // last sample, `apartMs` on: as far as the spacing puts them, with room for no more
+    // samples than it puts between, on the clock's steps.
+    bool mayGoOnAfter(qint64 apartMs, std::size_t samples) const
+    {
+        return mayLieApart(apartMs, samples) && roomFor(apartMs, samples) && onItsSteps(apartMs);
+    }
     // Whether a span over `samples` sample spacings holds a gap.
     bool holdsGap(qint64 spanMs, std::size_t samples) const
     {
@@ -544,7 +563,7 @@ private:
             if (forward && left.lastMs <= m_stretches[m_open.back()].lastMs)
                 continue;
             const qint64 apartMs = saturatingSub(m_timesMs[sample], left.lastMs);
-            if (!m_spacing.mayLieApart(apartMs, sample - left.last) || !m_spacing.roomFor(apartMs, sample - left.last))
+            if (!m_spacing.mayGoOnAfter(apartMs, sample - left.last))
                 continue;
             // As many samples as a clock of its own shows, a step of the clock behind the
             // stretch they left, are no glitch to be left behind: that stretch began with
@@ -595,7 +614,7 @@ private:
         const qint64 apartMs = saturatingSub(m_timesMs[sample], droppedLast.lastMs);
         const std::size_t spacings = sample - droppedLast.last;
         if (!droppedLast.runsOn() || (stepMs >= 0 && stepMs <= m_spacing.longestStepMs()) || apartMs < 0
-            || !m_spacing.mayLieApart(apartMs, spacings) || !m_spacing.roomFor(apartMs, spacings))
+            || !m_spacing.mayGoOnAfter(apartMs, spacings))
             return false;
         const std::size_t firstBack = m_return->firstBack;
         ClockStretch glitch{firstBack, left.last, m_timesMs[firstBack], left.lastMs, cameBack, true, true};
@@ -1133,11 +1152,7 @@ private:
             if (!before || moved(sample) || !moved(*before))
                 continue;
             const TimestampMs returnMs = placedKept(sample);
-            std::size_t atReturn = 0;
-            for (std::size_t on = sample; on < m_timesMs.size() && m_kept[on] && placedKept(on) == returnMs
-                                          && atReturn < onOneTime;
-                 ++on)
-                ++atReturn;
+            const std::size_t atReturn = keptOnItsInstant(sample, 1);
             if (movedBackBefore(*before, sample, returnMs, atReturn))
                 continue;
             std::size_t keptBefore = *before;
@@ -1300,10 +1315,7 @@ private:
         std::size_t atFrom = 0;
         for (std::size_t sample = before + 1; sample-- > 0 && placed[sample] == fromMs && atFrom < onOneTime;)
             ++atFrom;
-        std::size_t atTo = 0;
-        for (std::size_t sample = following;
-             sample < m_timesMs.size() && m_kept[sample] && placedKept(sample) == toMs && atTo < onOneTime; ++sample)
-            ++atTo;
+        const std::size_t atTo = keptOnItsInstant(following, 1);
         const std::size_t count = following - before - 1;
         const double room = roomBetween(fromMs, atFrom, toMs, atTo);
         if (fromMs < toMs && double(count) <= room) {
