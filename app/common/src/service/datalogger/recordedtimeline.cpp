@@ -411,10 +411,11 @@ qint64 usualStepMs(const std::vector<std::pair<qint64, std::size_t>> &steps)
     std::vector<std::size_t> weightBefore{0};
     for (const auto &[stepMs, weight] : steps)
         weightBefore.push_back(weightBefore.back() + weight);
+    // A clock's steps are no longer than the longest real gap, so three of them fit.
     const auto nearOf = [&steps](qint64 stepMs) {
         const auto from = std::lower_bound(steps.begin(), steps.end(), std::pair(stepMs / 3, std::size_t(0)));
-        const auto to = std::upper_bound(from, steps.end(), std::pair(saturatingAdd(stepMs, 2 * stepMs),
-                                                                      std::numeric_limits<std::size_t>::max()));
+        const auto to =
+            std::upper_bound(from, steps.end(), std::pair(3 * stepMs, std::numeric_limits<std::size_t>::max()));
         return std::pair(std::size_t(from - steps.begin()), std::size_t(to - steps.begin()));
     };
     const auto weightNear = [&](qint64 stepMs) {
