@@ -257,6 +257,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a lasting step back of 258 s in updates of two frames, between real gaps") << quint64(497383);
     QTest::newRow("a glitch behind in updates of three frames 8.3 ms apart, their steps of 8 and 9 ms")
         << quint64(507834);
+    QTest::newRow("0 and the year 10000 by turns in a clock counting from its start, more zeros than its first tick")
+        << quint64(605862);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

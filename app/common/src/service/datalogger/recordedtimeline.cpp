@@ -798,14 +798,20 @@ private:
         return std::nullopt;
     }
 
+    // Whether `stretch` holds one time as a tick of the clock does: on samples one after
+    // the other, no more than the clock stamps with one. A time met among samples of
+    // others, or of none, is a wrong time a device sends again and again, not a tick.
+    bool isATick(const ClockStretch &stretch) const
+    {
+        return !stretch.runsOn() && stretch.members == stretch.last - stretch.first + 1
+               && stretch.members <= m_spacing.samplesOnOneTime;
+    }
+
     // Whether `stretch` shows a clock of its own: it runs on for as many samples as a
-    // glitch never holds, or holds that many on one time one after the other, no more
-    // than a tick of the clock stamps with one.
+    // glitch never holds, or holds that many on one tick.
     bool isAClockOfItsOwn(const ClockStretch &stretch) const
     {
-        const bool aTick = stretch.members == stretch.last - stretch.first + 1
-                           && stretch.members <= m_spacing.samplesOnOneTime;
-        return stretch.members >= vardix::timeline::samplesOfAClock && (stretch.runsOn() || aTick);
+        return stretch.members >= vardix::timeline::samplesOfAClock && (stretch.runsOn() || isATick(stretch));
     }
 
     // Whether the line, `before` and the stretch at `back` that follows on from it,
@@ -889,11 +895,11 @@ private:
             return false;
         const ClockStretch &next = stretches()[candidates[candidate + 1]];
         const ClockStretch &bearer = stretches()[candidates[*later]];
-        // One time held by more samples than the clock stamps with one is no clock to go by;
+        // One time held otherwise than on a tick is no clock to go by;
         // nor one the later stretch lies a gap from, where it lies just where the first's
         // clock puts it (an update's frames, which share one time, at either end), or a
         // pause shorter than a sample's spacing later.
-        const bool nextIsAClock = next.runsOn() || next.members <= m_spacing.samplesOnOneTime;
+        const bool nextIsAClock = next.runsOn() || isATick(next);
         const auto spacedFrom = [&](const ClockStretch &from) {
             return m_spacing.mayLieApart(saturatingSub(bearer.firstMs, from.lastMs), bearer.first - from.last, 1);
         };
@@ -969,12 +975,11 @@ private:
                     c = *back - 1;
                     continue;
                 }
-                // One time alone is no clock to go by, unless a later stretch goes on
-                // from it (a coarse clock's tick before a gap), not merely repeats it; a
-                // tick holds no more samples than the clock stamps with one time.
+                // One time alone is no clock to go by, unless it is a tick that a later
+                // stretch goes on from (a coarse clock's before a gap), not merely repeats.
                 const std::optional<std::size_t> goingOn = laterFollowingOn(stretch, candidates, c);
-                const bool aTickGoneOnFrom = goingOn && stretches()[candidates[*goingOn]].firstMs > stretch.lastMs
-                                             && stretch.members <= m_spacing.samplesOnOneTime;
+                const bool aTickGoneOnFrom =
+                    goingOn && stretches()[candidates[*goingOn]].firstMs > stretch.lastMs && isATick(stretch);
                 if (!stretch.runsOn() && !aTickGoneOnFrom) {
                     stretch.dropped = true;
                     continue;
