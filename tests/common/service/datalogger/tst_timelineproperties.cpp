@@ -259,6 +259,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(507834);
     QTest::newRow("0 and the year 10000 by turns in a clock counting from its start, more zeros than its first tick")
         << quint64(605862);
+    QTest::newRow("a glitch behind of 11 h in a clock of 10 s ticks sampled every 39 s") << quint64(653601);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <optional>
 
 namespace vardix::datalogger {
@@ -439,6 +441,35 @@ qint64 usualStepMs(const std::vector<std::pair<qint64, std::size_t>> &steps)
     return weightedQuantile({steps.begin() + std::ptrdiff_t(from), steps.begin() + std::ptrdiff_t(to)}, 0.5);
 }
 
+// The tick that the clock's usual steps (up to three of its step), nine in ten of them,
+// are whole multiples of, as the most frequent steps tell: a clock sampled less often
+// than it ticks steps by as many ticks as fell between, mostly the same number. 1 where
+// they tell no tick.
+qint64 finerTickMs(const StepsAfterRuns &steps, qint64 clockStepMs)
+{
+    std::map<qint64, std::size_t> countOf;
+    std::size_t total = 0;
+    for (const auto &[step, count] : steps) {
+        if (step.first > 3 * clockStepMs)
+            break;
+        countOf[step.first] += count;
+        total += count;
+    }
+    std::vector<std::pair<std::size_t, qint64>> byCount;
+    for (const auto &[stepMs, count] : countOf)
+        byCount.emplace_back(count, stepMs);
+    std::sort(byCount.begin(), byCount.end(), std::greater<>());
+    qint64 tickMs = clockStepMs;
+    std::size_t covered = 0;
+    for (const auto &[count, stepMs] : byCount) {
+        if (10 * covered >= 9 * total)
+            break;
+        tickMs = std::gcd(tickMs, stepMs);
+        covered += count;
+    }
+    return tickMs;
+}
+
 RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
 {
     const std::vector<bool> undone = stepsUndone(timesMs);
@@ -474,11 +505,16 @@ RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
         wholeTicks += step.first % spacing.clockStepMs == 0 ? count : 0;
     }
     spacing.longestSpacingStepMs = 3 * spacing.clockStepMs;
-    if (10 * wholeTicks >= 9 * usualStepCount)
+    if (10 * wholeTicks >= 9 * usualStepCount) {
         spacing.stepSpreadMs = std::max(spacing.stepSpreadMs, spacing.clockStepMs);
-    else
+    } else {
+        // So does one sampled less often than it ticks, whose steps are whole ticks more
+        // or fewer as its samples fall, however rarely it steps one tick less.
+        if (const qint64 tickMs = finerTickMs(steps, spacing.clockStepMs); tickMs > 1)
+            spacing.stepSpreadMs = std::max(spacing.stepSpreadMs, tickMs);
         spacing.longestSpacingStepMs = std::min(spacing.longestSpacingStepMs,
                                                 spacing.clockStepMs + 2 * spacing.stepSpreadMs + 1);
+    }
     measureSamples(spacing, timesMs, steps, bothClockTimes);
     return spacing;
 }
