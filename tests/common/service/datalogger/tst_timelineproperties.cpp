@@ -260,6 +260,10 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("0 and the year 10000 by turns in a clock counting from its start, more zeros than its first tick")
         << quint64(605862);
     QTest::newRow("a glitch behind of 11 h in a clock of 10 s ticks sampled every 39 s") << quint64(653601);
+    QTest::newRow("alternating extremes in a coarse clock bridged finer than its ticks, loaded again")
+        << quint64(266918);
+    QTest::newRow("a lasting step back in a coarse clock placed by arrivals finer than its ticks, loaded again")
+        << quint64(629159);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

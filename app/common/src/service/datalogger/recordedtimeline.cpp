@@ -519,6 +519,51 @@ RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
     return spacing;
 }
 
+// Per sample, whether the run of one time it falls in is one of a series of ticks: the
+// clock stepped from it as far as from the run before or after it. A clock that stood
+// still stepped on by as long as it stood, further than by a tick on either side; a
+// placement finer than the ticks, between them, does not make them standstills.
+std::vector<bool> ticksOfASeries(const std::vector<TimestampMs> &timesMs)
+{
+    // A run of one time, and the clock's step after it where both times are the clock's.
+    struct Run
+    {
+        std::size_t first = 0;
+        std::size_t end = 0;
+        std::optional<qint64> stepAfterMs;
+    };
+    const auto runFrom = [&timesMs](std::size_t first) {
+        std::size_t end = first + 1;
+        while (end < timesMs.size() && timesMs[end] == timesMs[first])
+            ++end;
+        std::optional<qint64> stepAfterMs;
+        if (end < timesMs.size() && isClockTime(timesMs[first]) && isClockTime(timesMs[end]))
+            stepAfterMs = saturatingSub(timesMs[end], timesMs[first]);
+        return Run{first, end, stepAfterMs};
+    };
+    const auto alike = [](const std::optional<qint64> &oneMs, const std::optional<qint64> &otherMs) {
+        return oneMs && otherMs && *oneMs > 0 && *otherMs > 0
+               && std::abs(*oneMs - *otherMs) <= 1 + std::min(*oneMs, *otherMs) / 100;
+    };
+    std::vector<bool> ofASeries(timesMs.size(), false);
+    // The runs are walked three at a time, so that a recording of millions of samples
+    // is not listed once more.
+    std::optional<Run> before;
+    std::optional<Run> current = timesMs.empty() ? std::nullopt : std::optional(runFrom(0));
+    while (current) {
+        const std::optional<Run> after =
+            current->end < timesMs.size() ? std::optional(runFrom(current->end)) : std::nullopt;
+        const bool series = (before && alike(before->stepAfterMs, current->stepAfterMs))
+                            || (after && alike(current->stepAfterMs, after->stepAfterMs));
+        if (series)
+            std::fill(ofASeries.begin() + std::ptrdiff_t(current->first),
+                      ofASeries.begin() + std::ptrdiff_t(current->end), true);
+        before = current;
+        current = after;
+    }
+    return ofASeries;
+}
+
 // Samples of the recording that one clock stamped: their times run on from one to
 // the next without going back or leaving a gap beyond what the clock steps.
 struct ClockStretch
@@ -737,6 +782,7 @@ public:
         , m_spacing(spacingOf(timesMs))
         , m_sorter(timesMs, m_spacing)
         , m_kept(timesMs.size(), false)
+        , m_tickOfASeries(ticksOfASeries(timesMs))
     {
     }
 
@@ -962,7 +1008,7 @@ private:
                 continue;
             // One time held so long that the clock stood still: a clock that stood
             // still and then went on from it, or samples a wrong clock stamped so.
-            if (!stretch.runsOn() && m_spacing.stoodStill(stretch.members)
+            if (!stretch.runsOn() && stoodStill(stretch.first, stretch.members)
                 && !laterFollowingOn(stretch, candidates, c)) {
                 stretch.dropped = true;
                 continue;
@@ -1141,6 +1187,12 @@ private:
         }
     }
 
+    // Whether the `members` samples on the time of `first` show a clock that stood still.
+    bool stoodStill(std::size_t first, std::size_t members) const
+    {
+        return m_spacing.stoodStill(members) && !m_tickOfASeries[first];
+    }
+
     // Of each run of one time that shows a clock that stood still, keeps as many
     // samples as the clock stamps with one time and marks the rest to be spread.
     // Returns them.
@@ -1150,7 +1202,7 @@ private:
         std::size_t runStart = noStretch;
         std::size_t runMembers = 0;
         const auto endRun = [&](std::size_t end) {
-            if (runStart == noStretch || !m_spacing.stoodStill(runMembers))
+            if (runStart == noStretch || !stoodStill(runStart, runMembers))
                 return;
             std::size_t members = 0;
             for (std::size_t sample = runStart; sample < end; ++sample) {
@@ -1453,6 +1505,7 @@ private:
     RecordingSpacing m_spacing;
     StretchSorter m_sorter;
     std::vector<bool> m_kept;
+    const std::vector<bool> m_tickOfASeries;
     TimeLineMends m_mends;
 };
 
