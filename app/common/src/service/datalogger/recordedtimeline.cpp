@@ -525,6 +525,13 @@ RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
 // placement finer than the ticks, between them, does not make them standstills.
 std::vector<bool> ticksOfASeries(const std::vector<TimestampMs> &timesMs)
 {
+    std::vector<bool> ofASeries(timesMs.size(), false);
+    if (timesMs.empty())
+        return ofASeries;
+    const auto alike = [](const std::optional<qint64> &oneMs, const std::optional<qint64> &otherMs) {
+        return oneMs && otherMs && *oneMs > 0 && *otherMs > 0
+               && std::abs(*oneMs - *otherMs) <= 1 + std::min(*oneMs, *otherMs) / 100;
+    };
     // A run of one time, and the clock's step after it where both times are the clock's.
     struct Run
     {
@@ -532,35 +539,32 @@ std::vector<bool> ticksOfASeries(const std::vector<TimestampMs> &timesMs)
         std::size_t end = 0;
         std::optional<qint64> stepAfterMs;
     };
-    const auto runFrom = [&timesMs](std::size_t first) {
-        std::size_t end = first + 1;
-        while (end < timesMs.size() && timesMs[end] == timesMs[first])
-            ++end;
-        std::optional<qint64> stepAfterMs;
-        if (end < timesMs.size() && isClockTime(timesMs[first]) && isClockTime(timesMs[end]))
-            stepAfterMs = saturatingSub(timesMs[end], timesMs[first]);
-        return Run{first, end, stepAfterMs};
-    };
-    const auto alike = [](const std::optional<qint64> &oneMs, const std::optional<qint64> &otherMs) {
-        return oneMs && otherMs && *oneMs > 0 && *otherMs > 0
-               && std::abs(*oneMs - *otherMs) <= 1 + std::min(*oneMs, *otherMs) / 100;
-    };
-    std::vector<bool> ofASeries(timesMs.size(), false);
-    // The runs are walked three at a time, so that a recording of millions of samples
-    // is not listed once more.
+    // The runs are judged three at a time as they end, so that a recording of millions
+    // of samples is not listed once more.
     std::optional<Run> before;
-    std::optional<Run> current = timesMs.empty() ? std::nullopt : std::optional(runFrom(0));
-    while (current) {
-        const std::optional<Run> after =
-            current->end < timesMs.size() ? std::optional(runFrom(current->end)) : std::nullopt;
-        const bool series = (before && alike(before->stepAfterMs, current->stepAfterMs))
-                            || (after && alike(current->stepAfterMs, after->stepAfterMs));
-        if (series)
+    std::optional<Run> current;
+    const auto judgeCurrent = [&](const std::optional<Run> &after) {
+        if (current
+            && ((before && alike(before->stepAfterMs, current->stepAfterMs))
+                || (after && alike(current->stepAfterMs, after->stepAfterMs))))
             std::fill(ofASeries.begin() + std::ptrdiff_t(current->first),
                       ofASeries.begin() + std::ptrdiff_t(current->end), true);
+    };
+    const auto runEnded = [&](std::size_t run, std::optional<qint64> stepAfterMs) {
+        const std::size_t first = current ? current->end : 0;
+        const Run ended{first, first + run, stepAfterMs};
+        judgeCurrent(ended);
         before = current;
-        current = after;
-    }
+        current = ended;
+    };
+    const auto bothClockTimes = [&timesMs](std::size_t i) {
+        return isClockTime(timesMs[i]) && isClockTime(timesMs[i - 1]);
+    };
+    const std::size_t lastRun = forEachRun(
+        timesMs, bothClockTimes, [&](qint64 stepMs, std::size_t run) { runEnded(run, stepMs); },
+        [&](std::size_t run) { runEnded(run, std::nullopt); });
+    runEnded(lastRun, std::nullopt);
+    judgeCurrent(std::nullopt);
     return ofASeries;
 }
 
