@@ -264,6 +264,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(266918);
     QTest::newRow("a lasting step back in a coarse clock placed by arrivals finer than its ticks, loaded again")
         << quint64(629159);
+    QTest::newRow("a glitch behind of 85 days after the first sample, the clock back on the line after it")
+        << quint64(802970);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -854,8 +854,12 @@ private:
         // of the clock's ticks.
         if (before.countsFromReset && followsOn(before, after, 0, m_spacing.slackMs()))
             return 0;
+        // Unless at its own times it lies just where the line is by then: the clock came
+        // back to the line, and the moved samples were a glitch behind it.
         if (before.offsetMs != 0 && followsOn(before, after, before.offsetMs))
-            return before.offsetMs;
+            return m_spacing.mayLieApart(saturatingSub(after.firstMs, before.placedLastMs()), after.first - before.last)
+                       ? 0
+                       : before.offsetMs;
         if (followsOn(before, after))
             return 0;
         return std::nullopt;
