@@ -266,6 +266,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(629159);
     QTest::newRow("a glitch behind of 85 days after the first sample, the clock back on the line after it")
         << quint64(802970);
+    QTest::newRow("two samples after a real gap of 16 h, a glitch behind, the clock back on them") << quint64(790307);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -1051,7 +1051,8 @@ private:
                 }
                 ledUpMs.push_back(0);
             } else {
-                if (const std::optional<qint64> offsetMs = followsOnBeforeGlitch(kept, ledUpMs, stretch)) {
+                if (const std::optional<qint64> offsetMs =
+                        followsOnBeforeGlitch(kept, ledUpMs, stretch, candidates, c)) {
                     stretch.offsetMs = *offsetMs;
                     ledUpMs.push_back(0);
                     kept.push_back(candidates[c]);
@@ -1096,13 +1097,33 @@ private:
         }
     }
 
+    // Whether one of the few stretches after `candidate` lies just where `line` would be
+    // by then, and not where `stretch` would: the clock came back to the line, and
+    // `stretch` went back from it as a glitch.
+    bool comesBackPast(const ClockStretch &line, const ClockStretch &stretch, const std::vector<std::size_t> &candidates,
+                       std::size_t candidate) const
+    {
+        const std::size_t end = std::min(candidates.size(), candidate + 1 + stretchesAheadForReturn);
+        for (std::size_t later = candidate + 1; later < end; ++later) {
+            const ClockStretch &next = stretches()[candidates[later]];
+            if (!next.dropped
+                && m_spacing.mayLieApart(saturatingSub(next.firstMs, line.placedLastMs()), next.first - line.last)
+                && !m_spacing.mayLieApart(saturatingSub(next.firstMs, stretch.lastMs), next.first - stretch.last))
+                return true;
+        }
+        return false;
+    }
+
     // The offset `stretch` follows on with from a stretch kept a few before the last,
     // when those kept since hold fewer samples than a clock of its own and than it, or
     // leapt further from that stretch than it lies past it: they were a glitch ahead
     // (as far as a gap), not the clock it went back from. They are let go.
     std::optional<qint64> followsOnBeforeGlitch(std::vector<std::size_t> &kept, std::vector<qint64> &ledUpMs,
-                                                const ClockStretch &stretch)
+                                                const ClockStretch &stretch, const std::vector<std::size_t> &candidates,
+                                                std::size_t candidate)
     {
+        if (comesBackPast(stretches()[kept.back()], stretch, candidates, candidate))
+            return std::nullopt;
         std::size_t since = 0;
         for (std::size_t k = kept.size() - 1; k > 0 && kept.size() - k <= stretchesAheadForReturn; --k) {
             since += stretches()[kept[k]].members;
