@@ -267,6 +267,10 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch behind of 85 days after the first sample, the clock back on the line after it")
         << quint64(802970);
     QTest::newRow("two samples after a real gap of 16 h, a glitch behind, the clock back on them") << quint64(790307);
+    QTest::newRow("a coarse clock's tick after a bridge, stepped from as its ticks long before, loaded again")
+        << quint64(659097);
+    QTest::newRow("a coarse clock's last tick, cut short by the end, after ticks bridged finer, loaded again")
+        << quint64(706621);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

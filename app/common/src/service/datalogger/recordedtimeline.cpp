@@ -519,52 +519,123 @@ RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
     return spacing;
 }
 
-// Per sample, whether the run of one time it falls in is one of a series of ticks: the
-// clock stepped from it as far as from the run before or after it. A clock that stood
-// still stepped on by as long as it stood, further than by a tick on either side; a
-// placement finer than the ticks, between them, does not make them standstills.
-std::vector<bool> ticksOfASeries(const std::vector<TimestampMs> &timesMs)
+// Whether two steps of the clock are alike: as far give or take a millisecond and a
+// hundredth of either.
+bool alikeSteps(const std::optional<qint64> &oneMs, const std::optional<qint64> &otherMs)
 {
-    std::vector<bool> ofASeries(timesMs.size(), false);
-    if (timesMs.empty())
-        return ofASeries;
-    const auto alike = [](const std::optional<qint64> &oneMs, const std::optional<qint64> &otherMs) {
-        return oneMs && otherMs && *oneMs > 0 && *otherMs > 0
-               && std::abs(*oneMs - *otherMs) <= 1 + std::min(*oneMs, *otherMs) / 100;
-    };
-    // A run of one time, and the clock's step after it where both times are the clock's.
-    struct Run
+    return oneMs && otherMs && *oneMs > 0 && *otherMs > 0
+           && std::abs(*oneMs - *otherMs) <= 1 + std::min(*oneMs, *otherMs) / 100;
+}
+
+// Ticks of a series long enough to tell a standstill, by the clock's step after each
+// and how many samples each holds.
+class SeriesTickSteps
+{
+public:
+    // A run of fewer samples is no standstill, however far the clock stepped from it.
+    static constexpr std::size_t shortestRun = 3;
+
+    void add(qint64 stepMs, std::size_t run)
     {
-        std::size_t first = 0;
-        std::size_t end = 0;
-        std::optional<qint64> stepAfterMs;
-    };
-    // The runs are judged three at a time as they end, so that a recording of millions
-    // of samples is not listed once more.
-    std::optional<Run> before;
-    std::optional<Run> current;
-    const auto judgeCurrent = [&](const std::optional<Run> &after) {
-        if (current
-            && ((before && alike(before->stepAfterMs, current->stepAfterMs))
-                || (after && alike(current->stepAfterMs, after->stepAfterMs))))
-            std::fill(ofASeries.begin() + std::ptrdiff_t(current->first),
-                      ofASeries.begin() + std::ptrdiff_t(current->end), true);
-    };
-    const auto runEnded = [&](std::size_t run, std::optional<qint64> stepAfterMs) {
-        const std::size_t first = current ? current->end : 0;
-        const Run ended{first, first + run, stepAfterMs};
-        judgeCurrent(ended);
-        before = current;
-        current = ended;
-    };
+        if (run >= shortestRun && isClockStep(stepMs))
+            m_ticks.emplace_back(stepMs, run);
+    }
+    void sort() { std::sort(m_ticks.begin(), m_ticks.end()); }
+    // Whether a tick of as many samples, give or take half, ended in a step alike
+    // `stepMs`. A clock that stood still steps on by as long as it stood: as far as
+    // after a tick only where it stood about as long as one.
+    bool holdsOneLike(qint64 stepMs, std::size_t run) const
+    {
+        // The steps alike it, as alikeSteps tells, lie together in the sorted ticks.
+        const auto from = std::partition_point(m_ticks.begin(), m_ticks.end(), [stepMs](const auto &tick) {
+            return tick.first < stepMs && !alikeSteps(tick.first, stepMs);
+        });
+        std::size_t looked = 0;
+        for (auto tick = from; tick != m_ticks.end() && alikeSteps(tick->first, stepMs) && looked < manyLooked;
+             ++tick, ++looked) {
+            if (2 * tick->second >= run && tick->second <= 2 * run)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    // Enough alike ticks to find one of as many samples among, where the clock has any.
+    static constexpr std::size_t manyLooked = 64;
+    std::vector<std::pair<qint64, std::size_t>> m_ticks;
+};
+
+// A run of one time, and the clock's step after it where both times are the clock's.
+struct TimeRun
+{
+    std::size_t first = 0;
+    std::size_t end = 0;
+    std::optional<qint64> stepAfterMs;
+
+    std::size_t members() const { return end - first; }
+    bool steppedOn() const { return stepAfterMs && isClockStep(*stepAfterMs); }
+};
+
+// Calls `judge(before, run, after)` for each run of one time among the recording's clock
+// times, with the runs on either side where the clock's times go on; three at a time
+// as they end, so that a recording of millions of samples is not listed once more.
+template <typename Judge>
+void forEachRunBetween(const std::vector<TimestampMs> &timesMs, Judge judge)
+{
     const auto bothClockTimes = [&timesMs](std::size_t i) {
         return isClockTime(timesMs[i]) && isClockTime(timesMs[i - 1]);
+    };
+    std::optional<TimeRun> before;
+    std::optional<TimeRun> current;
+    const auto runEnded = [&](std::size_t run, std::optional<qint64> stepAfterMs) {
+        const std::size_t first = current ? current->end : 0;
+        const TimeRun ended{first, first + run, stepAfterMs};
+        if (current)
+            judge(before, *current, std::optional(ended));
+        before = current;
+        current = ended;
     };
     const std::size_t lastRun = forEachRun(
         timesMs, bothClockTimes, [&](qint64 stepMs, std::size_t run) { runEnded(run, stepMs); },
         [&](std::size_t run) { runEnded(run, std::nullopt); });
     runEnded(lastRun, std::nullopt);
-    judgeCurrent(std::nullopt);
+    judge(before, *current, std::nullopt);
+}
+
+// Per sample, whether the run of one time it falls in is one of a series of ticks: the
+// clock stepped from it as far as from the run before or after it. A clock that stood
+// still stepped on by as long as it stood, further than by a tick on either side; a
+// placement finer than the ticks, between them, does not make them standstills. So is a
+// run the clock stepped from as far as from such a tick of as many samples elsewhere,
+// and a run the recording ends with, or leaves, no longer than a tick before it: a
+// standstill lasts longer than a tick.
+std::vector<bool> ticksOfASeries(const std::vector<TimestampMs> &timesMs)
+{
+    std::vector<bool> ofASeries(timesMs.size(), false);
+    if (timesMs.empty())
+        return ofASeries;
+    const auto markTick = [&ofASeries](const TimeRun &run) {
+        std::fill(ofASeries.begin() + std::ptrdiff_t(run.first), ofASeries.begin() + std::ptrdiff_t(run.end), true);
+    };
+    SeriesTickSteps seriesTicks;
+    forEachRunBetween(timesMs, [&](const std::optional<TimeRun> &before, const TimeRun &run,
+                                   const std::optional<TimeRun> &after) {
+        if ((before && alikeSteps(before->stepAfterMs, run.stepAfterMs))
+            || (after && alikeSteps(run.stepAfterMs, after->stepAfterMs))) {
+            markTick(run);
+            seriesTicks.add(*run.stepAfterMs, run.members());
+        }
+    });
+    seriesTicks.sort();
+    forEachRunBetween(timesMs, [&](const std::optional<TimeRun> &before, const TimeRun &run,
+                                   const std::optional<TimeRun> &) {
+        if (ofASeries[run.first])
+            return;
+        const bool likeATick = run.steppedOn() ? seriesTicks.holdsOneLike(*run.stepAfterMs, run.members())
+                                               : before && ofASeries[before->first] && run.members() <= before->members();
+        if (likeATick)
+            markTick(run);
+    });
     return ofASeries;
 }
 
