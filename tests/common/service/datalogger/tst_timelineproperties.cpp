@@ -301,9 +301,12 @@ void TstTimeLineProperties::traceAskedFor()
     shape.longestSamples = longest > 0 ? std::size_t(longest) : 50'000;
     shape.shortestSamples = shape.longestSamples > 1'000'000 ? 1'000'000 : 1;
     ClockCase session = generate(asked[0].toULongLong(), shape);
-    // QUILLARC_CLOCK_TRACE_RELOADED shows the load of the loaded times instead.
-    if (qEnvironmentVariableIsSet("QUILLARC_CLOCK_TRACE_RELOADED"))
-        session.deviceMs = placedOnLoad(session.deviceMs).timesMs;
+    // QUILLARC_CLOCK_TRACE_RELOADED shows the load of the loaded times instead, or of
+    // the live line's times where it is "live".
+    if (qEnvironmentVariableIsSet("QUILLARC_CLOCK_TRACE_RELOADED")) {
+        session.deviceMs = qgetenv("QUILLARC_CLOCK_TRACE_RELOADED") == "live" ? placedLive(session).timesMs
+                                                                              : placedOnLoad(session.deviceMs).timesMs;
+    }
     qInfo().noquote() << QString::fromStdString(trace(session, asked[1].toULongLong(), asked[2].toULongLong()));
 }
 
