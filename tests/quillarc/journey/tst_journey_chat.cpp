@@ -305,11 +305,13 @@ void ChatJourney::tooLongLinesAreToldOnceEach()
     };
 
     // A teammate pastes the same line again and again.
+    // The warning shows for a while from the first of them on, and the person reads it
+    // then: on a busy machine the lines after it take longer to come in than it shows.
     const int warningsBefore = unreadWarnings();
     for (int paste = 0; paste < 100; ++paste)
         peer.sendChatText(QString::fromUtf8(vardix::chat::outgoingLine(chinese, crewMember)));
-    JOURNEY_STEP(takenUpTo());
     JOURNEY_STEP(warned(QStringLiteral("A chat line from Pit wall was too long and was not shown")));
+    JOURNEY_STEP(takenUpTo());
     QCOMPARE(unreadWarnings(), warningsBefore + 1);
     QVERIFY(!lineReading(chinese));
     ui().screenshot(QStringLiteral("journey-chat-line-too-long"));
@@ -318,8 +320,8 @@ void ChatJourney::tooLongLinesAreToldOnceEach()
     JOURNEY_STEP(ui().waitText(QStringLiteral("viewMenu"), QStringLiteral("Ansicht")));
     const QString engineer = QStringLiteral("Renningenieur");
     peer.sendChatText(QString::fromUtf8(vardix::chat::outgoingLine(arabic, engineer)));
-    JOURNEY_STEP(takenUpTo());
     JOURNEY_STEP(warned(QStringLiteral("Eine Chatzeile von Renningenieur war zu lang und wurde nicht angezeigt")));
+    JOURNEY_STEP(takenUpTo());
     QCOMPARE(unreadWarnings(), warningsBefore + 2);
 
     // A peer that sends them under a new name each time.
