@@ -44,6 +44,16 @@ void tst_TooLongLineNotices::tellsTheFirstOfEachSenderAWhile_data()
         << QList<Arrival>{{0, QStringLiteral("a"), true}, {1, QStringLiteral("b"), true}, {2, QStringLiteral("c"), true},
                           {quiet / 2, QStringLiteral("b"), false}, {quiet / 2, QStringLiteral("c"), false},
                           {quiet, QStringLiteral("d"), true}, {quiet + 1, QStringLiteral("e"), false}};
+
+    // A peer sending each line under a new name, a second apart for a minute: every told
+    // sender falls quiet, and the names turned away meanwhile hold the room shut.
+    QList<Arrival> inventedNames;
+    constexpr qint64 minute = 60000;
+    for (qint64 atMs = 0; atMs < minute; atMs += 1000)
+        inventedNames.append({atMs, QStringLiteral("Car %1").arg(atMs / 1000), atMs < 3000});
+    QTest::newRow("a peer inventing names for a minute") << inventedNames;
+    inventedNames.append({minute + quiet, QStringLiteral("Pit wall"), true});
+    QTest::newRow("room again a quiet while after the invented names") << inventedNames;
 }
 
 void tst_TooLongLineNotices::tellsTheFirstOfEachSenderAWhile()

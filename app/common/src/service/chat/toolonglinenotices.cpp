@@ -25,8 +25,12 @@ bool TooLongLineNotices::tell(const QString &sender)
         known->lastLineMs = now;
         return false;
     }
-    if (m_told.size() >= maxSenders)
+    // A peer inventing a name for each line would find room every time a told name fell
+    // quiet: the room opens only once no new sender was turned away for a quiet while.
+    if (m_told.size() >= maxSenders || (m_lastTurnedAwayMs && now - *m_lastTurnedAwayMs < quietMs)) {
+        m_lastTurnedAwayMs = now;
         return false;
+    }
     m_told.append({sender, now});
     return true;
 }
