@@ -6,8 +6,10 @@
 
 #include "service/chat/chatline.h"
 #include "service/chat/textclient.h"
+#include "service/logging/ratelimitedlog.h"
 #include "service/network/oversizedmessagefilter.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -305,7 +307,10 @@ void tst_TextClient::oversizedLinesAreDroppedAndTheChatGoesOn()
     QSignalSpy connectedChanges(&rig.client, &TextClient::connectedChanged);
     const MessageLog log;
 
-    // Sent twice: a flood of them must not flood the log either.
+    // Sent twice: a flood of them must not flood the log either. The log tells of one a
+    // second; on a busy machine a long paste may take longer than that to come in.
+    QElapsedTimer sending;
+    sending.start();
     rig.peer.sendChatText(first);
     rig.peer.sendChatText(first);
     rig.peer.sendChatText(R"({"name":"Pit wall","msg":"Box"})");
@@ -316,7 +321,12 @@ void tst_TextClient::oversizedLinesAreDroppedAndTheChatGoesOn()
     QVERIFY(rig.client.connected());
     QVERIFY(connectedChanges.isEmpty());
     const QRegularExpression dropped(QStringLiteral("^\\[TextClient\\] dropped a text message of \\d+ bytes"));
-    QCOMPARE(log.allMessages().filter(dropped).size(), kept ? 0 : 1);
+    const qsizetype told = log.allMessages().filter(dropped).size();
+    if (kept)
+        QCOMPARE(told, 0);
+    else
+        QVERIFY2(told >= 1 && told <= 1 + sending.elapsed() / RateLimitedLog::defaultIntervalMs,
+                 qPrintable(QStringLiteral("%1 lines in %2 ms").arg(told).arg(sending.elapsed())));
 }
 
 namespace {
