@@ -1188,7 +1188,8 @@ private:
     // The offset `stretch` follows on with from a stretch kept a few before the last,
     // when those kept since hold fewer samples than a clock of its own and than it, or
     // leapt further from that stretch than it lies past it: they were a glitch ahead
-    // (as far as a gap), not the clock it went back from. They are let go.
+    // (as far as a gap), not the clock it went back from. They are let go, unless the
+    // clock comes back on them past `stretch`, the candidate at `candidate`.
     std::optional<qint64> followsOnBeforeGlitch(std::vector<std::size_t> &kept, std::vector<qint64> &ledUpMs,
                                                 const ClockStretch &stretch, const std::vector<std::size_t> &candidates,
                                                 std::size_t candidate)
