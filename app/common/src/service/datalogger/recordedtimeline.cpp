@@ -928,9 +928,7 @@ private:
         // Unless at its own times it lies just where the line is by then: the clock came
         // back to the line, and the moved samples were a glitch behind it.
         if (before.offsetMs != 0 && followsOn(before, after, before.offsetMs))
-            return m_spacing.mayLieApart(saturatingSub(after.firstMs, before.placedLastMs()), after.first - before.last)
-                       ? 0
-                       : before.offsetMs;
+            return liesOnFrom(before, after) ? 0 : before.offsetMs;
         if (followsOn(before, after))
             return 0;
         return std::nullopt;
@@ -946,17 +944,32 @@ private:
         return before.offsetMs != 0 && apartMs < 0 && double(apartMs) >= -m_spacing.slackMs();
     }
 
+    // Whether `next` lies just where the clock of `from`, as placed, would be by then: as
+    // far on as the spacing puts the samples between, an update's frames at either end.
+    bool liesOnFrom(const ClockStretch &from, const ClockStretch &next) const
+    {
+        return m_spacing.mayLieApart(saturatingSub(next.firstMs, from.placedLastMs()), next.first - from.last);
+    }
+
+    // The first of the few stretches after `candidate`, not let go, that `matches`.
+    template <typename Matches>
+    std::optional<std::size_t> laterWhere(const std::vector<std::size_t> &candidates, std::size_t candidate,
+                                          Matches matches) const
+    {
+        const std::size_t end = std::min(candidates.size(), candidate + 1 + stretchesAheadForReturn);
+        for (std::size_t later = candidate + 1; later < end; ++later) {
+            const ClockStretch &next = stretches()[candidates[later]];
+            if (!next.dropped && matches(next))
+                return later;
+        }
+        return std::nullopt;
+    }
+
     // The first of the few stretches after `candidate` that follows on from `before`.
     std::optional<std::size_t> laterFollowingOn(const ClockStretch &before, const std::vector<std::size_t> &candidates,
                                                 std::size_t candidate) const
     {
-        const std::size_t end = std::min(candidates.size(), candidate + 1 + stretchesAheadForReturn);
-        for (std::size_t later = candidate + 1; later < end; ++later) {
-            const ClockStretch &stretch = stretches()[candidates[later]];
-            if (!stretch.dropped && followsOn(before, stretch))
-                return later;
-        }
-        return std::nullopt;
+        return laterWhere(candidates, candidate, [&](const ClockStretch &next) { return followsOn(before, next); });
     }
 
     // Whether `stretch` holds one time as a tick of the clock does: on samples one after
@@ -1004,9 +1017,7 @@ private:
         // would be by then, an update's frames at either end.
         const std::size_t line = before.members + returned.members;
         return line > disagreeing
-               || (line == disagreeing
-                   && m_spacing.mayLieApart(saturatingSub(returned.firstMs, before.placedLastMs()),
-                                            returned.first - before.last));
+               || (line == disagreeing && liesOnFrom(before, returned));
     }
 
     // The first of the few stretches after `candidate` that lies where `before` would
@@ -1022,7 +1033,7 @@ private:
                 continue;
             if (followingOffset(stretch, next))
                 return std::nullopt;
-            if (m_spacing.mayLieApart(saturatingSub(next.firstMs, before.placedLastMs()), next.first - before.last))
+            if (liesOnFrom(before, next))
                 return later;
         }
         return std::nullopt;
@@ -1034,14 +1045,11 @@ private:
     bool goesOnFromItsTime(const ClockStretch &stretch, const std::vector<std::size_t> &candidates,
                            std::size_t candidate) const
     {
-        const std::size_t end = std::min(candidates.size(), candidate + 1 + stretchesAheadForReturn);
-        for (std::size_t later = candidate + 1; later < end; ++later) {
-            const ClockStretch &next = stretches()[candidates[later]];
-            if (!next.dropped && next.runsOn() && next.firstMs == stretch.lastMs
-                && m_spacing.roomFor(0, next.first - stretch.last))
-                return true;
-        }
-        return false;
+        return laterWhere(candidates, candidate, [&](const ClockStretch &next) {
+                   return next.runsOn() && next.firstMs == stretch.lastMs
+                          && m_spacing.roomFor(0, next.first - stretch.last);
+               })
+            .has_value();
     }
 
     // Whether a first stretch of one time stands: a later one bears it out, and the one
@@ -1174,15 +1182,11 @@ private:
     bool comesBackPast(const ClockStretch &line, const ClockStretch &stretch, const std::vector<std::size_t> &candidates,
                        std::size_t candidate) const
     {
-        const std::size_t end = std::min(candidates.size(), candidate + 1 + stretchesAheadForReturn);
-        for (std::size_t later = candidate + 1; later < end; ++later) {
-            const ClockStretch &next = stretches()[candidates[later]];
-            if (!next.dropped
-                && m_spacing.mayLieApart(saturatingSub(next.firstMs, line.placedLastMs()), next.first - line.last)
-                && !m_spacing.mayLieApart(saturatingSub(next.firstMs, stretch.lastMs), next.first - stretch.last))
-                return true;
-        }
-        return false;
+        // `stretch` is not placed yet: at its own times.
+        return laterWhere(candidates, candidate, [&](const ClockStretch &next) {
+                   return liesOnFrom(line, next) && !liesOnFrom(stretch, next);
+               })
+            .has_value();
     }
 
     // The offset `stretch` follows on with from a stretch kept a few before the last,
