@@ -271,6 +271,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(659097);
     QTest::newRow("a coarse clock's last tick, cut short by the end, after ticks bridged finer, loaded again")
         << quint64(706621);
+    QTest::newRow("a lasting step back of two of the clock's steps, its next time that of the line before")
+        << quint64(845713);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

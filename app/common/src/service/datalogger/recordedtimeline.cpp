@@ -1290,6 +1290,47 @@ private:
             else
                 keptBeforeMs = placedKept(sample);
         }
+        giveWayOnSharedInstants();
+    }
+
+    // Where the kept samples on either side of some not kept lie on one instant, those
+    // between would join them there. Where the kept ones alone crowd it beyond what the
+    // clock stamps with one time, and those between ran on behind it as a clock does,
+    // the later ones went on from them: the clock went back and met that instant
+    // again. They give way, and are placed between as well. A clock that stood still
+    // there is spread as such instead.
+    void giveWayOnSharedInstants()
+    {
+        const std::size_t onOneTime = m_spacing.samplesOnOneTime;
+        std::optional<std::size_t> before;
+        for (std::size_t sample = 0; sample < m_timesMs.size(); ++sample) {
+            if (!m_kept[sample])
+                continue;
+            const std::optional<std::size_t> keptBefore = std::exchange(before, sample);
+            if (!keptBefore || *keptBefore + 1 == sample || placedKept(sample) != placedKept(*keptBefore))
+                continue;
+            const std::size_t atBefore = keptOnItsInstant(*keptBefore, -1, onOneTime + 1);
+            const std::size_t atAfter = keptOnItsInstant(sample, 1, onOneTime + 1);
+            if (atBefore > onOneTime || atAfter > onOneTime || atBefore + atAfter <= onOneTime
+                || !ranOnBehindInto(*keptBefore, sample))
+                continue;
+            std::fill_n(m_kept.begin() + std::ptrdiff_t(sample), atAfter, false);
+            before = keptBefore;
+        }
+    }
+
+    // Whether the samples between `keptBefore` and `sample` ran on at their recorded
+    // times behind that of `sample`, and it went on from the last of them as the
+    // spacing puts one sample on.
+    bool ranOnBehindInto(std::size_t keptBefore, std::size_t sample) const
+    {
+        for (std::size_t between = keptBefore + 1; between < sample; ++between) {
+            const TimestampMs timeMs = m_timesMs[between];
+            if (!isClockTime(timeMs) || timeMs >= m_timesMs[sample]
+                || (between > keptBefore + 1 && timeMs < m_timesMs[between - 1]))
+                return false;
+        }
+        return m_spacing.mayLieApart(saturatingSub(m_timesMs[sample], m_timesMs[sample - 1]), 1);
     }
 
     // Whether the `members` samples on the time of `first` show a clock that stood still.
@@ -1422,13 +1463,17 @@ private:
     }
 
     // How many kept samples lie on the instant of `sample`, counted from it on in the
-    // `direction` given, no more than the clock stamps with one time.
+    // `direction` given, no more than the clock stamps with one time, or `most`.
     std::size_t keptOnItsInstant(std::size_t sample, int direction) const
+    {
+        return keptOnItsInstant(sample, direction, m_spacing.samplesOnOneTime);
+    }
+    std::size_t keptOnItsInstant(std::size_t sample, int direction, std::size_t most) const
     {
         std::size_t on = 1;
         for (auto at = std::ptrdiff_t(sample) + direction;
              at >= 0 && std::size_t(at) < m_timesMs.size() && m_kept[std::size_t(at)]
-             && placedKept(std::size_t(at)) == placedKept(sample) && on < m_spacing.samplesOnOneTime;
+             && placedKept(std::size_t(at)) == placedKept(sample) && on < most;
              at += direction)
             ++on;
         return on;
