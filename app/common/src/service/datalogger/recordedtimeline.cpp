@@ -1320,8 +1320,10 @@ private:
     }
 
     // Whether the samples between `keptBefore` and `sample` ran on at their recorded
-    // times behind that of `sample`, and it went on from the last of them as the
-    // spacing puts one sample on.
+    // times behind that of `sample`, and it went on from the last of them by one of the
+    // clock's short steps: a glitch further behind leaves no clock that meets the
+    // line's instant again, and the spacing of a short recording may be too rough to
+    // tell.
     bool ranOnBehindInto(std::size_t keptBefore, std::size_t sample) const
     {
         for (std::size_t between = keptBefore + 1; between < sample; ++between) {
@@ -1330,7 +1332,7 @@ private:
                 || (between > keptBefore + 1 && timeMs < m_timesMs[between - 1]))
                 return false;
         }
-        return m_spacing.mayLieApart(saturatingSub(m_timesMs[sample], m_timesMs[sample - 1]), 1);
+        return saturatingSub(m_timesMs[sample], m_timesMs[sample - 1]) <= 2 * m_spacing.shortStepMs;
     }
 
     // Whether the `members` samples on the time of `first` show a clock that stood still.
