@@ -147,8 +147,13 @@ ToastsSeen::~ToastsSeen()
 
 bool ToastsSeen::take(ToastManager::Type type, const QString &message)
 {
+    return take(type, [&message](const QString &told) { return told == message; });
+}
+
+bool ToastsSeen::take(ToastManager::Type type, const std::function<bool(const QString &)> &tells)
+{
     for (qsizetype i = 0; i < m_toasts.size(); ++i) {
-        if (m_toasts[i].type == int(type) && m_toasts[i].message == message) {
+        if (m_toasts[i].type == int(type) && tells(m_toasts[i].message)) {
             m_toasts.removeAt(i);
             return true;
         }

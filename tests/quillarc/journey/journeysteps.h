@@ -4,6 +4,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <functional>
 
 #include "presenter/toast/toastmanager.h"
 
@@ -61,6 +62,8 @@ public:
 
     // Whether a toast of that type told `message`; each toast answers one such question.
     bool take(ToastManager::Type type, const QString &message);
+    // Whether a toast of that type told what `tells` looks for; each toast answers one.
+    bool take(ToastManager::Type type, const std::function<bool(const QString &)> &tells);
 
 private:
     struct Toast

@@ -119,13 +119,10 @@ bool FileDialogJourney::dialogShows(const QString &folder, const QString &fileNa
 
 bool FileDialogJourney::toastNaming(ToastManager::Type type, const QString &fileName)
 {
+    // Taken from the toasts as they came: on a busy machine a toast may have had its
+    // seconds on screen before the window lets the step look for it.
     return ui().waitFor(
-        [&] {
-            return ui().find([&](const QQuickItem *card) {
-                return card->objectName() == QLatin1String("toastCard") && card->property("toastType").toInt() == int(type)
-                       && card->property("message").toString().contains(fileName);
-            }) != nullptr;
-        },
+        [&] { return toastsSeen().take(type, [&](const QString &told) { return told.contains(fileName); }); },
         QStringLiteral("a toast naming %1").arg(fileName));
 }
 
