@@ -150,6 +150,11 @@ bool ToastsSeen::take(ToastManager::Type type, const QString &message)
     return take(type, [&message](const QString &told) { return told == message; });
 }
 
+bool ToastsSeen::take(ToastManager::Type type)
+{
+    return take(type, [](const QString &) { return true; });
+}
+
 bool ToastsSeen::take(ToastManager::Type type, const std::function<bool(const QString &)> &tells)
 {
     for (qsizetype i = 0; i < m_toasts.size(); ++i) {

@@ -64,6 +64,8 @@ public:
     bool take(ToastManager::Type type, const QString &message);
     // Whether a toast of that type told what `tells` looks for; each toast answers one.
     bool take(ToastManager::Type type, const std::function<bool(const QString &)> &tells);
+    // Whether a toast of that type came, whatever it told; each toast answers one.
+    bool take(ToastManager::Type type);
 
 private:
     struct Toast

@@ -144,9 +144,8 @@ QQuickItem *ChatJourney::standsWhole(int serial, const QString &text)
 
 bool ChatJourney::warned(const QString &message)
 {
-    return ui().waitFor(
-        [&] { return vardix::journey::shownToast(ui(), ToastManager::Warning, message) != nullptr; },
-        QStringLiteral("a warning that reads \"%1\"").arg(message));
+    return ui().waitFor([&] { return toastsSeen().take(ToastManager::Warning, message); },
+                        QStringLiteral("a warning that reads \"%1\"").arg(message));
 }
 
 int ChatJourney::unreadWarnings()

@@ -362,10 +362,9 @@ void ExitJourney::aSaveThatFailsKeepsTheProgramOpen()
             JOURNEY_STEP(askToCloseDuringSave(CloseWay::FileExit));
             QVERIFY(QDir(stick).removeRecursively());
             QVERIFY(hold.letGo());
-            JOURNEY_STEP(ui().waitFor(
-                [&] { return vardix::journey::shownToast(ui(), ToastManager::Warning, stayedOpen) != nullptr; },
-                stayedOpen, 60'000));
-            QVERIFY2(vardix::journey::shownToast(ui(), ToastManager::Error) != nullptr, "the save's error shown");
+            JOURNEY_STEP(ui().waitFor([&] { return toastsSeen().take(ToastManager::Warning, stayedOpen); }, stayedOpen,
+                                      60'000));
+            QVERIFY2(toastsSeen().take(ToastManager::Error), "the save's error shown");
             JOURNEY_STEP(ui().waitGone(QStringLiteral("recordingLoadProgress")));
             JOURNEY_STEP(programStillOpen());
             ui().screenshot(QStringLiteral("journey-exit-save-failed"));

@@ -177,9 +177,11 @@ void LayoutSetupJourney::exportImportUndoAndRedo()
     JOURNEY_STEP(ui().chooseFile(notes));
     const QString told = QStringLiteral("Could not load %1: the file is damaged or is not a layout file").arg(notes);
     const auto toast = [&] { return shownToast(ui(), ToastManager::Error, told); };
-    // Seen once shown: the toast lives six seconds, which a loaded machine may spend
-    // before its fade-in ends, so it is waited for at rest only for the picture.
-    const bool toldSeen = ui().waitFor([&] { return toast() != nullptr; }, QStringLiteral("the error toast: ") + told);
+    // Taken from the toasts as they came: the toast lives six seconds, which a loaded
+    // machine may spend before its fade-in ends, so it is waited for at rest only for
+    // the picture.
+    const bool toldSeen = ui().waitFor([&] { return toastsSeen().take(ToastManager::Error, told); },
+                                       QStringLiteral("the error toast: ") + told);
     if (toldSeen && waitAtRest(ui(), toast, QStringLiteral("the error toast")))
         ui().screenshot(QStringLiteral("journey-layout-import-refused"));
     JOURNEY_STEP(toldSeen);

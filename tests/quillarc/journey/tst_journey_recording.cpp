@@ -212,7 +212,7 @@ void RecordingJourney::savedRecordingLoadsBackIntoThePlots()
     JOURNEY_STEP(ui().waitFileDialog());
     JOURNEY_STEP(ui().chooseFile(notARecording));
     const bool errorSeen = ui().waitFor(
-        [this] { return vardix::journey::shownToast(ui(), ToastManager::Error) != nullptr; }, "an error toast");
+        [this] { return toastsSeen().take(ToastManager::Error); }, "an error toast");
     ui().screenshot(QStringLiteral("journey-recording-refused"));
     JOURNEY_STEP(errorSeen);
     QVERIFY2(plotInk() > recordedInk / 2, "the recording stays as it was");

@@ -56,15 +56,13 @@ void VoiceJourney::withoutAMicrophoneNothingLooksOnAir()
                               QStringLiteral("the tool bar saying there is no microphone")));
     JOURNEY_STEP(ui().waitFor(
         [this] {
-            return vardix::journey::shownToast(ui(), ToastManager::Error,
-                                               QStringLiteral("Voice error: Failed to start audio capture"));
+            return toastsSeen().take(ToastManager::Error, QStringLiteral("Voice error: Failed to start audio capture"));
         },
         QStringLiteral("the toast telling that capture failed")));
     // The connection's own toast says what it lacks, as a warning, rather than a success.
     JOURNEY_STEP(ui().waitFor(
         [this] {
-            return vardix::journey::shownToast(ui(), ToastManager::Warning,
-                                               QStringLiteral("Voice connected without a microphone"));
+            return toastsSeen().take(ToastManager::Warning, QStringLiteral("Voice connected without a microphone"));
         },
         QStringLiteral("the toast telling that voice connected without a microphone")));
     QVERIFY2(!vardix::journey::shownToast(ui(), ToastManager::Success), "no toast tells of a success");
