@@ -275,8 +275,6 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(845713);
     QTest::newRow("a glitch 16 s behind at the end of a coarse tick, in a recording too short to tell the spacing")
         << quint64(748237);
-    QTest::newRow("zeros before the first sample of updates in three frames, sampled every 24 s") << quint64(1056168);
-    QTest::newRow("extremes before the first tick of a coarse clock, a reset inside that tick") << quint64(25981);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

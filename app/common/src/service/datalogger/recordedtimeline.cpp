@@ -1258,7 +1258,7 @@ private:
         const std::size_t onLast = onTimeOf(before.last, [&](std::size_t on) {
             return m_sorter.stretchOf()[on] == stretch && m_timesMs[on] == before.lastMs;
         });
-        return clockStepsOverMs(onLast, after);
+        return saturatingSub(onInClockSteps(before.lastMs, onLast, after), before.lastMs);
     }
 
     // Marks the samples of the stretches kept, but those of a moved stretch that a
@@ -1491,23 +1491,6 @@ private:
         return qint64((onInstantsBetween + onOneTime - 1) / onOneTime) + 1;
     }
 
-    // How many samples will lie on the instant of the kept `first`, counted from it on:
-    // the kept ones there, and those not kept between them, which are placed there too;
-    // no more than the clock stamps with one time.
-    std::size_t placedOnItsInstant(std::size_t first) const
-    {
-        const TimestampMs instantMs = placedKept(first);
-        std::size_t on = 1;
-        for (std::size_t sample = first + 1; sample < m_timesMs.size() && on < m_spacing.samplesOnOneTime; ++sample) {
-            if (!m_kept[sample])
-                continue;
-            if (placedKept(sample) != instantMs)
-                break;
-            on = std::min(sample - first + 1, m_spacing.samplesOnOneTime);
-        }
-        return on;
-    }
-
     // How many samples fit between `atFrom` samples on `fromMs` and `atTo` on `toMs`.
     double roomBetween(TimestampMs fromMs, std::size_t atFrom, TimestampMs toMs, std::size_t atTo) const
     {
@@ -1527,13 +1510,10 @@ private:
     void fillTheRest(const std::vector<bool> &spread)
     {
         std::vector<TimestampMs> placed(m_timesMs.size());
-        const auto firstKept = std::size_t(std::find(m_kept.begin(), m_kept.end(), true) - m_kept.begin());
-        if (firstKept < m_timesMs.size())
-            leadUpTo(placed, firstKept);
         std::optional<std::size_t> before;
         std::size_t following = 0;
         std::vector<std::size_t> groups;
-        for (std::size_t sample = firstKept < m_timesMs.size() ? firstKept : 0; sample < m_timesMs.size(); ++sample) {
+        for (std::size_t sample = 0; sample < m_timesMs.size(); ++sample) {
             if (m_kept[sample]) {
                 placed[sample] = placedKept(sample);
                 before = sample;
@@ -1567,19 +1547,6 @@ private:
         }
         m_mends.wentBack = wentBack && m_mends.any();
         m_timesMs = std::move(placed);
-    }
-
-    // Places the samples before the first kept one, `first`, leading up to it as the
-    // clock would have gone on to it.
-    void leadUpTo(std::vector<TimestampMs> &placed, std::size_t first) const
-    {
-        const TimestampMs firstMs = placedKept(first);
-        const std::size_t onFirst = placedOnItsInstant(first);
-        for (std::size_t sample = 0; sample < first; ++sample) {
-            const std::size_t ahead = first - sample;
-            placed[sample] = saturatingSub(firstMs, m_spacing.samplesOnOneTime == 1 ? spacedMs(ahead)
-                                                                                     : clockStepsOverMs(onFirst, ahead));
-        }
     }
 
     // Places the samples between the kept `before` and `following`, which lie closer
@@ -1633,11 +1600,13 @@ private:
     TimestampMs between(const std::vector<TimestampMs> &placed, std::optional<std::size_t> before,
                         std::size_t following, std::size_t sample, const std::vector<std::size_t> &groups) const
     {
-        // None kept at all: those before the first kept are led up to it (see leadUpTo).
-        if (!before) {
+        const bool hasFollowing = following < m_timesMs.size();
+        if (!before && !hasFollowing) {
             const auto first = std::find_if(m_timesMs.begin(), m_timesMs.end(), isClockTime);
             return saturatingAdd(first == m_timesMs.end() ? 0 : *first, spacedMs(sample));
         }
+        if (!before)
+            return saturatingSub(placedKept(following), spacedMs(following - sample));
         const TimestampMs fromMs = placed[*before];
         // On from the one before at the spacing; where the clock stamps several with one
         // time, in its steps. Only a gap or the end asks for it: it looks back over the
@@ -1646,9 +1615,9 @@ private:
             if (m_spacing.samplesOnOneTime == 1)
                 return saturatingAdd(fromMs, spacedMs(sample - *before));
             const std::size_t onBefore = onTimeOf(*before, [&](std::size_t on) { return placed[on] == fromMs; });
-            return saturatingAdd(fromMs, clockStepsOverMs(onBefore, sample - *before));
+            return onInClockSteps(fromMs, onBefore, sample - *before);
         };
-        if (following == m_timesMs.size())
+        if (!hasFollowing)
             return goingOnMs();
         const qint64 spanMs = saturatingSub(placedKept(following), fromMs);
         const long double share =
@@ -1657,20 +1626,20 @@ private:
         return m_spacing.holdsGap(spanMs, following - *before) ? std::min(goingOnMs(), evenMs) : evenMs;
     }
 
-    // How far the clock goes over `samples` samples on from one, or back to one, that
-    // `onEnd` samples share the time of, where it stamps several with one time: as many
-    // on each of its steps, and never fewer steps than the spacing puts them: a clock
-    // that only now and then stamps two with one time steps on for most samples.
-    qint64 clockStepsOverMs(std::size_t onEnd, std::size_t samples) const
+    // The time of the sample `after` samples on from one at `lastMs`, which `onLast`
+    // samples share, where the clock stamps several with one time: as many on each of
+    // its steps, and never behind where the spacing puts it: a clock that only now and
+    // then stamps two with one time steps on for most samples.
+    TimestampMs onInClockSteps(TimestampMs lastMs, std::size_t onLast, std::size_t after) const
     {
-        // Counted from the farthest sample on the end's time.
-        const std::size_t along = onEnd - 1 + samples;
+        // Counted from the first sample on the last time.
+        const std::size_t along = onLast - 1 + after;
         const auto pacedSteps = (long double)along * (long double)m_spacing.placingMs()
                                 / (long double)std::max<qint64>(m_spacing.clockStepMs, 1);
         const long double steps =
             std::max<long double>((long double)(along / m_spacing.samplesOnOneTime), std::floor(pacedSteps));
-        const long double overMs = steps * (long double)m_spacing.clockStepMs;
-        return overMs < (long double)latestClockTimeMs ? qint64(overMs) : latestClockTimeMs;
+        const long double aheadMs = steps * (long double)m_spacing.clockStepMs;
+        return saturatingAdd(lastMs, aheadMs < (long double)latestClockTimeMs ? qint64(aheadMs) : latestClockTimeMs);
     }
 
     // How many samples up to `last` lie on its time, as `onItsTime` tells of each, no
