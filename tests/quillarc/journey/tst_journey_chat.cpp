@@ -303,9 +303,8 @@ void ChatJourney::tooLongLinesAreToldOnceEach()
         return standsWhole(serial++, next) != nullptr;
     };
 
-    // A teammate pastes the same line again and again. The warning shows for a while from
-    // the first of them on, and the person reads it then: on a busy machine the lines
-    // after it take longer to come in than it shows.
+    // A teammate pastes the same line again and again: one warning comes with the first
+    // of them, and none with the rest.
     const int warningsBefore = unreadWarnings();
     for (int paste = 0; paste < 100; ++paste)
         peer.sendChatText(QString::fromUtf8(vardix::chat::outgoingLine(chinese, crewMember)));
