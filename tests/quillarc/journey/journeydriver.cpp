@@ -229,22 +229,6 @@ bool JourneyDriver::waitFrame(int timeoutMs)
     return waitFor([&] { return *m_framesSwapped > before; }, QStringLiteral("a frame drawn"), timeoutMs);
 }
 
-bool JourneyDriver::waitStill(const QString &what, int quietMs, int timeoutMs)
-{
-    int framesSeen = *m_framesSwapped;
-    QElapsedTimer quiet;
-    quiet.start();
-    return waitFor(
-        [&] {
-            if (*m_framesSwapped != framesSeen) {
-                framesSeen = *m_framesSwapped;
-                quiet.restart();
-            }
-            return quiet.elapsed() >= quietMs;
-        },
-        what + QStringLiteral(" still"), timeoutMs);
-}
-
 bool JourneyDriver::expect(bool condition, const QString &what)
 {
     return condition || fail(QStringLiteral("not so: %1").arg(what));

@@ -84,9 +84,6 @@ public:
     // Until the window has drawn a frame that shows what changed so far: pending layouts
     // done, animations a step further. A busy machine may draw none for a long while.
     bool waitFrame(int timeoutMs = defaultTimeoutMs);
-    // Until the window has drawn no frame for `quietMs`: what changed is shown and nothing
-    // goes on moving. A text field with the focus blinks its cursor and never lets it be.
-    bool waitStill(const QString &what, int quietMs = 500, int timeoutMs = defaultTimeoutMs);
     // A check inside a step: false, with `what` as the failure, unless `condition` holds.
     bool expect(bool condition, const QString &what);
 

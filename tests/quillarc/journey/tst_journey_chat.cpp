@@ -221,7 +221,8 @@ void ChatJourney::longLinesStandWholeAndStill()
     const QString whole = marked(newestSerial, prose);
     JOURNEY_STEP(ui().waitFor([&] { return text->property("text").toString() == whole; },
                               QStringLiteral("the whole line shown")));
-    JOURNEY_STEP(ui().waitStill(QStringLiteral("the window with the whole line")));
+    // At rest, not still: the chat input has the keys, and its cursor blinks on.
+    JOURNEY_STEP(ui().waitAtRest([&] { return newest; }, QStringLiteral("the whole line")));
     QCOMPARE(JourneyDriver::sceneRect(newest).top(), top);
     QCOMPARE(toggle->property("text").toString(), QStringLiteral("Show less"));
     ui().screenshot(QStringLiteral("journey-chat-whole-line"));
@@ -276,7 +277,7 @@ void ChatJourney::linesKeepTheTimeTheyArrived()
     JOURNEY_STEP(ui().click(toggle));
     JOURNEY_STEP(ui().waitFor([&] { return answerText->property("text").toString() == marked(0, prose); },
                               QStringLiteral("the whole long answer shown")));
-    JOURNEY_STEP(ui().waitStill(QStringLiteral("the window with the whole line")));
+    JOURNEY_STEP(ui().waitAtRest([&] { return longAnswer; }, QStringLiteral("the whole long answer")));
     JOURNEY_STEP(shownTimesAre(sentAt, crewAt, QStringLiteral("unfolded")));
 
     JOURNEY_STEP(ui().chooseMenu({QStringLiteral("fileMenu"), QStringLiteral("languageMenu"), QStringLiteral("language_de")}));
