@@ -275,6 +275,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(845713);
     QTest::newRow("a glitch 16 s behind at the end of a coarse tick, in a recording too short to tell the spacing")
         << quint64(748237);
+    QTest::newRow("a wrong first time among the samples after a pause of 7.5 min, fifteen samples before it")
+        << quint64(1206728);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

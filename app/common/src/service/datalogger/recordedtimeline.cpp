@@ -1154,7 +1154,7 @@ private:
                     stretch.dropped = true;
                     continue;
                 }
-                if (beganWrong(kept, stretch)) {
+                if (beganWrong(kept, stretch, candidates, c)) {
                     // The line starts from this stretch; the first samples lead up to it.
                     stretches()[kept.front()].dropped = true;
                     kept.clear();
@@ -1222,15 +1222,36 @@ private:
     }
 
     // Whether the line, kept so far on its first stretch only, began with a time the
-    // clock went back from for good: a single sample, and `stretch` behind it holds as
-    // many as a clock of its own shows and runs on. Two samples running on may show the
-    // clock, which then stepped back.
-    bool beganWrong(const std::vector<std::size_t> &kept, const ClockStretch &stretch) const
+    // clock went back from for good: a single sample, and `stretch` behind it runs on,
+    // and it and the stretches going on from it hold as many as a clock of its own
+    // shows. Two samples running on may show the clock, which then stepped back.
+    bool beganWrong(const std::vector<std::size_t> &kept, const ClockStretch &stretch,
+                    const std::vector<std::size_t> &candidates, std::size_t candidate) const
     {
         const ClockStretch &first = stretches()[kept.front()];
-        return kept.size() == 1 && first.members == 1
-               && stretch.members >= vardix::timeline::samplesOfAClock && stretch.runsOn()
-               && stretch.firstMs < first.lastMs;
+        return kept.size() == 1 && first.members == 1 && stretch.runsOn() && stretch.firstMs < first.lastMs
+               && heldGoingOn(first, candidates, candidate) >= vardix::timeline::samplesOfAClock;
+    }
+
+    // How many samples the stretch at `candidate` and the few after it hold, each going
+    // on from the one before (a gap apart, as a clock pauses), up to one that lies just
+    // where `line` would be by then: the clock came back to the line there.
+    std::size_t heldGoingOn(const ClockStretch &line, const std::vector<std::size_t> &candidates,
+                            std::size_t candidate) const
+    {
+        const ClockStretch *goneOnFrom = &stretches()[candidates[candidate]];
+        std::size_t held = goneOnFrom->members;
+        const std::size_t end = std::min(candidates.size(), candidate + 1 + stretchesAheadForReturn);
+        for (std::size_t later = candidate + 1; later < end && held < vardix::timeline::samplesOfAClock; ++later) {
+            const ClockStretch &next = stretches()[candidates[later]];
+            if (next.dropped)
+                continue;
+            if (!followsOn(*goneOnFrom, next) || liesOnFrom(line, next))
+                break;
+            held += next.members;
+            goneOnFrom = &next;
+        }
+        return held;
     }
 
     // Places a stretch that disagrees with the line for good: on from it at the usual
