@@ -277,6 +277,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(748237);
     QTest::newRow("a wrong first time among the samples after a pause of 7.5 min, fifteen samples before it")
         << quint64(1206728);
+    QTest::newRow("a wrong first time 7 ms past a tick of four-frame updates that went on from others after 46 min")
+        << quint64(1224105);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

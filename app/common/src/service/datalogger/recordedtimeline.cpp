@@ -725,15 +725,21 @@ private:
             // As many samples as a clock of its own shows, a step of the clock behind the
             // stretch they left, are no glitch to be left behind: that stretch began with
             // a wrong time. Nor is a clock of its own behind a stretch that was none,
-            // however far: the line weighs the two.
+            // however far, though it paused between its stretches: the line weighs the two.
             std::size_t nearBehind = 0;
             bool aClockOfItsOwn = false;
+            std::size_t goingOn = 0;
             for (std::size_t glitch = open + 1; glitch < m_open.size(); ++glitch) {
                 const ClockStretch &stretch = m_stretches[m_open[glitch]];
                 if (saturatingSub(left.lastMs, stretch.firstMs) <= m_spacing.longestStepMs())
                     nearBehind += stretch.members;
+                const bool wentOnFromBefore = glitch > open + 1 && !stretch.wentBack
+                                              && saturatingSub(stretch.firstMs, m_stretches[m_open[glitch - 1]].lastMs)
+                                                     <= longestGapMs;
+                goingOn = wentOnFromBefore ? goingOn + stretch.members : stretch.members;
                 aClockOfItsOwn = aClockOfItsOwn
-                                 || (stretch.runsOn() && stretch.members >= vardix::timeline::samplesOfAClock);
+                                 || ((stretch.runsOn() || wentOnFromBefore)
+                                     && goingOn >= vardix::timeline::samplesOfAClock);
             }
             if (nearBehind >= vardix::timeline::samplesOfAClock
                 || (aClockOfItsOwn && left.members < vardix::timeline::samplesOfAClock))
