@@ -279,6 +279,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(1206728);
     QTest::newRow("a wrong first time 7 ms past a tick of four-frame updates that went on from others after 46 min")
         << quint64(1224105);
+    QTest::newRow("a lasting step back of 60 s, the last sample after a pause of 57 s where the clock before would be")
+        << quint64(1246042);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -675,6 +675,7 @@ public:
 
     void sort()
     {
+        measureRunsOn();
         for (std::size_t sample = 0; sample < m_timesMs.size(); ++sample) {
             if (isClockTime(m_timesMs[sample]))
                 place(sample);
@@ -741,14 +742,18 @@ private:
                                  || ((stretch.runsOn() || wentOnFromBefore)
                                      && goingOn >= vardix::timeline::samplesOfAClock);
             }
-            if (nearBehind >= vardix::timeline::samplesOfAClock
-                || (aClockOfItsOwn && left.members < vardix::timeline::samplesOfAClock))
-                return false;
             std::size_t droppedMembers = 0;
-            for (std::size_t glitch = open + 1; glitch < m_open.size(); ++glitch) {
-                m_stretches[m_open[glitch]].dropped = true;
+            for (std::size_t glitch = open + 1; glitch < m_open.size(); ++glitch)
                 droppedMembers += m_stretches[m_open[glitch]].members;
-            }
+            // Nor where that clock holds more than the stretch it left and the samples
+            // running on from this one, which met it by chance after a gap.
+            if (nearBehind >= vardix::timeline::samplesOfAClock
+                || (aClockOfItsOwn
+                    && (left.members < vardix::timeline::samplesOfAClock
+                        || droppedMembers > left.members + m_runningOn[sample])))
+                return false;
+            for (std::size_t glitch = open + 1; glitch < m_open.size(); ++glitch)
+                m_stretches[m_open[glitch]].dropped = true;
             m_return = Return{m_open, m_open[open], m_stretches[m_open[open]], droppedMembers, sample};
             m_open.resize(open + 1);
             join(m_open.back(), sample);
@@ -795,6 +800,18 @@ private:
         return true;
     }
 
+    // How many samples run on from each in the clock's steps, without a gap, itself counted.
+    void measureRunsOn()
+    {
+        m_runningOn.assign(m_timesMs.size(), 1);
+        for (std::size_t sample = m_timesMs.size(); sample-- > 1;) {
+            const qint64 stepMs = saturatingSub(m_timesMs[sample], m_timesMs[sample - 1]);
+            if (isClockTime(m_timesMs[sample]) && isClockTime(m_timesMs[sample - 1]) && stepMs >= 0
+                && stepMs <= m_spacing.longestStepMs())
+                m_runningOn[sample - 1] = m_runningOn[sample] + 1;
+        }
+    }
+
     void begin(std::size_t sample, bool wentBack)
     {
         m_return.reset();
@@ -819,6 +836,8 @@ private:
     std::vector<ClockStretch> m_stretches;
     // Per sample, its stretch.
     std::vector<std::size_t> m_stretchOf;
+    // Per sample, how many run on from it (see measureRunsOn).
+    std::vector<std::size_t> m_runningOn;
     // The stretches the clock may come back to, the current one last.
     std::vector<std::size_t> m_open;
     // The clock's last return to a stretch it left: the stretches open before it, the one
