@@ -281,6 +281,10 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(1224105);
     QTest::newRow("a lasting step back of 60 s, the last sample after a pause of 57 s where the clock before would be")
         << quint64(1246042);
+    QTest::newRow("a glitch behind 31 s after a pause of 36 s, where the clock would be without it, then on after it")
+        << quint64(1223048);
+    QTest::newRow("a glitch ahead of 208 s, 13 samples back on the line, then a pause ending near where it would be")
+        << quint64(4938);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -147,6 +147,11 @@ struct RecordingSpacing
     double placingMs() const { return sampleMs > 0 ? std::min(sampleMs, 2 * double(shortStepMs)) : 1; }
     // The step below which a tenth of the clock's steps lie, weighed by their runs.
     qint64 shortStepMs = 1;
+    // The tick nine in ten of the clock's usual steps are whole multiples of: 1 where
+    // they tell none.
+    qint64 tickMs = 1;
+    // Whether `apartMs` lies a whole number of the clock's ticks.
+    bool onItsTicks(qint64 apartMs) const { return apartMs % tickMs == 0; }
     // Whether the clock stepped often enough to tell a standstill from its pace.
     bool paceKnown = false;
 };
@@ -507,11 +512,13 @@ RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
     spacing.longestSpacingStepMs = 3 * spacing.clockStepMs;
     if (10 * wholeTicks >= 9 * usualStepCount) {
         spacing.stepSpreadMs = std::max(spacing.stepSpreadMs, spacing.clockStepMs);
+        spacing.tickMs = std::max<qint64>(spacing.clockStepMs, 1);
     } else {
         // So does one sampled less often than it ticks, whose steps are whole ticks more
         // or fewer as its samples fall, however rarely it steps one tick less.
-        if (const qint64 tickMs = finerTickMs(steps, spacing.clockStepMs); tickMs > 1)
-            spacing.stepSpreadMs = std::max(spacing.stepSpreadMs, tickMs);
+        spacing.tickMs = std::max<qint64>(finerTickMs(steps, spacing.clockStepMs), 1);
+        if (spacing.tickMs > 1)
+            spacing.stepSpreadMs = std::max(spacing.stepSpreadMs, spacing.tickMs);
         spacing.longestSpacingStepMs = std::min(spacing.longestSpacingStepMs,
                                                 spacing.clockStepMs + 2 * spacing.stepSpreadMs + 1);
     }
@@ -764,16 +771,17 @@ private:
 
     // Whether the sample, which does not run on from the stretch the clock came back to
     // last, lies where the stretch it came back from, a clock running on, would be by then,
-    // after fewer came back than that held: those were the glitch, a time behind that
-    // happened to lie where the stretch before would be, and the stretch is open again. A
-    // wrong time held is no clock, and meeting it again tells nothing.
+    // after fewer came back than that held and the samples running on from this one: those
+    // were the glitch, a time behind that happened to lie where the stretch before would
+    // be, and the stretch is open again. A wrong time held is no clock, and meeting it
+    // again tells nothing.
     bool reopened(std::size_t sample)
     {
         if (!m_return || m_open.back() != m_return->leftIndex)
             return false;
         ClockStretch &left = m_stretches[m_return->leftIndex];
         const std::size_t cameBack = left.members - m_return->left.members;
-        if (cameBack >= m_return->droppedMembers) {
+        if (cameBack >= m_return->droppedMembers + vardix::timeline::samplesOfAClock) {
             m_return.reset();
             return false;
         }
@@ -783,6 +791,14 @@ private:
         const std::size_t spacings = sample - droppedLast.last;
         if (!droppedLast.runsOn() || (stepMs >= 0 && stepMs <= m_spacing.longestStepMs()) || apartMs < 0
             || !m_spacing.mayGoOnAfter(apartMs, spacings))
+            return false;
+        // Those running on count only where it lies as far on as the spacing puts it, on
+        // the clock's ticks: a pause after the clock came back may end anywhere within a
+        // coarse tick's slack, but only the clock it left goes on in its ticks.
+        const std::size_t goingOn = m_spacing.fitsApart(apartMs, spacings) && m_spacing.onItsTicks(apartMs)
+                                        ? std::min(m_runningOn[sample], vardix::timeline::samplesOfAClock)
+                                        : 0;
+        if (cameBack >= m_return->droppedMembers + goingOn)
             return false;
         const std::size_t firstBack = m_return->firstBack;
         ClockStretch glitch{firstBack, left.last, m_timesMs[firstBack], left.lastMs, cameBack, true, true};
