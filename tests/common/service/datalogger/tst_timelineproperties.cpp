@@ -285,6 +285,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(1223048);
     QTest::newRow("a glitch ahead of 208 s, 13 samples back on the line, then a pause ending near where it would be")
         << quint64(4938);
+    QTest::newRow("a reset counting on for 16 s, taken up 0.1 s late by arrivals, back in updates of two frames")
+        << quint64(1086031);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -1125,11 +1125,16 @@ bool LogTimeLine::moveDepartureBack(const EarlierClock &clock, TimestampMs ownMs
     if (!clock.lastKept || !m_history.holds(*clock.lastKept) || *clock.lastKept + 1 >= end)
         return false;
     const std::uint64_t first = *clock.lastKept + 1;
-    const qint64 backMs = saturatingAdd(saturatingSub(m_lastMs, ownMs), 1);
+    const TimestampMs leftMs = m_history.at(*clock.lastKept).logMs;
+    qint64 backMs = saturatingAdd(saturatingSub(m_lastMs, ownMs), 1);
+    // Where the clock stamps several with one time, the batch coming back may share the
+    // line's last instant while it has room: the samples since need not then go back onto
+    // the one the clock was left on, where the clock set anew took them up a step on.
+    if (saturatingSub(m_history.at(first).logMs, backMs) <= leftMs && backMs > 1 && roomOnLastInstant())
+        --backMs;
     // Taken up by arrivals, the clock left lies off by no more than they disagree. A leap
     // waiting to be judged holds times of its own, and they stay as they are.
-    if (m_leap || backMs > greatestDisagreementMs
-        || saturatingSub(m_history.at(first).logMs, backMs) <= m_history.at(*clock.lastKept).logMs)
+    if (m_leap || backMs > greatestDisagreementMs || saturatingSub(m_history.at(first).logMs, backMs) <= leftMs)
         return false;
     const auto movedBack = [backMs](TimestampMs &timeMs) { timeMs = saturatingSub(timeMs, backMs); };
     for (std::uint64_t sample = first; sample < end; ++sample)
@@ -1148,6 +1153,18 @@ bool LogTimeLine::moveDepartureBack(const EarlierClock &clock, TimestampMs ownMs
     if (m_arrivalRun && m_arrivalRun->lastSample >= first)
         movedBack(m_arrivalRun->logMs);
     return true;
+}
+
+bool LogTimeLine::roomOnLastInstant() const
+{
+    if (!m_pace.isKnown())
+        return false;
+    const auto onOneTime = std::uint64_t(m_pace.samplesOnOneTime());
+    std::uint64_t onIt = 0;
+    for (std::uint64_t sample = m_history.nextNumber();
+         onIt < onOneTime && sample-- > m_history.oldestNumber() && m_history.at(sample).logMs == m_lastMs;)
+        ++onIt;
+    return onIt < onOneTime;
 }
 
 bool LogTimeLine::heldOneTimeSince(std::uint64_t first) const
