@@ -287,6 +287,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(4938);
     QTest::newRow("a reset counting on for 16 s, taken up 0.1 s late by arrivals, back in updates of two frames")
         << quint64(1086031);
+    QTest::newRow("a glitch ahead of 64 s in four-frame updates of a 1 ms clock, back for nine samples before pauses")
+        << quint64(1059641);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -150,8 +150,9 @@ struct RecordingSpacing
     // The tick nine in ten of the clock's usual steps are whole multiples of: 1 where
     // they tell none.
     qint64 tickMs = 1;
-    // Whether `apartMs` lies a whole number of the clock's ticks.
-    bool onItsTicks(qint64 apartMs) const { return apartMs % tickMs == 0; }
+    // Whether `apartMs` lies a whole number of the clock's ticks, where they are coarse
+    // enough that a time off the clock lands on them by chance no more than once in ten.
+    bool onItsTicks(qint64 apartMs) const { return tickMs >= 10 && apartMs % tickMs == 0; }
     // Whether the clock stepped often enough to tell a standstill from its pace.
     bool paceKnown = false;
 };
