@@ -274,9 +274,9 @@ private:
     // it took the line: taken up by their arrivals, they ran that little ahead, and move
     // back as one, where the line left room after the last kept on `clock`.
     bool moveDepartureBack(const EarlierClock &clock, TimestampMs ownMs);
-    // Whether the samples kept at their own times from the one numbered `first` on share one.
     // Whether the line's last instant holds fewer samples than the clock stamps with one time.
     bool roomOnLastInstant() const;
+    // Whether the samples kept at their own times from the one numbered `first` on share one.
     bool heldOneTimeSince(std::uint64_t first) const;
     // Whether a clock other than the line's was borne out enough to outlast a glitch against it.
     bool outlastsAGlitch(const std::optional<OtherClock> &clock) const;
