@@ -737,22 +737,21 @@ private:
             // however far, though it paused between its stretches: the line weighs the two.
             std::size_t nearBehind = 0;
             bool aClockOfItsOwn = false;
-            std::size_t goingOn = 0;
+            std::size_t wentOnTogether = 0;
+            std::size_t droppedMembers = 0;
             for (std::size_t glitch = open + 1; glitch < m_open.size(); ++glitch) {
                 const ClockStretch &stretch = m_stretches[m_open[glitch]];
+                droppedMembers += stretch.members;
                 if (saturatingSub(left.lastMs, stretch.firstMs) <= m_spacing.longestStepMs())
                     nearBehind += stretch.members;
                 const bool wentOnFromBefore = glitch > open + 1 && !stretch.wentBack
                                               && saturatingSub(stretch.firstMs, m_stretches[m_open[glitch - 1]].lastMs)
                                                      <= longestGapMs;
-                goingOn = wentOnFromBefore ? goingOn + stretch.members : stretch.members;
+                wentOnTogether = wentOnFromBefore ? wentOnTogether + stretch.members : stretch.members;
                 aClockOfItsOwn = aClockOfItsOwn
                                  || ((stretch.runsOn() || wentOnFromBefore)
-                                     && goingOn >= vardix::timeline::samplesOfAClock);
+                                     && wentOnTogether >= vardix::timeline::samplesOfAClock);
             }
-            std::size_t droppedMembers = 0;
-            for (std::size_t glitch = open + 1; glitch < m_open.size(); ++glitch)
-                droppedMembers += m_stretches[m_open[glitch]].members;
             // Nor where that clock holds more than the stretch it left and the samples
             // running on from this one, which met it by chance after a gap.
             if (nearBehind >= vardix::timeline::samplesOfAClock
