@@ -24,6 +24,8 @@ private slots:
     void forgottenSamplesArePlacedAgainUnderTheirNumbers();
     void aTickHoldingOneMoreStaysUsualWhileTheClockKeepsItsPace_data();
     void aTickHoldingOneMoreStaysUsualWhileTheClockKeepsItsPace();
+    void theTickAllowedForIsNoLongerThanTheStepsShow_data();
+    void theTickAllowedForIsNoLongerThanTheStepsShow();
 };
 
 void TstPlacedHistory::forgottenSamplesArePlacedAgainUnderTheirNumbers_data()
@@ -95,6 +97,30 @@ void TstPlacedHistory::aTickHoldingOneMoreStaysUsualWhileTheClockKeepsItsPace()
         pace.learn(1000, samples);
     QVERIFY(pace.isKnown());
     QCOMPARE(pace.samplesOnOneTime(), usual);
+}
+
+void TstPlacedHistory::theTickAllowedForIsNoLongerThanTheStepsShow_data()
+{
+    QTest::addColumn<QList<qint64>>("stepsMs");
+    QTest::addColumn<qint64>("tickMs");
+    QTest::newRow("no step yet") << QList<qint64>{} << qint64(0);
+    // A first step across a gap would let a glitch ahead of as much pass for a tick.
+    QTest::newRow("a gap, then a tick") << QList<qint64>{13884, 4628} << qint64(4628);
+    QTest::newRow("a tick, then a gap of hours") << QList<qint64>{1197, 72879345} << qint64(1197);
+    QTest::newRow("a tick, a gap, a tick") << QList<qint64>{500, 60000, 500} << qint64(500);
+    // Known, the usual step: one step shorter than the clock's tick is chance.
+    QTest::newRow("the pace known, one short step among them")
+        << QList<qint64>{1000, 1000, 1000, 300, 1000, 1000, 1000, 1000, 1000} << qint64(1000);
+}
+
+void TstPlacedHistory::theTickAllowedForIsNoLongerThanTheStepsShow()
+{
+    QFETCH(QList<qint64>, stepsMs);
+    QFETCH(qint64, tickMs);
+    ClockPace pace;
+    for (const qint64 stepMs : stepsMs)
+        pace.learn(stepMs, 4);
+    QCOMPARE(pace.provisionalTickMs(), tickMs);
 }
 
 QTEST_APPLESS_MAIN(TstPlacedHistory)

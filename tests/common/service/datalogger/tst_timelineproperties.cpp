@@ -289,6 +289,13 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(1086031);
     QTest::newRow("a glitch ahead of 64 s in four-frame updates of a 1 ms clock, back for nine samples before pauses")
         << quint64(1059641);
+    QTest::newRow("a glitch ahead of 13 s in four-frame updates of a coarse clock whose first step was a gap")
+        << quint64(1166311);
+    QTest::newRow("a glitch ahead of 11 s just after a coarse tick, the clock's first step a gap of 20 h")
+        << quint64(1176502);
+    QTest::newRow("a glitch ahead of 9 s in a coarse clock after hours of gap, arrivals stalled") << quint64(744343);
+    QTest::newRow("a glitch ahead of 3.5 s near the end of a coarse clock after a reset counting on")
+        << quint64(960203);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

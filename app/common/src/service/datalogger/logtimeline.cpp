@@ -31,7 +31,7 @@ qint64 driftBetween(qint64 fromArrivalMs, qint64 toArrivalMs)
 // How far ahead of the quickest arrivals a clock of `pace` may stamp: its tick, where coarse.
 qint64 tickAllowanceOf(const ClockPace &pace)
 {
-    return std::min(pace.provisionalStepMs(), coarsestTickMs);
+    return std::min(pace.provisionalTickMs(), coarsestTickMs);
 }
 
 // How far a clock of `pace` may lie, at `arrivalMs`, from where the arrivals since

@@ -126,6 +126,7 @@ public:
     {
         m_steps.learn(stepMs);
         m_samplesOnOneTime.learn(samples);
+        m_shortestStepMs = std::min(m_shortestStepMs.value_or(stepMs), stepMs);
     }
     bool isKnown() const { return m_steps.isKnown() && m_samplesOnOneTime.isKnown(); }
     // Only once known.
@@ -139,6 +140,10 @@ public:
     }
     // The step as far as the steps so far tell; 0 before the first.
     qint64 provisionalStepMs() const { return m_steps.provisionalMedian().value_or(0); }
+    // The longest its tick may be, as far as the steps so far tell: the usual step once
+    // the pace is known; before, the shortest step, as the first few may all be gaps
+    // (none shorter than a tick); 0 before the first.
+    qint64 provisionalTickMs() const { return isKnown() ? stepMs() : m_shortestStepMs.value_or(0); }
     // The spacing of its samples as far as those so far tell: the step shared by as many
     // as its times hold; 0 before the first step.
     qint64 provisionalSampleMs() const { return provisionalStepMs() / provisionalSamplesOnOneTime(); }
@@ -155,4 +160,5 @@ public:
 private:
     RecentValues m_steps;
     RecentValues m_samplesOnOneTime;
+    std::optional<qint64> m_shortestStepMs;
 };
