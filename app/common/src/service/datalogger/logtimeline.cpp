@@ -155,7 +155,7 @@ LogTimeLine::Placed LogTimeLine::placeOnLine(std::optional<TimestampMs> batchTim
     if (!m_offsetKnown) {
         if (!m_start.established) {
             // The first clock time of a line that began with none: the line starts from it.
-            restartAt(sample, *batchTimeMs, arrivalMs);
+            restartAt(sample, *batchTimeMs, arrivalMs, saturatingSub(*batchTimeMs, arrivalMs));
             return keep(*batchTimeMs, arrivalMs, sample);
         }
         // The first clock time since a pause began with none: nothing contradicts it.
@@ -1242,7 +1242,7 @@ bool LogTimeLine::restartOnCandidate(TimestampMs batchTimeMs, qint64 arrivalMs, 
             const bool startedAtZero = m_start.firstOwnMs == 0 && m_offsetMs == 0;
             if (!startedAtZero || saturatingSub(batchTimeMs, byArrival(arrivalMs)) <= vardix::timeline::longestGapMs)
                 return false;
-            restartAt(sample, batchTimeMs, arrivalMs);
+            restartAt(sample, batchTimeMs, arrivalMs, saturatingSub(batchTimeMs, arrivalMs));
             return true;
         }
     } else if (!isAClock(*candidate)) {
@@ -1250,7 +1250,9 @@ bool LogTimeLine::restartOnCandidate(TimestampMs batchTimeMs, qint64 arrivalMs, 
     }
     const PlacedHistory::Placed first = m_history.at(candidate->firstSample);
     const OtherClock bornOut = *candidate;
-    restartAt(bornOut.firstSample, bornOut.firstMs, first.arrivalMs);
+    // Its first batch may have come held up, as a stall's backlog does: those quicker since
+    // show where arrivals put the line.
+    restartAt(bornOut.firstSample, bornOut.firstMs, first.arrivalMs, bornOut.aheadOfArrivalMs);
     if (cameHeldUp(bornOut, arrivalMs))
         m_startArrivalMs = first.arrivalMs;
     return true;
@@ -1288,9 +1290,8 @@ bool LogTimeLine::runGoesOnBefore(std::uint64_t sample, std::uint64_t first, Tim
     return false;
 }
 
-void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arrivalMs)
+void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arrivalMs, qint64 arrivalToLogMs)
 {
-    const qint64 arrivalToLogMs = saturatingSub(ownMs, arrivalMs);
     const std::uint64_t end = m_history.nextNumber();
     // The samples before lead up to it: at their own times where the new clock bears
     // them out, else by their arrivals.

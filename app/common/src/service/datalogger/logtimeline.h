@@ -297,9 +297,10 @@ private:
     // Whether the batch is one more on the clock that disagreed with the start, and
     // enough of them have come that the line starts from that clock.
     bool restartOnCandidate(TimestampMs batchTimeMs, qint64 arrivalMs, std::uint64_t sample);
-    // Starts the line afresh at the sample numbered `sample`, kept at `ownMs`; the
-    // samples since the line's start are placed again from it.
-    void restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arrivalMs);
+    // Starts the line afresh at the sample numbered `sample`, kept at `ownMs`, with
+    // arrivals put on it `arrivalToLogMs` on; the samples since the line's start are
+    // placed again from it.
+    void restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arrivalMs, qint64 arrivalToLogMs);
     // Whether one of the few samples before the one numbered `sample`, from `first` on, was
     // sent with `timeMs`.
     bool runGoesOnBefore(std::uint64_t sample, std::uint64_t first, TimestampMs timeMs) const;
