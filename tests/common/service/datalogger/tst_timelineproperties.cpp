@@ -299,6 +299,16 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a wrong first time, then the clock's first sample held up 5 s in a stall") << quint64(1092854);
     QTest::newRow("a wrong first time, the clock's first samples held up in a stall, a lasting step back later")
         << quint64(1177394);
+    QTest::newRow("a wrong first time, then zeros for 35 samples of a coarse clock in three-frame updates")
+        << quint64(102882);
+    QTest::newRow("a wrong first time and zeros, then a lasting step back after days of gaps in four-frame updates")
+        << quint64(764210);
+    QTest::newRow("a wrong first time and zeros, a stall, then a reset counting on in a coarse clock")
+        << quint64(1123502);
+    QTest::newRow("zeros at the start of a coarse clock whose first tick came held up 8 s, then a glitch behind")
+        << quint64(1143948);
+    QTest::newRow("a wrong first time and zeros, a stall, then a lasting step back in four-frame updates")
+        << quint64(1256749);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -878,12 +878,6 @@ void LogTimeLine::takeClockSetRight(std::uint64_t firstOfClock)
     // From there the batches are placed again as on that clock from the first: the
     // line's rules tell which kept to it, which glitched and where it stepped.
     const PlacedHistory::Placed firstOnClock = m_history.at(first);
-    std::vector<PlacedHistory::Placed> since;
-    since.reserve(std::size_t(end - first - 1));
-    for (std::uint64_t sample = first + 1; sample < end; ++sample)
-        since.push_back(m_history.at(sample));
-    m_history.forgetFrom(first + 1);
-    m_lastOwnTimeKnown = false;
     move(first, *firstOnClock.batchMs, PlacedBy::OwnTime);
     m_offsetMs = 0;
     m_offsetKnown = true;
@@ -904,9 +898,22 @@ void LogTimeLine::takeClockSetRight(std::uint64_t firstOfClock)
     m_start = Start{true, m_start.firstSample, firstOnClock.batchMs, std::nullopt, std::nullopt, std::nullopt};
     m_heldUpStart.reset();
     m_mends.placedByArrival = true;
+    placeAgainAfter(first);
+}
+
+void LogTimeLine::placeAgainAfter(std::uint64_t first)
+{
+    const std::uint64_t end = m_history.nextNumber();
+    if (first + 1 >= end)
+        return;
+    std::vector<PlacedHistory::Placed> since;
+    since.reserve(std::size_t(end - first - 1));
+    for (std::uint64_t sample = first + 1; sample < end; ++sample)
+        since.push_back(m_history.at(sample));
+    m_history.forgetFrom(first + 1);
+    m_lastOwnTimeKnown = false;
     // Each sample placed again may lie elsewhere than it was handed out.
-    if (!since.empty())
-        m_movedFrom = std::min(m_movedFrom.value_or(first + 1), first + 1);
+    m_movedFrom = std::min(m_movedFrom.value_or(first + 1), first + 1);
     for (const PlacedHistory::Placed &placed : since) {
         if (placeSample(placed.batchMs, placed.arrivalMs, false) < placed.logMs)
             m_movedBack = true;
@@ -1329,78 +1336,14 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
     m_mends.placedByArrival = true;
     if (sample >= end)
         return;
-    // The samples since are placed again as the line would have placed them from it:
-    // at their own times where they agree with their arrivals, else by those.
+    // The samples since are placed again as the line would have placed them from it.
     move(sample, ownMs, PlacedBy::OwnTime);
     m_lastMs = ownMs;
     m_keptLastTime = true;
     m_lastKept = KeptSample{sample, ownMs, arrivalMs};
     startRun(ownMs, arrivalMs, sample);
-    for (std::uint64_t after = sample + 1; after < end; ++after) {
-        const PlacedHistory::Placed &placed = m_history.at(after);
-        if (placed.batchMs)
-            putGlitchOntoRun(after, *placed.batchMs);
-        const bool keeps = placed.batchMs && *placed.batchMs >= earliestOwnMs()
-                           && agrees(*placed.batchMs, arrivalLogTime(placed.arrivalMs), placed.arrivalMs);
-        if (keeps)
-            restoreOwnTimesBefore(after, *placed.batchMs);
-        if (keeps && *placed.batchMs > m_run->timeMs) {
-            settleArrivalToLog(placed.arrivalMs, *placed.batchMs);
-            m_pace.learn(*placed.batchMs - m_run->timeMs, qint64(m_run->members));
-            startRun(*placed.batchMs, placed.arrivalMs, after);
-            // The clock ran on from the new start, as keep() tells.
-            m_start.established = true;
-        } else if (keeps) {
-            ++m_run->members;
-        }
-        m_lastMs = keeps ? *placed.batchMs : byArrival(placed.arrivalMs);
-        m_keptLastTime = keeps;
-        if (keeps)
-            m_lastKept = KeptSample{after, m_lastMs, placed.arrivalMs};
-        move(after, m_lastMs, keeps ? PlacedBy::OwnTime : PlacedBy::Arrival);
-    }
-    judgeRunsBetween(sample, end);
-    if (m_keptLastTime)
-        judgeRunGoingOn(end);
-}
-
-void LogTimeLine::putGlitchOntoRun(std::uint64_t sample, TimestampMs batchMs)
-{
-    if (m_keptLastTime || !m_run || !m_lastKept || batchMs != saturatingAdd(m_run->timeMs, m_offsetMs)
-        || sample - m_lastKept->sample > vardix::timeline::samplesOfAClock
-        || !wereAGlitch(m_lastKept->sample, sample, m_run->timeMs, m_run->timeMs))
-        return;
-    for (std::uint64_t glitch = m_lastKept->sample + 1; glitch < sample; ++glitch)
-        move(glitch, m_run->timeMs, PlacedBy::Arrival);
-    m_lastMs = m_run->timeMs;
-    m_keptLastTime = true;
-}
-
-void LogTimeLine::judgeRunsBetween(std::uint64_t first, std::uint64_t end)
-{
-    std::uint64_t runFirst = std::max(first, m_history.oldestNumber());
-    while (runFirst < end) {
-        const PlacedHistory::Placed &head = m_history.at(runFirst);
-        std::uint64_t runEnd = runFirst + 1;
-        while (head.by == PlacedBy::OwnTime && runEnd < end && m_history.at(runEnd).by == PlacedBy::OwnTime
-               && m_history.at(runEnd).logMs == head.logMs)
-            ++runEnd;
-        // The run the samples end on goes on as the line's, judged as it grows.
-        if (head.by == PlacedBy::OwnTime && runEnd < end) {
-            Run run{head.logMs, runFirst, head.arrivalMs, m_history.at(runEnd - 1).arrivalMs, runEnd - runFirst};
-            if (stoodStill(run))
-                spreadRun(run, runEnd, m_history.at(runEnd).logMs);
-        }
-        runFirst = runEnd;
-    }
-}
-
-void LogTimeLine::judgeRunGoingOn(std::uint64_t end)
-{
-    if (!m_run || m_run->spread || !stoodStill(*m_run))
-        return;
-    spreadRun(*m_run, end, std::nullopt);
-    m_keptLastTime = m_lastMs == m_run->timeMs;
+    m_lastClockMs = ownMs;
+    placeAgainAfter(sample);
 }
 
 void LogTimeLine::startRun(TimestampMs timeMs, qint64 arrivalMs, std::uint64_t sample)

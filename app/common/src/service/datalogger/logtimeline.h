@@ -235,6 +235,9 @@ private:
     // The clock was set years ahead from the sample numbered `firstOfClock` on: the
     // line takes it, and the samples before lead up to it.
     void takeClockSetRight(std::uint64_t firstOfClock);
+    // Places the samples after the one numbered `first` again, as the line would have
+    // placed them from it as it stands now.
+    void placeAgainAfter(std::uint64_t first);
     // Times for the samples between those numbered `before` and `following`, which goes
     // to `followingMs` and arrived at `followingArrivalMs`, `followingShares` kept on that
     // time from it on: evenly between the two, with a time of its own for each where there
@@ -314,16 +317,6 @@ private:
     // beyond those the clock stamps with one time go by their arrivals, before
     // `beforeMs` when a sample followed.
     void spreadRun(Run &run, std::uint64_t end, std::optional<TimestampMs> beforeMs);
-    // Placing again after a restart: where the sample numbered `sample`, sent at `batchMs`,
-    // repeats the run's time after the last kept one, the samples between, fewer than a
-    // glitch holds and sent far from it, were a glitch inside the run and go onto its time.
-    void putGlitchOntoRun(std::uint64_t sample, TimestampMs batchMs);
-    // The runs of one time among the samples numbered from `first` to `end`, placed again
-    // at their own times, that show the clock standing still, but the last, are spread.
-    void judgeRunsBetween(std::uint64_t first, std::uint64_t end);
-    // The line's run, placed again up to the sample numbered `end`, as it would have been
-    // judged growing.
-    void judgeRunGoingOn(std::uint64_t end);
     // Now that the clock's pace is known, before the sample kept at `nextKeptMs`.
     void judgeEndedRuns(TimestampMs nextKeptMs);
 
