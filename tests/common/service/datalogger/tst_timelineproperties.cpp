@@ -309,6 +309,14 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(1143948);
     QTest::newRow("a wrong first time and zeros, a stall, then a lasting step back in four-frame updates")
         << quint64(1256749);
+    QTest::newRow("zeros first, then the clock's samples held up 10 s in a stall") << quint64(1096428);
+    QTest::newRow("zeros for a coarse clock's first 29 samples, then a reset counting on") << quint64(864774);
+    QTest::newRow("zeros for the first 15 samples, then a lasting step back in a coarse clock, recorded live and loaded")
+        << quint64(712638);
+    QTest::newRow("alternating extremes first, then a lasting step back of 3 min in a coarse clock") << quint64(709373);
+    QTest::newRow("alternating extremes first, zeros, then a glitch ahead in a coarse clock") << quint64(1030803);
+    QTest::newRow("the largest time first, then a lasting step back in a coarse clock, recorded live and loaded")
+        << quint64(1219901);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

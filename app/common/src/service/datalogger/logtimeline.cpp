@@ -295,7 +295,10 @@ bool LogTimeLine::returnFromQuickerStart(TimestampMs ownMs, qint64 arrivalMs, st
     while (anchor > m_history.oldestNumber() && m_history.holds(anchor) && m_history.at(anchor).by != PlacedBy::OwnTime)
         --anchor;
     const TimestampMs startArrivalLogMs = saturatingAdd(arrivalMs, m_heldUpStart->startReference.sunkMs());
-    if (ownMs >= m_lastMs || !m_history.holds(anchor) || m_history.at(anchor).logMs > ownMs
+    // Behind the quicker ones: a batch that only a glitch placed by its arrival since lies
+    // ahead of goes on from them.
+    const TimestampMs quickerMs = m_lastKept ? m_lastKept->logMs : m_lastMs;
+    if (ownMs >= quickerMs || !m_history.holds(anchor) || m_history.at(anchor).logMs > ownMs
         || !agrees(ownMs, startArrivalLogMs, arrivalMs))
         return false;
     const ArrivalReference quicker = *m_arrivalReference;
@@ -1334,8 +1337,12 @@ void LogTimeLine::restartAt(std::uint64_t sample, TimestampMs ownMs, qint64 arri
     m_endedRuns.clear();
     m_lastKept.reset();
     m_mends.placedByArrival = true;
-    if (sample >= end)
+    if (sample >= end) {
+        // Started on the batch being placed, as on a line's first: it may have come in a
+        // backlog, held up, as those quicker later show.
+        m_startArrivalMs = arrivalMs;
         return;
+    }
     // The samples since are placed again as the line would have placed them from it.
     move(sample, ownMs, PlacedBy::OwnTime);
     m_lastMs = ownMs;
