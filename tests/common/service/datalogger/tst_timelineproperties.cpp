@@ -317,6 +317,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("alternating extremes first, zeros, then a glitch ahead in a coarse clock") << quint64(1030803);
     QTest::newRow("the largest time first, then a lasting step back in a coarse clock, recorded live and loaded")
         << quint64(1219901);
+    QTest::newRow("zeros after a coarse clock's first tick of many, placed by arrivals, recorded live and loaded")
+        << quint64(899805);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -347,8 +347,10 @@ bool LogTimeLine::withinAStep(qint64 firstArrivalMs, qint64 arrivalMs) const
     // The clock stamps one time for no longer than its step, less a sample's spacing (the
     // sample a whole step on has the next time), and arrivals blur that by the
     // disagreement they may show.
-    return saturatingSub(arrivalMs, firstArrivalMs)
-           <= saturatingAdd(m_pace.provisionalStepMs() - m_pace.provisionalSampleMs(), greatestDisagreementMs);
+    // The run the line ended last arrived over as long as its clock held one time there.
+    const qint64 heldOneTimeMs =
+        std::max(m_pace.provisionalStepMs() - m_pace.provisionalSampleMs(), m_lastRunArrivalSpanMs);
+    return saturatingSub(arrivalMs, firstArrivalMs) <= saturatingAdd(heldOneTimeMs, greatestDisagreementMs);
 }
 
 LogTimeLine::Placed LogTimeLine::keep(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample)
@@ -1364,6 +1366,7 @@ void LogTimeLine::endRun()
         return;
     const Run run = *std::exchange(m_run, std::nullopt);
     m_lastRunMembers = run.spread ? 1 : run.members;
+    m_lastRunArrivalSpanMs = run.spread ? 0 : saturatingSub(run.lastArrivalMs, run.firstArrivalMs);
     if (!awaitsJudgement(run))
         return;
     m_endedRuns.push_back(run);

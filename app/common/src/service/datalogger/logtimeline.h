@@ -406,6 +406,8 @@ private:
     // clock's tick holds as many, however few its earlier ticks held after gaps, and an
     // arrival run may hold as many too, lest its recording show a finer clock.
     std::uint64_t m_lastRunMembers = 1;
+    // And how long they arrived over: an arrival run may share a place as long.
+    qint64 m_lastRunArrivalSpanMs = 0;
     // Runs that ended before the clock's pace was known, to be judged once it is.
     std::vector<Run> m_endedRuns;
     Start m_start;
