@@ -16,10 +16,33 @@ mode=$1
 shift
 sandbox=$(mktemp -d "${TMPDIR:-/tmp}/quillarc-test.XXXXXX")
 started=""
+# Seconds a process started here may take to end once asked, before it is killed.
+stop_grace=10
 
+# Ends the processes started here and waits for them. SIGTERM goes again every second to
+# those still running: Xvfb misses one that comes as it goes back to waiting, and sleeps on
+# until its next timer, ten minutes away. SIGKILL ends those still running after the grace.
 stop_started() {
-    for process in $started; do
-        kill "$process" 2>/dev/null || true
+    running=$started
+    ticks=0
+    while [ -n "$running" ] && [ "$ticks" -lt $((stop_grace * 10)) ]; do
+        if [ $((ticks % 10)) -eq 0 ]; then
+            for process in $running; do
+                kill "$process" 2>/dev/null || true
+            done
+        fi
+        sleep 0.1
+        ticks=$((ticks + 1))
+        still=""
+        for process in $running; do
+            if kill -0 "$process" 2>/dev/null; then
+                still="$still $process"
+            fi
+        done
+        running=$still
+    done
+    for process in $running; do
+        kill -s KILL "$process" 2>/dev/null || true
     done
     for process in $started; do
         wait "$process" 2>/dev/null || true
@@ -33,11 +56,24 @@ track() {
     echo "$1" >>"$sandbox/started"
 }
 
+# Forgets a process that has ended and been waited for: its number may soon be another's.
+forget() {
+    kept=""
+    for process in $started; do
+        if [ "$process" != "$1" ]; then
+            kept="$kept $process"
+        fi
+    done
+    started=$kept
+    echo "$started" >"$sandbox/started"
+}
+
 # A script killed outright runs no trap: a watcher ends what it started, and removes the
 # sandbox, once the script is gone. It is stopped first when the script ends by itself.
 script=$$
 ( while kill -0 "$script" 2>/dev/null; do sleep 1; done
-  kill $(cat "$sandbox/started" 2>/dev/null) 2>/dev/null
+  started=$(cat "$sandbox/started" 2>/dev/null || true)
+  stop_started
   rm -rf "$sandbox" ) >/dev/null 2>&1 &
 watcher=$!
 
@@ -114,6 +150,7 @@ run_test() {
     track "$test_process"
     status=0
     wait "$test_process" || status=$?
+    forget "$test_process"
     exit "$status"
 }
 
