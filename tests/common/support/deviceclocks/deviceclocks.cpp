@@ -204,6 +204,7 @@ void arrive(const HonestClock &clock, const std::vector<qint64> &sentMs, ClockCa
     }
     Random delays(session.seed ^ 0x5DEECE66DULL);
     session.arrivalMs.resize(sentMs.size());
+    const auto firstReal = std::size_t(std::find(session.faulty.begin(), session.faulty.end(), false) - session.faulty.begin());
     qint64 arrivalMs = 0;
     qint64 delayMs = 0;
     for (std::size_t i = 0; i < sentMs.size(); ++i) {
@@ -215,6 +216,8 @@ void arrive(const HonestClock &clock, const std::vector<qint64> &sentMs, ClockCa
             if (leftMs >= fromMs && leftMs < untilMs)
                 leftMs = untilMs;
         }
+        if (i == firstReal && firstReal > 0)
+            session.firstRealHeldUpMs = leftMs - sentMs[i];
         arrivalMs = std::max(arrivalMs, leftMs + delayMs);
         session.arrivalMs[i] = arrivalMs;
     }
@@ -249,6 +252,7 @@ public:
                 undo(*before);
             }
         }
+        markClockUnshownBeforeStepBack();
     }
 
 private:
@@ -261,10 +265,12 @@ private:
         std::string description;
         std::size_t steppedBackAt;
         qint64 steppedBackMs;
+        std::vector<bool> untellable;
     };
     Injected injected() const
     {
-        return {m_device, m_taken, m_session.faults.size(), m_session.description, m_steppedBackAt, m_steppedBackMs};
+        return {m_device,         m_taken,         m_session.faults.size(), m_session.description,
+                m_steppedBackAt, m_steppedBackMs, m_session.untellable};
     }
     void undo(const Injected &before)
     {
@@ -274,9 +280,27 @@ private:
         m_session.description = before.description;
         m_steppedBackAt = before.steppedBackAt;
         m_steppedBackMs = before.steppedBackMs;
+        m_session.untellable = before.untellable;
     }
 
     std::size_t size() const { return m_honest.size(); }
+
+    // Where the real samples before a lasting step back all hold one time, the faults
+    // before them having taken the rest, the clock set back is the only one the session
+    // shows running: nothing tells whether it or those samples bear the real time.
+    void markClockUnshownBeforeStepBack()
+    {
+        std::vector<std::size_t> real;
+        for (std::size_t i = 0; i < std::min(m_steppedBackAt, size()); ++i) {
+            if (m_taken[i])
+                continue;
+            if (!real.empty() && m_honest[i] != m_honest[real.front()])
+                return;
+            real.push_back(i);
+        }
+        for (const std::size_t i : real)
+            m_session.untellable[i] = true;
+    }
 
     // Whether [first, end) is free of faults, with honest samples around it.
     bool isFree(std::size_t first, std::size_t end) const
@@ -462,10 +486,14 @@ private:
             return false; // a real gap inside
         std::fill(m_device.begin() + std::ptrdiff_t(first), m_device.begin() + std::ptrdiff_t(end), m_honest[first]);
         // The clock may have stamped as many as it stamps with one time with the first:
-        // the samples after it up to that many are not told from those it did.
+        // the samples after it up to that many are not told from those it did. Nor are
+        // those its tick held before it, beyond the tick's first, from the standstill's:
+        // the ticks before may all have held fewer.
         std::size_t sharing = 1;
-        for (std::size_t i = first; i > 0 && m_honest[i - 1] == m_honest[first]; --i)
+        for (std::size_t i = first; i > 0 && m_honest[i - 1] == m_honest[first]; --i) {
             ++sharing;
+            m_session.untellable[i] = true;
+        }
         for (std::size_t i = first + 1; i < end; ++i) {
             if (++sharing > samplesOnOneTime() && m_honest[i] != m_honest[first])
                 break;
@@ -541,8 +569,26 @@ private:
                                                     : farFrom(0, true);
         for (std::size_t i = first; i < end; ++i)
             m_device[i] = aheadMs >= latestClockMs ? aheadMs : saturatingAdd(m_honest[i], aheadMs);
+        if (aheadMs < latestClockMs)
+            markBeforeAGapAsFar(end, aheadMs);
         take(first, end, Fault::GlitchAhead, std::to_string(aheadMs));
         return true;
+    }
+
+    // Where a real gap follows a glitch ahead soon, about as long as the glitch lay
+    // ahead, the samples between may as well be a glitch behind a clock that went on
+    // from the glitch: nothing tells which.
+    void markBeforeAGapAsFar(std::size_t end, qint64 aheadMs)
+    {
+        for (std::size_t i = end + 1; i < std::min(size(), end + samplesOfAClock + 1); ++i) {
+            const qint64 stepMs = m_honest[i] - m_honest[i - 1];
+            if (double(stepMs) <= m_clock.longestStepMs())
+                continue;
+            if (std::llabs(stepMs - aheadMs) <= blurMs())
+                std::fill(m_session.untellable.begin() + std::ptrdiff_t(end),
+                          m_session.untellable.begin() + std::ptrdiff_t(i), true);
+            return;
+        }
     }
 
     bool glitchBehind()

@@ -40,8 +40,15 @@ struct ClockCase
     std::vector<bool> faulty;
     // Whether nothing in the session tells if sample i's honest time is its device time:
     // of a clock that stood still, nothing shows where in its tick the standstill began,
-    // so how many of the standstill's samples that tick really held.
+    // so how many of the standstill's samples that tick really held, nor, where ticks
+    // before held fewer, which of the tick's own samples began it; of real samples
+    // that all hold one time before a clock set back for good, nothing shows that they,
+    // not the clock set back, bear the real time.
     std::vector<bool> untellable;
+    // How long a stall held up the first real sample where those before it carry
+    // wrong times: arrivals alone place those, and nothing tells that hold-up from a
+    // real gap after them.
+    qint64 firstRealHeldUpMs = 0;
     std::vector<Fault> faults;
     // The index one after the last faulty sample (0 when honest).
     std::size_t faultsEnd = 0;

@@ -130,7 +130,8 @@ private:
         }
         const qint64 realSpanMs = honestMs.back() - honestMs.front();
         const qint64 spanMs = timesMs.back() - timesMs.front();
-        if (std::llabs(spanMs - realSpanMs) > realSpanMs / 10 + spanSlackMs)
+        const qint64 unknownMs = path == "live" ? m_session.firstRealHeldUpMs : 0;
+        if (std::llabs(spanMs - realSpanMs) > realSpanMs / 10 + spanSlackMs + unknownMs)
             fail(path, "spans " + std::to_string(spanMs) + " ms of " + std::to_string(realSpanMs) + " ms real");
         const std::size_t sharing = mostOnOneInstant(timesMs);
         const std::size_t honestSharing = mostOnOneInstant(honestMs);
