@@ -406,6 +406,16 @@ void TstLogTimeLine::recordedTimes_data()
     for (std::size_t i = 200; i < 208; ++i)
         ticksAhead[i] += 24 * hourMs;
     QTest::newRow("two ticks of a coarse clock a day ahead") << ticksAhead << ticks << QStringLiteral("went back, placed");
+    // Updates of two frames, the last after a pause, its second frame stamped a little
+    // behind the first: the last time went back, not the update before it ahead.
+    std::vector<TimestampMs> pairs;
+    for (int update = 0; update < 100; ++update)
+        pairs.insert(pairs.end(), 2, start + update * 1490);
+    pairs.insert(pairs.end(), 2, pairs.back() + 3787);
+    std::vector<TimestampMs> lastBehind = pairs;
+    lastBehind.back() -= 99;
+    QTest::newRow("the last time a little behind the update it ends") << lastBehind << pairs
+                                                                       << QStringLiteral("went back, placed");
 }
 
 void TstLogTimeLine::recordedTimes()

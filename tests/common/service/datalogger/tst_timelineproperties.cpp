@@ -319,6 +319,15 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(1219901);
     QTest::newRow("zeros after a coarse clock's first tick of many, placed by arrivals, recorded live and loaded")
         << quint64(899805);
+    QTest::newRow("a wrong last time 99 ms behind the last update's first frame, after a pause of 2.3 s")
+        << quint64(1209407);
+    QTest::newRow("a wrong last time 2 s behind the last update of four frames") << quint64(147390);
+    QTest::newRow("a wrong last time 103 ms behind the last update, zeros and a wrong first time before")
+        << quint64(598022);
+    QTest::newRow("a wrong last time 2.5 s behind the last update, a standstill and a glitch behind before")
+        << quint64(678506);
+    QTest::newRow("a wrong last time 33 s behind the last update of a slow clock, a glitch ahead before")
+        << quint64(1432344);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

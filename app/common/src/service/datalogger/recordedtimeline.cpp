@@ -527,6 +527,16 @@ RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
     return spacing;
 }
 
+// Whether the recording's last time, `sample`, lies behind `fromMs` by less than a step
+// of the clock: no clock coming back to a line it left, for nothing after it bears one
+// out, and the clock may well have stamped a time that near before it. It went back.
+bool lastTimeWentBack(const std::vector<TimestampMs> &timesMs, std::size_t sample, TimestampMs fromMs,
+                      const RecordingSpacing &spacing)
+{
+    return sample + 1 == timesMs.size() && timesMs[sample] < fromMs
+           && saturatingSub(fromMs, timesMs[sample]) < spacing.clockStepMs;
+}
+
 // Whether two steps of the clock are alike: as far give or take a millisecond and a
 // hundredth of either.
 bool alikeSteps(const std::optional<qint64> &oneMs, const std::optional<qint64> &otherMs)
@@ -724,6 +734,8 @@ private:
     bool cameBack(std::size_t sample)
     {
         const bool forward = m_timesMs[sample] >= m_stretches[m_open.back()].lastMs;
+        if (lastTimeWentBack(m_timesMs, sample, m_stretches[m_open.back()].lastMs, m_spacing))
+            return false;
         for (std::size_t open = m_open.size() - 1; open-- > 0;) {
             const ClockStretch &left = m_stretches[m_open[open]];
             if (forward && left.lastMs <= m_stretches[m_open.back()].lastMs)
@@ -1072,7 +1084,7 @@ private:
             const ClockStretch &next = stretches()[candidates[later]];
             if (next.dropped)
                 continue;
-            if (followingOffset(stretch, next))
+            if (followingOffset(stretch, next) || lastTimeWentBack(m_timesMs, next.first, stretch.lastMs, m_spacing))
                 return std::nullopt;
             if (liesOnFrom(before, next))
                 return later;
@@ -1239,7 +1251,8 @@ private:
                                                 const ClockStretch &stretch, const std::vector<std::size_t> &candidates,
                                                 std::size_t candidate)
     {
-        if (comesBackPast(stretches()[kept.back()], stretch, candidates, candidate))
+        if (comesBackPast(stretches()[kept.back()], stretch, candidates, candidate)
+            || lastTimeWentBack(m_timesMs, stretch.first, stretches()[kept.back()].lastMs, m_spacing))
             return std::nullopt;
         std::size_t since = 0;
         for (std::size_t k = kept.size() - 1; k > 0 && kept.size() - k <= stretchesAheadForReturn; --k) {
