@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -175,6 +176,7 @@ private slots:
     void recordedTimes();
     void recordedTimesBeyondAnyClockKeepTheSpacing();
     void recordedResetCountingOnIsSpreadOverItsSpan();
+    void recordedBridgeMovesWithTheGapItHides();
     void recordedTimesOfTwoFaultyClocksKeepACappedSpacing_data();
     void recordedTimesOfTwoFaultyClocksKeepACappedSpacing();
 };
@@ -455,6 +457,35 @@ void TstLogTimeLine::recordedResetCountingOnIsSpreadOverItsSpan()
     for (std::size_t i = resetFrom; i <= resetTo; ++i)
         longestStepMs = std::max(longestStepMs, recorded[i] - recorded[i - 1]);
     QVERIFY2(longestStepMs <= 2, qPrintable(QStringLiteral("a step of %1 ms").arg(longestStepMs)));
+}
+
+// Zeros hide a real gap in a clock of 100 ms: however long it was, a millisecond more
+// moves the samples bridged no further than by a millisecond. A gap only just long
+// enough to tell from the spacing, which a shorter recording of the same session
+// measures a little otherwise, does not move them by half its length at once.
+void TstLogTimeLine::recordedBridgeMovesWithTheGapItHides()
+{
+    constexpr std::size_t samples = 6'000;
+    constexpr std::size_t zerosFrom = 1'000;
+    constexpr std::size_t zerosTo = 5'000;
+    constexpr qint64 stepMs = 100;
+    constexpr qint64 gapStepMs = 20;
+    std::optional<TimestampMs> placedBeforeMs;
+    for (qint64 gapMs = 0; gapMs <= 30'000; gapMs += gapStepMs) {
+        std::vector<TimestampMs> recorded;
+        for (std::size_t i = 0; i < samples; ++i) {
+            const TimestampMs realMs = start + TimestampMs(i) * stepMs + (i >= samples / 2 ? gapMs : 0);
+            recorded.push_back(i >= zerosFrom && i < zerosTo ? 0 : realMs);
+        }
+        vardix::datalogger::continueTimeLine(recorded);
+        const TimestampMs placedMs = recorded[(zerosFrom + samples / 2) / 2];
+        if (placedBeforeMs && std::llabs(placedMs - *placedBeforeMs) > gapStepMs + 1)
+            QFAIL(qPrintable(QStringLiteral("a gap of %1 ms places the bridge %2 ms from where %3 ms less did")
+                                 .arg(gapMs)
+                                 .arg(placedMs - *placedBeforeMs)
+                                 .arg(gapStepMs)));
+        placedBeforeMs = placedMs;
+    }
 }
 
 // A recording saved before such jumps were mended holds the largest time where the

@@ -328,6 +328,14 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(678506);
     QTest::newRow("a wrong last time 33 s behind the last update of a slow clock, a glitch ahead before")
         << quint64(1432344);
+    QTest::newRow("zeros over a gap of 49 s in a coarse clock of three-frame updates, the recording cut")
+        << quint64(746447);
+    QTest::newRow("alternating extremes over a gap of 20 s in four-frame updates, the recording cut")
+        << quint64(818569);
+    QTest::newRow("alternating extremes over a pause of 1.7 s in three-frame updates, the recording cut")
+        << quint64(1337456);
+    QTest::newRow("alternating extremes over a gap of 29 s in two-frame updates, the recording cut")
+        << quint64(1372342);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -125,10 +125,11 @@ struct RecordingSpacing
         return mayLieApart(apartMs, samples) && roomFor(apartMs, samples) && onItsSteps(apartMs);
     }
     // Whether a span over `samples` sample spacings holds a gap.
-    bool holdsGap(qint64 spanMs, std::size_t samples) const
+    bool holdsGap(qint64 spanMs, std::size_t samples) const { return double(spanMs) > mostWithoutGapMs(samples); }
+    // The longest span over `samples` sample spacings without a gap.
+    double mostWithoutGapMs(std::size_t samples) const
     {
-        return double(spanMs) > expectedMs(samples) * (1 + 2 * spacingVariation) + 2 * double(longestStepMs())
-                                    + measuredOffMs(samples);
+        return expectedMs(samples) * (1 + 2 * spacingVariation) + 2 * double(longestStepMs()) + measuredOffMs(samples);
     }
     // The longest step the clock takes from one sample to the next without a gap.
     qint64 longestStepMs() const { return 2 * clockStepMs + qint64(std::ceil(sampleMs)) + 1; }
@@ -1698,7 +1699,18 @@ private:
         const long double share =
             (long double)groups[sample - *before - 1] / (long double)(groups.back() + 1);
         const auto evenMs = TimestampMs((long double)fromMs + (long double)spanMs * share);
-        return m_spacing.holdsGap(spanMs, following - *before) ? std::min(goingOnMs(), evenMs) : evenMs;
+        // Over a gap, on from the one before at the spacing, the gap left at the end. A span
+        // just long enough to hold one slides them on towards an even spread, fully so
+        // where it holds none: a spacing measured a little otherwise, as a recording
+        // cut shorter shows, moves them a little, not by the gap.
+        const std::size_t spacings = following - *before;
+        const double beyondMs = double(spanMs) - m_spacing.mostWithoutGapMs(spacings);
+        if (beyondMs <= 0)
+            return evenMs;
+        const double slackMs =
+            m_spacing.mostWithoutGapMs(spacings) - m_spacing.expectedMs(spacings) + double(m_spacing.clockStepMs);
+        const auto slideMs = qint64(std::max(0.0, slackMs - beyondMs));
+        return std::min(saturatingAdd(goingOnMs(), slideMs), evenMs);
     }
 
     // The time of the sample `after` samples on from one at `lastMs`, which `onLast`
