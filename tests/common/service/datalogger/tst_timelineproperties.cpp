@@ -336,6 +336,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(1337456);
     QTest::newRow("alternating extremes over a gap of 29 s in two-frame updates, the recording cut")
         << quint64(1372342);
+    QTest::newRow("zeros for 1564 samples of a clock sampled every 49 s, a gap of 21 min among them, the recording cut")
+        << quint64(196701);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

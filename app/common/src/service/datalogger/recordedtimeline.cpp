@@ -28,6 +28,10 @@ constexpr std::size_t stretchesOpenForReturn = 16;
 // How many stretches after one that disagrees with the line are looked at for the
 // clock coming back to the line: the glitches one after the other that are bridged.
 constexpr std::size_t stretchesAheadForReturn = 8;
+// How much further than the spacing's own slack a gap may grow while the samples
+// bridged over it slide from an even spread to going on at the spacing: the wider,
+// the less a spacing measured a little otherwise moves them.
+constexpr double gapSlideWidening = 3;
 // A sample no stretch keeps.
 constexpr std::size_t noStretch = std::size_t(-1);
 
@@ -1702,14 +1706,14 @@ private:
         // Over a gap, on from the one before at the spacing, the gap left at the end. A span
         // just long enough to hold one slides them on towards an even spread, fully so
         // where it holds none: a spacing measured a little otherwise, as a recording
-        // cut shorter shows, moves them a little, not by the gap.
+        // cut shorter shows, moves them a little, not by the gap (see gapSlideWidening).
         const std::size_t spacings = following - *before;
         const double beyondMs = double(spanMs) - m_spacing.mostWithoutGapMs(spacings);
         if (beyondMs <= 0)
             return evenMs;
         const double slackMs =
             m_spacing.mostWithoutGapMs(spacings) - m_spacing.expectedMs(spacings) + double(m_spacing.clockStepMs);
-        const auto slideMs = qint64(std::max(0.0, slackMs - beyondMs));
+        const auto slideMs = qint64(std::max(0.0, slackMs - beyondMs / gapSlideWidening));
         return std::min(saturatingAdd(goingOnMs(), slideMs), evenMs);
     }
 
