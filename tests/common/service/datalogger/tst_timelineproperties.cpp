@@ -75,6 +75,8 @@ private slots:
     void sessionsOfMillionsOfSamplesKeepEveryProperty();
     void sessionsFoundBeyondTheSuiteKeepEveryProperty_data();
     void sessionsFoundBeyondTheSuiteKeepEveryProperty();
+    void sessionsOfOtherLengthsFoundByFuzzingKeepEveryProperty_data();
+    void sessionsOfOtherLengthsFoundByFuzzingKeepEveryProperty();
     void theGeneratorMakesTheSameSessionFromASeed();
     void traceAskedFor();
 };
@@ -345,6 +347,25 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()
     QFETCH(quint64, seed);
     Shape shape;
     shape.longestSamples = 50'000;
+    checkSessions({seed, 1}, shape);
+}
+
+// Sessions the fuzz target found, whose seeds make them only with the longest length
+// it asked for (QUILLARC_CLOCK_LONGEST traces them).
+void TstTimeLineProperties::sessionsOfOtherLengthsFoundByFuzzingKeepEveryProperty_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<quint64>("longest");
+    QTest::newRow("a reset counting on for 16 s taken up by arrivals jittered 1 s, two samples a time")
+        << quint64(1086031) << quint64(49964);
+}
+
+void TstTimeLineProperties::sessionsOfOtherLengthsFoundByFuzzingKeepEveryProperty()
+{
+    QFETCH(quint64, seed);
+    QFETCH(quint64, longest);
+    Shape shape;
+    shape.longestSamples = std::size_t(longest);
     checkSessions({seed, 1}, shape);
 }
 

@@ -480,11 +480,12 @@ bool LogTimeLine::bridgeBack(TimestampMs ownMs, qint64 arrivalMs, bool leavingCl
 
 bool LogTimeLine::bridgeBackToDeparture(const EarlierClock &clock, TimestampMs ownMs, qint64 arrivalMs)
 {
-    // Only with a time of its own for each: a clock left and taken up again within
-    // moments shows no pace to share times by.
+    // Only with room for each, as many on a time as the clock's known pace stamps with
+    // one: a clock left and taken up again within moments shows no pace to share times by.
+    const auto sharing = m_pace.isKnown() ? std::uint64_t(m_pace.samplesOnOneTime()) : 1;
     if (!clock.lastKept || !m_history.holds(*clock.lastKept)
         || saturatingSub(ownMs, m_history.at(*clock.lastKept).logMs)
-               < qint64(m_history.nextNumber() - *clock.lastKept))
+               < qint64((m_history.nextNumber() - *clock.lastKept) / sharing))
         return false;
     return bridgeBackFrom(*clock.lastKept, ownMs, arrivalMs);
 }
