@@ -204,7 +204,8 @@ void arrive(const HonestClock &clock, const std::vector<qint64> &sentMs, ClockCa
     }
     Random delays(session.seed ^ 0x5DEECE66DULL);
     session.arrivalMs.resize(sentMs.size());
-    const auto firstReal = std::size_t(std::find(session.faulty.begin(), session.faulty.end(), false) - session.faulty.begin());
+    const auto firstReal =
+        std::size_t(std::find(session.faulty.begin(), session.faulty.end(), false) - session.faulty.begin());
     qint64 arrivalMs = 0;
     qint64 delayMs = 0;
     for (std::size_t i = 0; i < sentMs.size(); ++i) {

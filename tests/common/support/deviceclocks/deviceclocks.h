@@ -43,7 +43,8 @@ struct ClockCase
     // so how many of the standstill's samples that tick really held, nor, where ticks
     // before held fewer, which of the tick's own samples began it; of real samples
     // that all hold one time before a clock set back for good, nothing shows that they,
-    // not the clock set back, bear the real time.
+    // not the clock set back, bear the real time; nor of those between a glitch ahead
+    // and a real gap as long soon after it that they are not a glitch behind.
     std::vector<bool> untellable;
     // How long a stall held up the first real sample where those before it carry
     // wrong times: arrivals alone place those, and nothing tells that hold-up from a
