@@ -1708,11 +1708,11 @@ private:
         // where it holds none: a spacing measured a little otherwise, as a recording
         // cut shorter shows, moves them a little, not by the gap (see gapSlideWidening).
         const std::size_t spacings = following - *before;
-        const double beyondMs = double(spanMs) - m_spacing.mostWithoutGapMs(spacings);
+        const double mostWithoutGapMs = m_spacing.mostWithoutGapMs(spacings);
+        const double beyondMs = double(spanMs) - mostWithoutGapMs;
         if (beyondMs <= 0)
             return evenMs;
-        const double slackMs =
-            m_spacing.mostWithoutGapMs(spacings) - m_spacing.expectedMs(spacings) + double(m_spacing.clockStepMs);
+        const double slackMs = mostWithoutGapMs - m_spacing.expectedMs(spacings) + double(m_spacing.clockStepMs);
         const auto slideMs = qint64(std::max(0.0, slackMs - beyondMs / gapSlideWidening));
         return std::min(saturatingAdd(goingOnMs(), slideMs), evenMs);
     }
