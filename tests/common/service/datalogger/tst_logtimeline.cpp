@@ -418,6 +418,11 @@ void TstLogTimeLine::recordedTimes_data()
     lastBehind.back() -= 99;
     QTest::newRow("the last time a little behind the update it ends") << lastBehind << pairs
                                                                        << QStringLiteral("went back, placed");
+    // Two real times seconds apart, then the clock at 0 to the end: one step is all the
+    // spacing the recording tells, and the zeros go on at it, not a millisecond apart.
+    const std::vector<TimestampMs> twoReal = spaced(start, 10, {}, 2620);
+    QTest::newRow("two real times 2.6 s apart, then zeros")
+        << atOneTime(twoReal, 2, 8, 0) << twoReal << QStringLiteral("went back, placed");
 }
 
 void TstLogTimeLine::recordedTimes()

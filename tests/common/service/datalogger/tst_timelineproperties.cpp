@@ -340,6 +340,9 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(1372342);
     QTest::newRow("zeros for 1564 samples of a clock sampled every 49 s, a gap of 21 min among them, the recording cut")
         << quint64(196701);
+    QTest::newRow("two real samples 2.6 s apart, then zeros to the end") << quint64(1106212);
+    QTest::newRow("a coarse clock's 10 s ticks, two on the first, one more, then zeros") << quint64(321801);
+    QTest::newRow("four real samples on two ticks of a clock ticking every 8.9 s, then zeros") << quint64(1042401);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

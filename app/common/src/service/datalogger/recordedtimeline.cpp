@@ -925,6 +925,7 @@ public:
         refineSpacing();
         placeStretches();
         markKept();
+        spaceAsTheKeptWhereNothingMeasured();
         const std::vector<bool> spread = spreadStandstills();
         fillTheRest(spread);
         return m_mends;
@@ -947,6 +948,28 @@ private:
         const StepsAfterRuns steps = stepsAfterRuns(m_timesMs, withinStretches);
         if (!steps.empty())
             measureSamples(m_spacing, m_timesMs, steps, withinStretches);
+    }
+
+    // A recording of so few real times that no two steps measured a spacing still
+    // shows one, between the first and the last it keeps: samples with no time of
+    // their own placed a millisecond apart after two real ones seconds apart would
+    // shrink it to nothing. A single step may have been a gap, but nothing in the
+    // recording tells a gap from its spacing.
+    void spaceAsTheKeptWhereNothingMeasured()
+    {
+        if (m_spacing.sampleMs > 0)
+            return;
+        const auto first = std::find(m_kept.begin(), m_kept.end(), true);
+        const auto last = std::find(m_kept.rbegin(), m_kept.rend(), true);
+        if (first == m_kept.end())
+            return;
+        const auto firstKept = std::size_t(first - m_kept.begin());
+        const auto lastKept = m_kept.size() - 1 - std::size_t(last - m_kept.rbegin());
+        const qint64 spanMs = saturatingSub(placedKept(lastKept), placedKept(firstKept));
+        if (lastKept > firstKept && spanMs > 0) {
+            m_spacing.sampleMs = double(spanMs) / double(lastKept - firstKept);
+            m_spacing.shortStepMs = std::max<qint64>(m_spacing.shortStepMs, qint64(std::ceil(m_spacing.sampleMs)));
+        }
     }
 
     // Rounded up: a sample placed beyond the kept ones at either end never joins one on its
