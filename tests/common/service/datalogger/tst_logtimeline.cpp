@@ -423,6 +423,16 @@ void TstLogTimeLine::recordedTimes_data()
     const std::vector<TimestampMs> twoReal = spaced(start, 10, {}, 2620);
     QTest::newRow("two real times 2.6 s apart, then zeros")
         << atOneTime(twoReal, 2, 8, 0) << twoReal << QStringLiteral("went back, placed");
+    // A recording saved live from a coarse clock of 12 samples a 7.6 s tick, whose wrong
+    // times the line placed finer between two ticks: loaded, its ticks are no standstills.
+    std::vector<TimestampMs> savedLive(12, start);
+    savedLive.insert(savedLive.end(), 4, start + 7597);
+    for (int i = 1; i <= 11; ++i)
+        savedLive.push_back(start + 7597 + i * 633);
+    savedLive.insert(savedLive.end(), 9, start + 2 * 7597);
+    savedLive.push_back(start + 3 * 7597);
+    QTest::newRow("a coarse clock saved live with samples placed finer between two ticks")
+        << savedLive << savedLive << QString();
 }
 
 void TstLogTimeLine::recordedTimes()

@@ -343,6 +343,16 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("two real samples 2.6 s apart, then zeros to the end") << quint64(1106212);
     QTest::newRow("a coarse clock's 10 s ticks, two on the first, one more, then zeros") << quint64(321801);
     QTest::newRow("four real samples on two ticks of a clock ticking every 8.9 s, then zeros") << quint64(1042401);
+    QTest::newRow("alternating extremes between the ticks of a coarse clock in four-frame updates, saved live and loaded")
+        << quint64(325863);
+    QTest::newRow("a tick of 41 samples before a gap of 19 h, alternating extremes at the end placed finer, saved live")
+        << quint64(352286);
+    QTest::newRow("alternating extremes taking up a whole tick of a clock ticking every 1 s, loaded twice")
+        << quint64(504761);
+    QTest::newRow("alternating extremes in a clock ticking every 9 s after a wrong first time, saved live")
+        << quint64(1025575);
+    QTest::newRow("alternating extremes in a clock ticking every 3.7 s after a wrong first time, loaded twice")
+        << quint64(1328162);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

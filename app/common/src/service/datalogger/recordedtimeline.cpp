@@ -328,7 +328,8 @@ void measureSamples(RecordingSpacing &spacing, const std::vector<TimestampMs> &t
             spacing.samplesOnOneTime = std::max(spacing.samplesOnOneTime, std::size_t(run));
     }
     // The mean step, zero steps included but those of runs far longer than most, all
-    // of each such run's, which show a clock that stood still, not its spacing.
+    // of each such run's and the step on from it, which show a clock that stood still,
+    // not its spacing: the step alone would count the time it stood for a sample's.
     double totalMs = 0;
     std::size_t counted = 0;
     // The stretches the steps counted run over, one after the other.
@@ -345,7 +346,8 @@ void measureSamples(RecordingSpacing &spacing, const std::vector<TimestampMs> &t
         }
         const qint64 stepMs = saturatingSub(timesMs[i], timesMs[i - 1]);
         const bool taken = counts(i);
-        if (taken && stepMs == 0 && run > 2 * usualRun + 1)
+        const bool inOrEndingRun = stepMs == 0 || (i >= 2 && timesMs[i - 1] == timesMs[i - 2]);
+        if (taken && inOrEndingRun && run > 2 * usualRun + 1)
             continue;
         const bool spacingStep = taken && stepMs >= 0 && stepMs <= spacing.longestSpacingStepMs;
         if (spacingStep) {
@@ -550,6 +552,18 @@ bool alikeSteps(const std::optional<qint64> &oneMs, const std::optional<qint64> 
            && std::abs(*oneMs - *otherMs) <= 1 + std::min(*oneMs, *otherMs) / 100;
 }
 
+// Whether the longer of two steps of the clock is two or three of the shorter, give or
+// take a millisecond and a hundredth of the shorter: more would be met by chance.
+bool fewWholeSteps(qint64 oneMs, qint64 otherMs)
+{
+    const qint64 shorter = std::min(oneMs, otherMs);
+    const qint64 longer = std::max(oneMs, otherMs);
+    if (shorter <= 0)
+        return false;
+    const qint64 times = (longer + shorter / 2) / shorter;
+    return times >= 2 && times <= 3 && std::abs(longer - times * shorter) <= 1 + shorter / 100;
+}
+
 // Ticks of a series long enough to tell a standstill, by the clock's step after each
 // and how many samples each holds.
 class SeriesTickSteps
@@ -625,6 +639,68 @@ void forEachRunBetween(const std::vector<TimestampMs> &timesMs, Judge judge)
     judge(before, *current, std::nullopt);
 }
 
+// Marks with `markTick` the runs of one time long enough for a tick that the clock
+// stepped from as far to the next such run as from the one before to it, over samples
+// a finer placement put between them one to an instant: a recording saved live holds
+// the samples the line placed between a coarse clock's ticks where their own times
+// were wrong, and those do not make the ticks standstills when it is loaded again.
+// Runs of a few between are the clock's own ticks, and a standstill that began on a
+// tick lies as far from the ticks around it as they from one another.
+template <typename MarkTick>
+void markTicksAcrossFinerPlacements(const std::vector<TimestampMs> &timesMs, MarkTick markTick,
+                                    SeriesTickSteps &seriesTicks)
+{
+    const auto bothClockTimes = [&timesMs](std::size_t i) {
+        return isClockTime(timesMs[i]) && isClockTime(timesMs[i - 1]);
+    };
+    // The last two long runs the clock went on over since it last went back or left
+    // its times, the first with the step to the second.
+    std::optional<TimeRun> before;
+    std::optional<TimeRun> last;
+    // Whether samples lie between those two, and between the last and the run ending.
+    bool placedBefore = false;
+    bool placedSince = false;
+    std::size_t first = 0;
+    const auto runEnded = [&](std::size_t run, bool goesOn) {
+        const TimeRun ended{first, first + run, std::nullopt};
+        first += run;
+        if (run > 1 && run < SeriesTickSteps::shortestRun) {
+            before.reset();
+            last.reset();
+        }
+        placedSince = placedSince || run == 1;
+        if (run >= SeriesTickSteps::shortestRun) {
+            const qint64 stepMs = last ? saturatingSub(timesMs[ended.first], timesMs[last->first]) : 0;
+            if (last && isClockStep(stepMs)) {
+                last->stepAfterMs = stepMs;
+                // Placed samples may have taken up whole ticks.
+                const bool alike = alikeSteps(before ? before->stepAfterMs : std::nullopt, stepMs)
+                                   || ((placedBefore || placedSince) && before
+                                       && fewWholeSteps(*before->stepAfterMs, stepMs));
+                if (alike) {
+                    for (const TimeRun &tick : {*before, *last}) {
+                        markTick(tick);
+                        seriesTicks.add(*tick.stepAfterMs, tick.members());
+                    }
+                }
+                before = last;
+            } else {
+                before.reset();
+            }
+            last = ended;
+            placedBefore = std::exchange(placedSince, false);
+        }
+        if (!goesOn) {
+            before.reset();
+            last.reset();
+        }
+    };
+    const std::size_t lastRun = forEachRun(
+        timesMs, bothClockTimes, [&](qint64 stepMs, std::size_t run) { runEnded(run, stepMs > 0); },
+        [&](std::size_t run) { runEnded(run, false); });
+    runEnded(lastRun, false);
+}
+
 // Per sample, whether the run of one time it falls in is one of a series of ticks: the
 // clock stepped from it as far as from the run before or after it. A clock that stood
 // still stepped on by as long as it stood, further than by a tick on either side; a
@@ -649,6 +725,7 @@ std::vector<bool> ticksOfASeries(const std::vector<TimestampMs> &timesMs)
             seriesTicks.add(*run.stepAfterMs, run.members());
         }
     });
+    markTicksAcrossFinerPlacements(timesMs, markTick, seriesTicks);
     seriesTicks.sort();
     forEachRunBetween(timesMs, [&](const std::optional<TimeRun> &before, const TimeRun &run,
                                    const std::optional<TimeRun> &) {
