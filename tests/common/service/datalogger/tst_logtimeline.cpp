@@ -418,6 +418,18 @@ void TstLogTimeLine::recordedTimes_data()
     lastBehind.back() -= 99;
     QTest::newRow("the last time a little behind the update it ends") << lastBehind << pairs
                                                                        << QStringLiteral("went back, placed");
+    // Updates of two frames a millisecond, the clock reset to count from 0 on the second
+    // frame of one and counting on across a gap of 18 s, then back where it would be:
+    // the reset's first sample shares its instant with the line's last, and where the
+    // reset is placed a millisecond later, no instant before the return holds room.
+    std::vector<TimestampMs> twoAMs;
+    for (int i = 0; i < 400; ++i)
+        twoAMs.push_back(start + i / 2 + (i >= 212 ? 18'000 : 0));
+    std::vector<TimestampMs> resetAcrossAGap = twoAMs;
+    for (std::size_t i = 181; i < 231; ++i)
+        resetAcrossAGap[i] = twoAMs[i] - twoAMs[181];
+    QTest::newRow("a reset counting on across a gap, two frames a millisecond")
+        << resetAcrossAGap << twoAMs << QStringLiteral("went back, placed");
     // Two real times seconds apart, then the clock at 0 to the end: one step is all the
     // spacing the recording tells, and the zeros go on at it, not a millisecond apart.
     const std::vector<TimestampMs> twoReal = spaced(start, 10, {}, 2620);

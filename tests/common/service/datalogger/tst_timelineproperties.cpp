@@ -353,6 +353,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(1025575);
     QTest::newRow("alternating extremes in a clock ticking every 3.7 s after a wrong first time, loaded twice")
         << quint64(1328162);
+    QTest::newRow("a reset counting on across a gap of 18 s after a glitch ahead, two frames a millisecond, the recording cut")
+        << quint64(786332);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -1661,11 +1661,15 @@ private:
         return on;
     }
 
-    // How far apart `atFrom` samples on one instant and `atTo` on a later one must lie
-    // for `between` samples to fit between (see roomBetween).
+    // How far apart `atFrom` samples on one instant and `atTo` on the same or a later one
+    // must lie for `between` samples to fit between (see roomBetween): not at all where
+    // one instant holds them all, as the clock stamps several with one time. A reset
+    // placed just past the line may move back onto the instant the clock left it on.
     qint64 leastApartMs(std::size_t between, std::size_t atFrom, std::size_t atTo) const
     {
         const std::size_t onOneTime = m_spacing.samplesOnOneTime;
+        if (atFrom + between + atTo <= onOneTime)
+            return 0;
         const std::size_t onTheEnds = 2 * onOneTime - atFrom - atTo;
         const std::size_t onInstantsBetween = between > onTheEnds ? between - onTheEnds : 0;
         return qint64((onInstantsBetween + onOneTime - 1) / onOneTime) + 1;
