@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -172,6 +173,7 @@ private slots:
     void placesBatches_data();
     void placesBatches();
     void returnsToAClockThatDriftedOverAGap();
+    void aLastingStepBackCrowdsNoInstant();
     void recordedTimes_data();
     void recordedTimes();
     void recordedTimesBeyondAnyClockKeepTheSpacing();
@@ -348,6 +350,34 @@ void TstLogTimeLine::returnsToAClockThatDriftedOverAGap()
                                                                 .arg(i)
                                                                 .arg(placed[i])
                                                                 .arg(frames[i].batchMs)));
+}
+
+// A clock of 9 ms ticks sampled every 1.029 ms, stamping eight or nine samples with a
+// time, steps back a second for good. The line bridges the samples since until the
+// clock's times come up to it, and however far back the clock stepped, no instant holds
+// more than the clock stamps with one time, the tick it takes the clock up on least of all.
+void TstLogTimeLine::aLastingStepBackCrowdsNoInstant()
+{
+    constexpr int samples = 2'000;
+    constexpr int stepBackFrom = 27;
+    constexpr qint64 tickMs = 9;
+    constexpr std::size_t mostOnATick = 9;
+    for (qint64 backMs = 1'100; backMs < 1'100 + 2 * tickMs; ++backMs) {
+        std::vector<Frame> frames;
+        for (int i = 0; i < samples; ++i) {
+            const auto sentMs = qint64(i * 1.02873);
+            frames.push_back({start + sentMs / tickMs * tickMs - (i >= stepBackFrom ? backMs : 0), sentMs});
+        }
+        LogTimeLine timeLine;
+        std::map<TimestampMs, std::size_t> onInstant;
+        for (const TimestampMs placedMs : placedLive(timeLine, frames)) {
+            if (++onInstant[placedMs] > mostOnATick)
+                QFAIL(qPrintable(QStringLiteral("stepped back %1 ms, %2 samples on %3")
+                                     .arg(backMs)
+                                     .arg(onInstant[placedMs])
+                                     .arg(placedMs - start)));
+        }
+    }
 }
 
 // A recording keeps no arrival times: its own spacing stands in for them. A glitch the

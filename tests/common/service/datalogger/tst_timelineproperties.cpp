@@ -355,6 +355,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(1328162);
     QTest::newRow("a reset counting on across a gap of 18 s after a glitch ahead, two frames a millisecond, the recording cut")
         << quint64(786332);
+    QTest::newRow("a lasting step back of 1.1 s in a 9 ms clock stamping nine a time, bridged up to where it meets it")
+        << quint64(1096655);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -983,10 +983,12 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     const bool furtherThanItsPace = glitchSized && stepBackMs && ranOnBetween(before, following)
                                     && *stepBackMs / qint64(between) > m_pace.stepMs();
     const std::uint64_t roundedOntoOne = stepBackMs && (!m_pace.isKnown() || furtherThanItsPace) ? 1 : 0;
+    // The following one's time goes on to hold as many as the clock stamps with one,
+    // however few have come yet: the samples between leave it room for them.
+    const std::uint64_t onFollowing = spanMs > 0 ? std::max(followingShares, usualOnOneTime) : followingShares;
     const bool roomAsUsual =
         spanMs >= 0
-        && between + taken + followingShares
-               <= std::min(instants, stampedInstants) * usualOnOneTime + roundedOntoOne;
+        && between + taken + onFollowing <= std::min(instants, stampedInstants) * usualOnOneTime + roundedOntoOne;
     // The samples between arrived over no longer than the clock's times allow; the
     // following one may have been held up on the way, as its place on the line showed.
     const qint64 arrivedOverMs = saturatingSub(std::min(followingArrivalMs, m_history.at(following - 1).arrivalMs),
