@@ -357,6 +357,9 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(786332);
     QTest::newRow("a lasting step back of 1.1 s in a 9 ms clock stamping nine a time, bridged up to where it meets it")
         << quint64(1096655);
+    QTest::newRow("a glitch 182 ms behind of two samples in a clock stamping four a millisecond") << quint64(170332);
+    QTest::newRow("a glitch 88 ms behind of three samples in three-frame updates a millisecond") << quint64(197735);
+    QTest::newRow("a glitch 126 ms behind of five samples in a clock stamping four a millisecond") << quint64(224522);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

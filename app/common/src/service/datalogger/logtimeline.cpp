@@ -983,9 +983,12 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     const bool furtherThanItsPace = glitchSized && stepBackMs && ranOnBetween(before, following)
                                     && *stepBackMs / qint64(between) > m_pace.stepMs();
     const std::uint64_t roundedOntoOne = stepBackMs && (!m_pace.isKnown() || furtherThanItsPace) ? 1 : 0;
-    // The following one's time goes on to hold as many as the clock stamps with one,
-    // however few have come yet: the samples between leave it room for them.
-    const std::uint64_t onFollowing = spanMs > 0 ? std::max(followingShares, usualOnOneTime) : followingShares;
+    // Over as many as a clock of its own holds, the clock they went back from is taken
+    // up on the following one's time, which goes on to hold as many as it stamps with
+    // one, however few have come yet: the samples between leave it room for them. A
+    // glitch's few share their ticks with the samples around them.
+    const std::uint64_t onFollowing =
+        spanMs > 0 && !glitchSized ? std::max(followingShares, usualOnOneTime) : followingShares;
     const bool roomAsUsual =
         spanMs >= 0
         && between + taken + onFollowing <= std::min(instants, stampedInstants) * usualOnOneTime + roundedOntoOne;
