@@ -475,6 +475,18 @@ void TstLogTimeLine::recordedTimes_data()
     savedLive.push_back(start + 3 * 7597);
     QTest::newRow("a coarse clock saved live with samples placed finer between two ticks")
         << savedLive << savedLive << QString();
+    // As loaded and saved, a 7 s clock's first tick, samples placed finer up to its next,
+    // then a gap, and the recording ending on a tick longer than the one before it, no
+    // longer than the first: nothing after the last tells a standstill from a tick.
+    constexpr qint64 sevenSecondTickMs = 6958;
+    std::vector<TimestampMs> endsOnATick(145, start);
+    for (int i = 1; i <= 96; ++i)
+        endsOnATick.push_back(start + i * sevenSecondTickMs / 97);
+    endsOnATick.insert(endsOnATick.end(), 8, start + sevenSecondTickMs);
+    endsOnATick.insert(endsOnATick.end(), 3, start + 3 * sevenSecondTickMs);
+    endsOnATick.insert(endsOnATick.end(), 123, start + 4 * sevenSecondTickMs);
+    QTest::newRow("a coarse clock with samples placed finer, ending on a long tick after a gap")
+        << endsOnATick << endsOnATick << QString();
 }
 
 void TstLogTimeLine::recordedTimes()

@@ -360,6 +360,10 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch 182 ms behind of two samples in a clock stamping four a millisecond") << quint64(170332);
     QTest::newRow("a glitch 88 ms behind of three samples in three-frame updates a millisecond") << quint64(197735);
     QTest::newRow("a glitch 126 ms behind of five samples in a clock stamping four a millisecond") << quint64(224522);
+    QTest::newRow("alternating extremes placed finer up to a 7 s tick, the recording ending on a long tick after a gap, loaded twice")
+        << quint64(1156552);
+    QTest::newRow("alternating extremes placed over a gap between 9.4 s ticks, the recording ending on a tick 8 h on, saved live")
+        << quint64(1278413);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -574,9 +574,13 @@ public:
 
     void add(qint64 stepMs, std::size_t run)
     {
-        if (run >= shortestRun && isClockStep(stepMs))
+        if (run >= shortestRun && isClockStep(stepMs)) {
             m_ticks.emplace_back(stepMs, run);
+            m_longestRun = std::max(m_longestRun, run);
+        }
     }
+    // The most samples a tick of the series holds: 0 where it has none.
+    std::size_t longestRun() const { return m_longestRun; }
     void sort() { std::sort(m_ticks.begin(), m_ticks.end()); }
     // Whether a tick of as many samples, give or take half, ended in a step alike
     // `stepMs`. A clock that stood still steps on by as long as it stood: as far as
@@ -600,6 +604,7 @@ private:
     // Enough alike ticks to find one of as many samples among, where the clock has any.
     static constexpr std::size_t manyLooked = 64;
     std::vector<std::pair<qint64, std::size_t>> m_ticks;
+    std::size_t m_longestRun = 0;
 };
 
 // A run of one time, and the clock's step after it where both times are the clock's.
@@ -706,8 +711,9 @@ void markTicksAcrossFinerPlacements(const std::vector<TimestampMs> &timesMs, Mar
 // still stepped on by as long as it stood, further than by a tick on either side; a
 // placement finer than the ticks, between them, does not make them standstills. So is a
 // run the clock stepped from as far as from such a tick of as many samples elsewhere,
-// and a run the recording ends with, or leaves, no longer than a tick before it: a
-// standstill lasts longer than a tick.
+// and a run the recording ends with, or leaves, no longer than a tick before it, or
+// the last run no longer than a tick of the series anywhere: a standstill lasts longer
+// than a tick, and nothing after the last tells more.
 std::vector<bool> ticksOfASeries(const std::vector<TimestampMs> &timesMs)
 {
     std::vector<bool> ofASeries(timesMs.size(), false);
@@ -728,11 +734,13 @@ std::vector<bool> ticksOfASeries(const std::vector<TimestampMs> &timesMs)
     markTicksAcrossFinerPlacements(timesMs, markTick, seriesTicks);
     seriesTicks.sort();
     forEachRunBetween(timesMs, [&](const std::optional<TimeRun> &before, const TimeRun &run,
-                                   const std::optional<TimeRun> &) {
+                                   const std::optional<TimeRun> &after) {
         if (ofASeries[run.first])
             return;
-        const bool likeATick = run.steppedOn() ? seriesTicks.holdsOneLike(*run.stepAfterMs, run.members())
-                                               : before && ofASeries[before->first] && run.members() <= before->members();
+        const bool likeATick = run.steppedOn()
+                                   ? seriesTicks.holdsOneLike(*run.stepAfterMs, run.members())
+                                   : (before && ofASeries[before->first] && run.members() <= before->members())
+                                         || (!after && run.members() <= seriesTicks.longestRun());
         if (likeATick)
             markTick(run);
     });
