@@ -179,6 +179,7 @@ private slots:
     void recordedTimesBeyondAnyClockKeepTheSpacing();
     void recordedResetCountingOnIsSpreadOverItsSpan();
     void recordedBridgeMovesWithTheGapItHides();
+    void recordedStandstillJustAfterAGapAsLongIsSpread();
     void recordedTimesOfTwoFaultyClocksKeepACappedSpacing_data();
     void recordedTimesOfTwoFaultyClocksKeepACappedSpacing();
 };
@@ -555,6 +556,40 @@ void TstLogTimeLine::recordedBridgeMovesWithTheGapItHides()
                                  .arg(gapStepMs)));
         placedBeforeMs = placedMs;
     }
+}
+
+// A coarse clock of eight samples a 2 s tick, cut off four samples into one by a gap,
+// stands still for 43 samples as soon as it is back and steps on by as long: as far as
+// it stepped across the gap, which is no tick. The standstill is spread, and the clock's
+// ticks keep their times.
+void TstLogTimeLine::recordedStandstillJustAfterAGapAsLongIsSpread()
+{
+    constexpr qint64 tickMs = 2000;
+    constexpr std::size_t onATick = 8;
+    std::vector<TimestampMs> real;
+    const auto ticks = [&real](int first, int count) {
+        for (int tick = first; tick < first + count; ++tick)
+            real.insert(real.end(), onATick, start + tick * tickMs);
+    };
+    ticks(0, 30);
+    real.insert(real.end(), onATick / 2, start + 30 * tickMs);
+    const std::size_t stoodFrom = real.size();
+    real.insert(real.end(), 43, start + 36 * tickMs);
+    const std::size_t stoodTo = real.size();
+    ticks(42, 20);
+
+    std::vector<TimestampMs> recorded = real;
+    const TimeLineMends mends = vardix::datalogger::continueTimeLine(recorded);
+    for (std::size_t i = 0; i < real.size(); ++i) {
+        if ((i < stoodFrom || i >= stoodTo) && recorded[i] != real[i])
+            QFAIL(qPrintable(QStringLiteral("sample %1 placed at %2, not at %3").arg(i).arg(recorded[i]).arg(real[i])));
+    }
+    std::map<TimestampMs, std::size_t> onInstant;
+    for (const TimestampMs placedMs : recorded) {
+        if (++onInstant[placedMs] > onATick)
+            QFAIL(qPrintable(QStringLiteral("%1 samples on %2").arg(onInstant[placedMs]).arg(placedMs - start)));
+    }
+    QCOMPARE(toldOf(mends), QStringLiteral("stood still"));
 }
 
 // A recording saved before such jumps were mended holds the largest time where the

@@ -298,6 +298,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch ahead of 9 s in a coarse clock after hours of gap, arrivals stalled") << quint64(744343);
     QTest::newRow("a glitch ahead of 3.5 s near the end of a coarse clock after a reset counting on")
         << quint64(960203);
+    QTest::newRow("a standstill of 12.7 s just after a gap as long and a tick, four-frame updates of a coarse clock")
+        << quint64(1361954);
     QTest::newRow("a wrong first time, then the clock's first sample held up 5 s in a stall") << quint64(1092854);
     QTest::newRow("a wrong first time, the clock's first samples held up in a stall, a lasting step back later")
         << quint64(1177394);

@@ -564,6 +564,21 @@ bool fewWholeSteps(qint64 oneMs, qint64 otherMs)
     return times >= 2 && times <= 3 && std::abs(longer - times * shorter) <= 1 + shorter / 100;
 }
 
+// Whether the clock's step from the run of one time at `first`, `samples` on, may be a
+// tick's: not where it holds a gap and the clock came to the run at its pace, so that the
+// run holds its whole tick, for a clock that stood still just after a gap steps on by as
+// long as it stood, which may be as long as the gap and a tick. A run the recording
+// begins with, or came to across a gap or a fault, may hold only its tick's last samples.
+bool mayBeTickStep(const std::vector<TimestampMs> &timesMs, std::size_t first, std::size_t samples, qint64 stepMs,
+                   const RecordingSpacing &spacing)
+{
+    if (!isClockStep(stepMs))
+        return false;
+    const qint64 cameMs = first > 0 ? saturatingSub(timesMs[first], timesMs[first - 1]) : 0;
+    const bool cameAtItsPace = cameMs > 0 && isClockTime(timesMs[first - 1]) && !spacing.holdsGap(cameMs, 1);
+    return !cameAtItsPace || !spacing.holdsGap(stepMs, samples);
+}
+
 // Ticks of a series long enough to tell a standstill, by the clock's step after each
 // and how many samples each holds.
 class SeriesTickSteps
@@ -652,8 +667,8 @@ void forEachRunBetween(const std::vector<TimestampMs> &timesMs, Judge judge)
 // Runs of a few between are the clock's own ticks, and a standstill that began on a
 // tick lies as far from the ticks around it as they from one another.
 template <typename MarkTick>
-void markTicksAcrossFinerPlacements(const std::vector<TimestampMs> &timesMs, MarkTick markTick,
-                                    SeriesTickSteps &seriesTicks)
+void markTicksAcrossFinerPlacements(const std::vector<TimestampMs> &timesMs, const RecordingSpacing &spacing,
+                                    MarkTick markTick, SeriesTickSteps &seriesTicks)
 {
     const auto bothClockTimes = [&timesMs](std::size_t i) {
         return isClockTime(timesMs[i]) && isClockTime(timesMs[i - 1]);
@@ -676,7 +691,7 @@ void markTicksAcrossFinerPlacements(const std::vector<TimestampMs> &timesMs, Mar
         placedSince = placedSince || run == 1;
         if (run >= SeriesTickSteps::shortestRun) {
             const qint64 stepMs = last ? saturatingSub(timesMs[ended.first], timesMs[last->first]) : 0;
-            if (last && isClockStep(stepMs)) {
+            if (last && mayBeTickStep(timesMs, last->first, ended.first - last->first, stepMs, spacing)) {
                 last->stepAfterMs = stepMs;
                 // Placed samples may have taken up whole ticks.
                 const bool alike = alikeSteps(before ? before->stepAfterMs : std::nullopt, stepMs)
@@ -714,7 +729,7 @@ void markTicksAcrossFinerPlacements(const std::vector<TimestampMs> &timesMs, Mar
 // and a run the recording ends with, or leaves, no longer than a tick before it, or
 // the last run no longer than a tick of the series anywhere: a standstill lasts longer
 // than a tick, and nothing after the last tells more.
-std::vector<bool> ticksOfASeries(const std::vector<TimestampMs> &timesMs)
+std::vector<bool> ticksOfASeries(const std::vector<TimestampMs> &timesMs, const RecordingSpacing &spacing)
 {
     std::vector<bool> ofASeries(timesMs.size(), false);
     if (timesMs.empty())
@@ -722,16 +737,21 @@ std::vector<bool> ticksOfASeries(const std::vector<TimestampMs> &timesMs)
     const auto markTick = [&ofASeries](const TimeRun &run) {
         std::fill(ofASeries.begin() + std::ptrdiff_t(run.first), ofASeries.begin() + std::ptrdiff_t(run.end), true);
     };
+    const auto tickStepMs = [&](const TimeRun &run) {
+        return run.stepAfterMs && mayBeTickStep(timesMs, run.first, run.members(), *run.stepAfterMs, spacing)
+                   ? run.stepAfterMs
+                   : std::nullopt;
+    };
     SeriesTickSteps seriesTicks;
     forEachRunBetween(timesMs, [&](const std::optional<TimeRun> &before, const TimeRun &run,
                                    const std::optional<TimeRun> &after) {
-        if ((before && alikeSteps(before->stepAfterMs, run.stepAfterMs))
-            || (after && alikeSteps(run.stepAfterMs, after->stepAfterMs))) {
+        if ((before && alikeSteps(tickStepMs(*before), tickStepMs(run)))
+            || (after && alikeSteps(tickStepMs(run), tickStepMs(*after)))) {
             markTick(run);
             seriesTicks.add(*run.stepAfterMs, run.members());
         }
     });
-    markTicksAcrossFinerPlacements(timesMs, markTick, seriesTicks);
+    markTicksAcrossFinerPlacements(timesMs, spacing, markTick, seriesTicks);
     seriesTicks.sort();
     forEachRunBetween(timesMs, [&](const std::optional<TimeRun> &before, const TimeRun &run,
                                    const std::optional<TimeRun> &after) {
@@ -1000,7 +1020,7 @@ public:
         , m_spacing(spacingOf(timesMs))
         , m_sorter(timesMs, m_spacing)
         , m_kept(timesMs.size(), false)
-        , m_tickOfASeries(ticksOfASeries(timesMs))
+        , m_tickOfASeries(ticksOfASeries(timesMs, m_spacing))
     {
     }
 
