@@ -160,6 +160,16 @@ std::vector<TimestampMs> atOneTime(std::vector<TimestampMs> timesMs, std::size_t
     return timesMs;
 }
 
+// A coarse clock's times: runs of samples, each as many as its first, on the tick its
+// second lies after `start`.
+std::vector<TimestampMs> ticksOf(const std::vector<std::pair<std::size_t, qint64>> &runs)
+{
+    std::vector<TimestampMs> timesMs;
+    for (const auto &[samples, tickMs] : runs)
+        timesMs.insert(timesMs.end(), samples, start + tickMs);
+    return timesMs;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::vector<Frame>)
@@ -177,6 +187,8 @@ private slots:
     void recordedTimes_data();
     void recordedTimes();
     void recordedTimesBeyondAnyClockKeepTheSpacing();
+    void recordedRealTimesOfACoarseClockAreKept_data();
+    void recordedRealTimesOfACoarseClockAreKept();
     void recordedResetCountingOnIsSpreadOverItsSpan();
     void recordedBridgeMovesWithTheGapItHides();
     void recordedStandstillJustAfterAGapAsLongIsSpread();
@@ -590,6 +602,49 @@ void TstLogTimeLine::recordedStandstillJustAfterAGapAsLongIsSpread()
             QFAIL(qPrintable(QStringLiteral("%1 samples on %2").arg(onInstant[placedMs]).arg(placedMs - start)));
     }
     QCOMPARE(toldOf(mends), QStringLiteral("stood still"));
+}
+
+// Real gaps of a few coarse ticks in a short recording make its steps look longer than
+// the clock's own; wrong times beside them must not move the real ones around them.
+void TstLogTimeLine::recordedRealTimesOfACoarseClockAreKept_data()
+{
+    QTest::addColumn<std::vector<TimestampMs>>("real");
+    QTest::addColumn<std::vector<TimestampMs>>("recorded");
+
+    // A gap of three ticks of 1654 ms, zeros over the next two soon after it, then a
+    // lasting step back: the zeros bridge more samples than the ticks hold at a spacing
+    // that takes the gap in.
+    constexpr qint64 tickMs = 1654;
+    std::vector<TimestampMs> gapOfThreeTicks = ticksOf({{3, 0}, {39, 203'442}, {90, 203'442 + tickMs}, {3, 210'058}});
+    for (qint64 tick = 1; gapOfThreeTicks.size() < 1382; ++tick)
+        gapOfThreeTicks.insert(gapOfThreeTicks.end(), tick % 4 == 2 ? 99 : 96, start + 210'058 + tick * tickMs);
+    gapOfThreeTicks.resize(1382);
+    std::vector<TimestampMs> zerosThenBack = atOneTime(gapOfThreeTicks, 142, 273, 0);
+    for (std::size_t i = 567; i < zerosThenBack.size(); ++i)
+        zerosThenBack[i] -= 348'345'478;
+    QTest::newRow("zeros after a gap of three ticks, a lasting step back later") << gapOfThreeTicks << zerosThenBack;
+    // Gaps of 74 ticks of 1637 ms and of 12 h weigh as much as the clock's own steps
+    // but for the one a glitch ahead hides.
+    const std::vector<TimestampMs> twoGaps =
+        ticksOf({{39, 0}, {29, 1637}, {12, 122'775}, {39, 124'412}, {29, 126'049}, {1, 44'801'416}});
+    std::vector<TimestampMs> glitchAhead = twoGaps;
+    glitchAhead.front() += 573'905'358'679;
+    glitchAhead[118] += 75'330;
+    QTest::newRow("a wrong first time, a glitch ahead on a tick between gaps") << twoGaps << glitchAhead;
+}
+
+void TstLogTimeLine::recordedRealTimesOfACoarseClockAreKept()
+{
+    QFETCH(std::vector<TimestampMs>, real);
+    QFETCH(std::vector<TimestampMs>, recorded);
+
+    std::vector<TimestampMs> placed = recorded;
+    vardix::datalogger::continueTimeLine(placed);
+    QCOMPARE(placed.size(), real.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (recorded[i] == real[i] && placed[i] != real[i])
+            QFAIL(qPrintable(QStringLiteral("sample %1 placed at %2, not at %3").arg(i).arg(placed[i]).arg(real[i])));
+    }
 }
 
 // A recording saved before such jumps were mended holds the largest time where the

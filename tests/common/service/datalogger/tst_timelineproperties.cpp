@@ -366,6 +366,11 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(1156552);
     QTest::newRow("alternating extremes placed over a gap between 9.4 s ticks, the recording ending on a tick 8 h on, saved live")
         << quint64(1278413);
+    QTest::newRow("zeros over two coarse ticks just after a gap of three, a lasting step back later") << quint64(831041);
+    QTest::newRow("a glitch ahead on a coarse tick between gaps of 74 ticks and 12 h, a wrong first time")
+        << quint64(1293214);
+    QTest::newRow("a standstill of 54 samples of a 1.1 s clock in four-frame updates, gaps of 26 s and 22 s before it")
+        << quint64(719776);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -363,22 +363,41 @@ void measureSamples(RecordingSpacing &spacing, const std::vector<TimestampMs> &t
     spacing.sampleErrorMs = double(stretches) * spacing.slackMs() / double(counted);
 }
 
-// Per sample, whether the step forward to it is one the clock comes back from within
-// a glitch's length, to where it stepped from or a little on: a jump to a glitch
-// ahead, not its spacing, however few steps a short recording holds besides.
-std::vector<bool> stepsUndone(const std::vector<TimestampMs> &timesMs)
+// Per sample whose step forward is one the clock comes back from within a glitch's
+// length, to where it stepped from or a little on (a jump to a glitch ahead, not its
+// spacing, however few steps a short recording holds besides), the sample it comes
+// back on; 0 for the others.
+std::vector<std::size_t> stepsUndone(const std::vector<TimestampMs> &timesMs)
 {
-    std::vector<bool> undone(timesMs.size(), false);
+    std::vector<std::size_t> backAt(timesMs.size(), 0);
     for (std::size_t i = 1; i < timesMs.size(); ++i) {
         const qint64 stepMs = saturatingSub(timesMs[i], timesMs[i - 1]);
         if (stepMs <= 0 || !isClockTime(timesMs[i]) || !isClockTime(timesMs[i - 1]))
             continue;
         const TimestampMs halfwayMs = saturatingAdd(timesMs[i - 1], stepMs / 2);
         const std::size_t end = std::min(timesMs.size(), i + 1 + vardix::timeline::samplesOfAClock);
-        for (std::size_t later = i + 1; later < end && !undone[i]; ++later)
-            undone[i] = timesMs[later] >= timesMs[i - 1] && timesMs[later] < halfwayMs;
+        for (std::size_t later = i + 1; later < end && backAt[i] == 0; ++later) {
+            if (timesMs[later] >= timesMs[i - 1] && timesMs[later] < halfwayMs)
+                backAt[i] = later;
+        }
     }
-    return undone;
+    return backAt;
+}
+
+// Adds to the steps after runs the clock's step over each glitch ahead it came back
+// from (see stepsUndone), after the run before the glitch: the glitch hides that step,
+// and where it fell on a coarse clock's tick, a short recording may hold too few others
+// to outweigh its gaps.
+void addStepsOverGlitchesAhead(StepsAfterRuns &steps, const std::vector<TimestampMs> &timesMs,
+                               const std::vector<std::size_t> &backAt)
+{
+    std::size_t run = 1;
+    for (std::size_t i = 1; i < timesMs.size(); ++i) {
+        const qint64 stepMs = backAt[i] == 0 ? 0 : saturatingSub(timesMs[backAt[i]], timesMs[i - 1]);
+        if (isClockStep(stepMs))
+            ++steps[{stepMs, run}];
+        run = timesMs[i] == timesMs[i - 1] ? run + 1 : 1;
+    }
 }
 
 // Per sample, whether the step forward to it undoes most of a step back taken a few
@@ -485,12 +504,13 @@ qint64 finerTickMs(const StepsAfterRuns &steps, qint64 clockStepMs)
 
 RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
 {
-    const std::vector<bool> undone = stepsUndone(timesMs);
+    const std::vector<std::size_t> backAt = stepsUndone(timesMs);
     const std::vector<bool> returning = stepsReturning(timesMs);
-    const auto bothClockTimes = [&timesMs, &undone, &returning](std::size_t i) {
-        return isClockTime(timesMs[i]) && isClockTime(timesMs[i - 1]) && !undone[i] && !returning[i];
+    const auto bothClockTimes = [&timesMs, &backAt, &returning](std::size_t i) {
+        return isClockTime(timesMs[i]) && isClockTime(timesMs[i - 1]) && backAt[i] == 0 && !returning[i];
     };
-    const StepsAfterRuns steps = stepsAfterRuns(timesMs, bothClockTimes);
+    StepsAfterRuns steps = stepsAfterRuns(timesMs, bothClockTimes);
+    addStepsOverGlitchesAhead(steps, timesMs, backAt);
     RecordingSpacing spacing;
     std::size_t stepCount = 0;
     for (const auto &[step, count] : steps)
@@ -797,12 +817,16 @@ public:
     StretchSorter(const std::vector<TimestampMs> &timesMs, const RecordingSpacing &spacing)
         : m_timesMs(timesMs)
         , m_spacing(spacing)
-        , m_stretchOf(timesMs.size(), noStretch)
     {
     }
 
+    // Sorts afresh, by the spacing as measured by now.
     void sort()
     {
+        m_stretches.clear();
+        m_stretchOf.assign(m_timesMs.size(), noStretch);
+        m_open.clear();
+        m_return.reset();
         measureRunsOn();
         for (std::size_t sample = 0; sample < m_timesMs.size(); ++sample) {
             if (isClockTime(m_timesMs[sample]))
@@ -1027,7 +1051,16 @@ public:
     TimeLineMends place()
     {
         m_sorter.sort();
+        const double firstMs = m_spacing.sampleMs;
         refineSpacing();
+        // The first measure takes in a gap of a few coarse ticks as the clock's steps, and
+        // sorted by a spacing that long, samples after a real gap pass for the clock
+        // going on from before it. Sorted again by the spacing its stretches tell, they
+        // no longer do.
+        if (std::abs(m_spacing.sampleMs - firstMs) > firstMs * spacingVariation) {
+            m_sorter.sort();
+            refineSpacing();
+        }
         placeStretches();
         markKept();
         spaceAsTheKeptWhereNothingMeasured();
