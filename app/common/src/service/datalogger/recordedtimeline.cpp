@@ -387,13 +387,19 @@ std::vector<std::size_t> stepsUndone(const std::vector<TimestampMs> &timesMs)
 // Adds to the steps after runs the clock's step over each glitch ahead it came back
 // from (see stepsUndone), after the run before the glitch: the glitch hides that step,
 // and where it fell on a coarse clock's tick, a short recording may hold too few others
-// to outweigh its gaps.
+// to outweigh its gaps. Only over a glitch that holds one time: a clock that ran on
+// from where it stepped and then stepped back for good took real steps, and the step
+// from before them to its return is none of the clock's.
 void addStepsOverGlitchesAhead(StepsAfterRuns &steps, const std::vector<TimestampMs> &timesMs,
                                const std::vector<std::size_t> &backAt)
 {
     std::size_t run = 1;
     for (std::size_t i = 1; i < timesMs.size(); ++i) {
-        const qint64 stepMs = backAt[i] == 0 ? 0 : saturatingSub(timesMs[backAt[i]], timesMs[i - 1]);
+        const auto glitch = timesMs.begin() + std::ptrdiff_t(i);
+        const bool oneTime = backAt[i] != 0
+                             && std::all_of(glitch, timesMs.begin() + std::ptrdiff_t(backAt[i]),
+                                            [&](TimestampMs timeMs) { return timeMs == *glitch; });
+        const qint64 stepMs = oneTime ? saturatingSub(timesMs[backAt[i]], timesMs[i - 1]) : 0;
         if (isClockStep(stepMs))
             ++steps[{stepMs, run}];
         run = timesMs[i] == timesMs[i - 1] ? run + 1 : 1;
