@@ -478,6 +478,11 @@ void TstLogTimeLine::recordedTimes_data()
     const std::vector<TimestampMs> twoReal = spaced(start, 10, {}, 2620);
     QTest::newRow("two real times 2.6 s apart, then zeros")
         << atOneTime(twoReal, 2, 8, 0) << twoReal << QStringLiteral("went back, placed");
+    // Three-frame updates of a coarse clock, the first two frames at 0: they share the
+    // first update's tick with its last frame, not lead up to it a sample's spacing apart.
+    const std::vector<TimestampMs> threeFrames = ticksOf({{3, 0}, {3, 20'000}, {3, 40'000}, {2, 70'000}});
+    QTest::newRow("zeros for the first two frames of a coarse clock's three-frame update")
+        << atOneTime(threeFrames, 0, 2, 0) << threeFrames << QStringLiteral("placed");
     // A recording saved live from a coarse clock of 12 samples a 7.6 s tick, whose wrong
     // times the line placed finer between two ticks: loaded, its ticks are no standstills.
     std::vector<TimestampMs> savedLive(12, start);

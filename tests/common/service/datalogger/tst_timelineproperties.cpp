@@ -371,6 +371,9 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(1293214);
     QTest::newRow("a standstill of 54 samples of a 1.1 s clock in four-frame updates, gaps of 26 s and 22 s before it")
         << quint64(719776);
+    QTest::newRow("zeros for the first two frames of a coarse clock's three-frame update") << quint64(1056168);
+    QTest::newRow("alternating extremes for the first updates on a coarse clock's first tick, a wrong last time")
+        << quint64(884425);
     QTest::newRow("a lasting step back of 70 ms after four ticks of a 26 ms clock") << quint64(284861);
 }
 

@@ -1756,15 +1756,16 @@ private:
     }
 
     // Places the kept samples at their recorded times as moved, and the others between
-    // them: evenly, or on from the kept one before where a gap lies between; before the
-    // first kept one, leading up to it; after the last, on from it.
+    // them: evenly, or on from the kept one before where a gap lies between; after the
+    // last, on from it; before the first, once the rest are placed, leading up to it.
     void fillTheRest(const std::vector<bool> &spread)
     {
         std::vector<TimestampMs> placed(m_timesMs.size());
         std::optional<std::size_t> before;
         std::size_t following = 0;
         std::vector<std::size_t> groups;
-        for (std::size_t sample = 0; sample < m_timesMs.size(); ++sample) {
+        const auto firstKept = std::size_t(std::find(m_kept.begin(), m_kept.end(), true) - m_kept.begin());
+        for (std::size_t sample = firstKept == m_timesMs.size() ? 0 : firstKept; sample < m_timesMs.size(); ++sample) {
             if (m_kept[sample]) {
                 placed[sample] = placedKept(sample);
                 before = sample;
@@ -1784,6 +1785,7 @@ private:
             }
             placed[sample] = between(placed, before, following, sample, groups);
         }
+        leadUpTo(placed, firstKept);
         bool wentBack = false;
         for (std::size_t sample = 0; sample < m_timesMs.size(); ++sample) {
             wentBack = wentBack
@@ -1851,13 +1853,10 @@ private:
     TimestampMs between(const std::vector<TimestampMs> &placed, std::optional<std::size_t> before,
                         std::size_t following, std::size_t sample, const std::vector<std::size_t> &groups) const
     {
-        const bool hasFollowing = following < m_timesMs.size();
-        if (!before && !hasFollowing) {
+        if (!before) {
             const auto first = std::find_if(m_timesMs.begin(), m_timesMs.end(), isClockTime);
             return saturatingAdd(first == m_timesMs.end() ? 0 : *first, spacedMs(sample));
         }
-        if (!before)
-            return saturatingSub(placedKept(following), spacedMs(following - sample));
         const TimestampMs fromMs = placed[*before];
         // On from the one before at the spacing; where the clock stamps several with one
         // time, in its steps. Only a gap or the end asks for it: it looks back over the
@@ -1868,7 +1867,7 @@ private:
             const std::size_t onBefore = onTimeOf(*before, [&](std::size_t on) { return placed[on] == fromMs; });
             return onInClockSteps(fromMs, onBefore, sample - *before);
         };
-        if (!hasFollowing)
+        if (following == m_timesMs.size())
             return goingOnMs();
         const qint64 spanMs = saturatingSub(placedKept(following), fromMs);
         const long double share =
@@ -1886,6 +1885,33 @@ private:
         const double slackMs = mostWithoutGapMs - m_spacing.expectedMs(spacings) + double(m_spacing.clockStepMs);
         const auto slideMs = qint64(std::max(0.0, slackMs - beyondMs / gapSlideWidening));
         return std::min(saturatingAdd(goingOnMs(), slideMs), evenMs);
+    }
+
+    // Places the samples before the kept `first`, the others all placed, at the spacing
+    // back from it, but for the last of them where its instant holds fewer than the clock
+    // stamps with one time: they join it there. A tick the recording begins on short
+    // was shared by samples whose time was lost, and spaced back they would stretch the
+    // recording by as many spacings. Only up to as many as the line holds on one of its
+    // instants: a tick a gap cut short looks alike, and the line shows how many the
+    // clock really stamps, where what it is measured to stamp may be more.
+    void leadUpTo(std::vector<TimestampMs> &placed, std::size_t first) const
+    {
+        if (first >= placed.size())
+            return;
+        const TimestampMs firstMs = placed[first];
+        std::size_t onFirst = 0;
+        std::size_t mostOnOne = 0;
+        for (std::size_t sample = first, run = 0; sample < placed.size(); ++sample) {
+            run = sample > first && placed[sample] == placed[sample - 1] ? run + 1 : 1;
+            onFirst = placed[sample] == firstMs ? run : onFirst;
+            mostOnOne = std::max(mostOnOne, run);
+        }
+        const std::size_t fits = std::min(mostOnOne, m_spacing.samplesOnOneTime);
+        const std::size_t joining = std::min(first, fits > onFirst ? fits - onFirst : 0);
+        for (std::size_t sample = 0; sample < first; ++sample) {
+            const std::size_t spacings = first - joining > sample ? first - joining - sample : 0;
+            placed[sample] = saturatingSub(firstMs, spacedMs(spacings));
+        }
     }
 
     // The time of the sample `after` samples on from one at `lastMs`, which `onLast`
