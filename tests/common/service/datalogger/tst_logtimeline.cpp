@@ -15,6 +15,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -192,6 +193,7 @@ private slots:
     void recordedResetCountingOnIsSpreadOverItsSpan();
     void recordedBridgeMovesWithTheGapItHides();
     void recordedStandstillJustAfterAGapAsLongIsSpread();
+    void aStandstillAfterZerosHidingStepsIsSpread();
     void recordedTimesOfTwoFaultyClocksKeepACappedSpacing_data();
     void recordedTimesOfTwoFaultyClocksKeepACappedSpacing();
 };
@@ -607,6 +609,52 @@ void TstLogTimeLine::recordedStandstillJustAfterAGapAsLongIsSpread()
             QFAIL(qPrintable(QStringLiteral("%1 samples on %2").arg(onInstant[placedMs]).arg(placedMs - start)));
     }
     QCOMPARE(toldOf(mends), QStringLiteral("stood still"));
+}
+
+// A coarse clock of four samples a 2 s tick sends zeros over two of its steps, which
+// leaves it only seven others before it stands still for 20 s to the end: the steps the
+// zeros hide tell its pace as well, live and loaded, so the standstill is spread and
+// the clock's ticks keep their times.
+void TstLogTimeLine::aStandstillAfterZerosHidingStepsIsSpread()
+{
+    constexpr qint64 tickMs = 2000;
+    constexpr std::size_t onATick = 4;
+    constexpr qint64 sampleMs = tickMs / qint64(onATick);
+    std::vector<TimestampMs> real;
+    for (int tick = 0; tick < 10; ++tick)
+        real.insert(real.end(), onATick, start + tick * tickMs);
+    const std::size_t stoodFrom = real.size();
+    real.insert(real.end(), 40, real.back());
+    const std::vector<TimestampMs> sent = atOneTime(atOneTime(real, 6, 4, 0), 22, 4, 0);
+    std::vector<Frame> frames;
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        frames.push_back({sent[i], qint64(i) * sampleMs});
+
+    LogTimeLine timeLine;
+    const std::vector<TimestampMs> live = placedLive(timeLine, frames);
+    std::vector<TimestampMs> loaded = sent;
+    const TimeLineMends loadedMends = vardix::datalogger::continueTimeLine(loaded);
+    const std::vector<std::tuple<QString, std::vector<TimestampMs>, TimeLineMends>> lines{
+        {QStringLiteral("live"), live, timeLine.mends()}, {QStringLiteral("loaded"), loaded, loadedMends}};
+    for (const auto &[line, placed, mends] : lines) {
+        for (std::size_t i = 0; i < stoodFrom; ++i) {
+            if (sent[i] == real[i] && placed[i] != real[i])
+                QFAIL(qPrintable(QStringLiteral("%1: sample %2 placed at %3, not at %4")
+                                     .arg(line)
+                                     .arg(i)
+                                     .arg(placed[i] - start)
+                                     .arg(real[i] - start)));
+        }
+        std::map<TimestampMs, std::size_t> onInstant;
+        for (const TimestampMs placedMs : placed) {
+            if (++onInstant[placedMs] > onATick)
+                QFAIL(qPrintable(QStringLiteral("%1: %2 samples on %3")
+                                     .arg(line)
+                                     .arg(onInstant[placedMs])
+                                     .arg(placedMs - start)));
+        }
+        QVERIFY2(mends.spreadStandstill, qPrintable(line));
+    }
 }
 
 // Real gaps of a few coarse ticks in a short recording make its steps look longer than

@@ -375,6 +375,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("alternating extremes for the first updates on a coarse clock's first tick, a wrong last time")
         << quint64(884425);
     QTest::newRow("a lasting step back of 70 ms after four ticks of a 26 ms clock") << quint64(284861);
+    QTest::newRow("zeros hiding two steps of a 5.4 s clock in three-frame updates, a standstill of 27 s to the end")
+        << quint64(1026098);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -355,22 +355,41 @@ bool LogTimeLine::withinAStep(qint64 firstArrivalMs, qint64 arrivalMs) const
 
 LogTimeLine::Placed LogTimeLine::keep(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample)
 {
+    const bool paceWasKnown = m_pace.isKnown();
     if (m_run && ownMs > m_run->timeMs) {
-        const bool paceWasKnown = m_pace.isKnown();
         const Run ended = *m_run;
         // Ended while the pace is not known, it waits to be judged by the pace it completes.
         endRun();
         // A clock that stood still tells nothing of its pace.
         if (!ended.spread)
             m_pace.learn(ownMs - ended.timeMs, qint64(ended.members));
-        if (!paceWasKnown && m_pace.isKnown())
-            judgeEndedRuns(ownMs);
     } else {
         endRun();
+        learnStepOverGlitchBehind(ownMs, sample);
     }
+    if (!paceWasKnown && m_pace.isKnown())
+        judgeEndedRuns(ownMs);
     startRun(ownMs, arrivalMs, sample);
     judgeStart(ownMs);
     return {ownMs, PlacedBy::OwnTime};
+}
+
+void LogTimeLine::learnStepOverGlitchBehind(TimestampMs ownMs, std::uint64_t sample)
+{
+    // The glitch hides the clock's step from the run before it, as a recording's load
+    // counts it: zeros over a few of a coarse clock's ticks would otherwise leave its
+    // pace unknown when it stands still, and the standstill kept on one instant.
+    if (!m_lastKept || !m_history.holds(m_lastKept->sample) || ownMs <= m_lastKept->logMs
+        || sample - m_lastKept->sample - 1 > vardix::timeline::longestGlitchBehind)
+        return;
+    for (std::uint64_t between = m_lastKept->sample + 1; between < sample; ++between) {
+        if (m_history.at(between).by != PlacedBy::Arrival)
+            return;
+    }
+    // Back to where the clock stepped back from or a little on.
+    const std::optional<qint64> backMs = returnedFromBehind(m_lastKept->sample, sample, m_lastKept->logMs, ownMs);
+    if (backMs && saturatingSub(ownMs, m_lastKept->logMs) < *backMs / 2)
+        m_pace.learn(ownMs - m_lastKept->logMs, qint64(m_lastRunMembers));
 }
 
 void LogTimeLine::judgeStart(TimestampMs keptMs)

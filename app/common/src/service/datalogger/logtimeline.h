@@ -141,6 +141,9 @@ private:
     // go evenly before it.
     bool returnFromQuickerStart(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample);
     Placed keep(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample);
+    // Learns the clock's step over the glitch behind that `sample`, kept at `ownMs`,
+    // returns from, where it does.
+    void learnStepOverGlitchBehind(TimestampMs ownMs, std::uint64_t sample);
     // A batch kept at `keptMs` on a start not established yet judges it.
     void judgeStart(TimestampMs keptMs);
     // Whether samples arriving at the two times may have been stamped with one.

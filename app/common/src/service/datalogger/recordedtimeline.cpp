@@ -406,14 +406,13 @@ void addStepsOverGlitchesAhead(StepsAfterRuns &steps, const std::vector<Timestam
     }
 }
 
-// Per sample, whether the step forward to it undoes most of a step back taken a few
-// samples before, to where the clock stepped back from or a little on: the return of a
-// glitch behind, not its spacing, however few steps a short recording holds besides.
-std::vector<bool> stepsReturning(const std::vector<TimestampMs> &timesMs)
+// Per sample whose step back begins a glitch behind, the sample whose step forward
+// undoes most of it a few samples on, to where the clock stepped back from or a little
+// on: the return of a glitch behind, not its spacing, however few steps a short
+// recording holds besides; 0 for the others.
+std::vector<std::size_t> stepsReturning(const std::vector<TimestampMs> &timesMs)
 {
-    // Runs of a wrong time last longer than a glitch of the clock's own times.
-    constexpr std::size_t longestRun = 4 * vardix::timeline::samplesOfAClock;
-    std::vector<bool> returning(timesMs.size(), false);
+    std::vector<std::size_t> returnAt(timesMs.size(), 0);
     // The sample the clock last stepped back to, while it has not come back (0: none).
     std::size_t wentBackAt = 0;
     for (std::size_t i = 1; i < timesMs.size(); ++i) {
@@ -428,16 +427,17 @@ std::vector<bool> stepsReturning(const std::vector<TimestampMs> &timesMs)
             continue;
         const TimestampMs leftMs = timesMs[wentBackAt - 1];
         const qint64 backMs = saturatingSub(leftMs, timesMs[wentBackAt]);
-        const bool withinRun = i - wentBackAt <= longestRun;
+        const bool withinRun = i - wentBackAt <= vardix::timeline::longestGlitchBehind;
         if (timesMs[i] >= leftMs || !withinRun) {
             // A clock that went on from the step back climbs past it by its own steps: the
             // glitch's last time lies nearer where it stepped back to than from.
             const bool fromGlitch = saturatingSub(leftMs, timesMs[i - 1]) > backMs / 2;
-            returning[i] = withinRun && fromGlitch && saturatingSub(timesMs[i], leftMs) < backMs / 2;
+            if (withinRun && fromGlitch && saturatingSub(timesMs[i], leftMs) < backMs / 2)
+                returnAt[wentBackAt] = i;
             wentBackAt = 0;
         }
     }
-    return returning;
+    return returnAt;
 }
 
 // The clock's usual step, of its steps weighed by their runs, in order of the steps:
@@ -511,7 +511,19 @@ qint64 finerTickMs(const StepsAfterRuns &steps, qint64 clockStepMs)
 RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
 {
     const std::vector<std::size_t> backAt = stepsUndone(timesMs);
-    const std::vector<bool> returning = stepsReturning(timesMs);
+    const std::vector<std::size_t> returnAt = stepsReturning(timesMs);
+    std::vector<bool> returning(timesMs.size(), false);
+    // A glitch behind (zeros, say) hides the clock's step from the run before it to its
+    // return, as the live line learns it: over a few of a coarse clock's ticks, too few
+    // steps would be left to know its pace before it stands still. Counted only, not
+    // measured: the step may hold a gap the glitch covered.
+    std::size_t hiddenSteps = 0;
+    for (std::size_t first = 1; first < timesMs.size(); ++first) {
+        if (returnAt[first] == 0)
+            continue;
+        returning[returnAt[first]] = true;
+        hiddenSteps += isClockStep(saturatingSub(timesMs[returnAt[first]], timesMs[first - 1])) ? 1 : 0;
+    }
     const auto bothClockTimes = [&timesMs, &backAt, &returning](std::size_t i) {
         return isClockTime(timesMs[i]) && isClockTime(timesMs[i - 1]) && backAt[i] == 0 && !returning[i];
     };
@@ -524,7 +536,7 @@ RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
     // A single step tells no spacing: it may be a gap, or the jump of a glitch.
     if (stepCount < 2)
         return spacing;
-    spacing.paceKnown = stepCount >= vardix::timeline::stepsToKnowAPace;
+    spacing.paceKnown = stepCount + hiddenSteps >= vardix::timeline::stepsToKnowAPace;
     const std::size_t usualLongest = usualLongestRun(steps);
     const StepsAfterRuns lone = stepsAfterLoneLongRuns(timesMs, bothClockTimes, usualLongest);
     const std::vector<std::pair<qint64, std::size_t>> allSteps = weighedSteps(steps, lone, usualLongest, longestGapMs);

@@ -36,6 +36,10 @@ inline constexpr TimestampMs latestClockTimeMs = 253'402'300'800'000;
 // that the clock was set anew, or set right.
 inline constexpr std::size_t samplesOfAClock = 16;
 
+// A glitch behind holds no more samples than this: runs of a wrong time last longer
+// than a glitch of the clock's own times.
+inline constexpr std::size_t longestGlitchBehind = 4 * samplesOfAClock;
+
 // How many steps of a clock tell its pace: fewer may all be gaps or glitches, and no
 // run of one time is judged against them.
 inline constexpr std::size_t stepsToKnowAPace = 8;
