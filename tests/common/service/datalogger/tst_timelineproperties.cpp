@@ -377,6 +377,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a lasting step back of 70 ms after four ticks of a 26 ms clock") << quint64(284861);
     QTest::newRow("zeros hiding two steps of a 5.4 s clock in three-frame updates, a standstill of 27 s to the end")
         << quint64(1026098);
+    QTest::newRow("a clock reset to count on for 43 samples, back after a gap of 52 s, on a clock ticking every 1.1 s")
+        << quint64(263686);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -380,10 +380,13 @@ void LogTimeLine::learnStepOverGlitchBehind(TimestampMs ownMs, std::uint64_t sam
     // counts it: zeros over a few of a coarse clock's ticks would otherwise leave its
     // pace unknown when it stands still, and the standstill kept on one instant.
     if (!m_lastKept || !m_history.holds(m_lastKept->sample) || ownMs <= m_lastKept->logMs
-        || sample - m_lastKept->sample - 1 > vardix::timeline::longestGlitchBehind)
+        || sample == m_lastKept->sample + 1 || sample - m_lastKept->sample - 1 > vardix::timeline::longestGlitchBehind)
         return;
+    // Of one time, as a recording's load counts it: a reset that counted on in between
+    // is a clock of its own.
+    const std::optional<TimestampMs> glitchMs = m_history.at(m_lastKept->sample + 1).batchMs;
     for (std::uint64_t between = m_lastKept->sample + 1; between < sample; ++between) {
-        if (m_history.at(between).by != PlacedBy::Arrival)
+        if (m_history.at(between).by != PlacedBy::Arrival || m_history.at(between).batchMs != glitchMs)
             return;
     }
     // Back to where the clock stepped back from or a little on.

@@ -513,16 +513,20 @@ RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
     const std::vector<std::size_t> backAt = stepsUndone(timesMs);
     const std::vector<std::size_t> returnAt = stepsReturning(timesMs);
     std::vector<bool> returning(timesMs.size(), false);
-    // A glitch behind (zeros, say) hides the clock's step from the run before it to its
-    // return, as the live line learns it: over a few of a coarse clock's ticks, too few
-    // steps would be left to know its pace before it stands still. Counted only, not
-    // measured: the step may hold a gap the glitch covered.
+    // A glitch behind of one time (zeros, say) hides the clock's step from the run before
+    // it to its return, as the live line learns it: over a few of a coarse clock's ticks,
+    // too few steps would be left to know its pace before it stands still. Counted only,
+    // not measured: the step may hold a gap the glitch covered. A clock reset that counted
+    // on in between is a clock of its own, and its return may lie a gap on.
     std::size_t hiddenSteps = 0;
     for (std::size_t first = 1; first < timesMs.size(); ++first) {
         if (returnAt[first] == 0)
             continue;
         returning[returnAt[first]] = true;
-        hiddenSteps += isClockStep(saturatingSub(timesMs[returnAt[first]], timesMs[first - 1])) ? 1 : 0;
+        const auto glitch = timesMs.begin() + std::ptrdiff_t(first);
+        const bool oneTime = std::all_of(glitch, timesMs.begin() + std::ptrdiff_t(returnAt[first]),
+                                         [&](TimestampMs timeMs) { return timeMs == *glitch; });
+        hiddenSteps += oneTime && isClockStep(saturatingSub(timesMs[returnAt[first]], timesMs[first - 1])) ? 1 : 0;
     }
     const auto bothClockTimes = [&timesMs, &backAt, &returning](std::size_t i) {
         return isClockTime(timesMs[i]) && isClockTime(timesMs[i - 1]) && backAt[i] == 0 && !returning[i];
