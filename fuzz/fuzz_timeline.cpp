@@ -30,18 +30,17 @@ T readAt(const uint8_t *data, size_t size, size_t &at)
     __builtin_trap();
 }
 
-// Not every session keeps every property yet (the unit suite lists the generated ones
-// that do not): by default the grave ones are checked, and
-// QUILLARC_CLOCK_EVERY_PROPERTY=1 searches for more sessions that break the others.
-bool everyPropertyAsked()
+// Times straight from the input, hostile as they come, keep only what every line keeps
+// whatever it is given: in order. QUILLARC_CLOCK_ANY_TIMES_SETTLED=1 asks also that
+// they settle on a second load and that a live line loads unchanged, which some files
+// no device clock writes do not yet.
+bool anyTimesSettledAsked()
 {
-    static const bool asked = std::getenv("QUILLARC_CLOCK_EVERY_PROPERTY") != nullptr;
+    static const bool asked = std::getenv("QUILLARC_CLOCK_ANY_TIMES_SETTLED") != nullptr;
     return asked;
 }
 
-// Times straight from the input, with arrivals: no property but those every line keeps
-// whatever it is given: in order; with every property asked, also settled on a second
-// load, and a live line loaded unchanged.
+// Times straight from the input, with arrivals (see anyTimesSettledAsked).
 void checkAnyTimes(const uint8_t *data, size_t size)
 {
     ClockCase session;
@@ -70,7 +69,7 @@ void checkAnyTimes(const uint8_t *data, size_t size)
     const PlacedTimes again = placedOnLoad(loaded.timesMs);
     if (!inOrder(loaded.timesMs))
         fail({}, "the load of any times goes back");
-    if (everyPropertyAsked() && (again.timesMs != loaded.timesMs || again.mends.any()))
+    if (anyTimesSettledAsked() && (again.timesMs != loaded.timesMs || again.mends.any()))
         fail({}, "the load of any times changes on a second load");
     for (TimestampMs &timeMs : session.deviceMs)
         timeMs = std::max<TimestampMs>(timeMs, 0);
@@ -78,14 +77,14 @@ void checkAnyTimes(const uint8_t *data, size_t size)
     const PlacedTimes liveLoaded = placedOnLoad(live.timesMs);
     if (!inOrder(live.timesMs))
         fail({}, "the live line of any times goes back");
-    if (everyPropertyAsked() && (liveLoaded.timesMs != live.timesMs || liveLoaded.mends.any()))
+    if (anyTimesSettledAsked() && (liveLoaded.timesMs != live.timesMs || liveLoaded.mends.any()))
         fail({}, "the live line of any times changes on load");
 }
 
 } // namespace
 
 // The data logger's time line over device clocks: the input picks a generated session
-// (honest or with faults), whose grave properties must hold, or gives times outright.
+// (honest or with faults), whose every property must hold, or gives times outright.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
@@ -99,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Shape shape;
     shape.longestSamples = 1 + readAt<uint16_t>(data, size, at) % 50'000;
     const ClockCase session = generate(seed, shape);
-    const std::vector<std::string> broken = everyPropertyAsked() ? violations(session) : graveViolations(session);
+    const std::vector<std::string> broken = violations(session);
     if (!broken.empty())
         fail(broken, session.description);
     return 0;

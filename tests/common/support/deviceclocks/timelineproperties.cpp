@@ -61,15 +61,7 @@ public:
     {
     }
 
-    struct Found
-    {
-        std::vector<std::string> every;
-        // Of those, the ones that break what no outcome may: a sample lost, an honest
-        // clock changed, time going back.
-        std::vector<std::string> grave;
-    };
-
-    Found run()
+    std::vector<std::string> run()
     {
         const PlacedTimes loaded = placedOnLoad(m_session.deviceMs);
         checkLine("load", loaded);
@@ -84,14 +76,7 @@ public:
     }
 
 private:
-    enum class Weight { Ordinary, Grave };
-
-    void fail(const std::string &path, const std::string &what, Weight weight = Weight::Ordinary)
-    {
-        m_found.every.push_back(path + ": " + what);
-        if (weight == Weight::Grave)
-            m_found.grave.push_back(m_found.every.back());
-    }
+    void fail(const std::string &path, const std::string &what) { m_found.push_back(path + ": " + what); }
 
     void checkLine(const std::string &path, const PlacedTimes &placed)
     {
@@ -99,8 +84,7 @@ private:
         const std::vector<TimestampMs> &deviceMs = m_session.deviceMs;
         const std::vector<TimestampMs> &honestMs = m_session.honestMs;
         if (timesMs.size() != deviceMs.size()) {
-            fail(path, "placed " + std::to_string(timesMs.size()) + " of " + std::to_string(deviceMs.size()),
-                 Weight::Grave);
+            fail(path, "placed " + std::to_string(timesMs.size()) + " of " + std::to_string(deviceMs.size()));
             return;
         }
         const auto changed = std::mismatch(timesMs.begin(), timesMs.end(), deviceMs.begin());
@@ -108,8 +92,7 @@ private:
         if (m_session.isHonest() && anyChanged) {
             const auto at = std::size_t(changed.first - timesMs.begin());
             fail(path, "an honest time moved at " + std::to_string(at) + ": " + around(timesMs, at) + " for "
-                           + around(deviceMs, at),
-                 Weight::Grave);
+                           + around(deviceMs, at));
         }
         if (anyChanged != toldAnything(placed.mends))
             fail(path, std::string(anyChanged ? "times changed" : "nothing changed") + " and told" + toldText(placed.mends));
@@ -117,7 +100,7 @@ private:
 
         for (std::size_t i = 1; i < timesMs.size(); ++i) {
             if (timesMs[i] < timesMs[i - 1]) {
-                fail(path, "time goes back at " + std::to_string(i) + ": " + around(timesMs, i), Weight::Grave);
+                fail(path, "time goes back at " + std::to_string(i) + ": " + around(timesMs, i));
                 break;
             }
         }
@@ -256,7 +239,7 @@ private:
 
     const ClockCase &m_session;
     const qint64 m_usualStepMs;
-    Found m_found;
+    std::vector<std::string> m_found;
 };
 
 } // namespace
@@ -291,12 +274,7 @@ PlacedTimes placedOnLoad(std::vector<TimestampMs> timesMs)
 
 std::vector<std::string> violations(const ClockCase &session)
 {
-    return Checker(session).run().every;
-}
-
-std::vector<std::string> graveViolations(const ClockCase &session)
-{
-    return Checker(session).run().grave;
+    return Checker(session).run();
 }
 
 std::string trace(const ClockCase &session, std::size_t first, std::size_t last)

@@ -29,9 +29,6 @@ PlacedTimes placedOnLoad(std::vector<TimestampMs> timesMs);
 
 // The properties the session breaks, each told with where; empty when it keeps them all.
 std::vector<std::string> violations(const ClockCase &session);
-// Of those, the ones no outcome may break, however a fault is read: every sample placed,
-// an honest clock kept, time never going back.
-std::vector<std::string> graveViolations(const ClockCase &session);
 
 // The session's samples from `first` to `last` side by side: honest, device and arrival
 // times, and where the live line and the load put them.
