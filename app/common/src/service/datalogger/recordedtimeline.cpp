@@ -384,6 +384,14 @@ std::vector<std::size_t> stepsUndone(const std::vector<TimestampMs> &timesMs)
     return backAt;
 }
 
+// Whether the samples from `first` up to `end` all hold the time of the first: a glitch
+// of one wrong time, not a clock running on.
+bool holdOneTime(const std::vector<TimestampMs> &timesMs, std::size_t first, std::size_t end)
+{
+    return std::all_of(timesMs.begin() + std::ptrdiff_t(first), timesMs.begin() + std::ptrdiff_t(end),
+                       [&](TimestampMs timeMs) { return timeMs == timesMs[first]; });
+}
+
 // Adds to the steps after runs the clock's step over each glitch ahead it came back
 // from (see stepsUndone), after the run before the glitch: the glitch hides that step,
 // and where it fell on a coarse clock's tick, a short recording may hold too few others
@@ -395,10 +403,7 @@ void addStepsOverGlitchesAhead(StepsAfterRuns &steps, const std::vector<Timestam
 {
     std::size_t run = 1;
     for (std::size_t i = 1; i < timesMs.size(); ++i) {
-        const auto glitch = timesMs.begin() + std::ptrdiff_t(i);
-        const bool oneTime = backAt[i] != 0
-                             && std::all_of(glitch, timesMs.begin() + std::ptrdiff_t(backAt[i]),
-                                            [&](TimestampMs timeMs) { return timeMs == *glitch; });
+        const bool oneTime = backAt[i] != 0 && holdOneTime(timesMs, i, backAt[i]);
         const qint64 stepMs = oneTime ? saturatingSub(timesMs[backAt[i]], timesMs[i - 1]) : 0;
         if (isClockStep(stepMs))
             ++steps[{stepMs, run}];
@@ -523,9 +528,7 @@ RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
         if (returnAt[first] == 0)
             continue;
         returning[returnAt[first]] = true;
-        const auto glitch = timesMs.begin() + std::ptrdiff_t(first);
-        const bool oneTime = std::all_of(glitch, timesMs.begin() + std::ptrdiff_t(returnAt[first]),
-                                         [&](TimestampMs timeMs) { return timeMs == *glitch; });
+        const bool oneTime = holdOneTime(timesMs, first, returnAt[first]);
         hiddenSteps += oneTime && isClockStep(saturatingSub(timesMs[returnAt[first]], timesMs[first - 1])) ? 1 : 0;
     }
     const auto bothClockTimes = [&timesMs, &backAt, &returning](std::size_t i) {
