@@ -171,6 +171,29 @@ std::vector<TimestampMs> ticksOf(const std::vector<std::pair<std::size_t, qint64
     return timesMs;
 }
 
+// The first instant of `placed` holding more than `most` samples, told; empty where none does.
+QString crowdedInstant(const std::vector<TimestampMs> &placed, std::size_t most)
+{
+    std::map<TimestampMs, std::size_t> onInstant;
+    for (const TimestampMs placedMs : placed) {
+        if (++onInstant[placedMs] > most)
+            return QStringLiteral("%1 samples on %2").arg(onInstant[placedMs]).arg(placedMs - start);
+    }
+    return {};
+}
+
+// The first sample `isReal` tells of that `placed` moves from its time in `real`, told;
+// empty where none is moved.
+QString movedRealTime(const std::vector<TimestampMs> &placed, const std::vector<TimestampMs> &real,
+                      const std::function<bool(std::size_t)> &isReal)
+{
+    for (std::size_t i = 0; i < real.size(); ++i) {
+        if (isReal(i) && placed[i] != real[i])
+            return QStringLiteral("sample %1 placed at %2, not at %3").arg(i).arg(placed[i] - start).arg(real[i] - start);
+    }
+    return {};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::vector<Frame>)
@@ -384,14 +407,9 @@ void TstLogTimeLine::aLastingStepBackCrowdsNoInstant()
             frames.push_back({start + sentMs / tickMs * tickMs - (i >= stepBackFrom ? backMs : 0), sentMs});
         }
         LogTimeLine timeLine;
-        std::map<TimestampMs, std::size_t> onInstant;
-        for (const TimestampMs placedMs : placedLive(timeLine, frames)) {
-            if (++onInstant[placedMs] > mostOnATick)
-                QFAIL(qPrintable(QStringLiteral("stepped back %1 ms, %2 samples on %3")
-                                     .arg(backMs)
-                                     .arg(onInstant[placedMs])
-                                     .arg(placedMs - start)));
-        }
+        const QString crowded = crowdedInstant(placedLive(timeLine, frames), mostOnATick);
+        if (!crowded.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("stepped back %1 ms, %2").arg(backMs).arg(crowded)));
     }
 }
 
@@ -599,15 +617,11 @@ void TstLogTimeLine::recordedStandstillJustAfterAGapAsLongIsSpread()
 
     std::vector<TimestampMs> recorded = real;
     const TimeLineMends mends = vardix::datalogger::continueTimeLine(recorded);
-    for (std::size_t i = 0; i < real.size(); ++i) {
-        if ((i < stoodFrom || i >= stoodTo) && recorded[i] != real[i])
-            QFAIL(qPrintable(QStringLiteral("sample %1 placed at %2, not at %3").arg(i).arg(recorded[i]).arg(real[i])));
-    }
-    std::map<TimestampMs, std::size_t> onInstant;
-    for (const TimestampMs placedMs : recorded) {
-        if (++onInstant[placedMs] > onATick)
-            QFAIL(qPrintable(QStringLiteral("%1 samples on %2").arg(onInstant[placedMs]).arg(placedMs - start)));
-    }
+    const QString moved =
+        movedRealTime(recorded, real, [&](std::size_t i) { return i < stoodFrom || i >= stoodTo; });
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
+    const QString crowded = crowdedInstant(recorded, onATick);
+    QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
     QCOMPARE(toldOf(mends), QStringLiteral("stood still"));
 }
 
@@ -637,22 +651,11 @@ void TstLogTimeLine::aStandstillAfterZerosHidingStepsIsSpread()
     const std::vector<std::tuple<QString, std::vector<TimestampMs>, TimeLineMends>> lines{
         {QStringLiteral("live"), live, timeLine.mends()}, {QStringLiteral("loaded"), loaded, loadedMends}};
     for (const auto &[line, placed, mends] : lines) {
-        for (std::size_t i = 0; i < stoodFrom; ++i) {
-            if (sent[i] == real[i] && placed[i] != real[i])
-                QFAIL(qPrintable(QStringLiteral("%1: sample %2 placed at %3, not at %4")
-                                     .arg(line)
-                                     .arg(i)
-                                     .arg(placed[i] - start)
-                                     .arg(real[i] - start)));
-        }
-        std::map<TimestampMs, std::size_t> onInstant;
-        for (const TimestampMs placedMs : placed) {
-            if (++onInstant[placedMs] > onATick)
-                QFAIL(qPrintable(QStringLiteral("%1: %2 samples on %3")
-                                     .arg(line)
-                                     .arg(onInstant[placedMs])
-                                     .arg(placedMs - start)));
-        }
+        const QString moved =
+            movedRealTime(placed, real, [&](std::size_t i) { return i < stoodFrom && sent[i] == real[i]; });
+        QVERIFY2(moved.isEmpty(), qPrintable(line + QStringLiteral(": ") + moved));
+        const QString crowded = crowdedInstant(placed, onATick);
+        QVERIFY2(crowded.isEmpty(), qPrintable(line + QStringLiteral(": ") + crowded));
         QVERIFY2(mends.spreadStandstill, qPrintable(line));
     }
 }
@@ -694,10 +697,8 @@ void TstLogTimeLine::recordedRealTimesOfACoarseClockAreKept()
     std::vector<TimestampMs> placed = recorded;
     vardix::datalogger::continueTimeLine(placed);
     QCOMPARE(placed.size(), real.size());
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        if (recorded[i] == real[i] && placed[i] != real[i])
-            QFAIL(qPrintable(QStringLiteral("sample %1 placed at %2, not at %3").arg(i).arg(placed[i]).arg(real[i])));
-    }
+    const QString moved = movedRealTime(placed, real, [&](std::size_t i) { return recorded[i] == real[i]; });
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
 }
 
 // A recording saved before such jumps were mended holds the largest time where the
