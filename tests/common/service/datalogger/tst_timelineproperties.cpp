@@ -379,6 +379,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(1026098);
     QTest::newRow("a clock reset to count on for 43 samples, back after a gap of 52 s, on a clock ticking every 1.1 s")
         << quint64(263686);
+    QTest::newRow("a coarse clock's few real times, then zeros to the end") << quint64(605814);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

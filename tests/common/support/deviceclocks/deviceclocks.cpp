@@ -745,6 +745,8 @@ const char *nameOf(Fault fault)
     return "?";
 }
 
+namespace {
+
 // Whether the honest times show the clock's step: faults need a session long enough
 // for that, whose times step more often by the clock than by a real gap.
 bool showsItsStep(const HonestClock &clock, const std::vector<TimestampMs> &honestMs)
@@ -758,6 +760,25 @@ bool showsItsStep(const HonestClock &clock, const std::vector<TimestampMs> &hone
     }
     return steps + 1 >= 4 && steps > gaps;
 }
+
+qint64 spacingUnknownMs(const HonestClock &clock, const ClockCase &session)
+{
+    // A step tells the spacing where the device's times step as the honest clock's do;
+    // samples of a lasting step back or a reset counting on keep telling it.
+    std::size_t tellingSteps = 0;
+    std::size_t withoutTimesOfTheirOwn = session.faulty.empty() ? 0 : std::size_t(session.faulty.front());
+    for (std::size_t i = 1; i < session.faulty.size(); ++i) {
+        qint64 deviceStepMs = 0;
+        const bool telling =
+            !__builtin_sub_overflow(session.deviceMs[i], session.deviceMs[i - 1], &deviceStepMs)
+            && deviceStepMs == session.honestMs[i] - session.honestMs[i - 1];
+        tellingSteps += telling;
+        withoutTimesOfTheirOwn += session.faulty[i] && !telling;
+    }
+    return qint64(withoutTimesOfTheirOwn) * clock.tickMs / qint64(std::max<std::size_t>(tellingSteps, 1));
+}
+
+} // namespace
 
 ClockCase generate(std::uint64_t seed, const Shape &shape)
 {
@@ -791,6 +812,7 @@ ClockCase generate(std::uint64_t seed, const Shape &shape)
             session.faultsEnd = i + 1;
         session.liveToo = session.liveToo && session.deviceMs[i] >= 0;
     }
+    session.spacingUnknownMs = spacingUnknownMs(clock, session);
     arrive(clock, sentMs, session);
     return session;
 }

@@ -50,6 +50,12 @@ struct ClockCase
     // wrong times: arrivals alone place those, and nothing tells that hold-up from a
     // real gap after them.
     qint64 firstRealHeldUpMs = 0;
+    // How far a load may place the samples without a real time of their own where the
+    // spacing that places them is measured on a coarse clock: each real time lies up to
+    // a tick before the instant it stands for, so real times n samples apart tell the
+    // spacing only to within a tick over n, and each sample placed by it may lie that
+    // much further off.
+    qint64 spacingUnknownMs = 0;
     std::vector<Fault> faults;
     // The index one after the last faulty sample (0 when honest).
     std::size_t faultsEnd = 0;

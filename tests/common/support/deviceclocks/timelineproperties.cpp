@@ -113,7 +113,8 @@ private:
         }
         const qint64 realSpanMs = honestMs.back() - honestMs.front();
         const qint64 spanMs = timesMs.back() - timesMs.front();
-        const qint64 unknownMs = path == "live" ? m_session.firstRealHeldUpMs : 0;
+        // Live, arrivals show the spacing; a load has only the real times to tell it.
+        const qint64 unknownMs = path == "live" ? m_session.firstRealHeldUpMs : m_session.spacingUnknownMs;
         if (std::llabs(spanMs - realSpanMs) > realSpanMs / 10 + spanSlackMs + unknownMs)
             fail(path, "spans " + std::to_string(spanMs) + " ms of " + std::to_string(realSpanMs) + " ms real");
         const std::size_t sharing = mostOnOneInstant(timesMs);
