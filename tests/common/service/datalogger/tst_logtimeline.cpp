@@ -162,12 +162,12 @@ std::vector<TimestampMs> atOneTime(std::vector<TimestampMs> timesMs, std::size_t
 }
 
 // A coarse clock's times: runs of samples, each as many as its first, on the tick its
-// second lies after `start`.
-std::vector<TimestampMs> ticksOf(const std::vector<std::pair<std::size_t, qint64>> &runs)
+// second lies after `fromMs`.
+std::vector<TimestampMs> ticksOf(const std::vector<std::pair<std::size_t, qint64>> &runs, TimestampMs fromMs = start)
 {
     std::vector<TimestampMs> timesMs;
     for (const auto &[samples, tickMs] : runs)
-        timesMs.insert(timesMs.end(), samples, start + tickMs);
+        timesMs.insert(timesMs.end(), samples, fromMs + tickMs);
     return timesMs;
 }
 
@@ -525,6 +525,16 @@ void TstLogTimeLine::recordedTimes_data()
     endsOnATick.insert(endsOnATick.end(), 123, start + 4 * sevenSecondTickMs);
     QTest::newRow("a coarse clock with samples placed finer, ending on a long tick after a gap")
         << endsOnATick << endsOnATick << QString();
+    // A coarse clock counting from the device's start 8 days ago, its first tick broken
+    // by a glitch 2.2 h ahead and zeros over its second, before a real gap longer than
+    // the glitch: the zeros' return 8 days on is no step of the clock, which would then
+    // seem to step by the gap, and the glitch is let go.
+    constexpr TimestampMs eightDaysMs = 693'138'025;
+    const std::vector<TimestampMs> glitchThenZeros =
+        ticksOf({{50, 0}, {49, 493}, {39, 986}, {3, 49'652'002}, {25, 49'652'495}}, eightDaysMs);
+    QTest::newRow("a glitch ahead, then zeros soon after, before a longer real gap")
+        << atOneTime(atOneTime(glitchThenZeros, 23, 2, eightDaysMs + 7'940'422), 65, 22, 0) << glitchThenZeros
+        << QStringLiteral("went back, placed");
 }
 
 void TstLogTimeLine::recordedTimes()

@@ -380,6 +380,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a clock reset to count on for 43 samples, back after a gap of 52 s, on a clock ticking every 1.1 s")
         << quint64(263686);
     QTest::newRow("a coarse clock's few real times, then zeros to the end") << quint64(605814);
+    QTest::newRow("a glitch ahead, then zeros soon after, before a real gap longer than the glitch")
+        << quint64(42949650824);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

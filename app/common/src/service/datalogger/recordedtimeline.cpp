@@ -414,17 +414,23 @@ void addStepsOverGlitchesAhead(StepsAfterRuns &steps, const std::vector<Timestam
 // Per sample whose step back begins a glitch behind, the sample whose step forward
 // undoes most of it a few samples on, to where the clock stepped back from or a little
 // on: the return of a glitch behind, not its spacing, however few steps a short
-// recording holds besides; 0 for the others.
-std::vector<std::size_t> stepsReturning(const std::vector<TimestampMs> &timesMs)
+// recording holds besides; 0 for the others. A step back that undoes a glitch ahead
+// (`backAt`, see stepsUndone) is the clock coming back, no glitch behind: waiting for
+// the clock to climb back up to the glitch's time would pass over a glitch behind soon
+// after it, whose return would then count as a step of the clock.
+std::vector<std::size_t> stepsReturning(const std::vector<TimestampMs> &timesMs, const std::vector<std::size_t> &backAt)
 {
     std::vector<std::size_t> returnAt(timesMs.size(), 0);
+    std::vector<bool> undoesAGlitchAhead(timesMs.size(), false);
+    for (const std::size_t back : backAt)
+        undoesAGlitchAhead[back] = back != 0;
     // The sample the clock last stepped back to, while it has not come back (0: none).
     std::size_t wentBackAt = 0;
     for (std::size_t i = 1; i < timesMs.size(); ++i) {
         if (!isClockTime(timesMs[i]) || !isClockTime(timesMs[i - 1]))
             continue;
         const qint64 stepMs = saturatingSub(timesMs[i], timesMs[i - 1]);
-        if (stepMs < 0 && wentBackAt == 0) {
+        if (stepMs < 0 && wentBackAt == 0 && !undoesAGlitchAhead[i]) {
             wentBackAt = i;
             continue;
         }
@@ -516,7 +522,7 @@ qint64 finerTickMs(const StepsAfterRuns &steps, qint64 clockStepMs)
 RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
 {
     const std::vector<std::size_t> backAt = stepsUndone(timesMs);
-    const std::vector<std::size_t> returnAt = stepsReturning(timesMs);
+    const std::vector<std::size_t> returnAt = stepsReturning(timesMs, backAt);
     std::vector<bool> returning(timesMs.size(), false);
     // A glitch behind of one time (zeros, say) hides the clock's step from the run before
     // it to its return, as the live line learns it: over a few of a coarse clock's ticks,
