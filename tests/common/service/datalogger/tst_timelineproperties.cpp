@@ -382,6 +382,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a coarse clock's few real times, then zeros to the end") << quint64(605814);
     QTest::newRow("a glitch ahead, then zeros soon after, before a real gap longer than the glitch")
         << quint64(42949650824);
+    QTest::newRow("a glitch ahead, then a real gap that climbs past it, on a coarse clock with a reset counting on")
+        << quint64(1302072);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

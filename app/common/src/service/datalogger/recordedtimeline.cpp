@@ -415,9 +415,10 @@ void addStepsOverGlitchesAhead(StepsAfterRuns &steps, const std::vector<Timestam
 // undoes most of it a few samples on, to where the clock stepped back from or a little
 // on: the return of a glitch behind, not its spacing, however few steps a short
 // recording holds besides; 0 for the others. A step back that undoes a glitch ahead
-// (`backAt`, see stepsUndone) is the clock coming back, no glitch behind: waiting for
-// the clock to climb back up to the glitch's time would pass over a glitch behind soon
-// after it, whose return would then count as a step of the clock.
+// (`backAt`, see stepsUndone) begins one too, where the glitch was the clock; but a
+// step back taken while waiting for the clock to climb up to that glitch's time again
+// begins a glitch behind of its own, whose return would otherwise count as a step of
+// the clock.
 std::vector<std::size_t> stepsReturning(const std::vector<TimestampMs> &timesMs, const std::vector<std::size_t> &backAt)
 {
     std::vector<std::size_t> returnAt(timesMs.size(), 0);
@@ -430,7 +431,7 @@ std::vector<std::size_t> stepsReturning(const std::vector<TimestampMs> &timesMs,
         if (!isClockTime(timesMs[i]) || !isClockTime(timesMs[i - 1]))
             continue;
         const qint64 stepMs = saturatingSub(timesMs[i], timesMs[i - 1]);
-        if (stepMs < 0 && wentBackAt == 0 && !undoesAGlitchAhead[i]) {
+        if (stepMs < 0 && (wentBackAt == 0 || undoesAGlitchAhead[wentBackAt])) {
             wentBackAt = i;
             continue;
         }
