@@ -384,6 +384,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(42949650824);
     QTest::newRow("a glitch ahead, then a real gap that climbs past it, on a coarse clock with a reset counting on")
         << quint64(1302072);
+    QTest::newRow("a wrong first time 103 s ahead, then a coarse clock's tick and real gaps") << quint64(1471838);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -1474,14 +1474,15 @@ private:
     }
 
     // Whether the line, kept so far on its first stretch only, began with a time the
-    // clock went back from for good: a single sample, and `stretch` behind it runs on,
-    // and it and the stretches going on from it hold as many as a clock of its own
-    // shows. Two samples running on may show the clock, which then stepped back.
+    // clock went back from for good: a single sample, and `stretch` behind it (running
+    // on, or a tick the clock went on from) and the stretches going on from it hold as
+    // many as a clock of its own shows. Two samples running on may show the clock, which
+    // then stepped back.
     bool beganWrong(const std::vector<std::size_t> &kept, const ClockStretch &stretch,
                     const std::vector<std::size_t> &candidates, std::size_t candidate) const
     {
         const ClockStretch &first = stretches()[kept.front()];
-        return kept.size() == 1 && first.members == 1 && stretch.runsOn() && stretch.firstMs < first.lastMs
+        return kept.size() == 1 && first.members == 1 && stretch.firstMs < first.lastMs
                && heldGoingOn(first, candidates, candidate) >= vardix::timeline::samplesOfAClock;
     }
 
