@@ -385,6 +385,7 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch ahead, then a real gap that climbs past it, on a coarse clock with a reset counting on")
         << quint64(1302072);
     QTest::newRow("a wrong first time 103 s ahead, then a coarse clock's tick and real gaps") << quint64(1471838);
+    QTest::newRow("a clock set right on a tick it held for 13 samples, then a real gap of 127 s") << quint64(1753718);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

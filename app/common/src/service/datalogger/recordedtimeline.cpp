@@ -1228,8 +1228,12 @@ private:
     // others, or of none, is a wrong time a device sends again and again, not a tick.
     bool isATick(const ClockStretch &stretch) const
     {
-        return !stretch.runsOn() && stretch.members == stretch.last - stretch.first + 1
-               && stretch.members <= m_spacing.samplesOnOneTime;
+        return holdsOneTimeInARow(stretch) && stretch.members <= m_spacing.samplesOnOneTime;
+    }
+
+    bool holdsOneTimeInARow(const ClockStretch &stretch) const
+    {
+        return !stretch.runsOn() && stretch.members == stretch.last - stretch.first + 1;
     }
 
     // Whether `stretch` shows a clock of its own: it runs on for as many samples as a
@@ -1398,9 +1402,15 @@ private:
                 }
                 // One time alone is no clock to go by, unless it is a tick that a later
                 // stretch goes on from (a coarse clock's before a gap), not merely repeats.
+                // One the clock stepped forward to may hold up to twice the samples its
+                // ticks were measured to: those the recording came to across gaps, which
+                // hold only their last samples, may be most of its ticks. One it went
+                // back to is held to the measure, as zeros are.
                 const std::optional<std::size_t> goingOn = laterFollowingOn(stretch, candidates, c);
-                const bool aTickGoneOnFrom =
-                    goingOn && stretches()[candidates[*goingOn]].firstMs > stretch.lastMs && isATick(stretch);
+                const std::size_t mostOnATick =
+                    stretch.wentBack ? m_spacing.samplesOnOneTime : 2 * m_spacing.samplesOnOneTime + 1;
+                const bool aTickGoneOnFrom = goingOn && stretches()[candidates[*goingOn]].firstMs > stretch.lastMs
+                                             && holdsOneTimeInARow(stretch) && stretch.members <= mostOnATick;
                 if (!stretch.runsOn() && !aTickGoneOnFrom) {
                     stretch.dropped = true;
                     continue;
