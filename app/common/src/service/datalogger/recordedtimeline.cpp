@@ -454,11 +454,13 @@ std::vector<std::size_t> stepsReturning(const std::vector<TimestampMs> &timesMs,
 
 // The clock's usual step, of its steps weighed by their runs, in order of the steps:
 // the middle one, unless fewer than half lie near it, within a factor of three (a
-// clock's ticks one or two at once), and more than twice as many near another. Then
-// it fell on one of a few real gaps far apart, which the ticks of a short recording
-// before them weigh as much as they weigh the clock's own steps, and the middle of the
-// steps that lie nearest one another is the clock's.
-qint64 usualStepMs(const std::vector<std::pair<qint64, std::size_t>> &steps)
+// clock's ticks one or two at once), and more than twice as many near another, or more
+// near another that the clock took more often from a time held for several samples
+// (`taken`, see stepsAfterRuns): a coarse clock's ticks, not samples a line placed one
+// to an instant between them. Then it fell on one of a few real gaps far apart, which
+// the ticks of a short recording before them weigh as much as they weigh the clock's
+// own steps, and the middle of the steps that lie nearest one another is the clock's.
+qint64 usualStepMs(const std::vector<std::pair<qint64, std::size_t>> &steps, const StepsAfterRuns &taken)
 {
     std::vector<std::size_t> weightBefore{0};
     for (const auto &[stepMs, weight] : steps)
@@ -475,7 +477,8 @@ qint64 usualStepMs(const std::vector<std::pair<qint64, std::size_t>> &steps)
         return weightBefore[to] - weightBefore[from];
     };
     const qint64 middleMs = weightedQuantile(steps, 0.5);
-    if (2 * weightNear(middleMs) >= weightBefore.back())
+    const std::size_t nearMiddle = weightNear(middleMs);
+    if (2 * nearMiddle >= weightBefore.back())
         return middleMs;
     qint64 densestMs = middleMs;
     std::size_t densest = 0;
@@ -485,7 +488,15 @@ qint64 usualStepMs(const std::vector<std::pair<qint64, std::size_t>> &steps)
             densestMs = stepMs;
         }
     }
-    if (densest <= 2 * weightNear(middleMs))
+    const auto takenFromTicksNear = [&taken](qint64 stepMs) {
+        std::size_t count = 0;
+        for (const auto &[step, times] : taken) {
+            const auto &[takenMs, run] = step;
+            count += run > 1 && takenMs >= stepMs / 3 && takenMs <= 3 * stepMs ? times : 0;
+        }
+        return count;
+    };
+    if (densest <= nearMiddle || (densest <= 2 * nearMiddle && takenFromTicksNear(densestMs) <= takenFromTicksNear(middleMs)))
         return middleMs;
     const auto [from, to] = nearOf(densestMs);
     return weightedQuantile({steps.begin() + std::ptrdiff_t(from), steps.begin() + std::ptrdiff_t(to)}, 0.5);
@@ -554,7 +565,7 @@ RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
     const std::size_t usualLongest = usualLongestRun(steps);
     const StepsAfterRuns lone = stepsAfterLoneLongRuns(timesMs, bothClockTimes, usualLongest);
     const std::vector<std::pair<qint64, std::size_t>> allSteps = weighedSteps(steps, lone, usualLongest, longestGapMs);
-    spacing.clockStepMs = usualStepMs(allSteps);
+    spacing.clockStepMs = usualStepMs(allSteps, steps);
     spacing.shortStepMs = weightedQuantile(allSteps, 0.1);
     const std::vector<std::pair<qint64, std::size_t>> usualSteps =
         weighedSteps(steps, lone, usualLongest, 3 * spacing.clockStepMs);
