@@ -388,6 +388,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a clock set right on a tick it held for 13 samples, then a real gap of 127 s") << quint64(1753718);
     QTest::newRow("a glitch ahead of 13.7 s on a coarse clock, then real gaps of 11 s and 41 min") << quint64(1581016);
     QTest::newRow("alternating extremes on a coarse clock's last ticks, the outcome loaded again") << quint64(1539825);
+    QTest::newRow("zeros for the last two samples of a 22 s update, the real gap before the last hidden by them")
+        << quint64(1738125);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

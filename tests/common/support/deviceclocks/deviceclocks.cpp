@@ -761,21 +761,55 @@ bool showsItsStep(const HonestClock &clock, const std::vector<TimestampMs> &hone
     return steps + 1 >= 4 && steps > gaps;
 }
 
-qint64 spacingUnknownMs(const HonestClock &clock, const ClockCase &session)
+// Per sample, whether the device's time steps to it as the honest clock's does, so that
+// the step tells the spacing: samples of a lasting step back or a reset counting on keep
+// telling it. The first sample takes no step.
+std::vector<bool> stepsAsTheClock(const ClockCase &session)
 {
-    // A step tells the spacing where the device's times step as the honest clock's do;
-    // samples of a lasting step back or a reset counting on keep telling it.
-    std::size_t tellingSteps = 0;
-    std::size_t withoutTimesOfTheirOwn = session.faulty.empty() ? 0 : std::size_t(session.faulty.front());
-    for (std::size_t i = 1; i < session.faulty.size(); ++i) {
+    std::vector<bool> telling(session.faulty.size(), false);
+    for (std::size_t i = 1; i < telling.size(); ++i) {
         qint64 deviceStepMs = 0;
-        const bool telling =
-            !__builtin_sub_overflow(session.deviceMs[i], session.deviceMs[i - 1], &deviceStepMs)
-            && deviceStepMs == session.honestMs[i] - session.honestMs[i - 1];
-        tellingSteps += telling;
-        withoutTimesOfTheirOwn += session.faulty[i] && !telling;
+        telling[i] = !__builtin_sub_overflow(session.deviceMs[i], session.deviceMs[i - 1], &deviceStepMs)
+                     && deviceStepMs == session.honestMs[i] - session.honestMs[i - 1];
     }
+    return telling;
+}
+
+qint64 spacingUnknownMs(const HonestClock &clock, const ClockCase &session, const std::vector<bool> &telling)
+{
+    const auto tellingSteps = std::size_t(std::count(telling.begin(), telling.end(), true));
+    std::size_t withoutTimesOfTheirOwn = 0;
+    for (std::size_t i = 0; i < session.faulty.size(); ++i)
+        withoutTimesOfTheirOwn += session.faulty[i] && !telling[i];
     return qint64(withoutTimesOfTheirOwn) * clock.tickMs / qint64(std::max<std::size_t>(tellingSteps, 1));
+}
+
+// How much longer than the spacing puts them the steps into samples [first, end) took
+// where the device's times tell nothing of them (steps unlike the honest clock's, and a
+// wrong time held), beyond a step of the clock: the samples of an update's frames or a
+// coarse tick step by none of the spacing, then by all of it at once.
+qint64 pauseHiddenOverMs(const HonestClock &clock, const ClockCase &session, const std::vector<bool> &telling,
+                         std::size_t first, std::size_t end)
+{
+    double hiddenMs = 0;
+    for (std::size_t i = first; i < end; ++i) {
+        const bool held = session.faulty[i] && session.deviceMs[i] == session.deviceMs[i - 1];
+        if (!telling[i] || held)
+            hiddenMs += double(session.honestMs[i] - session.honestMs[i - 1]) - clock.sampleSpacingMs();
+    }
+    return std::max<qint64>(0, qint64(hiddenMs) - clock.clockStepMs());
+}
+
+qint64 pauseHiddenAtEndsMs(const HonestClock &clock, const ClockCase &session, const std::vector<bool> &telling)
+{
+    const auto real = std::find(session.faulty.begin(), session.faulty.end(), false);
+    if (real == session.faulty.end())
+        return 0;
+    const auto firstReal = std::size_t(real - session.faulty.begin());
+    const auto fromEnd = std::find(session.faulty.rbegin(), session.faulty.rend(), false) - session.faulty.rbegin();
+    const std::size_t lastReal = session.faulty.size() - 1 - std::size_t(fromEnd);
+    return pauseHiddenOverMs(clock, session, telling, 1, firstReal + 1)
+           + pauseHiddenOverMs(clock, session, telling, lastReal + 1, session.faulty.size());
 }
 
 } // namespace
@@ -812,7 +846,9 @@ ClockCase generate(std::uint64_t seed, const Shape &shape)
             session.faultsEnd = i + 1;
         session.liveToo = session.liveToo && session.deviceMs[i] >= 0;
     }
-    session.spacingUnknownMs = spacingUnknownMs(clock, session);
+    const std::vector<bool> telling = stepsAsTheClock(session);
+    session.spacingUnknownMs = spacingUnknownMs(clock, session, telling);
+    session.pauseHiddenAtEndsMs = pauseHiddenAtEndsMs(clock, session, telling);
     arrive(clock, sentMs, session);
     return session;
 }

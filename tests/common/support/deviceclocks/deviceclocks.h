@@ -56,6 +56,10 @@ struct ClockCase
     // spacing only to within a tick over n, and each sample placed by it may lie that
     // much further off.
     qint64 spacingUnknownMs = 0;
+    // How much longer than the spacing puts them the samples without a time of their own
+    // at either end took, with the step to the nearest real one: a pause among them, or
+    // beside them, shows in nothing a recording holds, however much shorter than a gap.
+    qint64 pauseHiddenAtEndsMs = 0;
     std::vector<Fault> faults;
     // The index one after the last faulty sample (0 when honest).
     std::size_t faultsEnd = 0;
