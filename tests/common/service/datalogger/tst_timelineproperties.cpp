@@ -390,6 +390,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("alternating extremes on a coarse clock's last ticks, the outcome loaded again") << quint64(1539825);
     QTest::newRow("zeros for the last two samples of a 22 s update, the real gap before the last hidden by them")
         << quint64(1738125);
+    QTest::newRow("a standstill of 16 samples on a 1.5 s clock, the sample after it a real gap of as many ticks from the next")
+        << quint64(1686188);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -785,8 +785,10 @@ void markTicksAcrossFinerPlacements(const std::vector<TimestampMs> &timesMs, con
 }
 
 // Per sample, whether the run of one time it falls in is one of a series of ticks: the
-// clock stepped from it as far as from the run before or after it. A clock that stood
-// still stepped on by as long as it stood, further than by a tick on either side; a
+// clock stepped from it as far as from the run before or after it, and that run holds at
+// least half as many samples where its step is a gap over them. A clock that stood still
+// stepped on by as long as it stood, further than by a tick on either side, unless a real
+// gap after the sample next happened to be as long, whole ticks as the standstill was; a
 // placement finer than the ticks, between them, does not make them standstills. So is a
 // run the clock stepped from as far as from such a tick of as many samples elsewhere,
 // and a run the recording ends with, or leaves, no longer than a tick before it, or
@@ -808,8 +810,11 @@ std::vector<bool> ticksOfASeries(const std::vector<TimestampMs> &timesMs, const 
     SeriesTickSteps seriesTicks;
     forEachRunBetween(timesMs, [&](const std::optional<TimeRun> &before, const TimeRun &run,
                                    const std::optional<TimeRun> &after) {
-        if ((before && alikeSteps(tickStepMs(*before), tickStepMs(run)))
-            || (after && alikeSteps(tickStepMs(run), tickStepMs(*after)))) {
+        const auto bearsOut = [&](const TimeRun &other) {
+            return run.members() <= 2 * other.members() || !spacing.holdsGap(*other.stepAfterMs, other.members());
+        };
+        if ((before && alikeSteps(tickStepMs(*before), tickStepMs(run)) && bearsOut(*before))
+            || (after && alikeSteps(tickStepMs(run), tickStepMs(*after)) && bearsOut(*after))) {
             markTick(run);
             seriesTicks.add(*run.stepAfterMs, run.members());
         }
