@@ -392,6 +392,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(1738125);
     QTest::newRow("a standstill of 16 samples on a 1.5 s clock, the sample after it a real gap of as many ticks from the next")
         << quint64(1686188);
+    QTest::newRow("a coarse clock set right after 75 samples at 1970, a wrong last time, both ends placed live by arrivals")
+        << quint64(1524448);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

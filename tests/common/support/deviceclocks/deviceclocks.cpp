@@ -849,6 +849,10 @@ ClockCase generate(std::uint64_t seed, const Shape &shape)
     const std::vector<bool> telling = stepsAsTheClock(session);
     session.spacingUnknownMs = spacingUnknownMs(clock, session, telling);
     session.pauseHiddenAtEndsMs = pauseHiddenAtEndsMs(clock, session, telling);
+    if (samples > 0) {
+        const qint64 offAnEndMs = clock.tickMs + clock.jitterMs;
+        session.arrivalsOffAtEndsMs = offAnEndMs * (int(session.faulty.front()) + int(session.faulty.back()));
+    }
     arrive(clock, sentMs, session);
     return session;
 }

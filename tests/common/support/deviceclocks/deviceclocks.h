@@ -60,6 +60,10 @@ struct ClockCase
     // at either end took, with the step to the nearest real one: a pause among them, or
     // beside them, shows in nothing a recording holds, however much shorter than a gap.
     qint64 pauseHiddenAtEndsMs = 0;
+    // How far from a coarse clock's times arrivals may place the wrong times at either end
+    // on the live line: a clock's time lags the real one by up to its tick, and an update
+    // arrives up to the jitter late.
+    qint64 arrivalsOffAtEndsMs = 0;
     std::vector<Fault> faults;
     // The index one after the last faulty sample (0 when honest).
     std::size_t faultsEnd = 0;

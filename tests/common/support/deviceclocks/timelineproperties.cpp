@@ -114,7 +114,7 @@ private:
         const qint64 realSpanMs = honestMs.back() - honestMs.front();
         const qint64 spanMs = timesMs.back() - timesMs.front();
         // Live, arrivals show the spacing and the pauses; a load has only the real times.
-        const qint64 unknownMs = path == "live" ? m_session.firstRealHeldUpMs
+        const qint64 unknownMs = path == "live" ? m_session.firstRealHeldUpMs + m_session.arrivalsOffAtEndsMs
                                                 : m_session.spacingUnknownMs + m_session.pauseHiddenAtEndsMs;
         if (std::llabs(spanMs - realSpanMs) > realSpanMs / 10 + spanSlackMs + unknownMs)
             fail(path, "spans " + std::to_string(spanMs) + " ms of " + std::to_string(realSpanMs) + " ms real");
