@@ -496,7 +496,8 @@ qint64 usualStepMs(const std::vector<std::pair<qint64, std::size_t>> &steps, con
         }
         return count;
     };
-    if (densest <= nearMiddle || (densest <= 2 * nearMiddle && takenFromTicksNear(densestMs) <= takenFromTicksNear(middleMs)))
+    const bool takenLessOften = takenFromTicksNear(densestMs) <= takenFromTicksNear(middleMs);
+    if (densest <= nearMiddle || (densest <= 2 * nearMiddle && takenLessOften))
         return middleMs;
     const auto [from, to] = nearOf(densestMs);
     return weightedQuantile({steps.begin() + std::ptrdiff_t(from), steps.begin() + std::ptrdiff_t(to)}, 0.5);
@@ -1247,6 +1248,7 @@ private:
         return holdsOneTimeInARow(stretch) && stretch.members <= m_spacing.samplesOnOneTime;
     }
 
+    // Whether `stretch` holds one time on samples one after the other, however many.
     bool holdsOneTimeInARow(const ClockStretch &stretch) const
     {
         return !stretch.runsOn() && stretch.members == stretch.last - stretch.first + 1;
