@@ -394,6 +394,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(1686188);
     QTest::newRow("a coarse clock set right after 75 samples at 1970, a wrong last time, both ends placed live by arrivals")
         << quint64(1524448);
+    QTest::newRow("a coarse clock's first tick, then as many zeros, then a real gap of 4.4 h")
+        << quint64(9007199254867221);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

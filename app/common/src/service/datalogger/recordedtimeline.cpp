@@ -1337,11 +1337,12 @@ private:
             return false;
         const ClockStretch &next = stretches()[candidates[candidate + 1]];
         const ClockStretch &bearer = stretches()[candidates[*later]];
-        // One time held otherwise than on a tick is no clock to go by;
+        // One time held otherwise than on a tick is no clock to go by, nor zeros held,
+        // which a clock reset to 0 shows only by counting on from them;
         // nor one the later stretch lies a gap from, where it lies just where the first's
         // clock puts it (an update's frames, which share one time, at either end), or a
         // pause shorter than a sample's spacing later.
-        const bool nextIsAClock = next.runsOn() || isATick(next);
+        const bool nextIsAClock = next.runsOn() || (isATick(next) && next.firstMs != 0);
         const auto spacedFrom = [&](const ClockStretch &from) {
             return m_spacing.mayLieApart(saturatingSub(bearer.firstMs, from.lastMs), bearer.first - from.last, 1);
         };
