@@ -812,6 +812,14 @@ qint64 pauseHiddenAtEndsMs(const HonestClock &clock, const ClockCase &session, c
            + pauseHiddenOverMs(clock, session, telling, lastReal + 1, session.faulty.size());
 }
 
+qint64 arrivalsOffAtEndsMs(const HonestClock &clock, const ClockCase &session)
+{
+    if (session.faulty.empty())
+        return 0;
+    const qint64 offAnEndMs = clock.tickMs + clock.jitterMs;
+    return offAnEndMs * (int(session.faulty.front()) + int(session.faulty.back()));
+}
+
 } // namespace
 
 ClockCase generate(std::uint64_t seed, const Shape &shape)
@@ -849,10 +857,7 @@ ClockCase generate(std::uint64_t seed, const Shape &shape)
     const std::vector<bool> telling = stepsAsTheClock(session);
     session.spacingUnknownMs = spacingUnknownMs(clock, session, telling);
     session.pauseHiddenAtEndsMs = pauseHiddenAtEndsMs(clock, session, telling);
-    if (samples > 0) {
-        const qint64 offAnEndMs = clock.tickMs + clock.jitterMs;
-        session.arrivalsOffAtEndsMs = offAnEndMs * (int(session.faulty.front()) + int(session.faulty.back()));
-    }
+    session.arrivalsOffAtEndsMs = arrivalsOffAtEndsMs(clock, session);
     arrive(clock, sentMs, session);
     return session;
 }

@@ -57,8 +57,9 @@ struct ClockCase
     // much further off.
     qint64 spacingUnknownMs = 0;
     // How much longer than the spacing puts them the samples without a time of their own
-    // at either end took, with the step to the nearest real one: a pause among them, or
-    // beside them, shows in nothing a recording holds, however much shorter than a gap.
+    // at either end took, with the step to the nearest real one, beyond a step of the
+    // clock: a pause among them, or beside them, shows in nothing a recording holds,
+    // however much shorter than a gap.
     qint64 pauseHiddenAtEndsMs = 0;
     // How far from a coarse clock's times arrivals may place the wrong times at either end
     // on the live line: a clock's time lags the real one by up to its tick, and an update

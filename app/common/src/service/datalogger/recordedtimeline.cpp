@@ -466,10 +466,11 @@ qint64 usualStepMs(const std::vector<std::pair<qint64, std::size_t>> &steps, con
     for (const auto &[stepMs, weight] : steps)
         weightBefore.push_back(weightBefore.back() + weight);
     // A clock's steps are no longer than the longest real gap, so three of them fit.
-    const auto nearOf = [&steps](qint64 stepMs) {
-        const auto from = std::lower_bound(steps.begin(), steps.end(), std::pair(stepMs / 3, std::size_t(0)));
-        const auto to =
-            std::upper_bound(from, steps.end(), std::pair(3 * stepMs, std::numeric_limits<std::size_t>::max()));
+    const auto nearestMs = [](qint64 stepMs) { return std::pair(stepMs / 3, 3 * stepMs); };
+    const auto nearOf = [&](qint64 stepMs) {
+        const auto [fromMs, toMs] = nearestMs(stepMs);
+        const auto from = std::lower_bound(steps.begin(), steps.end(), std::pair(fromMs, std::size_t(0)));
+        const auto to = std::upper_bound(from, steps.end(), std::pair(toMs, std::numeric_limits<std::size_t>::max()));
         return std::pair(std::size_t(from - steps.begin()), std::size_t(to - steps.begin()));
     };
     const auto weightNear = [&](qint64 stepMs) {
@@ -488,11 +489,12 @@ qint64 usualStepMs(const std::vector<std::pair<qint64, std::size_t>> &steps, con
             densestMs = stepMs;
         }
     }
-    const auto takenFromTicksNear = [&taken](qint64 stepMs) {
+    const auto takenFromTicksNear = [&](qint64 stepMs) {
+        const auto [fromMs, toMs] = nearestMs(stepMs);
         std::size_t count = 0;
         for (const auto &[step, times] : taken) {
             const auto &[takenMs, run] = step;
-            count += run > 1 && takenMs >= stepMs / 3 && takenMs <= 3 * stepMs ? times : 0;
+            count += run > 1 && takenMs >= fromMs && takenMs <= toMs ? times : 0;
         }
         return count;
     };
