@@ -396,6 +396,13 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(1524448);
     QTest::newRow("a coarse clock's first tick, then as many zeros, then a real gap of 4.4 h")
         << quint64(9007199254867221);
+    QTest::newRow("zeros after a standstill from the start of a 423 ms clock, placed live while its pace is not known yet")
+        << quint64(1586196);
+    QTest::newRow("a lasting step back of 127 ms on a 15 ms clock, live, arrivals held up by a stall")
+        << quint64(1810419);
+    QTest::newRow("a lasting step back of 10 ms on a 4 ms clock, live") << quint64(2030802);
+    QTest::newRow("a clock reset to count on across a real gap of 22.6 h, drifting 0.57 %, then back, live")
+        << quint64(1973854);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -259,6 +259,10 @@ LogTimeLine::Placed LogTimeLine::placeDisagreeing(TimestampMs batchTimeMs, qint6
         move(first, firstPlaced.logMs, PlacedBy::OwnTime);
         m_lastKept = KeptSample{first, firstPlaced.logMs, firstPlaced.arrivalMs};
         restoreOwnTimesBefore(m_history.nextNumber(), saturatingSub(batchTimeMs, m_offsetMs));
+        // Kept on it now, the last of them tells where arrivals put the line, as any batch
+        // kept does: over a long gap among them the clock drifted further than the next
+        // batch's own drift allowance covers.
+        settleArrivalToLog(m_lastKept->arrivalMs, m_lastKept->logMs);
         return placeOnLine(batchTimeMs, arrivalMs, sample);
     }
     return placeByArrival(arrivalMs);
@@ -984,8 +988,6 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     // Where they arrived over longer than the two lie apart, the clock did not bear
     // them out.
     const std::uint64_t instants = std::uint64_t(std::max<qint64>(spanMs, 0)) + 1;
-    const std::uint64_t onOneTime =
-        std::max(usualOnOneTime, (between + taken + followingShares + instants - 1) / instants);
     // A clock of a known step stamps only so many of the instants between, as far as it
     // drifts, give or take one.
     const qint64 driftedSpanMs = std::max<qint64>(spanMs, 0) + driftBetween(0, std::max<qint64>(spanMs, 0));
@@ -1000,17 +1002,25 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     // Looked for among a glitch's few only, once the pace is known: a bridge is tried
     // again for each batch, and would cost the samples between each time.
     const bool glitchSized = between < vardix::timeline::samplesOfAClock;
+    const bool lookedFor = !m_pace.isKnown() || glitchSized;
     const std::optional<qint64> stepBackMs =
-        !m_pace.isKnown() || glitchSized ? returnedFromBehind(before, following, fromMs, followingMs) : std::nullopt;
+        lookedFor ? returnedFromBehind(before, following, fromMs, followingMs) : std::nullopt;
+    const bool steppedBack =
+        lookedFor && spanMs > 0 && !stepBackMs && steppedBackForGood(before, following, fromMs, followingMs);
     const bool furtherThanItsPace = glitchSized && stepBackMs && ranOnBetween(before, following)
                                     && *stepBackMs / qint64(between) > m_pace.stepMs();
     const std::uint64_t roundedOntoOne = stepBackMs && (!m_pace.isKnown() || furtherThanItsPace) ? 1 : 0;
     // Over as many as a clock of its own holds, the clock they went back from is taken
     // up on the following one's time, which goes on to hold as many as it stamps with
     // one, however few have come yet: the samples between leave it room for them. A
-    // glitch's few share their ticks with the samples around them.
+    // glitch's few share their ticks with the samples around them; those of a clock that
+    // stepped back for good do not: the following one's time is that clock's, a tick of
+    // its own, and the samples between share the instants before it.
     const std::uint64_t onFollowing =
-        spanMs > 0 && !glitchSized ? std::max(followingShares, usualOnOneTime) : followingShares;
+        spanMs > 0 && (!glitchSized || steppedBack) ? std::max(followingShares, usualOnOneTime) : followingShares;
+    const std::uint64_t sharingInstants = steppedBack ? instants - 1 : instants;
+    const std::uint64_t sharing = between + taken + (steppedBack ? 0 : followingShares);
+    const std::uint64_t onOneTime = std::max(usualOnOneTime, (sharing + sharingInstants - 1) / sharingInstants);
     const bool roomAsUsual =
         spanMs >= 0
         && between + taken + onFollowing <= std::min(instants, stampedInstants) * usualOnOneTime + roundedOntoOne;
@@ -1094,6 +1104,16 @@ std::uint64_t LogTimeLine::mostSentWithOneTime(std::uint64_t before, std::uint64
         most = std::max(most, sharing);
     }
     return most;
+}
+
+bool LogTimeLine::steppedBackForGood(std::uint64_t before, std::uint64_t following, TimestampMs fromMs,
+                                     TimestampMs followingMs) const
+{
+    if (!ranOnBetween(before, following))
+        return false;
+    const TimestampMs firstMs = saturatingSub(*m_history.at(before + 1).batchMs, m_offsetMs);
+    const TimestampMs lastMs = saturatingSub(*m_history.at(following - 1).batchMs, m_offsetMs);
+    return firstMs < fromMs && lastMs <= followingMs;
 }
 
 std::optional<qint64> LogTimeLine::returnedFromBehind(std::uint64_t before, std::uint64_t following,

@@ -269,6 +269,12 @@ private:
     // Whether the samples between those numbered `before` and `following`, more than a
     // few, were sent with times that run on without going back.
     bool ranOnBetween(std::uint64_t before, std::uint64_t following) const;
+    // Whether the samples between those numbered `before`, at `fromMs`, and `following`, at
+    // `followingMs`, more than a few, were sent from behind the one before with times that
+    // run on up to the following one's: the clock stepped back and stayed so (unless the
+    // following one came back as far, see returnedFromBehind).
+    bool steppedBackForGood(std::uint64_t before, std::uint64_t following, TimestampMs fromMs,
+                            TimestampMs followingMs) const;
     // Whether the samples between those numbered `before` and `following` were sent
     // with times far from `fromMs` … `toMs`, or none: a glitch, not the clock lagging.
     bool wereAGlitch(std::uint64_t before, std::uint64_t following, TimestampMs fromMs, TimestampMs toMs) const;
