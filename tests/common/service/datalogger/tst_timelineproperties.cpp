@@ -398,11 +398,23 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(9007199254867221);
     QTest::newRow("zeros after a standstill from the start of a 423 ms clock, placed live while its pace is not known yet")
         << quint64(1586196);
+    QTest::newRow("a glitch ahead, then the clock back after a short real pause and running on as a clock of its own")
+        << quint64(1817730);
+    QTest::newRow("a glitch ahead of 13 s on a 18.6 s spacing, then the clock back after a pause of 1.2 s")
+        << quint64(2133901);
+    QTest::newRow("a coarse clock's tick after a real gap, a glitch behind, then the clock going on from that tick")
+        << quint64(1922419);
     QTest::newRow("a lasting step back of 127 ms on a 15 ms clock, live, arrivals held up by a stall")
         << quint64(1810419);
     QTest::newRow("a lasting step back of 10 ms on a 4 ms clock, live") << quint64(2030802);
     QTest::newRow("a clock reset to count on across a real gap of 22.6 h, drifting 0.57 %, then back, live")
         << quint64(1973854);
+    QTest::newRow("a glitch ahead and zeros inside a 308 ms clock's ticks between real gaps of 1 h, 3 h and 7 min")
+        << quint64(2111815);
+    QTest::newRow("alternating extremes between zeros and the year 10000 after a wrong first time, on a 157 ms clock")
+        << quint64(1736847);
+    QTest::newRow("alternating extremes between zeros and the year 10000 on a 540 ms clock, real gaps after")
+        << quint64(1749980);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

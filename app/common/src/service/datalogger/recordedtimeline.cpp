@@ -534,8 +534,33 @@ qint64 finerTickMs(const StepsAfterRuns &steps, qint64 clockStepMs)
     return tickMs;
 }
 
-RecordingSpacing spacingOf(const std::vector<TimestampMs> &timesMs)
+// The times with each glitch of one time (or of none a clock shows), a few samples that the
+// clock comes back from to the very time it left, held over at that time: a clock never
+// steps back, so it stamped them with that time, and its run there holds them all. Not
+// zeros: they are no clock's time, and wrong times alternating with them no glitch in one.
+std::vector<TimestampMs> glitchesHeldOver(const std::vector<TimestampMs> &timesMs)
 {
+    std::vector<TimestampMs> held = timesMs;
+    for (std::size_t i = 1; i < held.size(); ++i) {
+        const TimestampMs leftMs = held[i - 1];
+        if (timesMs[i] == leftMs || leftMs == 0 || !isClockTime(leftMs))
+            continue;
+        const std::size_t end = std::min(held.size(), i + 1 + vardix::timeline::samplesOfAClock);
+        std::size_t back = i + 1;
+        while (back < end && timesMs[back] != leftMs
+               && (timesMs[back] == timesMs[i] || (!isClockTime(timesMs[back]) && !isClockTime(timesMs[i]))))
+            ++back;
+        if (back == end || timesMs[back] != leftMs)
+            continue;
+        std::fill(held.begin() + std::ptrdiff_t(i), held.begin() + std::ptrdiff_t(back), leftMs);
+        i = back;
+    }
+    return held;
+}
+
+RecordingSpacing spacingOf(const std::vector<TimestampMs> &recordedMs)
+{
+    const std::vector<TimestampMs> timesMs = glitchesHeldOver(recordedMs);
     const std::vector<std::size_t> backAt = stepsUndone(timesMs);
     const std::vector<std::size_t> returnAt = stepsReturning(timesMs, backAt);
     std::vector<bool> returning(timesMs.size(), false);
@@ -971,7 +996,8 @@ private:
     // after fewer came back than that held and the samples running on from this one: those
     // were the glitch, a time behind that happened to lie where the stretch before would
     // be, and the stretch is open again. A wrong time held is no clock, and meeting it
-    // again tells nothing.
+    // again tells nothing; but a tick (zeros are none) that the sample steps on from by
+    // whole ticks of a coarse clock, as far on as the spacing puts it, was the clock's.
     bool reopened(std::size_t sample)
     {
         if (!m_return || m_open.back() != m_return->leftIndex)
@@ -986,15 +1012,17 @@ private:
         const qint64 stepMs = saturatingSub(m_timesMs[sample], left.lastMs);
         const qint64 apartMs = saturatingSub(m_timesMs[sample], droppedLast.lastMs);
         const std::size_t spacings = sample - droppedLast.last;
-        if (!droppedLast.runsOn() || (stepMs >= 0 && stepMs <= m_spacing.longestStepMs()) || apartMs < 0
-            || !m_spacing.mayGoOnAfter(apartMs, spacings))
+        const bool onTicksAsSpaced = m_spacing.fitsApart(apartMs, spacings) && m_spacing.onItsTicks(apartMs);
+        const bool goesOnFromATick = droppedLast.firstMs != 0 && apartMs > 0 && onTicksAsSpaced
+                                     && droppedLast.members == droppedLast.last - droppedLast.first + 1
+                                     && droppedLast.members <= m_spacing.samplesOnOneTime;
+        if ((!droppedLast.runsOn() && !goesOnFromATick) || (stepMs >= 0 && stepMs <= m_spacing.longestStepMs())
+            || apartMs < 0 || !m_spacing.mayGoOnAfter(apartMs, spacings))
             return false;
         // Those running on count only where it lies as far on as the spacing puts it, on
         // the clock's ticks: a pause after the clock came back may end anywhere within a
         // coarse tick's slack, but only the clock it left goes on in its ticks.
-        const std::size_t goingOn = m_spacing.fitsApart(apartMs, spacings) && m_spacing.onItsTicks(apartMs)
-                                        ? std::min(m_runningOn[sample], vardix::timeline::samplesOfAClock)
-                                        : 0;
+        const std::size_t goingOn = onTicksAsSpaced ? std::min(m_runningOn[sample], vardix::timeline::samplesOfAClock) : 0;
         if (cameBack >= m_return->droppedMembers + goingOn)
             return false;
         const std::size_t firstBack = m_return->firstBack;
@@ -1296,7 +1324,10 @@ private:
     }
 
     // The first of the few stretches after `candidate` that lies where `before` would
-    // be by then, and does not follow on from `stretch`, the candidate as placed.
+    // be by then, and does not follow on from `stretch`, the candidate as placed; or
+    // that follows on from `before` after a pause, running on as a clock of its own: the
+    // clock came back to the line then, and a later one lying just where it would be
+    // goes on from that one.
     std::optional<std::size_t> laterFollowingOnlyOn(const ClockStretch &before, const ClockStretch &stretch,
                                                     const std::vector<std::size_t> &candidates,
                                                     std::size_t candidate) const
@@ -1308,7 +1339,7 @@ private:
                 continue;
             if (followingOffset(stretch, next) || lastTimeWentBack(m_timesMs, next.first, stretch.lastMs, m_spacing))
                 return std::nullopt;
-            if (liesOnFrom(before, next))
+            if (liesOnFrom(before, next) || (isAClockOfItsOwn(next) && next.runsOn() && followsOn(before, next)))
                 return later;
         }
         return std::nullopt;
