@@ -411,6 +411,12 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(1973854);
     QTest::newRow("a glitch ahead and zeros inside a 308 ms clock's ticks between real gaps of 1 h, 3 h and 7 min")
         << quint64(2111815);
+    QTest::newRow("alternating extremes over 102 samples between the ticks of a 2.3 s clock, the outcome loaded again")
+        << quint64(1964117);
+    QTest::newRow("alternating extremes over 77 samples of a 2.6 s clock whose first tick holds 81, the outcome loaded again")
+        << quint64(1990045);
+    QTest::newRow("alternating extremes on a 494 ms clock across a real gap of 55 s, recorded live, saved and loaded")
+        << quint64(1538197);
     QTest::newRow("alternating extremes between zeros and the year 10000 after a wrong first time, on a 157 ms clock")
         << quint64(1736847);
     QTest::newRow("alternating extremes between zeros and the year 10000 on a 540 ms clock, real gaps after")

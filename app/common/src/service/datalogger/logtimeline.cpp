@@ -972,11 +972,14 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
         // stamped with one time, as many as it stamps with one: they share theirs, so that
         // the line keeps the clock's pattern.
         const std::uint64_t mostOnOneTime = std::max(usualOnOneTime, taken);
+        const auto ownMs = [&](std::uint64_t sample) {
+            const std::optional<TimestampMs> &batchMs = m_history.at(sample).batchMs;
+            return batchMs ? std::optional(saturatingSub(*batchMs, m_offsetMs)) : std::nullopt;
+        };
         const std::vector<std::size_t> groups =
             vardix::timeline::sharedTimeGroups(std::size_t(between), std::size_t(mostOnOneTime), [&](std::size_t i) {
-                // Those without a clock time in a row the clock stamped as it stamps any.
-                const std::optional<TimestampMs> &batchMs = m_history.at(before + 1 + i).batchMs;
-                return batchMs == m_history.at(before + i).batchMs;
+                return vardix::timeline::sharesAsTheClock(ownMs(before + i), ownMs(before + 1 + i), fromMs,
+                                                          followingMs);
             });
         spread.timesMs.reserve(std::size_t(between));
         for (std::size_t nth = 0; nth < std::size_t(between); ++nth)

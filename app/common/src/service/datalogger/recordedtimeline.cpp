@@ -1929,11 +1929,17 @@ private:
     }
 
     // For each of the samples from `first` up to `end`, the group it falls in, the number
-    // of groups last (see sharedTimeGroups).
+    // of groups last (see sharedTimeGroups and sharesAsTheClock).
     std::vector<std::size_t> groupsFrom(std::size_t first, std::size_t end) const
     {
+        const TimestampMs beforeMs = first > 0 ? m_timesMs[first - 1] : -latestClockTimeMs;
+        const TimestampMs followingMs = end < m_timesMs.size() ? m_timesMs[end] : latestClockTimeMs;
+        const auto clockTime = [&](std::size_t sample) {
+            return isClockTime(m_timesMs[sample]) ? std::optional(m_timesMs[sample]) : std::nullopt;
+        };
         return vardix::timeline::sharedTimeGroups(end - first, m_spacing.samplesOnOneTime, [&](std::size_t i) {
-            return m_timesMs[first + i] == m_timesMs[first + i - 1];
+            return vardix::timeline::sharesAsTheClock(clockTime(first + i - 1), clockTime(first + i), beforeMs,
+                                                      followingMs);
         });
     }
 

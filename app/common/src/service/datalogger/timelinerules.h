@@ -2,7 +2,9 @@
 
 #include "service/channels/livevalues.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 // What a time line did to times it could not keep, for the user to be told.
@@ -68,6 +70,25 @@ constexpr bool stoodStill(double coveredMs, qint64 clockStepMs)
 constexpr bool stoodStillForSamples(std::size_t samples, double sampleMs, qint64 clockStepMs)
 {
     return samples > 2 && stoodStill(double(samples - 2) * sampleMs, clockStepMs);
+}
+
+// Whether two samples one after the other, sent with `earlierMs` and `laterMs` (none where
+// no clock time) and placed between two the line kept at `fromMs` and `toMs`, share a time
+// as the clock shares its own: sent with one time; or both sent off the span between,
+// without stepping on as a clock does. Those wrong times tell nothing of how the clock
+// shared its times, and spread one to an instant, a coarse clock's would read as a finer
+// clock that its ticks then seem to break; a clock counting on off the span (one reset,
+// say) shows its pattern by its own times.
+inline bool sharesAsTheClock(std::optional<TimestampMs> earlierMs, std::optional<TimestampMs> laterMs,
+                             TimestampMs fromMs, TimestampMs toMs)
+{
+    if (earlierMs == laterMs)
+        return true;
+    const auto offTheSpan = [&](const std::optional<TimestampMs> &timeMs) {
+        return !timeMs || *timeMs < std::min(fromMs, toMs) || *timeMs > std::max(fromMs, toMs);
+    };
+    const bool steppedOn = earlierMs && laterMs && *laterMs > *earlierMs && *laterMs - *earlierMs <= longestGapMs;
+    return offTheSpan(earlierMs) && offTheSpan(laterMs) && !steppedOn;
 }
 
 // The groups `samples` samples placed between two kept ones fall in, numbered from 1,
