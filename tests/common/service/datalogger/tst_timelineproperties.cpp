@@ -421,6 +421,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(1736847);
     QTest::newRow("alternating extremes between zeros and the year 10000 on a 540 ms clock, real gaps after")
         << quint64(1749980);
+    QTest::newRow("a clock reset to count on across a real gap of 12.7 h that lands 16 s after the line, a tick after a real gap of 18 min before it")
+        << quint64(184453);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

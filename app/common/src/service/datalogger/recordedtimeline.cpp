@@ -1325,9 +1325,9 @@ private:
 
     // The first of the few stretches after `candidate` that lies where `before` would
     // be by then, and does not follow on from `stretch`, the candidate as placed; or
-    // that follows on from `before` after a pause, running on as a clock of its own: the
-    // clock came back to the line then, and a later one lying just where it would be
-    // goes on from that one.
+    // that lies so but for a pause shorter than a sample's spacing, running on as a clock
+    // of its own: the clock came back to the line then, and a later one lying just where
+    // it would be goes on from that one.
     std::optional<std::size_t> laterFollowingOnlyOn(const ClockStretch &before, const ClockStretch &stretch,
                                                     const std::vector<std::size_t> &candidates,
                                                     std::size_t candidate) const
@@ -1339,7 +1339,9 @@ private:
                 continue;
             if (followingOffset(stretch, next) || lastTimeWentBack(m_timesMs, next.first, stretch.lastMs, m_spacing))
                 return std::nullopt;
-            if (liesOnFrom(before, next) || (isAClockOfItsOwn(next) && next.runsOn() && followsOn(before, next)))
+            const bool liesOnAfterAPause = m_spacing.mayLieApart(saturatingSub(next.firstMs, before.placedLastMs()),
+                                                                 next.first - before.last, 1);
+            if (liesOnFrom(before, next) || (isAClockOfItsOwn(next) && next.runsOn() && liesOnAfterAPause))
                 return later;
         }
         return std::nullopt;
