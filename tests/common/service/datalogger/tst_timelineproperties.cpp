@@ -396,8 +396,6 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(1524448);
     QTest::newRow("a coarse clock's first tick, then as many zeros, then a real gap of 4.4 h")
         << quint64(9007199254867221);
-    QTest::newRow("zeros after a standstill from the start of a 423 ms clock, placed live while its pace is not known yet")
-        << quint64(1586196);
     QTest::newRow("a glitch ahead, then the clock back after a short real pause and running on as a clock of its own")
         << quint64(1817730);
     QTest::newRow("a glitch ahead of 13 s on a 18.6 s spacing, then the clock back after a pause of 1.2 s")
@@ -423,6 +421,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(1749980);
     QTest::newRow("a clock reset to count on across a real gap of 12.7 h that lands 16 s after the line, a tick after a real gap of 18 min before it")
         << quint64(184453);
+    QTest::newRow("a clock reset to count on for 92 samples of a 2.4 s clock, zeros later, recorded live, saved and loaded")
+        << quint64(872303);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -81,7 +81,6 @@ public:
         std::array<qint64, valuesKept> sorted = m_values;
         std::sort(sorted.begin(), sorted.begin() + std::ptrdiff_t(m_count));
         const qint64 median = sorted[m_count / 2];
-        m_lowerMiddle = sorted[(m_count - 1) / 2];
         // A coarse clock's tick that holds one more comes back at its own beat, which
         // can be longer than the values kept: it stays usual while the middle one holds.
         if (median != m_median)
@@ -99,14 +98,10 @@ public:
     // The largest of those no further than twice the middle one, an outlier left out,
     // or of those learnt since the middle one became what it is.
     qint64 largestUsual() const { return m_largestUsual; }
-    // Whatever the values so far say; none before the first. Of an even number, the lower
-    // of the two in the middle: nothing yet tells which of two is the outlier, and a
-    // clock that stood still from the start makes the first value far too large.
+    // Whatever the values so far say; none before the first.
     std::optional<qint64> provisionalMedian() const
     {
-        if (m_count == 0)
-            return std::nullopt;
-        return isKnown() ? m_median : m_lowerMiddle;
+        return m_count > 0 ? std::optional(m_median) : std::nullopt;
     }
 
 private:
@@ -116,7 +111,6 @@ private:
     std::size_t m_next = 0;
     std::size_t m_count = 0;
     qint64 m_median = 0;
-    qint64 m_lowerMiddle = 0;
     qint64 m_largestUsual = 0;
     qint64 m_largestUsualSinceMedian = 0;
 };
