@@ -16,6 +16,7 @@ namespace {
 
 using vardix::saturatingAdd;
 using vardix::saturatingSub;
+using vardix::timeline::isClockStep;
 using vardix::timeline::isClockTime;
 using vardix::timeline::latestClockTimeMs;
 using vardix::timeline::longestGapMs;
@@ -206,11 +207,6 @@ std::size_t forEachRun(const std::vector<TimestampMs> &timesMs, Counts counts, R
         run = 1;
     }
     return run;
-}
-
-bool isClockStep(qint64 stepMs)
-{
-    return stepMs > 0 && stepMs <= longestGapMs;
 }
 
 // The steps after runs over the samples `counts` takes.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/channels/livevalues.h"
+#include "service/channels/numericcasts.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -72,6 +73,13 @@ constexpr bool stoodStillForSamples(std::size_t samples, double sampleMs, qint64
     return samples > 2 && stoodStill(double(samples - 2) * sampleMs, clockStepMs);
 }
 
+// Whether a clock may step so far between two of its times: on, and no further than a
+// real gap.
+constexpr bool isClockStep(qint64 stepMs)
+{
+    return stepMs > 0 && stepMs <= longestGapMs;
+}
+
 // Whether two samples one after the other, sent with `earlierMs` and `laterMs` (none where
 // no clock time) and placed between two the line kept at `fromMs` and `toMs`, share a time
 // as the clock shares its own: sent with one time; or both sent off the span between,
@@ -87,7 +95,7 @@ inline bool sharesAsTheClock(std::optional<TimestampMs> earlierMs, std::optional
     const auto offTheSpan = [&](const std::optional<TimestampMs> &timeMs) {
         return !timeMs || *timeMs < std::min(fromMs, toMs) || *timeMs > std::max(fromMs, toMs);
     };
-    const bool steppedOn = earlierMs && laterMs && *laterMs > *earlierMs && *laterMs - *earlierMs <= longestGapMs;
+    const bool steppedOn = earlierMs && laterMs && isClockStep(saturatingSub(*laterMs, *earlierMs));
     return offTheSpan(earlierMs) && offTheSpan(laterMs) && !steppedOn;
 }
 
