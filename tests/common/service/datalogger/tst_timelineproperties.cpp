@@ -423,6 +423,20 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(184453);
     QTest::newRow("a clock reset to count on for 92 samples of a 2.4 s clock, zeros later, recorded live, saved and loaded")
         << quint64(872303);
+    QTest::newRow("a 2 s clock stepped back 48 days for good on a tick of 19 samples, then a real gap of 3.9 h")
+        << quint64(1821403);
+    QTest::newRow("two standstills of 257 samples a tick apart on a 2.6 s clock") << quint64(1571958);
+    QTest::newRow("a glitch behind of 130 ms after the first 8 samples of a 1 ms clock, recorded live")
+        << quint64(2264555);
+    QTest::newRow("three standstills of 11 samples on a 10 s clock whose distances happen to be twice one another")
+        << quint64(2459256);
+    QTest::newRow("a glitch behind of 26 min after a real gap of 81 min, the clock going on after a pause of 24 s")
+        << quint64(2247034);
+    QTest::newRow("a glitch behind of 51 min over 10 samples after a real gap of 83 min, the clock going on after a pause of 5 s")
+        << quint64(2565547);
+    QTest::newRow("a glitch behind of 282 ms early in a 1 ms clock sampled in 4 frames, then a lasting step back, recorded live")
+        << quint64(2570444);
+    QTest::newRow("a wrong last time between the last two ticks of a 948 ms clock") << quint64(2814286);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -967,11 +967,11 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
          sample-- > m_history.oldestNumber() && m_history.at(sample).logMs == fromMs
          && (taken < usualOnOneTime || (!m_pace.isKnown() && m_history.at(sample).by == PlacedBy::OwnTime));)
         ++taken;
+    const std::uint64_t mostOnOneTime = std::max(usualOnOneTime, taken);
     if (spanMs > qint64(between)) {
         // A time of its own for each, strictly between the two, but for those the clock
         // stamped with one time, as many as it stamps with one: they share theirs, so that
         // the line keeps the clock's pattern.
-        const std::uint64_t mostOnOneTime = std::max(usualOnOneTime, taken);
         const auto ownMs = [&](std::uint64_t sample) {
             const std::optional<TimestampMs> &batchMs = m_history.at(sample).batchMs;
             return batchMs ? std::optional(saturatingSub(*batchMs, m_offsetMs)) : std::nullopt;
@@ -1026,7 +1026,7 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     const std::uint64_t onOneTime = std::max(usualOnOneTime, (sharing + sharingInstants - 1) / sharingInstants);
     const bool roomAsUsual =
         spanMs >= 0
-        && between + taken + onFollowing <= std::min(instants, stampedInstants) * usualOnOneTime + roundedOntoOne;
+        && between + taken + onFollowing <= std::min(instants, stampedInstants) * mostOnOneTime + roundedOntoOne;
     // The samples between arrived over no longer than the clock's times allow; the
     // following one may have been held up on the way, as its place on the line showed.
     const qint64 arrivedOverMs = saturatingSub(std::min(followingArrivalMs, m_history.at(following - 1).arrivalMs),

@@ -234,33 +234,36 @@ std::size_t usualLongestRun(const StepsAfterRuns &steps)
     return 2 * std::size_t(weightedQuantile(runs, 0.5)) + 1;
 }
 
-// Of the steps after runs (see stepsAfterRuns), those after a run longer than
-// `usualLongest` between runs that are not: a clock that stood still once, where a
-// coarse clock's ticks come one after the other.
+// Of the steps after runs (see stepsAfterRuns), those after runs longer than
+// `usualLongest`, one or two in a row, between runs that are not: a clock that stood
+// still once, or twice with a tick between too short to tell, where a coarse clock's
+// ticks come one after the other many times.
 template <typename Counts>
 StepsAfterRuns stepsAfterLoneLongRuns(const std::vector<TimestampMs> &timesMs, Counts counts, std::size_t usualLongest)
 {
+    constexpr std::size_t mostInARow = 2;
     StepsAfterRuns lone;
-    // The run before the one that ended last, and that one with the step after it.
-    std::size_t runBefore = 0;
-    std::optional<std::pair<qint64, std::size_t>> ended;
-    const auto judgeEnded = [&](std::size_t nextRun) {
-        if (ended && ended->second > usualLongest && runBefore <= usualLongest && nextRun <= usualLongest)
-            ++lone[*ended];
+    // The long runs in a row up to the current one, each with the step after it.
+    std::vector<std::optional<std::pair<qint64, std::size_t>>> longRuns;
+    const auto judge = [&](bool nextIsLong) {
+        if (!nextIsLong && longRuns.size() <= mostInARow) {
+            for (const auto &ended : longRuns) {
+                if (ended)
+                    ++lone[*ended];
+            }
+        }
+        longRuns.clear();
     };
     const std::size_t lastRun = forEachRun(
         timesMs, counts,
         [&](qint64 stepMs, std::size_t run) {
-            judgeEnded(run);
-            runBefore = ended ? ended->second : 0;
-            ended = isClockStep(stepMs) ? std::optional(std::pair(stepMs, run)) : std::nullopt;
+            if (run <= usualLongest)
+                judge(false);
+            else
+                longRuns.push_back(isClockStep(stepMs) ? std::optional(std::pair(stepMs, run)) : std::nullopt);
         },
-        [&](std::size_t) {
-            judgeEnded(0);
-            ended.reset();
-            runBefore = 0;
-        });
-    judgeEnded(lastRun);
+        [&](std::size_t) { judge(false); });
+    judge(lastRun > usualLongest);
     return lone;
 }
 
@@ -362,10 +365,21 @@ void measureSamples(RecordingSpacing &spacing, const std::vector<TimestampMs> &t
 // Per sample whose step forward is one the clock comes back from within a glitch's
 // length, to where it stepped from or a little on (a jump to a glitch ahead, not its
 // spacing, however few steps a short recording holds besides), the sample it comes
-// back on; 0 for the others.
+// back on; 0 for the others. Not a step the clock takes elsewhere, undone only by the
+// recording's last sample: nothing after that bears out a clock coming back, and it may
+// as well have gone back (see lastTimeWentBack).
 std::vector<std::size_t> stepsUndone(const std::vector<TimestampMs> &timesMs)
 {
     std::vector<std::size_t> backAt(timesMs.size(), 0);
+    // Looked for only near the end: a glitch's length before the last sample.
+    const auto takenElsewhere = [&timesMs](qint64 stepMs) {
+        std::size_t taken = 0;
+        for (std::size_t i = 1; i < timesMs.size() && taken < 2; ++i) {
+            const bool clockTimes = isClockTime(timesMs[i]) && isClockTime(timesMs[i - 1]);
+            taken += clockTimes && saturatingSub(timesMs[i], timesMs[i - 1]) == stepMs ? 1 : 0;
+        }
+        return taken > 1;
+    };
     for (std::size_t i = 1; i < timesMs.size(); ++i) {
         const qint64 stepMs = saturatingSub(timesMs[i], timesMs[i - 1]);
         if (stepMs <= 0 || !isClockTime(timesMs[i]) || !isClockTime(timesMs[i - 1]))
@@ -373,7 +387,8 @@ std::vector<std::size_t> stepsUndone(const std::vector<TimestampMs> &timesMs)
         const TimestampMs halfwayMs = saturatingAdd(timesMs[i - 1], stepMs / 2);
         const std::size_t end = std::min(timesMs.size(), i + 1 + vardix::timeline::samplesOfAClock);
         for (std::size_t later = i + 1; later < end && backAt[i] == 0; ++later) {
-            if (timesMs[later] >= timesMs[i - 1] && timesMs[later] < halfwayMs)
+            if (timesMs[later] >= timesMs[i - 1] && timesMs[later] < halfwayMs
+                && (later + 1 < timesMs.size() || !takenElsewhere(stepMs)))
                 backAt[i] = later;
         }
     }
@@ -760,6 +775,15 @@ void markTicksAcrossFinerPlacements(const std::vector<TimestampMs> &timesMs, con
     const auto bothClockTimes = [&timesMs](std::size_t i) {
         return isClockTime(timesMs[i]) && isClockTime(timesMs[i - 1]);
     };
+    // A run the clock left by a step far longer than the one after it, to a sample of
+    // its own, caught up with the time it stood still for: a finer placement spreads the
+    // samples after a tick evenly up to the next.
+    const auto caughtUpAfter = [&timesMs](std::size_t end) {
+        if (end + 1 >= timesMs.size() || !isClockTime(timesMs[end]) || !isClockTime(timesMs[end + 1]))
+            return false;
+        const qint64 nextMs = saturatingSub(timesMs[end + 1], timesMs[end]);
+        return nextMs > 0 && saturatingSub(timesMs[end], timesMs[end - 1]) > 2 * nextMs;
+    };
     // The last two long runs the clock went on over since it last went back or left
     // its times, the first with the step to the second.
     std::optional<TimeRun> before;
@@ -776,7 +800,10 @@ void markTicksAcrossFinerPlacements(const std::vector<TimestampMs> &timesMs, con
             last.reset();
         }
         placedSince = placedSince || run == 1;
-        if (run >= SeriesTickSteps::shortestRun) {
+        if (run >= SeriesTickSteps::shortestRun && caughtUpAfter(ended.end)) {
+            before.reset();
+            last.reset();
+        } else if (run >= SeriesTickSteps::shortestRun) {
             const qint64 stepMs = last ? saturatingSub(timesMs[ended.first], timesMs[last->first]) : 0;
             if (last && mayBeTickStep(timesMs, last->first, ended.first - last->first, stepMs, spacing)) {
                 last->stepAfterMs = stepMs;
@@ -1245,6 +1272,12 @@ private:
         return m_spacing.mayLieApart(saturatingSub(next.firstMs, from.placedLastMs()), next.first - from.last);
     }
 
+    // Whether `next` lies so (see liesOnFrom) but for a pause shorter than a sample's spacing.
+    bool liesOnAfterAPause(const ClockStretch &from, const ClockStretch &next) const
+    {
+        return m_spacing.mayLieApart(saturatingSub(next.firstMs, from.placedLastMs()), next.first - from.last, 1);
+    }
+
     // The first of the few stretches after `candidate`, not let go, that `matches`.
     template <typename Matches>
     std::optional<std::size_t> laterWhere(const std::vector<std::size_t> &candidates, std::size_t candidate,
@@ -1335,9 +1368,7 @@ private:
                 continue;
             if (followingOffset(stretch, next) || lastTimeWentBack(m_timesMs, next.first, stretch.lastMs, m_spacing))
                 return std::nullopt;
-            const bool liesOnAfterAPause = m_spacing.mayLieApart(saturatingSub(next.firstMs, before.placedLastMs()),
-                                                                 next.first - before.last, 1);
-            if (liesOnFrom(before, next) || (isAClockOfItsOwn(next) && next.runsOn() && liesOnAfterAPause))
+            if (liesOnFrom(before, next) || (isAClockOfItsOwn(next) && next.runsOn() && liesOnAfterAPause(before, next)))
                 return later;
         }
         return std::nullopt;
@@ -1455,12 +1486,18 @@ private:
                 // One the clock stepped forward to may hold up to twice the samples its
                 // ticks were measured to: those the recording came to across gaps, which
                 // hold only their last samples, may be most of its ticks. One it went
-                // back to is held to the measure, as zeros are.
+                // back to is held to the measure, as zeros are, unless the stretch going on
+                // from it steps on by whole ticks of a coarse clock: a wrong time lands
+                // there by chance no more than a clock time elsewhere.
                 const std::optional<std::size_t> goingOn = laterFollowingOn(stretch, candidates, c);
-                const std::size_t mostOnATick =
-                    stretch.wentBack ? m_spacing.samplesOnOneTime : 2 * m_spacing.samplesOnOneTime + 1;
-                const bool aTickGoneOnFrom = goingOn && stretches()[candidates[*goingOn]].firstMs > stretch.lastMs
-                                             && holdsOneTimeInARow(stretch) && stretch.members <= mostOnATick;
+                const qint64 goneOnMs =
+                    goingOn ? saturatingSub(stretches()[candidates[*goingOn]].firstMs, stretch.lastMs) : 0;
+                const bool steppedOnInTicks = stretch.firstMs != 0 && m_spacing.onItsTicks(goneOnMs);
+                const std::size_t mostOnATick = stretch.wentBack && !steppedOnInTicks
+                                                    ? m_spacing.samplesOnOneTime
+                                                    : 2 * m_spacing.samplesOnOneTime + 1;
+                const bool aTickGoneOnFrom =
+                    goneOnMs > 0 && holdsOneTimeInARow(stretch) && stretch.members <= mostOnATick;
                 if (!stretch.runsOn() && !aTickGoneOnFrom) {
                     stretch.dropped = true;
                     continue;
@@ -1488,14 +1525,14 @@ private:
     }
 
     // Whether one of the few stretches after `candidate` lies just where `line` would be
-    // by then, and not where `stretch` would: the clock came back to the line, and
-    // `stretch` went back from it as a glitch.
+    // by then, but for a pause shorter than a sample's spacing, and not where `stretch`
+    // would: the clock came back to the line, and `stretch` went back from it as a glitch.
     bool comesBackPast(const ClockStretch &line, const ClockStretch &stretch, const std::vector<std::size_t> &candidates,
                        std::size_t candidate) const
     {
         // `stretch` is not placed yet: at its own times.
         return laterWhere(candidates, candidate, [&](const ClockStretch &next) {
-                   return liesOnFrom(line, next) && !liesOnFrom(stretch, next);
+                   return liesOnAfterAPause(line, next) && !liesOnAfterAPause(stretch, next);
                })
             .has_value();
     }
