@@ -437,6 +437,10 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
     QTest::newRow("a glitch behind of 282 ms early in a 1 ms clock sampled in 4 frames, then a lasting step back, recorded live")
         << quint64(2570444);
     QTest::newRow("a wrong last time between the last two ticks of a 948 ms clock") << quint64(2814286);
+    QTest::newRow("a clock stepped back 7 ms for good in a 3 ms clock sampled 6 to a tick, its samples crowding the instants they go between")
+        << quint64(2253958);
+    QTest::newRow("a wrong first time 2 ms ahead, a tick of 19 samples, then a glitch ahead of 7.2 s, recorded live")
+        << quint64(2358380);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -167,6 +167,8 @@ LogTimeLine::Placed LogTimeLine::placeOnLine(std::optional<TimestampMs> batchTim
         return placeOnLine(batchTimeMs, arrivalMs, sample);
     if (m_run && ownMs == m_run->timeMs && (m_keptLastTime || m_run->spread))
         return placeRepeat(arrivalMs, sample);
+    if (restartBeforeQuickerStart(*batchTimeMs, arrivalMs))
+        return placeOnLine(batchTimeMs, arrivalMs, sample);
     if (returnFromQuickerStart(ownMs, arrivalMs, sample))
         return keep(ownMs, arrivalMs, sample);
     const TimestampMs arrivalLogMs = arrivalLogTime(arrivalMs);
@@ -279,7 +281,7 @@ bool LogTimeLine::takeStartAsHeldUp(TimestampMs ownMs, TimestampMs arrivalLogMs,
         || ownMs > saturatingAdd(nearestMs, longestHoldUpMs))
         return false;
     if (!m_heldUpStart)
-        m_heldUpStart = HeldUpStart{*m_arrivalReference, m_pace, sample};
+        m_heldUpStart = HeldUpStart{*m_arrivalReference, m_pace, sample, m_start.candidate};
     m_arrivalReference = ArrivalReference{saturatingSub(ownMs, arrivalMs), arrivalMs, arrivalMs};
     m_startArrivalMs.reset();
     return true;
@@ -315,6 +317,22 @@ bool LogTimeLine::returnFromQuickerStart(TimestampMs ownMs, qint64 arrivalMs, st
     m_pace = m_heldUpStart->startPace;
     m_heldUpStart.reset();
     settleArrivalToLog(arrivalMs, ownMs);
+    return true;
+}
+
+bool LogTimeLine::restartBeforeQuickerStart(TimestampMs batchTimeMs, qint64 arrivalMs)
+{
+    if (!m_heldUpStart || !m_heldUpStart->startCandidate)
+        return false;
+    std::optional<OtherClock> candidate = m_heldUpStart->startCandidate;
+    if (candidate->samples + 1 < vardix::timeline::samplesOfAClock || !m_history.holds(candidate->firstSample)
+        || !joinsClock(candidate, batchTimeMs, arrivalMs) || !isAClock(*candidate))
+        return false;
+    const HeldUpStart heldUp = *std::exchange(m_heldUpStart, std::nullopt);
+    // The glitch's steps tell nothing of the clock's pace.
+    m_pace = heldUp.startPace;
+    restartAt(candidate->firstSample, candidate->firstMs, m_history.at(candidate->firstSample).arrivalMs,
+              candidate->aheadOfArrivalMs);
     return true;
 }
 

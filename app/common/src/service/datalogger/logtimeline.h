@@ -140,6 +140,11 @@ private:
     // batches as a glitch holds kept to the quicker ones: those were a glitch ahead, and
     // go evenly before it.
     bool returnFromQuickerStart(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample);
+    // Whether the batch, coming back from the quicker ones, runs on from the clock that
+    // disagreed with the start before them, on as many as a clock of its own holds: the
+    // quicker ones were a glitch ahead, and the start's time was wrong. The line starts
+    // from that clock.
+    bool restartBeforeQuickerStart(TimestampMs batchTimeMs, qint64 arrivalMs);
     Placed keep(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sample);
     // Learns the clock's step over the glitch behind that `sample`, kept at `ownMs`,
     // returns from, where it does.
@@ -358,12 +363,14 @@ private:
     std::optional<qint64> m_startArrivalMs;
     // The arrival reference taken from the first batch that came quicker than the line's
     // first ones, which were held up on the way: set at the one numbered `firstQuicker`,
-    // in place of `startReference`, when the clock's pace was `startPace`.
+    // in place of `startReference`, when the clock's pace was `startPace` and batches
+    // before had disagreed with the start on `startCandidate`.
     struct HeldUpStart
     {
         ArrivalReference startReference;
         ClockPace startPace;
         std::uint64_t firstQuicker;
+        std::optional<OtherClock> startCandidate;
     };
     std::optional<HeldUpStart> m_heldUpStart;
     std::optional<OtherClock> m_newClock;

@@ -1664,12 +1664,12 @@ private:
         giveWayOnSharedInstants();
     }
 
-    // Where the kept samples on either side of some not kept lie on one instant, those
-    // between would join them there. Where the kept ones alone crowd it beyond what the
-    // clock stamps with one time, and those between ran on behind it as a clock does,
-    // the later ones went on from them: the clock went back and met that instant
-    // again. They give way, and are placed between as well. A clock that stood still
-    // there is spread as such instead.
+    // The samples between two kept ones go on the instants from the one to the other.
+    // Where they and the kept ones on those two instants crowd them beyond what the clock
+    // stamps with one time, and those between ran on behind the later one as a clock
+    // does, the later ones went on from them: the clock went back and met those instants
+    // again, for the clock put no more on them than it stamps with one. They give way, and
+    // are placed between as well. A clock that stood still there is spread as such instead.
     void giveWayOnSharedInstants()
     {
         const std::size_t onOneTime = m_spacing.samplesOnOneTime;
@@ -1678,11 +1678,17 @@ private:
             if (!m_kept[sample])
                 continue;
             const std::optional<std::size_t> keptBefore = std::exchange(before, sample);
-            if (!keptBefore || *keptBefore + 1 == sample || placedKept(sample) != placedKept(*keptBefore))
+            if (!keptBefore || *keptBefore + 1 == sample)
+                continue;
+            const qint64 apartMs = saturatingSub(placedKept(sample), placedKept(*keptBefore));
+            const std::size_t between = sample - *keptBefore - 1;
+            // The instants strictly between hold them all: nothing to count.
+            if (apartMs < 0 || double(between) <= double(apartMs - 1) * double(onOneTime))
                 continue;
             const std::size_t atBefore = keptOnItsInstant(*keptBefore, -1, onOneTime + 1);
             const std::size_t atAfter = keptOnItsInstant(sample, 1, onOneTime + 1);
-            if (atBefore > onOneTime || atAfter > onOneTime || atBefore + atAfter <= onOneTime
+            const std::size_t room = (std::size_t(apartMs) + 1) * onOneTime;
+            if (atBefore > onOneTime || atAfter > onOneTime || atBefore + atAfter + between <= room
                 || !ranOnBehindInto(*keptBefore, sample))
                 continue;
             std::fill_n(m_kept.begin() + std::ptrdiff_t(sample), atAfter, false);
