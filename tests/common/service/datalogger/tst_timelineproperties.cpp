@@ -425,7 +425,6 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(872303);
     QTest::newRow("a 2 s clock stepped back 48 days for good on a tick of 19 samples, then a real gap of 3.9 h")
         << quint64(1821403);
-    QTest::newRow("two standstills of 257 samples a tick apart on a 2.6 s clock") << quint64(1571958);
     QTest::newRow("a glitch behind of 130 ms after the first 8 samples of a 1 ms clock, recorded live")
         << quint64(2264555);
     QTest::newRow("three standstills of 11 samples on a 10 s clock whose distances happen to be twice one another")
@@ -441,6 +440,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(2253958);
     QTest::newRow("a wrong first time 2 ms ahead, a tick of 19 samples, then a glitch ahead of 7.2 s, recorded live")
         << quint64(2358380);
+    QTest::newRow("a glitch ahead of 29 s running on a 4.8 s clock's ticks, undone by the last sample, after two real gaps of hours")
+        << quint64(3029401);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

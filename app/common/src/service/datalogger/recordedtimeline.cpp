@@ -234,36 +234,33 @@ std::size_t usualLongestRun(const StepsAfterRuns &steps)
     return 2 * std::size_t(weightedQuantile(runs, 0.5)) + 1;
 }
 
-// Of the steps after runs (see stepsAfterRuns), those after runs longer than
-// `usualLongest`, one or two in a row, between runs that are not: a clock that stood
-// still once, or twice with a tick between too short to tell, where a coarse clock's
-// ticks come one after the other many times.
+// Of the steps after runs (see stepsAfterRuns), those after a run longer than
+// `usualLongest` between runs that are not: a clock that stood still once, where a
+// coarse clock's ticks come one after the other.
 template <typename Counts>
 StepsAfterRuns stepsAfterLoneLongRuns(const std::vector<TimestampMs> &timesMs, Counts counts, std::size_t usualLongest)
 {
-    constexpr std::size_t mostInARow = 2;
     StepsAfterRuns lone;
-    // The long runs in a row up to the current one, each with the step after it.
-    std::vector<std::optional<std::pair<qint64, std::size_t>>> longRuns;
-    const auto judge = [&](bool nextIsLong) {
-        if (!nextIsLong && longRuns.size() <= mostInARow) {
-            for (const auto &ended : longRuns) {
-                if (ended)
-                    ++lone[*ended];
-            }
-        }
-        longRuns.clear();
+    // The run before the one that ended last, and that one with the step after it.
+    std::size_t runBefore = 0;
+    std::optional<std::pair<qint64, std::size_t>> ended;
+    const auto judgeEnded = [&](std::size_t nextRun) {
+        if (ended && ended->second > usualLongest && runBefore <= usualLongest && nextRun <= usualLongest)
+            ++lone[*ended];
     };
     const std::size_t lastRun = forEachRun(
         timesMs, counts,
         [&](qint64 stepMs, std::size_t run) {
-            if (run <= usualLongest)
-                judge(false);
-            else
-                longRuns.push_back(isClockStep(stepMs) ? std::optional(std::pair(stepMs, run)) : std::nullopt);
+            judgeEnded(run);
+            runBefore = ended ? ended->second : 0;
+            ended = isClockStep(stepMs) ? std::optional(std::pair(stepMs, run)) : std::nullopt;
         },
-        [&](std::size_t) { judge(false); });
-    judge(lastRun > usualLongest);
+        [&](std::size_t) {
+            judgeEnded(0);
+            ended.reset();
+            runBefore = 0;
+        });
+    judgeEnded(lastRun);
     return lone;
 }
 
