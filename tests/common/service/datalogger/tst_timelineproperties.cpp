@@ -442,6 +442,28 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(2358380);
     QTest::newRow("a glitch ahead of 29 s running on a 4.8 s clock's ticks, undone by the last sample, after two real gaps of hours")
         << quint64(3029401);
+    QTest::newRow("an honest 11.7 s clock after a real gap of 27 min, its next two samples held up 18 s and let through together, recorded live")
+        << quint64(3100055);
+    QTest::newRow("zeros, one tick of the real clock, then a reset counting on from 0 for 25 samples of a 155 ms clock, recorded live")
+        << quint64(3305618);
+    QTest::newRow("a glitch ahead of 1.4 s within 3 s of a real gap of 5.4 h on a slow 1 ms clock, recorded live")
+        << quint64(3302904);
+    QTest::newRow("a glitch ahead of 22 s among the last 18 samples after a real gap of 8.3 h, a stall early, recorded live")
+        << quint64(3351745);
+    QTest::newRow("a glitch ahead of 109 s four samples after a real gap of 11 h on a clock 0.3 % slow, recorded live")
+        << quint64(3376663);
+    QTest::newRow("a glitch ahead of 1.3 s on the sample before the last, after a real gap of 1.8 h on a 6 ms clock, recorded live")
+        << quint64(3577610);
+    QTest::newRow("a reset counting on for 146 samples of a 4.2 s clock across a real gap of 12 s, the recording cut short")
+        << quint64(3308874);
+    QTest::newRow("a glitch behind to 0 after the first sample of a 1.5 s clock, then a wrong last time 105 ms behind its last tick")
+        << quint64(2956521);
+    QTest::newRow("a wrong first time 3 ms ahead of the clock's time after a real gap of 2.5 s, two updates of 4 frames on one instant before it")
+        << quint64(3436946);
+    QTest::newRow("a 2.5 s clock stepped back 7.5 s for good after two ticks, its last tick 134 ms after the first")
+        << quint64(3494509);
+    QTest::newRow("a wrong first time 2.6 years ahead, then a glitch ahead of 11 s on a 4.4 s clock before its pace is known, recorded live")
+        << quint64(3466830);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

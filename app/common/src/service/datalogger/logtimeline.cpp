@@ -171,7 +171,7 @@ LogTimeLine::Placed LogTimeLine::placeOnLine(std::optional<TimestampMs> batchTim
         return placeOnLine(batchTimeMs, arrivalMs, sample);
     if (returnFromQuickerStart(ownMs, arrivalMs, sample))
         return keep(ownMs, arrivalMs, sample);
-    const TimestampMs arrivalLogMs = arrivalLogTime(arrivalMs);
+    const TimestampMs arrivalLogMs = arrivalLogTimeOf(ownMs, arrivalMs);
     if (takeStartAsHeldUp(ownMs, arrivalLogMs, arrivalMs, sample))
         return keep(ownMs, arrivalMs, sample);
     if (isNear(ownMs, arrivalLogMs, arrivalMs))
@@ -433,6 +433,21 @@ TimestampMs LogTimeLine::arrivalLogTime(qint64 arrivalMs) const
     return saturatingAdd(arrivalMs, m_arrivalReference->sunkMs());
 }
 
+TimestampMs LogTimeLine::arrivalLogTimeOf(TimestampMs ownMs, qint64 arrivalMs) const
+{
+    const TimestampMs arrivalLogMs = arrivalLogTime(arrivalMs);
+    const std::optional<ArrivalReference::Backlog> &backlog = m_arrivalReference->backlog;
+    // A backlog let through at once arrives together however far apart its batches
+    // were sent: the first of it tells where arrivals put the line no better than
+    // where they put it before, and those after it lie ahead of it by their spacing,
+    // each as far past the one before as the clock steps, once its pace tells that.
+    if (!backlog || arrivalMs > backlog->untilArrivalMs || !m_pace.isKnown()
+        || ownMs > saturatingAdd(m_lastMs, 2 * m_pace.stepMs()))
+        return arrivalLogMs;
+    const TimestampMs quickestMs = std::max(arrivalLogMs, saturatingAdd(arrivalMs, backlog->logLessArrivalMs));
+    return std::clamp(ownMs, arrivalLogMs, quickestMs);
+}
+
 TimestampMs LogTimeLine::byArrival(qint64 arrivalMs) const
 {
     return std::max(arrivalLogTime(arrivalMs), saturatingAdd(m_lastMs, 1));
@@ -483,12 +498,36 @@ void LogTimeLine::settleArrivalToLog(qint64 arrivalMs, TimestampMs logTimeMs)
     // slow clock, or a small step ahead that raised it), it sinks as the batches kept
     // since show time passing, as far as a slow clock drifts.
     m_arrivalReference->settledAtMs = std::max(m_arrivalReference->settledAtMs, arrivalMs);
-    if (saturatingSub(logTimeMs, arrivalMs) >= m_arrivalReference->sunkMs()) {
-        // Batches of the first ones' backlog arrived with them, as far as network delays vary.
-        if (m_startArrivalMs && saturatingSub(arrivalMs, *m_startArrivalMs) > greatestDisagreementMs)
-            m_startArrivalMs.reset();
-        m_arrivalReference = ArrivalReference{saturatingSub(logTimeMs, arrivalMs), arrivalMs, arrivalMs};
+    const qint64 logLessArrivalMs = saturatingSub(logTimeMs, arrivalMs);
+    if (logLessArrivalMs < m_arrivalReference->sunkMs()) {
+        // Later than the batch before: no backlog let through at once.
+        m_arrivalReference->backlog.reset();
+        return;
     }
+    // Batches of the first ones' backlog arrived with them, as far as network delays vary.
+    if (m_startArrivalMs && saturatingSub(arrivalMs, *m_startArrivalMs) > greatestDisagreementMs)
+        m_startArrivalMs.reset();
+    const ArrivalReference before = *m_arrivalReference;
+    m_arrivalReference = ArrivalReference{logLessArrivalMs, arrivalMs, arrivalMs};
+    m_arrivalReference->backlog = backlogAfter(before, logLessArrivalMs, arrivalMs);
+}
+
+std::optional<LogTimeLine::ArrivalReference::Backlog>
+LogTimeLine::backlogAfter(const ArrivalReference &before, qint64 logLessArrivalMs, qint64 arrivalMs)
+{
+    if (before.backlog && arrivalMs <= before.backlog->untilArrivalMs) {
+        // The batches after the first of a backlog lie ahead of it by the time between
+        // their sending; one that does not shows batches flowing as they were sent.
+        const bool ranOnInIt = logLessArrivalMs > saturatingAdd(before.logLessArrivalMs, greatestDisagreementMs)
+                               && logLessArrivalMs < before.backlog->logLessArrivalMs;
+        return ranOnInIt ? before.backlog : std::nullopt;
+    }
+    // Lower than before, the batch was let in by the sinking alone: it may have been
+    // held up, as long as a stall holds batches, and those arriving with it not.
+    if (logLessArrivalMs >= before.logLessArrivalMs)
+        return std::nullopt;
+    return ArrivalReference::Backlog{std::min(before.logLessArrivalMs, saturatingAdd(logLessArrivalMs, longestHoldUpMs)),
+                                     saturatingAdd(arrivalMs, greatestDisagreementMs)};
 }
 
 bool LogTimeLine::bridgeBack(TimestampMs ownMs, qint64 arrivalMs, bool leavingClock)
@@ -1277,9 +1316,13 @@ bool LogTimeLine::ticksOn(const OtherClock &clock, TimestampMs batchTimeMs, qint
 {
     // A coarse clock's batches lag their arrivals by up to its tick, the quickest showing
     // it least: a step lies ahead of the arrivals before by as much as a tick, or itself.
+    // A step longer than the coarsest tick is several ticks, and lies ahead by one of them.
     const qint64 stepMs = saturatingSub(batchTimeMs, clock.lastMs);
+    if (stepMs <= 0)
+        return false;
+    const qint64 ticks = stepMs / coarsestTickMs + (stepMs % coarsestTickMs == 0 ? 0 : 1);
     const qint64 aheadMs = saturatingSub(batchTimeMs, saturatingAdd(arrivalMs, clock.aheadOfArrivalMs));
-    return stepMs > 0 && aheadMs <= saturatingAdd(std::min(stepMs, coarsestTickMs), disagreementAt(arrivalMs));
+    return aheadMs <= saturatingAdd(stepMs / ticks, disagreementAt(arrivalMs));
 }
 
 bool LogTimeLine::joinsClock(std::optional<OtherClock> &clock, TimestampMs batchTimeMs, qint64 arrivalMs)
@@ -1329,6 +1372,8 @@ bool LogTimeLine::restartOnCandidate(TimestampMs batchTimeMs, qint64 arrivalMs, 
     } else if (!isAClock(*candidate)) {
         return false;
     }
+    if (countsFromZeroPastSetStart(*candidate))
+        return false;
     const PlacedHistory::Placed first = m_history.at(candidate->firstSample);
     const OtherClock bornOut = *candidate;
     // Its first batch may have come held up, as a stall's backlog does: those quicker since
@@ -1337,6 +1382,16 @@ bool LogTimeLine::restartOnCandidate(TimestampMs batchTimeMs, qint64 arrivalMs, 
     if (cameHeldUp(bornOut, arrivalMs))
         m_startArrivalMs = first.arrivalMs;
     return true;
+}
+
+bool LogTimeLine::countsFromZeroPastSetStart(const OtherClock &candidate) const
+{
+    // A clock counting on from 0 was reset, not set: it tells nothing against a start
+    // on a time set further from 0 than any real gap, which comes back once it ends.
+    if (candidate.firstMs != 0 || !m_start.firstOwnMs)
+        return false;
+    const TimestampMs startBatchMs = saturatingAdd(*m_start.firstOwnMs, m_offsetMs);
+    return startBatchMs > vardix::timeline::longestGapMs || startBatchMs < -vardix::timeline::longestGapMs;
 }
 
 bool LogTimeLine::cameHeldUp(const OtherClock &clock, qint64 arrivalMs) const

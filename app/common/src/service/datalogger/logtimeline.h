@@ -306,6 +306,8 @@ private:
     bool joinsClock(std::optional<OtherClock> &clock, TimestampMs batchTimeMs, qint64 arrivalMs);
     // Whether so many batches ran on on `clock` that it is no glitch.
     static bool isAClock(const OtherClock &clock);
+    // Whether `candidate` is a clock reset to 0 that a start on a set time outweighs.
+    bool countsFromZeroPastSetStart(const OtherClock &candidate) const;
     // Whether the batches of `clock`, which the one that arrived at `arrivalMs` bears out,
     // came at once though their times ran on by steps finer than arrivals blur: a backlog
     // held up, as a start's first batches may be, so that a quicker batch later sets where
@@ -351,9 +353,23 @@ private:
         qint64 logLessArrivalMs;
         qint64 setAtMs;
         qint64 settledAtMs;
+        // Where arrivals put the line before, when the batch that set it came only as
+        // quick as a slow clock allows, until arrivals after it no longer came with it.
+        struct Backlog
+        {
+            qint64 logLessArrivalMs;
+            qint64 untilArrivalMs;
+        };
+        std::optional<Backlog> backlog = std::nullopt;
 
         qint64 sunkMs() const { return logLessArrivalMs - (settledAtMs - setAtMs) / clockDriftShare; }
     };
+    // Where arrivals put the line for a batch of its own time `ownMs` that arrived at `arrivalMs`.
+    TimestampMs arrivalLogTimeOf(TimestampMs ownMs, qint64 arrivalMs) const;
+    // The backlog a batch kept `logLessArrivalMs` after its arrival at `arrivalMs` may have
+    // come in, where arrivals put the line `before` it.
+    static std::optional<ArrivalReference::Backlog> backlogAfter(const ArrivalReference &before,
+                                                                 qint64 logLessArrivalMs, qint64 arrivalMs);
     // Sets where arrivals put the line anew, at a start, a restart or a clock set right:
     // what the first batches' arrivals showed no longer holds.
     void takeArrivalReference(const ArrivalReference &reference);

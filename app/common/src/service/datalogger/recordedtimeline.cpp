@@ -41,6 +41,10 @@ struct RecordingSpacing
 {
     // The step of the clock: between most times that differ.
     qint64 clockStepMs = 1;
+    // Less than how far the recording's last time may lie behind the one before, the
+    // clock having stamped it so (see lastTimeWentBack): its step, or where no two steps
+    // tell that, the one step the recording shows.
+    qint64 lastMayLieBehindMs = 1;
     // Between samples where the recording has no gap; less than the clock's step where
     // a coarse clock or an update in several frames stamps samples with one time; 0
     // where no two times tell it.
@@ -359,6 +363,18 @@ void measureSamples(RecordingSpacing &spacing, const std::vector<TimestampMs> &t
     spacing.sampleErrorMs = double(stretches) * spacing.slackMs() / double(counted);
 }
 
+// Whether the recording steps by `stepMs` from one clock time to the next twice: a step
+// the clock takes, not only a glitch's jump.
+bool takenTwice(const std::vector<TimestampMs> &timesMs, qint64 stepMs)
+{
+    std::size_t taken = 0;
+    for (std::size_t i = 1; i < timesMs.size() && taken < 2; ++i) {
+        const bool clockTimes = isClockTime(timesMs[i]) && isClockTime(timesMs[i - 1]);
+        taken += clockTimes && saturatingSub(timesMs[i], timesMs[i - 1]) == stepMs ? 1 : 0;
+    }
+    return taken > 1;
+}
+
 // Per sample whose step forward is one the clock comes back from within a glitch's
 // length, to where it stepped from or a little on (a jump to a glitch ahead, not its
 // spacing, however few steps a short recording holds besides), the sample it comes
@@ -368,15 +384,6 @@ void measureSamples(RecordingSpacing &spacing, const std::vector<TimestampMs> &t
 std::vector<std::size_t> stepsUndone(const std::vector<TimestampMs> &timesMs)
 {
     std::vector<std::size_t> backAt(timesMs.size(), 0);
-    // Looked for only near the end: a glitch's length before the last sample.
-    const auto takenElsewhere = [&timesMs](qint64 stepMs) {
-        std::size_t taken = 0;
-        for (std::size_t i = 1; i < timesMs.size() && taken < 2; ++i) {
-            const bool clockTimes = isClockTime(timesMs[i]) && isClockTime(timesMs[i - 1]);
-            taken += clockTimes && saturatingSub(timesMs[i], timesMs[i - 1]) == stepMs ? 1 : 0;
-        }
-        return taken > 1;
-    };
     for (std::size_t i = 1; i < timesMs.size(); ++i) {
         const qint64 stepMs = saturatingSub(timesMs[i], timesMs[i - 1]);
         if (stepMs <= 0 || !isClockTime(timesMs[i]) || !isClockTime(timesMs[i - 1]))
@@ -385,7 +392,7 @@ std::vector<std::size_t> stepsUndone(const std::vector<TimestampMs> &timesMs)
         const std::size_t end = std::min(timesMs.size(), i + 1 + vardix::timeline::samplesOfAClock);
         for (std::size_t later = i + 1; later < end && backAt[i] == 0; ++later) {
             if (timesMs[later] >= timesMs[i - 1] && timesMs[later] < halfwayMs
-                && (later + 1 < timesMs.size() || !takenElsewhere(stepMs)))
+                && (later + 1 < timesMs.size() || !takenTwice(timesMs, stepMs)))
                 backAt[i] = later;
         }
     }
@@ -595,13 +602,16 @@ RecordingSpacing spacingOf(const std::vector<TimestampMs> &recordedMs)
     for (const auto &[step, count] : steps)
         stepCount += count;
     // A single step tells no spacing: it may be a gap, or the jump of a glitch.
-    if (stepCount < 2)
+    if (stepCount < 2) {
+        spacing.lastMayLieBehindMs = stepCount == 1 ? steps.begin()->first.first : 1;
         return spacing;
+    }
     spacing.paceKnown = stepCount + hiddenSteps >= vardix::timeline::stepsToKnowAPace;
     const std::size_t usualLongest = usualLongestRun(steps);
     const StepsAfterRuns lone = stepsAfterLoneLongRuns(timesMs, bothClockTimes, usualLongest);
     const std::vector<std::pair<qint64, std::size_t>> allSteps = weighedSteps(steps, lone, usualLongest, longestGapMs);
     spacing.clockStepMs = usualStepMs(allSteps, steps);
+    spacing.lastMayLieBehindMs = spacing.clockStepMs;
     spacing.shortStepMs = weightedQuantile(allSteps, 0.1);
     const std::vector<std::pair<qint64, std::size_t>> usualSteps =
         weighedSteps(steps, lone, usualLongest, 3 * spacing.clockStepMs);
@@ -640,7 +650,7 @@ bool lastTimeWentBack(const std::vector<TimestampMs> &timesMs, std::size_t sampl
                       const RecordingSpacing &spacing)
 {
     return sample + 1 == timesMs.size() && timesMs[sample] < fromMs
-           && saturatingSub(fromMs, timesMs[sample]) < spacing.clockStepMs;
+           && saturatingSub(fromMs, timesMs[sample]) < spacing.lastMayLieBehindMs;
 }
 
 // Whether two steps of the clock are alike: as far give or take a millisecond and a
@@ -1485,12 +1495,16 @@ private:
                 // hold only their last samples, may be most of its ticks. One it went
                 // back to is held to the measure, as zeros are, unless the stretch going on
                 // from it steps on by whole ticks of a coarse clock: a wrong time lands
-                // there by chance no more than a clock time elsewhere.
+                // there by chance no more than a clock time elsewhere; nor where the stretch
+                // going on from it lies behind the one it went back from, which was then
+                // off the line, not the tick.
                 const std::optional<std::size_t> goingOn = laterFollowingOn(stretch, candidates, c);
                 const qint64 goneOnMs =
                     goingOn ? saturatingSub(stretches()[candidates[*goingOn]].firstMs, stretch.lastMs) : 0;
                 const bool steppedOnInTicks = stretch.firstMs != 0 && m_spacing.onItsTicks(goneOnMs);
-                const std::size_t mostOnATick = stretch.wentBack && !steppedOnInTicks
+                const bool wentBackFromOffLine =
+                    stretch.firstMs != 0 && goingOn && stretches()[candidates[*goingOn]].firstMs < before.lastMs;
+                const std::size_t mostOnATick = stretch.wentBack && !steppedOnInTicks && !wentBackFromOffLine
                                                     ? m_spacing.samplesOnOneTime
                                                     : 2 * m_spacing.samplesOnOneTime + 1;
                 const bool aTickGoneOnFrom =
@@ -1538,7 +1552,8 @@ private:
     // when those kept since hold fewer samples than a clock of its own and than it, or
     // leapt further from that stretch than it lies past it: they were a glitch ahead
     // (as far as a gap), not the clock it went back from. They are let go, unless the
-    // clock comes back on them past `stretch`, the candidate at `candidate`.
+    // clock comes back on them past `stretch`, the candidate at `candidate`, or the leap
+    // to them is a step the clock takes elsewhere.
     std::optional<qint64> followsOnBeforeGlitch(std::vector<std::size_t> &kept, std::vector<qint64> &ledUpMs,
                                                 const ClockStretch &stretch, const std::vector<std::size_t> &candidates,
                                                 std::size_t candidate)
@@ -1553,7 +1568,7 @@ private:
                 return std::nullopt;
             const ClockStretch &line = stretches()[kept[k - 1]];
             const std::optional<qint64> offsetMs = followingOffset(line, stretch);
-            if (!offsetMs
+            if (!offsetMs || steppedAsTheClock(line, stretches()[kept[k]])
                 || (since >= stretch.members
                     && gapAfter(line, stretches()[kept[k]], stretches()[kept[k]].offsetMs)
                            <= gapAfter(line, stretch, *offsetMs)))
@@ -1565,6 +1580,13 @@ private:
             return offsetMs;
         }
         return std::nullopt;
+    }
+
+    // Whether the recording steps from `line` to the stretch kept after it as it does
+    // elsewhere: no glitch's leap ahead.
+    bool steppedAsTheClock(const ClockStretch &line, const ClockStretch &after) const
+    {
+        return after.first == line.last + 1 && takenTwice(m_timesMs, saturatingSub(after.firstMs, line.lastMs));
     }
 
     // Whether the line, kept so far on its first stretch only, began with a time the
@@ -1891,6 +1913,7 @@ private:
         std::optional<std::size_t> before;
         std::size_t following = 0;
         std::vector<std::size_t> groups;
+        std::optional<qint64> ownStepsOffsetMs;
         const auto firstKept = std::size_t(std::find(m_kept.begin(), m_kept.end(), true) - m_kept.begin());
         for (std::size_t sample = firstKept == m_timesMs.size() ? 0 : firstKept; sample < m_timesMs.size(); ++sample) {
             if (m_kept[sample]) {
@@ -1903,6 +1926,13 @@ private:
                 while (following < m_timesMs.size() && !m_kept[following])
                     ++following;
                 groups = groupsFrom(sample, following);
+                ownStepsOffsetMs = before && following < m_timesMs.size()
+                                       ? offsetOnOwnSteps(placed[*before], sample, following)
+                                       : std::nullopt;
+            }
+            if (ownStepsOffsetMs) {
+                placed[sample] = saturatingAdd(m_timesMs[sample], *ownStepsOffsetMs);
+                continue;
             }
             if (before && following < m_timesMs.size()
                 && saturatingSub(placedKept(following), placed[*before]) < qint64(following - *before)) {
@@ -1927,6 +1957,27 @@ private:
         }
         m_mends.wentBack = wentBack && m_mends.any();
         m_timesMs = std::move(placed);
+    }
+
+    // Where the samples from `first` up to the kept `following` ran on at times of their
+    // own (a clock set anew, or counting on from a reset) whose steps, and the spacing on
+    // either side, span those from `fromMs`, where the one before was placed, to it: how
+    // far to move their times. A gap among them then lies where their clock shows it,
+    // not spread over all of them, as where they are kept in a longer recording.
+    std::optional<qint64> offsetOnOwnSteps(TimestampMs fromMs, std::size_t first, std::size_t following) const
+    {
+        if (m_spacing.samplesOnOneTime != 1 || following < first + 2)
+            return std::nullopt;
+        for (std::size_t sample = first; sample < following; ++sample) {
+            if (!isClockTime(m_timesMs[sample]) || (sample > first && m_timesMs[sample] <= m_timesMs[sample - 1]))
+                return std::nullopt;
+        }
+        const qint64 innerMs = saturatingSub(m_timesMs[following - 1], m_timesMs[first]);
+        const qint64 endsMs = saturatingSub(saturatingSub(placedKept(following), fromMs), innerMs);
+        const qint64 spacingMs = spacedMs(1);
+        if (std::llabs(saturatingSub(endsMs, 2 * spacingMs)) > spacingMs / 2)
+            return std::nullopt;
+        return saturatingSub(saturatingAdd(fromMs, endsMs / 2), m_timesMs[first]);
     }
 
     // Places the samples between the kept `before` and `following`, which lie closer
