@@ -208,6 +208,7 @@ private slots:
     void placesBatches();
     void returnsToAClockThatDriftedOverAGap();
     void aLastingStepBackCrowdsNoInstant();
+    void aResetCountingFromZeroLeavesTheSetClock();
     void recordedTimes_data();
     void recordedTimes();
     void recordedTimesBeyondAnyClockKeepTheSpacing();
@@ -284,6 +285,18 @@ void TstLogTimeLine::placesBatches_data()
     QTest::newRow("a backlog of frames 2 s apart held up 8 s")
         << Stream().silence(8000).frame(start).frame(start + 2080).silence(6160).run(3, start + 14'200).frames()
         << spaced(start + 14'200, 3, {start, start + 2080}) << QString();
+    // After half an hour of silence, where arrivals put the line may have sunk as far
+    // as a slow clock drifts: the first update after it, held up 18 s, says no better
+    // where they put it, and the next one, sent 12 s later and let through with it,
+    // keeps its own time as all after it do.
+    std::vector<Frame> heldAfterPause;
+    for (int i = 0; i < 60; ++i) {
+        const qint64 sentMs = i * 12'000 + (i >= 30 ? 1'800'000 : 0);
+        const qint64 heldMs = i == 30 ? 18'000 : i == 31 ? 6'000 : 0;
+        heldAfterPause.push_back({start + sentMs, sentMs + heldMs});
+    }
+    QTest::newRow("two updates of a 12 s clock held up after a pause of 30 min, let through together")
+        << heldAfterPause << batchTimes(heldAfterPause) << QString();
     QTest::newRow("8 s ahead after the first frame, then back")
         << Stream().frame(start).frame(start + 8020).run(20, start + 40).frames() << spaced(start, 22)
         << QStringLiteral("went back, placed");
@@ -388,6 +401,30 @@ void TstLogTimeLine::returnsToAClockThatDriftedOverAGap()
                                                                 .arg(i)
                                                                 .arg(placed[i])
                                                                 .arg(frames[i].batchMs)));
+}
+
+// Zeros, one tick of a clock ticking every 200 ms, then the clock reset counting on from 0
+// for a while before it comes back: a clock counting from 0 was reset, not set, however
+// long it runs on, and the set clock's frames keep their times.
+void TstLogTimeLine::aResetCountingFromZeroLeavesTheSetClock()
+{
+    const auto tickOf = [](qint64 sentMs) { return sentMs / 200 * 200; };
+    std::vector<Frame> frames;
+    for (qint64 sentMs = 0; sentMs < 4'000; sentMs += frameMs) {
+        const bool zeros = sentMs < 800;
+        const bool reset = sentMs >= 1'000 && sentMs < 1'600;
+        frames.push_back({zeros ? 0 : reset ? tickOf(sentMs - 1'000) : start + tickOf(sentMs), sentMs});
+    }
+    LogTimeLine timeLine;
+    const std::vector<TimestampMs> placed = placedLive(timeLine, frames);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const bool setClock = frames[i].batchMs >= start;
+        QVERIFY2(!setClock || placed[i] == frames[i].batchMs, qPrintable(QStringLiteral("batch %1 placed at %2, not at %3")
+                                                                             .arg(i)
+                                                                             .arg(placed[i])
+                                                                             .arg(frames[i].batchMs)));
+        QVERIFY2(placed[i] >= start - 800, qPrintable(QStringLiteral("batch %1 placed at %2").arg(i).arg(placed[i])));
+    }
 }
 
 // A clock of 9 ms ticks sampled every 1.029 ms, stamping eight or nine samples with a
