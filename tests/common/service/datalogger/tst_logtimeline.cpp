@@ -161,6 +161,14 @@ std::vector<TimestampMs> atOneTime(std::vector<TimestampMs> timesMs, std::size_t
     return timesMs;
 }
 
+// `times` with those from `first` on `backMs` behind: a clock stepped back for good.
+std::vector<TimestampMs> steppedBack(std::vector<TimestampMs> timesMs, std::size_t first, qint64 backMs)
+{
+    for (auto time = timesMs.begin() + std::ptrdiff_t(first); time != timesMs.end(); ++time)
+        *time -= backMs;
+    return timesMs;
+}
+
 // A coarse clock's times: runs of samples, each as many as its first, on the tick its
 // second lies after `fromMs`.
 std::vector<TimestampMs> ticksOf(const std::vector<std::pair<std::size_t, qint64>> &runs, TimestampMs fromMs = start)
@@ -209,6 +217,8 @@ private slots:
     void returnsToAClockThatDriftedOverAGap();
     void aLastingStepBackCrowdsNoInstant();
     void aResetCountingFromZeroLeavesTheSetClock();
+    void aGlitchBehindAfterAGapLeavesTheClockThatDrifted();
+    void aStepBackForGoodKeepsTheTimeItsSamplesTook();
     void recordedTimes_data();
     void recordedTimes();
     void recordedTimesBeyondAnyClockKeepTheSpacing();
@@ -427,6 +437,61 @@ void TstLogTimeLine::aResetCountingFromZeroLeavesTheSetClock()
     }
 }
 
+// The last frames before a gap of minutes were held up 3 s in a stall; after it the
+// clock, 1 % fast, lies 1.6 s ahead of the arrivals, and after two frames glitches 8 s
+// back for four. Counted from when the arrivals put the last frame before the gap,
+// not from when the stall let it through, the two frames are the clock coming on as
+// it drifted, and the glitch goes onto the line.
+void TstLogTimeLine::aGlitchBehindAfterAGapLeavesTheClockThatDrifted()
+{
+    constexpr qint64 gapMs = 156'000;
+    constexpr qint64 glitchMs = 8'000;
+    std::vector<Frame> frames;
+    for (qint64 sentMs = 0; sentMs <= 1'600; sentMs += frameMs)
+        frames.push_back({start + sentMs, sentMs < 600 ? sentMs : 4'600});
+    for (int i = 0; i < 26; ++i) {
+        const qint64 sentMs = 1'600 + gapMs + i * frameMs;
+        const bool glitch = i >= 2 && i < 6;
+        frames.push_back({start + sentMs + sentMs / 100 - (glitch ? glitchMs : 0), sentMs});
+    }
+    LogTimeLine timeLine;
+    const std::vector<TimestampMs> placed = placedLive(timeLine, frames);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const bool glitch = i >= 83 && i < 87;
+        QVERIFY2(glitch || placed[i] == frames[i].batchMs, qPrintable(QStringLiteral("batch %1 placed at %2, not at %3")
+                                                                          .arg(i)
+                                                                          .arg(placed[i])
+                                                                          .arg(frames[i].batchMs)));
+        QVERIFY2(i == 0 || placed[i] >= placed[i - 1], qPrintable(QStringLiteral("batch %1 placed back").arg(i)));
+    }
+    QCOMPARE(toldOf(timeLine.mends()), QStringLiteral("went back, placed"));
+}
+
+// Updates of two frames every 5 s; on the second frame of the twelfth the clock steps
+// back 22.5 s for good, and its times come up past the line's last kept one five
+// updates later. They arrived over 25 s: squeezed between the two, they would lose
+// that time, so the line keeps to their arrivals and ends where the session did.
+void TstLogTimeLine::aStepBackForGoodKeepsTheTimeItsSamplesTook()
+{
+    constexpr qint64 everyMs = 5'000;
+    constexpr qint64 stepBackMs = 22'500;
+    constexpr std::size_t firstBack = 23;
+    std::vector<Frame> frames;
+    for (qint64 sentMs = 0; sentMs < 21 * everyMs; sentMs += everyMs) {
+        for (int part = 0; part < 2; ++part)
+            frames.push_back({start + sentMs - (frames.size() >= firstBack ? stepBackMs : 0), sentMs});
+    }
+    LogTimeLine timeLine;
+    const std::vector<TimestampMs> placed = placedLive(timeLine, frames);
+    for (std::size_t i = 0; i < firstBack; ++i)
+        QCOMPARE(placed[i], frames[i].batchMs);
+    for (std::size_t i = 1; i < placed.size(); ++i)
+        QVERIFY2(placed[i] >= placed[i - 1], qPrintable(QStringLiteral("batch %1 placed back").arg(i)));
+    const TimestampMs endedMs = start + frames.back().arrivalMs;
+    QVERIFY2(std::abs(placed.back() - endedMs) <= 1'000,
+             qPrintable(QStringLiteral("the line ends at %1, the session at %2").arg(placed.back()).arg(endedMs)));
+}
+
 // A clock of 9 ms ticks sampled every 1.029 ms, stamping eight or nine samples with a
 // time, steps back a second for good. The line bridges the samples since until the
 // clock's times come up to it, and however far back the clock stepped, no instant holds
@@ -508,6 +573,37 @@ void TstLogTimeLine::recordedTimes_data()
     for (std::size_t i = 200; i < 208; ++i)
         ticksAhead[i] += 24 * hourMs;
     QTest::newRow("two ticks of a coarse clock a day ahead") << ticksAhead << ticks << QStringLiteral("went back, placed");
+    // The first sample alone on its tick and 8 s later two a glitch put 100 s back,
+    // stepping on ticks of their own: the clock goes on on the first one's ticks across
+    // the gap, and the first stands, the glitch on its tick.
+    std::vector<TimestampMs> firstAlone{start, start + 8'000, start + 8'400};
+    for (int tick = 22; tick < 120; ++tick)
+        firstAlone.insert(firstAlone.end(), 4, start + tick * 400);
+    std::vector<TimestampMs> glitchBehindTheFirst = firstAlone;
+    glitchBehindTheFirst[1] -= 100'333;
+    glitchBehindTheFirst[2] -= 100'333;
+    std::vector<TimestampMs> ontoTheFirst = firstAlone;
+    ontoTheFirst[1] = start;
+    ontoTheFirst[2] = start;
+    QTest::newRow("a glitch 100 s behind on ticks of its own, 8 s after a first sample alone on its tick")
+        << glitchBehindTheFirst << ontoTheFirst << QStringLiteral("went back, placed");
+    // A clock of 10 s ticks, three samples each, every other tick, steps back 38.4 s for
+    // good in a recording too short for its times to come up to the line again. Its
+    // second tick lies just after the line's last, but off its ticks: the step back runs
+    // on in its own ticks, not back to the line, and goes on from it at the clock's step.
+    std::vector<TimestampMs> everyOtherTick;
+    for (int tick = 0; tick < 13; ++tick)
+        everyOtherTick.insert(everyOtherTick.end(), 3, start + tick * 20'000);
+    QTest::newRow("a coarse clock stepped back for good, its second tick just after the line's last")
+        << steppedBack(everyOtherTick, 15, 38'430) << everyOtherTick << QStringLiteral("went back, placed");
+    // The same with updates of four frames a millisecond clock stamps every 52.6 s: too
+    // few for their pace to be known, but the last sample lies one of their steps on from
+    // the step back, and none from the line.
+    std::vector<TimestampMs> fourFrames;
+    for (int update = 0; update < 7; ++update)
+        fourFrames.insert(fourFrames.end(), update < 6 ? 4 : 1, start + update * 52'641);
+    QTest::newRow("updates of four frames stepped back for good, the last one step on from the step back")
+        << steppedBack(fourFrames, 16, 114'841) << fourFrames << QStringLiteral("went back, placed");
     // Updates of two frames, the last after a pause, its second frame stamped a little
     // behind the first: the last time went back, not the update before it ahead.
     std::vector<TimestampMs> pairs;

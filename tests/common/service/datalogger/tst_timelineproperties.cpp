@@ -464,6 +464,23 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(3494509);
     QTest::newRow("a wrong first time 2.6 years ahead, then a glitch ahead of 11 s on a 4.4 s clock before its pace is known, recorded live")
         << quint64(3466830);
+    QTest::newRow("a 10 s clock of four-frame updates stepped back 28 s for good, a later tick just after the line's last, off its ticks")
+        << quint64(2936208);
+    QTest::newRow("a 2.95 s clock stepped back 36 s for good, then two real gaps of 15 and 18 s") << quint64(2963919);
+    QTest::newRow("a 9.4 s clock stepped back 48 min for good, then a real gap of 49 min, a stall early")
+        << quint64(3127427);
+    QTest::newRow("a 10 s clock stepped back 38 s for good in a 38-sample recording, a stall early")
+        << quint64(4017050);
+    QTest::newRow("a glitch behind to 0 after the first sample, then a 10 s clock stepped back 47 s for good in a 29-sample recording")
+        << quint64(4095372);
+    QTest::newRow("updates of four frames every 52.6 s on a 1 ms clock stepped back 115 s for good, the last sample one update on from the step back")
+        << quint64(4168180);
+    QTest::newRow("the first sample alone on a 3.9 s clock's tick, then two a glitch put 106 s back on ticks of their own")
+        << quint64(3972032);
+    QTest::newRow("a glitch behind of 8 s two samples after a real gap of 2.6 min on a clock 0.9 % fast, the last before the gap held up 4 s in a stall, recorded live")
+        << quint64(4306239);
+    QTest::newRow("a 4.9 s clock of two-frame updates stepped back 22.6 s for good, coming up past the line's last kept time five updates later, recorded live")
+        << quint64(3867620);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -786,11 +786,18 @@ void LogTimeLine::noteLeap(TimestampMs ownMs, qint64 arrivalMs, std::uint64_t sa
         return;
     // A clock's step shows in the arrivals as far as they disagree and it drifts, but for
     // a coarse clock's tick: one beyond is noted, and only a return from far behind it tells.
-    const qint64 arrivedOverMs = saturatingSub(arrivalMs, m_lastKept->arrivalMs);
+    // The one kept before counts from when arrivals put its time, where later arrivals
+    // bore out where they put the line and it was held up on the way (in a stall).
+    const ArrivalReference &reference = *m_arrivalReference;
+    const qint64 anchorArrivalMs =
+        reference.settledAtMs > reference.setAtMs
+            ? std::min(m_lastKept->arrivalMs, saturatingSub(m_lastMs, reference.logLessArrivalMs))
+            : m_lastKept->arrivalMs;
+    const qint64 arrivedOverMs = saturatingSub(arrivalMs, anchorArrivalMs);
     if (saturatingSub(ownMs, m_lastMs)
-        <= saturatingAdd(arrivedOverMs, greatestDisagreementMs + driftBetween(m_lastKept->arrivalMs, arrivalMs)))
+        <= saturatingAdd(arrivedOverMs, greatestDisagreementMs + driftBetween(anchorArrivalMs, arrivalMs)))
         return;
-    m_leap = Leap{m_lastKept->sample, m_lastMs, m_lastKept->arrivalMs, ownMs, m_offsetMs, m_pace,
+    m_leap = Leap{m_lastKept->sample, m_lastMs, anchorArrivalMs, ownMs, m_offsetMs, m_pace,
                   *m_arrivalReference, *m_run, std::nullopt};
 }
 
@@ -1025,7 +1032,20 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
          && (taken < usualOnOneTime || (!m_pace.isKnown() && m_history.at(sample).by == PlacedBy::OwnTime));)
         ++taken;
     const std::uint64_t mostOnOneTime = std::max(usualOnOneTime, taken);
+    // The samples between arrived over no longer than the clock's times allow; the
+    // following one may have been held up on the way, as its place on the line showed.
+    const qint64 arrivedOverMs = saturatingSub(std::min(followingArrivalMs, m_history.at(following - 1).arrivalMs),
+                                               m_history.at(before).arrivalMs);
+    const bool arrivedAsApart =
+        arrivedOverMs <= saturatingAdd(spanMs, disagreementAt(followingArrivalMs) + tickAllowanceMs());
     if (spanMs > qint64(between)) {
+        // Arrived over longer than any clock's tick and drift over them explain, they are
+        // a clock's that stepped back for good and came up to the line: between the two
+        // they would lose the time they took.
+        const qint64 arrivalsExplainMs =
+            greatestDisagreementMs + coarsestTickMs + driftBetween(m_history.at(before).arrivalMs, followingArrivalMs);
+        if (arrivedOverMs > saturatingAdd(spanMs, arrivalsExplainMs))
+            return {{}, false};
         // A time of its own for each, strictly between the two, but for those the clock
         // stamped with one time, as many as it stamps with one: they share theirs, so that
         // the line keeps the clock's pattern.
@@ -1084,12 +1104,6 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     const bool roomAsUsual =
         spanMs >= 0
         && between + taken + onFollowing <= std::min(instants, stampedInstants) * mostOnOneTime + roundedOntoOne;
-    // The samples between arrived over no longer than the clock's times allow; the
-    // following one may have been held up on the way, as its place on the line showed.
-    const qint64 arrivedOverMs = saturatingSub(std::min(followingArrivalMs, m_history.at(following - 1).arrivalMs),
-                                               m_history.at(before).arrivalMs);
-    const bool arrivedAsApart =
-        arrivedOverMs <= saturatingAdd(spanMs, disagreementAt(followingArrivalMs) + tickAllowanceMs());
     // Before the pace is known, the samples since the one before, and those kept on the
     // following one's time with the batch being placed, may show the clock stamping as
     // many with one time.

@@ -118,9 +118,11 @@ struct RecordingSpacing
     // each of those steps and the one it may lag by spread, and what the spacing varies
     // by: a clock whose samples share its times several to each steps by whole ticks, or
     // whole updates sent in several frames, as far as its pace tells.
-    bool onItsSteps(qint64 apartMs) const
+    bool onItsSteps(qint64 apartMs) const { return !paceKnown || onItsStepsAsSeen(apartMs); }
+    // The same by the steps seen, before they tell the clock's pace.
+    bool onItsStepsAsSeen(qint64 apartMs) const
     {
-        if (!paceKnown || !isCoarse() || apartMs < 0)
+        if (!isCoarse() || apartMs < 0)
             return true;
         const qint64 steps = (apartMs + clockStepMs / 2) / clockStepMs;
         const qint64 offMs = std::abs(apartMs - steps * clockStepMs);
@@ -976,12 +978,19 @@ private:
         const bool forward = m_timesMs[sample] >= m_stretches[m_open.back()].lastMs;
         if (lastTimeWentBack(m_timesMs, sample, m_stretches[m_open.back()].lastMs, m_spacing))
             return false;
+        // A coarse clock keeps to its ticks and steps: a sample on those of the current
+        // stretch goes on with it, not back to one whose ticks or steps it lies off.
+        const qint64 onFromCurrentMs = saturatingSub(m_timesMs[sample], m_stretches[m_open.back()].lastMs);
+        const bool onCurrentTicks = forward && m_spacing.onItsTicks(onFromCurrentMs);
+        const bool onCurrentSteps = forward && m_spacing.isCoarse() && m_spacing.onItsStepsAsSeen(onFromCurrentMs);
         for (std::size_t open = m_open.size() - 1; open-- > 0;) {
             const ClockStretch &left = m_stretches[m_open[open]];
             if (forward && left.lastMs <= m_stretches[m_open.back()].lastMs)
                 continue;
             const qint64 apartMs = saturatingSub(m_timesMs[sample], left.lastMs);
-            if (!m_spacing.mayGoOnAfter(apartMs, sample - left.last))
+            const bool offItsTicksOrSteps = (onCurrentTicks && !m_spacing.onItsTicks(apartMs))
+                                            || (onCurrentSteps && !m_spacing.onItsStepsAsSeen(apartMs));
+            if (!m_spacing.mayGoOnAfter(apartMs, sample - left.last) || offItsTicksOrSteps)
                 continue;
             // As many samples as a clock of its own shows, a step of the clock behind the
             // stretch they left, are no glitch to be left behind: that stretch began with
@@ -1410,12 +1419,17 @@ private:
         // which a clock reset to 0 shows only by counting on from them;
         // nor one the later stretch lies a gap from, where it lies just where the first's
         // clock puts it (an update's frames, which share one time, at either end), or a
-        // pause shorter than a sample's spacing later.
+        // pause shorter than a sample's spacing later; nor one whose ticks the later
+        // stretch keeps across a gap, where the one right after lies off them.
         const bool nextIsAClock = next.runsOn() || (isATick(next) && next.firstMs != 0);
         const auto spacedFrom = [&](const ClockStretch &from) {
             return m_spacing.mayLieApart(saturatingSub(bearer.firstMs, from.lastMs), bearer.first - from.last, 1);
         };
-        const bool spacedFromStretch = spacedFrom(stretch) && !spacedFrom(next);
+        const auto onTicksOf = [&](const ClockStretch &from) {
+            return m_spacing.onItsTicks(saturatingSub(bearer.firstMs, from.lastMs));
+        };
+        const bool spacedFromStretch =
+            (spacedFrom(stretch) && !spacedFrom(next)) || (onTicksOf(stretch) && !onTicksOf(next));
         const bool nextBearsItOut =
             nextIsAClock && *later != candidate + 1 && !spacedFromStretch && followsOn(next, bearer);
         return !nextBearsItOut || (!next.runsOn() && next.members < stretch.members);
