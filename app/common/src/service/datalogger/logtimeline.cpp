@@ -1032,12 +1032,10 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
          && (taken < usualOnOneTime || (!m_pace.isKnown() && m_history.at(sample).by == PlacedBy::OwnTime));)
         ++taken;
     const std::uint64_t mostOnOneTime = std::max(usualOnOneTime, taken);
-    // The samples between arrived over no longer than the clock's times allow; the
-    // following one may have been held up on the way, as its place on the line showed.
+    // How long the samples between took to arrive; the following one may have been held
+    // up on the way, as its place on the line showed.
     const qint64 arrivedOverMs = saturatingSub(std::min(followingArrivalMs, m_history.at(following - 1).arrivalMs),
                                                m_history.at(before).arrivalMs);
-    const bool arrivedAsApart =
-        arrivedOverMs <= saturatingAdd(spanMs, disagreementAt(followingArrivalMs) + tickAllowanceMs());
     if (spanMs > qint64(between)) {
         // Arrived over longer than any clock's tick and drift over them explain, they are
         // a clock's that stepped back for good and came up to the line: between the two
@@ -1104,6 +1102,9 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     const bool roomAsUsual =
         spanMs >= 0
         && between + taken + onFollowing <= std::min(instants, stampedInstants) * mostOnOneTime + roundedOntoOne;
+    // The samples between arrived over no longer than the clock's times allow.
+    const bool arrivedAsApart =
+        arrivedOverMs <= saturatingAdd(spanMs, disagreementAt(followingArrivalMs) + tickAllowanceMs());
     // Before the pace is known, the samples since the one before, and those kept on the
     // following one's time with the batch being placed, may show the clock stamping as
     // many with one time.
