@@ -222,11 +222,13 @@ private slots:
     void recordedTimes_data();
     void recordedTimes();
     void recordedTimesBeyondAnyClockKeepTheSpacing();
+    void recordedWrongLastTimeAfterFewTicksLiesASpacingOn();
     void recordedRealTimesOfACoarseClockAreKept_data();
     void recordedRealTimesOfACoarseClockAreKept();
     void recordedResetCountingOnIsSpreadOverItsSpan();
     void recordedBridgeMovesWithTheGapItHides();
-    void recordedStandstillJustAfterAGapAsLongIsSpread();
+    void recordedStandstillAsLongAsAGapIsSpread_data();
+    void recordedStandstillAsLongAsAGapIsSpread();
     void aStandstillAfterZerosHidingStepsIsSpread();
     void recordedTimesOfTwoFaultyClocksKeepACappedSpacing_data();
     void recordedTimesOfTwoFaultyClocksKeepACappedSpacing();
@@ -668,6 +670,36 @@ void TstLogTimeLine::recordedTimes_data()
     QTest::newRow("a glitch ahead, then zeros soon after, before a longer real gap")
         << atOneTime(atOneTime(glitchThenZeros, 23, 2, eightDaysMs + 7'940'422), 65, 22, 0) << glitchThenZeros
         << QStringLiteral("went back, placed");
+    // A first sample 62 s before four 22.9 s apart, then zeros to the end: the first step
+    // was a pause, not the spacing, and the zeros go on at the clock's steps.
+    const std::vector<TimestampMs> pausedFirst = spaced(start + 62'141, 11, {start}, 22'861);
+    QTest::newRow("zeros ending a short recording whose first step was a pause")
+        << atOneTime(pausedFirst, 5, 7, 0) << pausedFirst << QStringLiteral("went back, placed");
+    // Three samples a millisecond, the first 70 with no clock time, the first kept shared
+    // by only two of its own: led up to, three a millisecond, never four, though the
+    // spacing measured over ticks that the recording's ends cut short is a little finer.
+    std::vector<TimestampMs> threeAMs;
+    for (int i = 0; i < 132; ++i)
+        threeAMs.push_back(start + i / 3);
+    QTest::newRow("no clock time before a clock of three samples a millisecond")
+        << atOneTime(threeAMs, 0, 70, vardix::timeline::latestClockTimeMs) << threeAMs << QStringLiteral("placed");
+    // A clock counting from 0 in updates of two frames 402 ms apart pauses for 49 min and
+    // again for 3 s, the first time wrong, 24 ms after where it goes on after the first
+    // pause: across the pause, the clock ran on for more samples than a glitch holds, and
+    // the first time, not the clock, went back.
+    std::vector<TimestampMs> pausingFromZero;
+    const auto updates = [&pausingFromZero](TimestampMs fromMs, int count) {
+        for (int update = 0; update < count; ++update)
+            pausingFromZero.insert(pausingFromZero.end(), 2, fromMs + update * 402);
+    };
+    constexpr TimestampMs afterThePauseMs = 2'924'023;
+    updates(0, 8);
+    updates(afterThePauseMs, 2);
+    updates(afterThePauseMs + 3'723, 10);
+    updates(afterThePauseMs + 13'015'501, 3);
+    QTest::newRow("a wrong first time just after where a clock counting from 0 goes on after a pause")
+        << atOneTime(pausingFromZero, 0, 1, afterThePauseMs + 24) << pausingFromZero
+        << QStringLiteral("went back, placed");
 }
 
 void TstLogTimeLine::recordedTimes()
@@ -738,32 +770,57 @@ void TstLogTimeLine::recordedBridgeMovesWithTheGapItHides()
     }
 }
 
-// A coarse clock of eight samples a 2 s tick, cut off four samples into one by a gap,
-// stands still for 43 samples as soon as it is back and steps on by as long: as far as
-// it stepped across the gap, which is no tick. The standstill is spread, and the clock's
-// ticks keep their times.
-void TstLogTimeLine::recordedStandstillJustAfterAGapAsLongIsSpread()
+// Samples on each tick of the coarse clock whose standstills are recorded below.
+constexpr std::size_t recordedOnATick = 8;
+
+// A coarse clock of eight samples a 2 s tick stands still, and steps on by as long as it
+// stood: as far as it stepped across a real gap just before, or as a real gap after its
+// next tick, which no tick is. The standstill is spread, and the clock's ticks keep their
+// times.
+void TstLogTimeLine::recordedStandstillAsLongAsAGapIsSpread_data()
 {
+    QTest::addColumn<std::vector<TimestampMs>>("real");
+    QTest::addColumn<std::size_t>("stoodFrom");
+    QTest::addColumn<std::size_t>("stoodTo");
+
     constexpr qint64 tickMs = 2000;
-    constexpr std::size_t onATick = 8;
-    std::vector<TimestampMs> real;
-    const auto ticks = [&real](int first, int count) {
+    const auto ticks = [](std::vector<TimestampMs> &real, int first, int count) {
         for (int tick = first; tick < first + count; ++tick)
-            real.insert(real.end(), onATick, start + tick * tickMs);
+            real.insert(real.end(), recordedOnATick, start + tick * tickMs);
     };
-    ticks(0, 30);
-    real.insert(real.end(), onATick / 2, start + 30 * tickMs);
-    const std::size_t stoodFrom = real.size();
-    real.insert(real.end(), 43, start + 36 * tickMs);
-    const std::size_t stoodTo = real.size();
-    ticks(42, 20);
+    // Cut off four samples into a tick by a gap, it stands still for 43 as soon as it is back.
+    std::vector<TimestampMs> afterAGap;
+    ticks(afterAGap, 0, 30);
+    afterAGap.insert(afterAGap.end(), recordedOnATick / 2, start + 30 * tickMs);
+    const std::size_t stoodAfterAGap = afterAGap.size();
+    afterAGap.insert(afterAGap.end(), 43, start + 36 * tickMs);
+    const std::size_t stoodAfterAGapTo = afterAGap.size();
+    ticks(afterAGap, 42, 20);
+    QTest::newRow("just after a gap as long") << afterAGap << stoodAfterAGap << stoodAfterAGapTo;
+    // It stands still on a tick for 6 ticks, and its next tick, cut off by a gap, lies as
+    // far from the one after.
+    std::vector<TimestampMs> beforeAGap;
+    ticks(beforeAGap, 0, 31);
+    const std::size_t stoodBeforeAGap = beforeAGap.size();
+    beforeAGap.insert(beforeAGap.end(), 48, start + 30 * tickMs);
+    const std::size_t stoodBeforeAGapTo = beforeAGap.size();
+    beforeAGap.insert(beforeAGap.end(), recordedOnATick - 1, start + 36 * tickMs);
+    ticks(beforeAGap, 42, 20);
+    QTest::newRow("a tick before a gap as long") << beforeAGap << stoodBeforeAGap << stoodBeforeAGapTo;
+}
+
+void TstLogTimeLine::recordedStandstillAsLongAsAGapIsSpread()
+{
+    QFETCH(std::vector<TimestampMs>, real);
+    QFETCH(std::size_t, stoodFrom);
+    QFETCH(std::size_t, stoodTo);
 
     std::vector<TimestampMs> recorded = real;
     const TimeLineMends mends = vardix::datalogger::continueTimeLine(recorded);
     const QString moved =
         movedRealTime(recorded, real, [&](std::size_t i) { return i < stoodFrom || i >= stoodTo; });
     QVERIFY2(moved.isEmpty(), qPrintable(moved));
-    const QString crowded = crowdedInstant(recorded, onATick);
+    const QString crowded = crowdedInstant(recorded, recordedOnATick);
     QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
     QCOMPARE(toldOf(mends), QStringLiteral("stood still"));
 }
@@ -853,6 +910,27 @@ void TstLogTimeLine::recordedTimesBeyondAnyClockKeepTheSpacing()
     QCOMPARE(timesMs, (std::vector<TimestampMs>{1000, 1020, 1040, 1060, 1080, 1100}));
     QVERIFY(mends.placedByArrival);
     QVERIFY(!mends.wentBack);
+}
+
+// A coarse clock's tick of 20 samples, a gap of 51 min, a tick of 10 and one of 20, then a
+// last time two centuries ahead: too few steps to outweigh the gap, which weighs as much
+// as the ticks. The wrong last time goes on from the full tick a sample's spacing on, not
+// a gap on.
+void TstLogTimeLine::recordedWrongLastTimeAfterFewTicksLiesASpacingOn()
+{
+    constexpr qint64 tickMs = 74;
+    constexpr TimestampMs afterTheGapMs = start + 3'062'342;
+    std::vector<TimestampMs> recorded =
+        ticksOf({{20, 0}, {10, afterTheGapMs - start}, {20, afterTheGapMs - start + tickMs}});
+    const std::vector<TimestampMs> real = recorded;
+    recorded.push_back(start + 200 * 8766 * hourMs);
+    const TimeLineMends mends = vardix::datalogger::continueTimeLine(recorded);
+    const QString moved = movedRealTime(recorded, real, [](std::size_t) { return true; });
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
+    const qint64 lastStepMs = recorded.back() - real.back();
+    QVERIFY2(lastStepMs > 0 && lastStepMs <= tickMs,
+             qPrintable(QStringLiteral("the last placed %1 ms on").arg(lastStepMs)));
+    QVERIFY(mends.placedByArrival);
 }
 
 // A file whose times swap between 1970 and the year 10000 tells no spacing of its own:

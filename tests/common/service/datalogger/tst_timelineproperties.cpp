@@ -481,6 +481,16 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(4306239);
     QTest::newRow("a 4.9 s clock of two-frame updates stepped back 22.6 s for good, coming up past the line's last kept time five updates later, recorded live")
         << quint64(3867620);
+    QTest::newRow("zeros ending a 12-sample recording of a 22.9 s clock whose first step was a pause of 62 s")
+        << quint64(2201952);
+    QTest::newRow("alternating extremes before a clock of three samples a millisecond, the first tick kept cut short")
+        << quint64(3124430);
+    QTest::newRow("a 74 ms clock's ticks around a gap of 51 min that weighs as much, then a last time years ahead")
+        << quint64(4458657);
+    QTest::newRow("a wrong first time 24 ms after a clock counting from 0 goes on after a pause of 49 min")
+        << quint64(4649311);
+    QTest::newRow("a standstill of 18 s on a 3.7 s clock, its next tick cut short by a gap as long")
+        << quint64(4613315);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -153,10 +153,30 @@ struct RecordingSpacing
     {
         return paceKnown && vardix::timeline::stoodStillForSamples(samples, sampleMs, clockStepMs);
     }
-    // The spacing samples are placed at where no time tells theirs.
-    // No more than twice the clock's short steps: in a recording of few samples far
-    // apart the mean takes its gaps in.
-    double placingMs() const { return sampleMs > 0 ? std::min(sampleMs, 2 * double(shortStepMs)) : 1; }
+    // The spacing samples are placed at where no time tells theirs: the mean of the steps
+    // up to twice the clock's short steps. A clock's steps lie within twice its shortest,
+    // whole ticks as its samples fall; a longer one is a pause, which the mean of a
+    // recording of few samples far apart would take in.
+    double placingMs() const
+    {
+        if (placingSampleMs > 0)
+            return placingSampleMs;
+        return sampleMs > 0 ? std::min(sampleMs, 2 * double(shortStepMs)) : 1;
+    }
+    // The mean step up to twice the clock's short steps; 0 where none was measured.
+    double placingSampleMs = 0;
+    // Whether samples placed on from a time go on in the clock's steps: it stamps several
+    // with one time, and its step is one it takes twice, or a tick they share, no longer
+    // than twice as many as it stamps with one take at the placing spacing. The few steps
+    // of a short recording may weigh a gap as much as its ticks, and a step that long on,
+    // a sample would lie a gap on.
+    bool placesInClockSteps() const
+    {
+        return samplesOnOneTime > 1
+               && (clockStepTakenTwice || double(clockStepMs) <= 2 * double(samplesOnOneTime) * placingMs());
+    }
+    // Whether the recording steps by the clock's step twice: a step it takes, not a gap.
+    bool clockStepTakenTwice = false;
     // The step below which a tenth of the clock's steps lie, weighed by their runs.
     qint64 shortStepMs = 1;
     // The tick nine in ten of the clock's usual steps are whole multiples of: 1 where
@@ -334,6 +354,8 @@ void measureSamples(RecordingSpacing &spacing, const std::vector<TimestampMs> &t
     // not its spacing: the step alone would count the time it stood for a sample's.
     double totalMs = 0;
     std::size_t counted = 0;
+    double placingTotalMs = 0;
+    std::size_t placingCounted = 0;
     // The stretches the steps counted run over, one after the other.
     std::size_t stretches = 0;
     bool inStretch = false;
@@ -356,12 +378,17 @@ void measureSamples(RecordingSpacing &spacing, const std::vector<TimestampMs> &t
             totalMs += double(stepMs);
             ++counted;
             stretches += inStretch ? 0 : 1;
+            if (stepMs <= 2 * spacing.shortStepMs) {
+                placingTotalMs += double(stepMs);
+                ++placingCounted;
+            }
         }
         inStretch = spacingStep;
     }
     if (totalMs <= 0)
         return;
     spacing.sampleMs = totalMs / double(counted);
+    spacing.placingSampleMs = placingTotalMs > 0 ? placingTotalMs / double(placingCounted) : 0;
     spacing.sampleErrorMs = double(stretches) * spacing.slackMs() / double(counted);
 }
 
@@ -613,6 +640,7 @@ RecordingSpacing spacingOf(const std::vector<TimestampMs> &recordedMs)
     const StepsAfterRuns lone = stepsAfterLoneLongRuns(timesMs, bothClockTimes, usualLongest);
     const std::vector<std::pair<qint64, std::size_t>> allSteps = weighedSteps(steps, lone, usualLongest, longestGapMs);
     spacing.clockStepMs = usualStepMs(allSteps, steps);
+    spacing.clockStepTakenTwice = takenTwice(timesMs, spacing.clockStepMs);
     spacing.lastMayLieBehindMs = spacing.clockStepMs;
     spacing.shortStepMs = weightedQuantile(allSteps, 0.1);
     const std::vector<std::pair<qint64, std::size_t>> usualSteps =
@@ -744,6 +772,16 @@ struct TimeRun
     bool steppedOn() const { return stepAfterMs && isClockStep(*stepAfterMs); }
 };
 
+// Whether `other`, a run the clock stepped from as far as from `run`, over `otherSamples`
+// samples, bears out that `run` was a tick: it holds at least half as many samples, or its
+// step is no gap over them. A clock that stood still steps on by as long as it stood, and
+// a real gap after a tick may happen to be as long.
+bool bearsOutAsATick(const TimeRun &run, const TimeRun &other, std::size_t otherSamples,
+                     const RecordingSpacing &spacing)
+{
+    return run.members() <= 2 * other.members() || !spacing.holdsGap(*other.stepAfterMs, otherSamples);
+}
+
 // Calls `judge(before, run, after)` for each run of one time among the recording's clock
 // times, with the runs on either side where the clock's times go on; three at a time
 // as they end, so that a recording of millions of samples is not listed once more.
@@ -776,7 +814,10 @@ void forEachRunBetween(const std::vector<TimestampMs> &timesMs, Judge judge)
 // the samples the line placed between a coarse clock's ticks where their own times
 // were wrong, and those do not make the ticks standstills when it is loaded again.
 // Runs of a few between are the clock's own ticks, and a standstill that began on a
-// tick lies as far from the ticks around it as they from one another.
+// tick lies as far from the ticks around it as they from one another. The later of two
+// stepped from its time as far as the clock stepped to it, and held it for a tick; the
+// earlier may have stood still as long as a real gap after the later lasts, unless the
+// later bears it out (see bearsOutAsATick).
 template <typename MarkTick>
 void markTicksAcrossFinerPlacements(const std::vector<TimestampMs> &timesMs, const RecordingSpacing &spacing,
                                     MarkTick markTick, SeriesTickSteps &seriesTicks)
@@ -792,6 +833,10 @@ void markTicksAcrossFinerPlacements(const std::vector<TimestampMs> &timesMs, con
             return false;
         const qint64 nextMs = saturatingSub(timesMs[end + 1], timesMs[end]);
         return nextMs > 0 && saturatingSub(timesMs[end], timesMs[end - 1]) > 2 * nextMs;
+    };
+    const auto markSeriesTick = [&](const TimeRun &tick) {
+        markTick(tick);
+        seriesTicks.add(*tick.stepAfterMs, tick.members());
     };
     // The last two long runs the clock went on over since it last went back or left
     // its times, the first with the step to the second.
@@ -821,10 +866,9 @@ void markTicksAcrossFinerPlacements(const std::vector<TimestampMs> &timesMs, con
                                    || ((placedBefore || placedSince) && before
                                        && fewWholeSteps(*before->stepAfterMs, stepMs));
                 if (alike) {
-                    for (const TimeRun &tick : {*before, *last}) {
-                        markTick(tick);
-                        seriesTicks.add(*tick.stepAfterMs, tick.members());
-                    }
+                    if (bearsOutAsATick(*before, *last, ended.first - last->first, spacing))
+                        markSeriesTick(*before);
+                    markSeriesTick(*last);
                 }
                 before = last;
             } else {
@@ -871,7 +915,7 @@ std::vector<bool> ticksOfASeries(const std::vector<TimestampMs> &timesMs, const 
     forEachRunBetween(timesMs, [&](const std::optional<TimeRun> &before, const TimeRun &run,
                                    const std::optional<TimeRun> &after) {
         const auto bearsOut = [&](const TimeRun &other) {
-            return run.members() <= 2 * other.members() || !spacing.holdsGap(*other.stepAfterMs, other.members());
+            return bearsOutAsATick(run, other, other.members(), spacing);
         };
         if ((before && alikeSteps(tickStepMs(*before), tickStepMs(run)) && bearsOut(*before))
             || (after && alikeSteps(tickStepMs(run), tickStepMs(*after)) && bearsOut(*after))) {
@@ -915,6 +959,27 @@ struct ClockStretch
 
     bool runsOn() const { return lastMs > firstMs; }
     TimestampMs placedLastMs() const { return saturatingAdd(lastMs, offsetMs); }
+};
+
+// Looks over stretches one after the other for a clock of its own among them: one that
+// runs on, or goes on from the stretch before it (not back, a real gap on at most), for as
+// many samples as a glitch never holds, together with those it went on from.
+class ClockGoingOnTogether
+{
+public:
+    void add(const ClockStretch &stretch, const ClockStretch *before)
+    {
+        const bool wentOnFromBefore =
+            before && !stretch.wentBack && saturatingSub(stretch.firstMs, before->lastMs) <= longestGapMs;
+        m_together = wentOnFromBefore ? m_together + stretch.members : stretch.members;
+        m_found = m_found
+                  || ((stretch.runsOn() || wentOnFromBefore) && m_together >= vardix::timeline::samplesOfAClock);
+    }
+    bool found() const { return m_found; }
+
+private:
+    std::size_t m_together = 0;
+    bool m_found = false;
 };
 
 // Sorts a recording's samples into the stretches of its clock, one after the other,
@@ -997,22 +1062,16 @@ private:
             // a wrong time. Nor is a clock of its own behind a stretch that was none,
             // however far, though it paused between its stretches: the line weighs the two.
             std::size_t nearBehind = 0;
-            bool aClockOfItsOwn = false;
-            std::size_t wentOnTogether = 0;
+            ClockGoingOnTogether clock;
             std::size_t droppedMembers = 0;
             for (std::size_t glitch = open + 1; glitch < m_open.size(); ++glitch) {
                 const ClockStretch &stretch = m_stretches[m_open[glitch]];
                 droppedMembers += stretch.members;
                 if (saturatingSub(left.lastMs, stretch.firstMs) <= m_spacing.longestStepMs())
                     nearBehind += stretch.members;
-                const bool wentOnFromBefore = glitch > open + 1 && !stretch.wentBack
-                                              && saturatingSub(stretch.firstMs, m_stretches[m_open[glitch - 1]].lastMs)
-                                                     <= longestGapMs;
-                wentOnTogether = wentOnFromBefore ? wentOnTogether + stretch.members : stretch.members;
-                aClockOfItsOwn = aClockOfItsOwn
-                                 || ((stretch.runsOn() || wentOnFromBefore)
-                                     && wentOnTogether >= vardix::timeline::samplesOfAClock);
+                clock.add(stretch, glitch > open + 1 ? &m_stretches[m_open[glitch - 1]] : nullptr);
             }
+            const bool aClockOfItsOwn = clock.found();
             // Nor where that clock holds more than the stretch it left and the samples
             // running on from this one, which met it by chance after a gap.
             if (nearBehind >= vardix::timeline::samplesOfAClock
@@ -1338,19 +1397,25 @@ private:
 
     // Whether the line, `before` and the stretch at `back` that follows on from it,
     // holds more samples than the stretches from `candidate` up to that one, which
-    // disagree with it: those were a glitch.
+    // disagree with it: those were a glitch. A clock of its own among them may have
+    // paused between its stretches, as the sorter counts it.
     bool outweighs(const ClockStretch &before, const std::vector<std::size_t> &candidates, std::size_t candidate,
                    std::size_t back) const
     {
         std::size_t disagreeing = 0;
-        bool aClockOfItsOwn = false;
+        bool aTickOfItsOwn = false;
+        ClockGoingOnTogether clock;
+        const ClockStretch *previous = nullptr;
         for (std::size_t glitch = candidate; glitch < back; ++glitch) {
             const ClockStretch &stretch = stretches()[candidates[glitch]];
             if (stretch.dropped)
                 continue;
             disagreeing += stretch.members;
-            aClockOfItsOwn = aClockOfItsOwn || isAClockOfItsOwn(stretch);
+            aTickOfItsOwn = aTickOfItsOwn || isAClockOfItsOwn(stretch);
+            clock.add(stretch, previous);
+            previous = &stretch;
         }
+        const bool aClockOfItsOwn = aTickOfItsOwn || clock.found();
         // A clock that ran on for as long as a clock of its own is let go only for a line
         // that was a clock of its own before it, and where the line comes back just where
         // it would be by then: a few samples before it tell no clock to come back to.
@@ -1652,11 +1717,11 @@ private:
     }
 
     // How far the clock goes on over `after` samples from the last of `before`: in its
-    // steps where it stamps several with one time, those of `before` on its last time
-    // counted.
+    // steps where it stamps several with one time (see placesInClockSteps), those of
+    // `before` on its last time counted.
     qint64 goneOnMs(const ClockStretch &before, std::size_t after) const
     {
-        if (m_spacing.samplesOnOneTime == 1)
+        if (!m_spacing.placesInClockSteps())
             return spacedMs(after);
         const std::size_t stretch = m_sorter.stretchOf()[before.last];
         const std::size_t onLast = onTimeOf(before.last, [&](std::size_t on) {
@@ -2057,10 +2122,10 @@ private:
         }
         const TimestampMs fromMs = placed[*before];
         // On from the one before at the spacing; where the clock stamps several with one
-        // time, in its steps. Only a gap or the end asks for it: it looks back over the
-        // samples on that one's time.
+        // time, in its steps (see placesInClockSteps). Only a gap or the end asks for it: it
+        // looks back over the samples on that one's time.
         const auto goingOnMs = [&] {
-            if (m_spacing.samplesOnOneTime == 1)
+            if (!m_spacing.placesInClockSteps())
                 return saturatingAdd(fromMs, spacedMs(sample - *before));
             const std::size_t onBefore = onTimeOf(*before, [&](std::size_t on) { return placed[on] == fromMs; });
             return onInClockSteps(fromMs, onBefore, sample - *before);
@@ -2091,7 +2156,9 @@ private:
     // was shared by samples whose time was lost, and spaced back they would stretch the
     // recording by as many spacings. Only up to as many as the line holds on one of its
     // instants: a tick a gap cut short looks alike, and the line shows how many the
-    // clock really stamps, where what it is measured to stamp may be more.
+    // clock really stamps, where what it is measured to stamp may be more. Never more
+    // on an instant than the clock stamps with one time: a spacing measured over ticks
+    // that a stretch's ends cut short is a little finer than the clock's.
     void leadUpTo(std::vector<TimestampMs> &placed, std::size_t first) const
     {
         if (first >= placed.size())
@@ -2106,9 +2173,13 @@ private:
         }
         const std::size_t fits = std::min(mostOnOne, m_spacing.samplesOnOneTime);
         const std::size_t joining = std::min(first, fits > onFirst ? fits - onFirst : 0);
+        const auto backMs = [&](std::size_t spacings) {
+            const std::size_t instantsBack = (onFirst + joining - 1 + spacings) / m_spacing.samplesOnOneTime;
+            return spacings == 0 ? 0 : std::max(spacedMs(spacings), qint64(instantsBack));
+        };
         for (std::size_t sample = 0; sample < first; ++sample) {
             const std::size_t spacings = first - joining > sample ? first - joining - sample : 0;
-            placed[sample] = saturatingSub(firstMs, spacedMs(spacings));
+            placed[sample] = saturatingSub(firstMs, backMs(spacings));
         }
     }
 
