@@ -919,9 +919,8 @@ void TstLogTimeLine::recordedTimesBeyondAnyClockKeepTheSpacing()
 void TstLogTimeLine::recordedWrongLastTimeAfterFewTicksLiesASpacingOn()
 {
     constexpr qint64 tickMs = 74;
-    constexpr TimestampMs afterTheGapMs = start + 3'062'342;
-    std::vector<TimestampMs> recorded =
-        ticksOf({{20, 0}, {10, afterTheGapMs - start}, {20, afterTheGapMs - start + tickMs}});
+    constexpr qint64 gapMs = 3'062'342;
+    std::vector<TimestampMs> recorded = ticksOf({{20, 0}, {10, gapMs}, {20, gapMs + tickMs}});
     const std::vector<TimestampMs> real = recorded;
     recorded.push_back(start + 200 * 8766 * hourMs);
     const TimeLineMends mends = vardix::datalogger::continueTimeLine(recorded);
