@@ -216,6 +216,8 @@ private slots:
     void placesBatches();
     void returnsToAClockThatDriftedOverAGap();
     void aLastingStepBackCrowdsNoInstant();
+    void placesNoMoreOnAnInstantThanTheClock_data();
+    void placesNoMoreOnAnInstantThanTheClock();
     void aResetCountingFromZeroLeavesTheSetClock();
     void aGlitchBehindAfterAGapLeavesTheClockThatDrifted();
     void aStepBackForGoodKeepsTheTimeItsSamplesTook();
@@ -515,6 +517,43 @@ void TstLogTimeLine::aLastingStepBackCrowdsNoInstant()
         if (!crowded.isEmpty())
             QFAIL(qPrintable(QStringLiteral("stepped back %1 ms, %2").arg(backMs).arg(crowded)));
     }
+}
+
+void TstLogTimeLine::placesNoMoreOnAnInstantThanTheClock_data()
+{
+    QTest::addColumn<std::vector<Frame>>("frames");
+    QTest::addColumn<std::size_t>("mostOnAnInstant");
+
+    // A 218 ms clock that steps back by two of its steps for good after five samples,
+    // before the line knows its pace: the second after the step repeats the line's last
+    // time, and the one between may not join the two on it.
+    std::vector<Frame> steppedBack;
+    const std::vector<std::pair<qint64, qint64>> sentAndArrived = {{0, 447},    {218, 630},  {437, 1351}, {655, 1351},
+                                                                   {874, 1774}, {656, 1809}, {874, 1889}, {1093, 1889}};
+    for (const auto &[sentMs, arrivalMs] : sentAndArrived)
+        steppedBack.push_back({start + sentMs, arrivalMs});
+    QTest::newRow("a clock stepped back for good before its pace is known") << steppedBack << std::size_t(1);
+
+    // A 1 ms clock a little slower than its samples, which now and then stamps two with one
+    // time: right after such an instant, times beyond any clock, and the clock back one
+    // more such instant on. Spread between, they begin after that instant, which is full.
+    std::vector<Frame> beyondAnyClock;
+    for (int i = 0; i < 500; ++i) {
+        const TimestampMs slowMs = start + i - (i >= 200 ? 1 : 0) - (i >= 260 ? 1 : 0);
+        const bool beyond = i > 200 && i <= 310;
+        beyondAnyClock.push_back({beyond ? (i % 2 != 0 ? 0 : largestBatchMs) : slowMs, i + 5});
+    }
+    QTest::newRow("times beyond any clock after an instant holding one more") << beyondAnyClock << std::size_t(2);
+}
+
+void TstLogTimeLine::placesNoMoreOnAnInstantThanTheClock()
+{
+    QFETCH(std::vector<Frame>, frames);
+    QFETCH(std::size_t, mostOnAnInstant);
+
+    LogTimeLine timeLine;
+    const QString crowded = crowdedInstant(placedLive(timeLine, frames), mostOnAnInstant);
+    QVERIFY2(crowded.isEmpty(), qPrintable(crowded));
 }
 
 // A recording keeps no arrival times: its own spacing stands in for them. A glitch the

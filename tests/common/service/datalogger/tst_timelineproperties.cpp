@@ -491,6 +491,16 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(4649311);
     QTest::newRow("a standstill of 18 s on a 3.7 s clock, its next tick cut short by a gap as long")
         << quint64(4613315);
+    QTest::newRow("a 218 ms clock stepped back two steps for good before its pace is known, recorded live")
+        << quint64(4490983);
+    QTest::newRow("a glitch behind of 397 ms in a 111 ms tick holding one more than measured, recorded live")
+        << quint64(4276425);
+    QTest::newRow("a reset taken up 9 ms ahead going back onto the tick the clock was left on, recorded live")
+        << quint64(2880795);
+    QTest::newRow("a lasting step back of 5 ms in two-frame updates, sent behind as one, recorded live")
+        << quint64(5019622);
+    QTest::newRow("times beyond any clock right after a 1 ms clock's instant holding two, recorded live")
+        << quint64(5278439);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

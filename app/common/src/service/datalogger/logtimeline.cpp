@@ -588,11 +588,19 @@ bool LogTimeLine::bridgeBackFrom(std::uint64_t anchor, TimestampMs ownMs, qint64
         ++onFollowing;
     const Spread spread = spreadBetween(anchor, ownFrom, followingMs,
                                         ownFrom < end ? m_history.at(ownFrom).arrivalMs : arrivalMs, onFollowing);
-    // Onto the time of the one kept before only as many as the clock stamps with one, a
-    // glitch in a coarse clock's run, or any before the clock's pace is known: once it
-    // is, a scattered clock's time just behind is none of those.
+    // Onto the time of the one kept before only as many as the clock stamps with one (a
+    // coarse clock's tick may hold one more), a glitch in a coarse clock's run, or any
+    // before the clock's pace is known: once it is, a scattered clock's time just behind
+    // is none of those, and before, a clock that held each sample on a time of its own
+    // has no tick for them to share.
+    const auto fitsOnAnchorsTime = [&] {
+        return sharingTimeWith(anchor) + (ownFrom - anchor - 1) + onFollowing
+               <= std::uint64_t(m_pace.samplesOnOneTime()) + 1;
+    };
     const bool ontoAnchor =
-        anchorMs == followingMs && (!m_pace.isKnown() || wereAGlitch(anchor, ownFrom, anchorMs, followingMs));
+        anchorMs == followingMs
+        && (m_pace.isKnown() ? fitsOnAnchorsTime() || wereAGlitch(anchor, ownFrom, anchorMs, followingMs)
+                             : !m_pace.heldOneSampleATimeSoFar());
     if (!spread.fits && !ontoAnchor)
         return false;
     for (std::uint64_t sample = ownFrom; sample < end; ++sample)
@@ -615,6 +623,15 @@ bool LogTimeLine::bridgeBackFrom(std::uint64_t anchor, TimestampMs ownMs, qint64
     m_run.reset();
     m_lastBridge = Bridge{anchor, fromMs, end};
     return true;
+}
+
+std::uint64_t LogTimeLine::sharingTimeWith(std::uint64_t sample) const
+{
+    const TimestampMs logMs = m_history.at(sample).logMs;
+    std::uint64_t first = sample;
+    while (first > m_history.oldestNumber() && m_history.at(first - 1).logMs == logMs)
+        --first;
+    return sample - first + 1;
 }
 
 std::uint64_t LogTimeLine::firstRunningOnBetween(std::uint64_t anchor, std::uint64_t end, TimestampMs ownMs) const
@@ -1121,16 +1138,31 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     if (const std::optional<qint64> backMs = sentAsAGlitchBehind(before, following, fromMs, followingMs)) {
         for (std::uint64_t sample = before + 1; sample < following; ++sample)
             spread.timesMs.push_back(saturatingAdd(saturatingSub(*m_history.at(sample).batchMs, m_offsetMs), *backMs));
-        return spread;
+        // Sent behind as one, they keep the clock's pattern, but not where that crowds the
+        // instants they share with the two around them beyond what its known pace stamps
+        // with one time: then they go evenly.
+        const auto onInstant = [&](TimestampMs atMs) {
+            return std::uint64_t(std::count(spread.timesMs.begin(), spread.timesMs.end(), atMs));
+        };
+        const std::uint64_t onFrom = taken + onInstant(fromMs) + (followingMs == fromMs ? followingShares : 0);
+        const bool crowdsNeither =
+            onFrom <= mostOnOneTime
+            && (followingMs == fromMs || onInstant(followingMs) + followingShares <= mostOnOneTime);
+        if (!m_pace.isKnown() || crowdsNeither)
+            return spread;
+        spread.timesMs.clear();
     }
+    // From the instant of the one before, as full as it already is: its clock may have
+    // put one more there than it usually does.
     TimestampMs atMs = fromMs;
+    std::uint64_t onAtMs = sharingTimeWith(before);
     for (std::uint64_t nth = 0; nth < between; ++nth) {
-        if (taken >= onOneTime && atMs < followingMs) {
+        if (onAtMs >= onOneTime && atMs < followingMs) {
             ++atMs;
-            taken = 0;
+            onAtMs = 0;
         }
         spread.timesMs.push_back(atMs);
-        ++taken;
+        ++onAtMs;
     }
     return spread;
 }
@@ -1268,8 +1300,10 @@ bool LogTimeLine::moveDepartureBack(const EarlierClock &clock, TimestampMs ownMs
     if (saturatingSub(m_history.at(first).logMs, backMs) <= leftMs && backMs > 1 && roomOnLastInstant())
         --backMs;
     // Taken up by arrivals, the clock left lies off by no more than they disagree. A leap
-    // waiting to be judged holds times of its own, and they stay as they are.
-    if (m_leap || backMs > greatestDisagreementMs || saturatingSub(m_history.at(first).logMs, backMs) <= leftMs)
+    // waiting to be judged holds times of its own, and they stay as they are. The samples
+    // since go back onto the instant the clock was left on only where its tick has room
+    // for them: taken up just ahead, the clock set anew began within that tick.
+    if (m_leap || backMs > greatestDisagreementMs || !roomBackTo(*clock.lastKept, backMs))
         return false;
     const auto movedBack = [backMs](TimestampMs &timeMs) { timeMs = saturatingSub(timeMs, backMs); };
     for (std::uint64_t sample = first; sample < end; ++sample)
@@ -1288,6 +1322,22 @@ bool LogTimeLine::moveDepartureBack(const EarlierClock &clock, TimestampMs ownMs
     if (m_arrivalRun && m_arrivalRun->lastSample >= first)
         movedBack(m_arrivalRun->logMs);
     return true;
+}
+
+bool LogTimeLine::roomBackTo(std::uint64_t anchor, qint64 backMs) const
+{
+    const TimestampMs anchorMs = m_history.at(anchor).logMs;
+    std::uint64_t ontoAnchor = 0;
+    for (std::uint64_t sample = anchor + 1; sample < m_history.nextNumber(); ++sample) {
+        const TimestampMs movedMs = saturatingSub(m_history.at(sample).logMs, backMs);
+        if (movedMs < anchorMs)
+            return false;
+        if (movedMs > anchorMs)
+            break;
+        ++ontoAnchor;
+    }
+    return ontoAnchor == 0
+           || (m_pace.isKnown() && sharingTimeWith(anchor) + ontoAnchor <= std::uint64_t(m_pace.samplesOnOneTime()));
 }
 
 bool LogTimeLine::roomOnLastInstant() const

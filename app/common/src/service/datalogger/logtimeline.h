@@ -190,6 +190,8 @@ private:
     // its own shows, placed by their arrivals, whose own times run on from the one numbered
     // `anchor` up to `ownMs`: `end` where there are none.
     std::uint64_t firstRunningOnBetween(std::uint64_t anchor, std::uint64_t end, TimestampMs ownMs) const;
+    // How many samples the line holds on the time of the one numbered `sample`, up to it.
+    std::uint64_t sharingTimeWith(std::uint64_t sample) const;
     // Places the samples after `anchor` evenly up to the batch at `ownMs`, where there is
     // room for them (see bridgeBack).
     bool bridgeBackFrom(std::uint64_t anchor, TimestampMs ownMs, qint64 arrivalMs);
@@ -293,6 +295,9 @@ private:
     bool moveDepartureBack(const EarlierClock &clock, TimestampMs ownMs);
     // Whether the line's last instant holds fewer samples than the clock stamps with one time.
     bool roomOnLastInstant() const;
+    // Whether the samples after `anchor`, moved `backMs` back, stay after its instant, or
+    // those that land on it fit in the tick the clock stamps there.
+    bool roomBackTo(std::uint64_t anchor, qint64 backMs) const;
     // Whether the samples kept at their own times from the one numbered `first` on share one.
     bool heldOneTimeSince(std::uint64_t first) const;
     // Whether a clock other than the line's was borne out enough to outlast a glitch against it.

@@ -93,6 +93,12 @@ public:
             m_largestUsualSinceMedian);
     }
     bool isKnown() const { return m_count >= valuesToKnow; }
+    std::size_t count() const { return m_count; }
+    // The largest of those kept; 0 before the first.
+    qint64 largest() const
+    {
+        return m_count > 0 ? *std::max_element(m_values.begin(), m_values.begin() + std::ptrdiff_t(m_count)) : 0;
+    }
     // Only once known.
     qint64 median() const { return m_median; }
     // The largest of those no further than twice the middle one, an outlier left out,
@@ -137,6 +143,12 @@ public:
     double sampleMs() const
     {
         return double(stepMs()) / double(std::max<qint64>(m_samplesOnOneTime.median(), 1));
+    }
+    // Whether each of its times so far held one sample before it stepped on, as three at
+    // least show: a first one cut short where the line began, or two by real gaps, are chance.
+    bool heldOneSampleATimeSoFar() const
+    {
+        return m_samplesOnOneTime.count() >= 3 && m_samplesOnOneTime.largest() == 1;
     }
     // The step as far as the steps so far tell; 0 before the first.
     qint64 provisionalStepMs() const { return m_steps.provisionalMedian().value_or(0); }
