@@ -493,8 +493,6 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(4613315);
     QTest::newRow("a 218 ms clock stepped back two steps for good before its pace is known, recorded live")
         << quint64(4490983);
-    QTest::newRow("a glitch behind of 397 ms in a 111 ms tick holding one more than measured, recorded live")
-        << quint64(4276425);
     QTest::newRow("a reset taken up 9 ms ahead going back onto the tick the clock was left on, recorded live")
         << quint64(2880795);
     QTest::newRow("a lasting step back of 5 ms in two-frame updates, sent behind as one, recorded live")

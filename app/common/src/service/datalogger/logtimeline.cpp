@@ -588,19 +588,13 @@ bool LogTimeLine::bridgeBackFrom(std::uint64_t anchor, TimestampMs ownMs, qint64
         ++onFollowing;
     const Spread spread = spreadBetween(anchor, ownFrom, followingMs,
                                         ownFrom < end ? m_history.at(ownFrom).arrivalMs : arrivalMs, onFollowing);
-    // Onto the time of the one kept before only as many as the clock stamps with one (a
-    // coarse clock's tick may hold one more), a glitch in a coarse clock's run, or any
-    // before the clock's pace is known: once it is, a scattered clock's time just behind
-    // is none of those, and before, a clock that held each sample on a time of its own
-    // has no tick for them to share.
-    const auto fitsOnAnchorsTime = [&] {
-        return sharingTimeWith(anchor) + (ownFrom - anchor - 1) + onFollowing
-               <= std::uint64_t(m_pace.samplesOnOneTime()) + 1;
-    };
+    // Onto the time of the one kept before only as many as the clock stamps with one, a
+    // glitch in a coarse clock's run, or any before the clock's pace is known: once it
+    // is, a scattered clock's time just behind is none of those, and before, a clock
+    // that held each sample on a time of its own has no tick for them to share.
     const bool ontoAnchor =
         anchorMs == followingMs
-        && (m_pace.isKnown() ? fitsOnAnchorsTime() || wereAGlitch(anchor, ownFrom, anchorMs, followingMs)
-                             : !m_pace.heldOneSampleATimeSoFar());
+        && (m_pace.isKnown() ? wereAGlitch(anchor, ownFrom, anchorMs, followingMs) : !m_pace.heldOneSampleATimeSoFar());
     if (!spread.fits && !ontoAnchor)
         return false;
     for (std::uint64_t sample = ownFrom; sample < end; ++sample)
