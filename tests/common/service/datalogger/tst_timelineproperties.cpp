@@ -499,6 +499,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(5019622);
     QTest::newRow("times beyond any clock right after a 1 ms clock's instant holding two, recorded live")
         << quint64(5278439);
+    QTest::newRow("a 106 ms clock's first ticks cut to one sample each by real gaps, then a reset counting on inside a tick, recorded live")
+        << quint64(479584);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()

@@ -144,11 +144,13 @@ public:
     {
         return double(stepMs()) / double(std::max<qint64>(m_samplesOnOneTime.median(), 1));
     }
-    // Whether each of its times so far held one sample before it stepped on, as three at
-    // least show: a first one cut short where the line began, or two by real gaps, are chance.
+    // Whether each of its times so far held one sample before it stepped on, as three
+    // steps at least show, none a gap, as they are alike: a first one cut short where the
+    // line began is chance, and so are those of a coarse clock that real gaps cut short.
     bool heldOneSampleATimeSoFar() const
     {
-        return m_samplesOnOneTime.count() >= 3 && m_samplesOnOneTime.largest() == 1;
+        return m_samplesOnOneTime.count() >= 3 && m_samplesOnOneTime.largest() == 1
+               && m_steps.largest() <= 2 * m_shortestStepMs.value_or(0);
     }
     // The step as far as the steps so far tell; 0 before the first.
     qint64 provisionalStepMs() const { return m_steps.provisionalMedian().value_or(0); }
