@@ -501,6 +501,8 @@ void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty_data()
         << quint64(5278439);
     QTest::newRow("a 106 ms clock's first ticks cut to one sample each by real gaps, then a reset counting on inside a tick, recorded live")
         << quint64(479584);
+    QTest::newRow("a clock set right, then a reset counting on for 12918 samples of three-frame updates, recorded live")
+        << quint64(4705599);
 }
 
 void TstTimeLineProperties::sessionsFoundBeyondTheSuiteKeepEveryProperty()
