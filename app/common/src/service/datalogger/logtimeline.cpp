@@ -619,11 +619,11 @@ bool LogTimeLine::bridgeBackFrom(std::uint64_t anchor, TimestampMs ownMs, qint64
     return true;
 }
 
-std::uint64_t LogTimeLine::sharingTimeWith(std::uint64_t sample) const
+std::uint64_t LogTimeLine::sharingTimeWith(std::uint64_t sample, std::uint64_t most) const
 {
     const TimestampMs logMs = m_history.at(sample).logMs;
     std::uint64_t first = sample;
-    while (first > m_history.oldestNumber() && m_history.at(first - 1).logMs == logMs)
+    while (sample - first + 1 < most && first > m_history.oldestNumber() && m_history.at(first - 1).logMs == logMs)
         --first;
     return sample - first + 1;
 }
@@ -1149,7 +1149,7 @@ LogTimeLine::Spread LogTimeLine::spreadBetween(std::uint64_t before, std::uint64
     // From the instant of the one before, as full as it already is: its clock may have
     // put one more there than it usually does.
     TimestampMs atMs = fromMs;
-    std::uint64_t onAtMs = sharingTimeWith(before);
+    std::uint64_t onAtMs = sharingTimeWith(before, onOneTime);
     for (std::uint64_t nth = 0; nth < between; ++nth) {
         if (onAtMs >= onOneTime && atMs < followingMs) {
             ++atMs;
@@ -1330,8 +1330,10 @@ bool LogTimeLine::roomBackTo(std::uint64_t anchor, qint64 backMs) const
             break;
         ++ontoAnchor;
     }
-    return ontoAnchor == 0
-           || (m_pace.isKnown() && sharingTimeWith(anchor) + ontoAnchor <= std::uint64_t(m_pace.samplesOnOneTime()));
+    if (ontoAnchor == 0)
+        return true;
+    const auto onOneTime = std::uint64_t(m_pace.samplesOnOneTime());
+    return m_pace.isKnown() && sharingTimeWith(anchor, onOneTime + 1) + ontoAnchor <= onOneTime;
 }
 
 bool LogTimeLine::roomOnLastInstant() const

@@ -190,8 +190,10 @@ private:
     // its own shows, placed by their arrivals, whose own times run on from the one numbered
     // `anchor` up to `ownMs`: `end` where there are none.
     std::uint64_t firstRunningOnBetween(std::uint64_t anchor, std::uint64_t end, TimestampMs ownMs) const;
-    // How many samples the line holds on the time of the one numbered `sample`, up to it.
-    std::uint64_t sharingTimeWith(std::uint64_t sample) const;
+    // How many samples the line holds on the time of the one numbered `sample`, up to it,
+    // counted no further than `most`: a standstill may hold thousands, and a bridge is
+    // tried again for each batch.
+    std::uint64_t sharingTimeWith(std::uint64_t sample, std::uint64_t most) const;
     // Places the samples after `anchor` evenly up to the batch at `ownMs`, where there is
     // room for them (see bridgeBack).
     bool bridgeBackFrom(std::uint64_t anchor, TimestampMs ownMs, qint64 arrivalMs);
